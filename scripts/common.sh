@@ -1,0 +1,26 @@
+# Shared by run.sh and test.sh: install what is missing, then configure and build.
+# Sourced, not run.
+
+KESTOVA_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+KESTOVA_BUILD="${KESTOVA_BUILD:-$KESTOVA_ROOT/build}"
+
+kestova_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
+                  publicsuffix xvfb xauth python3)
+
+kestova_install_missing() {
+    local missing=()
+    for p in "${kestova_packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing missing packages: ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+kestova_build() {
+    cmake -S "$KESTOVA_ROOT" -B "$KESTOVA_BUILD" -G Ninja "$@" >/dev/null
+    cmake --build "$KESTOVA_BUILD" --parallel "$(nproc)"
+}

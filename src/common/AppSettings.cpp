@@ -1,0 +1,204 @@
+#include "common/AppSettings.h"
+
+#include <QCoreApplication>
+#include <QFont>
+#include <QGuiApplication>
+#include <QPoint>
+#include <QSettings>
+#include <QSize>
+
+namespace {
+
+struct KeySpec
+{
+    AppSettings::Key key;
+    const char *name;
+    AppSettings::Type type;
+};
+
+using T = AppSettings::Type;
+
+constexpr KeySpec keyTable[] = {
+    {AppSettings::ChkUpdDisable, "general/chkupddisable", T::Int},
+    {AppSettings::Timeout, "general/timeout", T::Int},
+    {AppSettings::VendorUrl, "general/vendorurl", T::String},
+    {AppSettings::ServerListUrl, "general/serverlisturl", T::String},
+    {AppSettings::LayoutPos, "layout/pos", T::Point},
+    {AppSettings::LayoutSize, "layout/size", T::Size},
+    {AppSettings::LayoutTbStyle, "layout/tbstyle", T::Int},
+    {AppSettings::ChunkHeaderBG, "palette/chunkHeaderBG", T::Colour},
+    {AppSettings::ChunkHeaderFG, "palette/chunkHeaderFG", T::Colour},
+    {AppSettings::ChunkHeaderFont, "fonts/chunkHeader", T::FontStyle},
+    {AppSettings::ChunkContentBG, "palette/chunkContentBG", T::Colour},
+    {AppSettings::ChunkContentFG, "palette/chunkContentFG", T::Colour},
+    {AppSettings::ChunkContentFont, "fonts/chunkContent", T::FontStyle},
+    {AppSettings::InfMsgColor, "palette/infMsgColor", T::Colour},
+    {AppSettings::InfMsgFont, "fonts/infMsg", T::FontStyle},
+    {AppSettings::WrnMsgColor, "palette/wrnMsgColor", T::Colour},
+    {AppSettings::WrnMsgFont, "fonts/wrnMsg", T::FontStyle},
+    {AppSettings::ErrMsgColor, "palette/errMsgColor", T::Colour},
+    {AppSettings::ErrMsgFont, "fonts/errMsg", T::FontStyle},
+    {AppSettings::FallbackServer, "whois/fallbackserver", T::String},
+    {AppSettings::UserServers, "whois/userservers", T::Array},
+    {AppSettings::FallbackExclusive, "whois/fallbackexclusive", T::Int},
+    {AppSettings::RoutingServer, "synopsis/routingserver", T::String},
+    {AppSettings::RdapBootstrapUrl, "rdap/bootstrapurl", T::String},
+    {AppSettings::RdapRedirector, "rdap/redirector", T::String},
+};
+static_assert(std::size(keyTable) == AppSettings::KeyCount, "every key needs a row");
+
+const KeySpec &spec(AppSettings::Key key)
+{
+    Q_ASSERT(keyTable[key].key == key);
+    return keyTable[key];
+}
+
+quint32 argb(int r, int g, int b)
+{
+    return QColor(r, g, b).rgba();
+}
+
+QFont applicationFont()
+{
+    // Without a GUI application (the command-line front end) there is no
+    // application font; a default-constructed one is the same thing there.
+    return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) ? QGuiApplication::font()
+                                                                        : QFont();
+}
+
+} // namespace
+
+QString AppSettings::keyName(Key key)
+{
+    return QString::fromLatin1(spec(key).name);
+}
+
+AppSettings::Type AppSettings::type(Key key)
+{
+    return spec(key).type;
+}
+
+QString AppSettings::vendorDomain()
+{
+    return QStringLiteral("kestova.com");
+}
+
+QString AppSettings::defaultVendorUrl()
+{
+    return QStringLiteral("http://www.kestova.com");
+}
+
+QVariant AppSettings::defaultValue(Key key)
+{
+    switch (key) {
+    case ChkUpdDisable: return 0;
+    case Timeout: return 10000;
+    case VendorUrl: return defaultVendorUrl();
+    case ServerListUrl: return QString();
+    case LayoutPos: return QPoint(200, 200);
+    case LayoutSize: return QSize(400, 400);
+    case LayoutTbStyle: return 3;
+    case ChunkHeaderBG: return argb(0, 80, 144);
+    case ChunkHeaderFG: return argb(255, 255, 0);
+    case ChunkContentBG: return argb(255, 255, 255);
+    case ChunkContentFG: return argb(0, 0, 0);
+    case InfMsgColor: return argb(0, 160, 0);
+    case WrnMsgColor: return argb(0, 0, 255);
+    case ErrMsgColor: return argb(255, 0, 0);
+    case ChunkHeaderFont:
+    case ChunkContentFont:
+    case InfMsgFont:
+    case WrnMsgFont:
+    case ErrMsgFont:
+        // Follows the application's default font until the user stores a style.
+        return getStyleFromFont(applicationFont());
+    case FallbackServer: return QStringLiteral("default");
+    case UserServers: return QStringList();
+    case FallbackExclusive: return 0;
+    case RoutingServer: return QString();
+    case RdapBootstrapUrl: return QStringLiteral("https://data.iana.org/rdap/");
+    case RdapRedirector: return QStringLiteral("https://rdap.org");
+    case KeyCount: break;
+    }
+    return {};
+}
+
+QVariant AppSettings::value(Key key)
+{
+    QSettings settings;
+    return settings.value(keyName(key), defaultValue(key));
+}
+
+int AppSettings::intValue(Key key)
+{
+    bool ok = false;
+    const int v = value(key).toInt(&ok);
+    return ok ? v : defaultValue(key).toInt();
+}
+
+QString AppSettings::stringValue(Key key)
+{
+    return value(key).toString();
+}
+
+QColor AppSettings::colorValue(Key key)
+{
+    bool ok = false;
+    quint32 v = value(key).toUInt(&ok);
+    if (!ok)
+        v = defaultValue(key).toUInt();
+    return QColor::fromRgb(QRgb(v | 0xFF000000u));
+}
+
+void AppSettings::setValue(Key key, const QVariant &v)
+{
+    QSettings settings;
+    settings.setValue(keyName(key), v);
+}
+
+void AppSettings::setColor(Key key, const QColor &colour)
+{
+    QColor opaque = colour;
+    opaque.setAlpha(255);
+    setValue(key, quint32(opaque.rgba()));
+}
+
+void AppSettings::setFontStyle(Key key, const QFont &font)
+{
+    setValue(key, getStyleFromFont(font));
+}
+
+QString AppSettings::vendorUrl()
+{
+    QString url = stringValue(VendorUrl).trimmed();
+    if (url.isEmpty())
+        url = defaultVendorUrl();
+    while (url.endsWith(QLatin1Char('/')))
+        url.chop(1);
+    return url;
+}
+
+QString AppSettings::vendorPage(const QString &path)
+{
+    return vendorUrl() + path;
+}
+
+QString getStyleFromFont(const QFont &font)
+{
+    QString style = QCoreApplication::translate("whoisPreferencesDialog", "font-family: '%1'; font-size: %2pt;")
+                        .arg(font.family())
+                        .arg(font.pointSizeF(), 0, 'g');
+    if (font.weight() > QFont::Normal)
+        style += QLatin1String(" font-weight: bold;");
+    if (font.style() != QFont::StyleNormal)
+        style += QLatin1String(" font-style: italic;");
+    if (font.underline() || font.strikeOut()) {
+        style += QLatin1String(" text-decoration:");
+        if (font.underline())
+            style += QLatin1String(" underline");
+        if (font.strikeOut())
+            style += QLatin1String(" line-through");
+        style += QLatin1Char(';');
+    }
+    return style;
+}

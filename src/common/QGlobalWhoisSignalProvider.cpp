@@ -1,0 +1,64 @@
+#include "common/QGlobalWhoisSignalProvider.h"
+
+#include "common/pimplGlobalSignalProvider.h"
+
+QGlobalWhoisSignalProvider::QGlobalWhoisSignalProvider()
+{
+    pimplGlobalSignalProvider *hub = pimplGlobalSignalProvider::getGlobalSignalProvider();
+    ++hub->refCount;
+    connect(hub, &pimplGlobalSignalProvider::serversListChanged, this,
+            &QGlobalWhoisSignalProvider::serversListChangedThunk);
+    connect(hub, &pimplGlobalSignalProvider::fallbackExclusiveChanged, this,
+            &QGlobalWhoisSignalProvider::fallbackExclusiveChangedThunk);
+    connect(hub, &pimplGlobalSignalProvider::fallbackHostChanged, this,
+            &QGlobalWhoisSignalProvider::fallbackHostChangedThunk);
+    connect(hub, &pimplGlobalSignalProvider::colorsWasChanged, this,
+            &QGlobalWhoisSignalProvider::colorsWasChangedThunk);
+}
+
+QGlobalWhoisSignalProvider::~QGlobalWhoisSignalProvider()
+{
+    pimplGlobalSignalProvider *hub = pimplGlobalSignalProvider::getGlobalSignalProvider();
+    if (--hub->refCount == 0)
+        delete hub;
+}
+
+void QGlobalWhoisSignalProvider::emitServersListChanged()
+{
+    Q_EMIT pimplGlobalSignalProvider::getGlobalSignalProvider()->serversListChanged();
+}
+
+void QGlobalWhoisSignalProvider::emitFallbackExclusiveChanged()
+{
+    Q_EMIT pimplGlobalSignalProvider::getGlobalSignalProvider()->fallbackExclusiveChanged();
+}
+
+void QGlobalWhoisSignalProvider::emitFallbackHostChanged()
+{
+    Q_EMIT pimplGlobalSignalProvider::getGlobalSignalProvider()->fallbackHostChanged();
+}
+
+void QGlobalWhoisSignalProvider::emitColorsWasChanged()
+{
+    Q_EMIT pimplGlobalSignalProvider::getGlobalSignalProvider()->colorsWasChanged();
+}
+
+void QGlobalWhoisSignalProvider::serversListChangedThunk()
+{
+    Q_EMIT serversListChanged();
+}
+
+void QGlobalWhoisSignalProvider::fallbackExclusiveChangedThunk()
+{
+    Q_EMIT fallbackExclusiveChanged();
+}
+
+void QGlobalWhoisSignalProvider::fallbackHostChangedThunk()
+{
+    Q_EMIT fallbackHostChanged();
+}
+
+void QGlobalWhoisSignalProvider::colorsWasChangedThunk()
+{
+    Q_EMIT colorsWasChanged();
+}

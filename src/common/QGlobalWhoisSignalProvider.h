@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+
+// Facade of the process-wide signal hub. Hold one by value; an event emitted
+// through any facade reaches the listeners of every facade, each in the thread
+// its facade lives in.
+class QGlobalWhoisSignalProvider : public QObject
+{
+    Q_OBJECT
+public:
+    QGlobalWhoisSignalProvider();
+    ~QGlobalWhoisSignalProvider() override;
+
+    // Emitted in the calling thread; any thread may call these.
+    void emitServersListChanged();
+    void emitFallbackExclusiveChanged();
+    void emitFallbackHostChanged();
+    void emitColorsWasChanged();
+
+Q_SIGNALS:
+    void serversListChanged();
+    void fallbackExclusiveChanged();
+    void fallbackHostChanged();
+    void colorsWasChanged();
+
+private Q_SLOTS:
+    void serversListChangedThunk();
+    void fallbackExclusiveChangedThunk();
+    void fallbackHostChangedThunk();
+    void colorsWasChangedThunk();
+
+private:
+    Q_DISABLE_COPY_MOVE(QGlobalWhoisSignalProvider)
+};

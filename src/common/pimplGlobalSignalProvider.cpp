@@ -1,0 +1,21 @@
+#include "common/pimplGlobalSignalProvider.h"
+
+pimplGlobalSignalProvider *pimplGlobalSignalProvider::provider = nullptr;
+
+pimplGlobalSignalProvider::pimplGlobalSignalProvider()
+{
+    provider = this;
+    refCount = 0;
+}
+
+pimplGlobalSignalProvider::~pimplGlobalSignalProvider()
+{
+    provider = nullptr;
+}
+
+pimplGlobalSignalProvider *pimplGlobalSignalProvider::getGlobalSignalProvider()
+{
+    if (!provider)
+        new pimplGlobalSignalProvider;
+    return provider;
+}

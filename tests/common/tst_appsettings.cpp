@@ -1,0 +1,108 @@
+#include <QFont>
+#include <QGuiApplication>
+#include <QPoint>
+#include <QSettings>
+#include <QSize>
+
+#include "common/AppSettings.h"
+#include "TestMain.h"
+
+class TestAppSettings : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { QSettings().clear(); }
+
+    void emptyStoreGivesDefaults()
+    {
+        QCOMPARE(AppSettings::colorValue(AppSettings::ChunkHeaderFG), QColor(255, 255, 0));
+        QCOMPARE(AppSettings::colorValue(AppSettings::ChunkHeaderBG), QColor(0x00, 0x50, 0x90));
+        QCOMPARE(AppSettings::colorValue(AppSettings::ChunkContentFG), QColor(Qt::black));
+        QCOMPARE(AppSettings::colorValue(AppSettings::ChunkContentBG), QColor(Qt::white));
+        QCOMPARE(AppSettings::colorValue(AppSettings::InfMsgColor), QColor(0, 160, 0));
+        QCOMPARE(AppSettings::colorValue(AppSettings::WrnMsgColor), QColor(0, 0, 255));
+        QCOMPARE(AppSettings::colorValue(AppSettings::ErrMsgColor), QColor(255, 0, 0));
+        QCOMPARE(AppSettings::timeout(), 10000);
+        QCOMPARE(AppSettings::value(AppSettings::LayoutPos).toPoint(), QPoint(200, 200));
+        QCOMPARE(AppSettings::value(AppSettings::LayoutSize).toSize(), QSize(400, 400));
+        QCOMPARE(AppSettings::intValue(AppSettings::LayoutTbStyle), 3);
+        QCOMPARE(AppSettings::stringValue(AppSettings::FallbackServer), QStringLiteral("default"));
+        QCOMPARE(AppSettings::intValue(AppSettings::FallbackExclusive), 0);
+        QCOMPARE(AppSettings::intValue(AppSettings::ChkUpdDisable), 0);
+        QCOMPARE(AppSettings::stringValue(AppSettings::InfMsgFont), getStyleFromFont(QGuiApplication::font()));
+    }
+
+    void keysAreUniqueAndNamedByGroup()
+    {
+        QSet<QString> seen;
+        for (int k = 0; k < AppSettings::KeyCount; ++k) {
+            const QString name = AppSettings::keyName(AppSettings::Key(k));
+            QVERIFY2(name.contains(QLatin1Char('/')), qPrintable(name));
+            QVERIFY2(!seen.contains(name), qPrintable(name));
+            seen.insert(name);
+        }
+    }
+
+    void colourIgnoresStoredAlpha()
+    {
+        QSettings().setValue(QStringLiteral("palette/errMsgColor"), quint32(0x00123456));
+        QCOMPARE(AppSettings::colorValue(AppSettings::ErrMsgColor), QColor(0x12, 0x34, 0x56));
+        AppSettings::setColor(AppSettings::ErrMsgColor, QColor(1, 2, 3, 10));
+        QCOMPARE(QSettings().value(QStringLiteral("palette/errMsgColor")).toUInt(), 0xFF010203u);
+    }
+
+    void garbageIntegerFallsBackToDefault()
+    {
+        QSettings().setValue(QStringLiteral("general/timeout"), QStringLiteral("soon"));
+        QCOMPARE(AppSettings::timeout(), 10000);
+    }
+
+    void vendorUrlOverride()
+    {
+        QCOMPARE(AppSettings::vendorPage(QStringLiteral("/help/")),
+                 AppSettings::defaultVendorUrl() + QStringLiteral("/help/"));
+        AppSettings::setValue(AppSettings::VendorUrl, QStringLiteral("http://127.0.0.1:8080/"));
+        QCOMPARE(AppSettings::vendorPage(QStringLiteral("/help/")), QStringLiteral("http://127.0.0.1:8080/help/"));
+    }
+
+    void styleFromFont_data()
+    {
+        QTest::addColumn<QFont>("font");
+        QTest::addColumn<QString>("style");
+        QFont plain(QStringLiteral("Helvetica"));
+        plain.setPointSizeF(13);
+        QTest::newRow("plain") << plain << QStringLiteral("font-family: 'Helvetica'; font-size: 13pt;");
+        QFont half = plain;
+        half.setPointSizeF(12.5);
+        QTest::newRow("fractional size") << half << QStringLiteral("font-family: 'Helvetica'; font-size: 12.5pt;");
+        QFont boldItalic = plain;
+        boldItalic.setBold(true);
+        boldItalic.setItalic(true);
+        QTest::newRow("bold italic")
+            << boldItalic
+            << QStringLiteral("font-family: 'Helvetica'; font-size: 13pt; font-weight: bold; font-style: italic;");
+        QFont under = plain;
+        under.setUnderline(true);
+        QTest::newRow("underline") << under
+                                   << QStringLiteral("font-family: 'Helvetica'; font-size: 13pt; text-decoration: underline;");
+        QFont both = under;
+        both.setStrikeOut(true);
+        QTest::newRow("underline and strike-out")
+            << both << QStringLiteral("font-family: 'Helvetica'; font-size: 13pt; text-decoration: underline line-through;");
+        QFont strike = plain;
+        strike.setStrikeOut(true);
+        QTest::newRow("strike-out") << strike
+                                    << QStringLiteral("font-family: 'Helvetica'; font-size: 13pt; text-decoration: line-through;");
+    }
+
+    void styleFromFont()
+    {
+        QFETCH(QFont, font);
+        QFETCH(QString, style);
+        QCOMPARE(getStyleFromFont(font), style);
+        QVERIFY(style.endsWith(QLatin1Char(';')));
+    }
+};
+
+KESTOVA_GUIAPP_TEST_MAIN(TestAppSettings)
+#include "tst_appsettings.moc"

@@ -1,0 +1,21 @@
+#include "TestMain.h"
+
+#include <QDir>
+#include <QSettings>
+
+#include "common/AppSettings.h"
+
+namespace KestovaTest {
+
+void prepareEnvironment(const char *testName)
+{
+    // Each test executable gets its own settings file and config folder so that
+    // tests run in parallel never see each other's values.
+    QCoreApplication::setOrganizationName(QStringLiteral("BRONSK"));
+    QCoreApplication::setOrganizationDomain(AppSettings::vendorDomain());
+    QCoreApplication::setApplicationName(QStringLiteral("KestovaPro-") + QLatin1String(testName));
+    QSettings().clear();
+    QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).removeRecursively();
+}
+
+} // namespace KestovaTest
