@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+// Where the server list lives, and the start-up work that puts a list there:
+// the one-time copy of a machine-wide list, the shipped list on a first start,
+// and the shipped list again when it is newer than the stored one.
+class ServerListLocation
+{
+public:
+    // serverslist.xml in the per-user application config folder.
+    static QString userListPath();
+    // serverslist.xml in the XDG system config folder, "" when there is none.
+    static QString machineListPath();
+    // The list compiled into the program, ":/data/serverslist.xml".
+    static QString shippedListPath();
+
+    // Replaces the three paths (an empty string keeps the default) and lets
+    // the next prepareUserList() run again. For tests.
+    static void overridePaths(const QString &user, const QString &machine, const QString &shipped);
+    static void resetOverrides();
+
+    // Runs provision() with the current paths once per process.
+    static void prepareUserList();
+    // Creates the user folder; when no user list exists copies the machine-wide
+    // one, or else the shipped one; then replaces the user list by the shipped
+    // one when the shipped "datetime" is newer. Returns true when it wrote.
+    static bool provision(const QString &user, const QString &machine, const QString &shipped);
+
+    // The "datetime" of a list file, invalid when unreadable or refused.
+    static QDateTime listDateOf(const QString &path);
+};

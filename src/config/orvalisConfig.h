@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "common/QGlobalWhoisSignalProvider.h"
+#include "config/whoisServerConfig.h"
+
+class QDomElement;
+class ServerListIndex;
+
+// The server configuration: the servers of the server list with their lookups,
+// the fallback server and the servers the user added. Not shared: every owner
+// (a query worker, a preferences dialog) holds an instance of its own.
+//
+// Record pointers handed out by the lookups stay valid and unchanged until the
+// next clearConfig() (directly, through reInitialize() or destruction). The
+// record returned for a fallback named in the settings is fallbackServer, whose
+// contents change with every getSuperServer() call that builds it.
+//
+// No lock of its own: one owner at a time (a query worker guards its instance
+// with its configuration lock).
+class orvalisConfig : public QObject
+{
+    Q_OBJECT
+public:
+    explicit orvalisConfig(QObject *parent = nullptr);
+    ~orvalisConfig() override;
+
+    // Full path of the per-user server list.
+    static QString configPath();
+
+    // Reads the list at configPath() unless already initialised.
+    void initialize();
+    // Reads the list from a file of the caller's choice (same rules).
+    void initializeFrom(const QString &path);
+    void clearConfig();
+    void reInitialize();
+    bool isInitialized() const { return initialized; }
+    // Issue date of the loaded list ("datetime"), "1975-01-10 12:20" when absent.
+    QDateTime configDate() const { return listDate; }
+
+    void loadExactServers(QDomElement &element);
+    void loadMaskServers(QDomElement &element);
+    // Builds one record from a "server" element, or null when it is rejected.
+    // Records the super server of the instance as a side effect.
+    std::unique_ptr<whoisServerConfig> loadSingleServer(QDomElement &element);
+
+    const whoisServerConfig *findConfigByName(const QString &host) const;
+    const whoisServerConfig *findConfigByDomainName(const QString &domain, bool useDefault,
+                                                    bool includeMasks) const;
+    const whoisServerConfig *findConfigByHandle(const QString &handle, bool useDefault) const;
+    const whoisServerConfig *findConfigByIP(const QString &address, bool useDefault,
+                                            bool includeMasks) const;
+    // The fallback server: the list's super server, or the one named in the
+    // settings; null when there is none.
+    const whoisServerConfig *getSuperServer();
+
+    // IPv4 net mask of a prefix length, host byte order; 0 above 32.
+    static quint32 cidr2mask(int prefix);
+    // "host:port" with 43 as the default port; "Smart (Automatic)" unchanged.
+    static QString normalizeHostName(const QString &host);
+    static QString smartServerName();
+    bool isNotFoundAnswer(const QStringList &lines) const;
+
+    void setSuperServer(QString server);
+    static bool isFallbackExcusive();
+
+    void loadUserServersList();
+    void saveUserServersList();
+    void addUserServer(const QString &server);
+    QStringList userServersList() const { return userServers; }
+    // The host:port choices offered to the user, promoted hosts first.
+    void getWhoisServersList(QStringList &list);
+    // The three hosts moved to the front of the choices, in promotion order.
+    static QStringList promotedHosts();
+
+    const std::map<QString, std::unique_ptr<whoisServerConfig>> &exactServerMap() const
+    {
+        return exactServers;
+    }
+    const std::vector<std::unique_ptr<whoisServerConfig>> &maskServerList() const
+    {
+        return maskServers;
+    }
+    const QStringList &notFoundMaskList() const { return notFoundMasks; }
+
+public Q_SLOTS:
+    void setFallbackExclusive(bool val);
+
+private:
+    void buildIndex();
+
+    QDateTime listDate;
+    const whoisServerConfig *superServer = nullptr;
+    whoisServerConfig fallbackServer;
+    std::map<QString, std::unique_ptr<whoisServerConfig>> exactServers;
+    std::vector<std::unique_ptr<whoisServerConfig>> maskServers;
+    QStringList userServers;
+    QStringList notFoundMasks;
+    QGlobalWhoisSignalProvider signalProvider;
+    bool initialized = false;
+    std::unique_ptr<ServerListIndex> index;
+
+    Q_DISABLE_COPY_MOVE(orvalisConfig)
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// One server of the server list, a plain value record. Whoever fills a record
+// sets every scalar; strings and lists start empty.
+struct whoisServerConfig
+{
+    enum ServerType { Whois = 0, RWhois = 1, HttpGet = 2, HttpPost = 3 };
+
+    QString name;            // host name, or a host-name pattern for mask servers
+    bool isExact = true;     // named by "exactname" (and every built fallback record)
+    qint32 port = 43;
+    qint32 type = Whois;     // a ServerType
+    QString domQuery;        // template for domain and IP queries, "%1" is the query
+    QString handleQuery;     // template for handle and AS-number queries
+    QString path;            // HTTP path of a gateway
+    bool stripHtml = false;
+    bool stripHtmlStupid = false;
+    QString preStrip;        // pattern, "" for none
+    qint32 truncDomain = -1; // -1 for no truncation
+    bool utf8 = false;
+    QString asnPrefix;
+    QString ipAdjustment;    // pattern with capture 1
+    QStringList referralMasks;
+    QStringList ipBlocks;
+    QStringList ip6Blocks;
+    QStringList handles;
+    QStringList domains;
+    QStringList trashMasks;
+};
