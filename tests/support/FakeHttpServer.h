@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QHostAddress>
+#include <QList>
+#include <QMutex>
+#include <QPair>
+#include <QString>
+#include <QThread>
+#include <QWaitCondition>
+
+class FakeHttpServerCore;
+
+using FakeHttpHeaders = QList<QPair<QByteArray, QByteArray>>;
+
+// What the fake answers to one request target.
+struct FakeHttpReply
+{
+    int status = 200;
+    QByteArray reason = "OK";
+    FakeHttpHeaders headers;     // sent as given; Content-Length and Connection: close are added
+    QByteArray body;
+    int delayMs = 0;             // pause between the request and the answer
+    bool silent = false;         // never answer and never close
+    int dripBytes = 0;           // >0: send the body in pieces of this many bytes...
+    int dripIntervalMs = 0;      // ...with this pause between pieces
+
+    static FakeHttpReply ok(const QByteArray &body)
+    {
+        FakeHttpReply r;
+        r.body = body;
+        return r;
+    }
+    static FakeHttpReply withStatus(int status, const QByteArray &reason, const QByteArray &body)
+    {
+        FakeHttpReply r;
+        r.status = status;
+        r.reason = reason;
+        r.body = body;
+        return r;
+    }
+};
+
+// One request as it arrived.
+struct FakeHttpRequest
+{
+    QByteArray requestLine;      // without CR LF
+    QByteArray method;
+    QByteArray target;           // byte-exact, as on the wire
+    QByteArray version;
+    FakeHttpHeaders headers;     // in arrival order, names as sent
+    QByteArray body;
+
+    // First header of that name, compared without regard to case.
+    QByteArray header(const QByteArray &name) const;
+    bool hasHeader(const QByteArray &name) const;
+};
+
+// An HTTP/1.1 server on a loopback address with a port the OS picks. Its
+// sockets live in a thread of their own, so the client under test may block in
+// any thread. Each answer closes its connection. All members are thread-safe.
+class FakeHttpServer
+{
+public:
+    explicit FakeHttpServer(const QHostAddress &address = QHostAddress(QHostAddress::LocalHost));
+    ~FakeHttpServer();
+
+    QHostAddress address() const { return m_address; }
+    QString host() const { return m_address.toString(); }
+    quint16 port() const { return m_port; }
+
+    // target is the request target byte-exact, for example "/whois?q=x".
+    void setReply(const QByteArray &target, const FakeHttpReply &reply);
+    // For targets without a reply of their own; by default 404 with a short page.
+    void setDefaultReply(const FakeHttpReply &reply);
+
+    QList<FakeHttpRequest> requests() const;
+    bool waitForRequests(int count, int timeoutMs = 10000) const;
+
+private:
+    friend class FakeHttpServerCore;
+
+    FakeHttpReply replyFor(const QByteArray &target) const;
+    void addRequest(const FakeHttpRequest &request);
+
+    QHostAddress m_address;
+    quint16 m_port = 0;
+    QThread m_thread;
+    FakeHttpServerCore *m_core = nullptr;
+    mutable QMutex m_mutex;
+    mutable QWaitCondition m_changed;
+    QHash<QByteArray, FakeHttpReply> m_replies;
+    FakeHttpReply m_defaultReply;
+    QList<FakeHttpRequest> m_requests;
+};
