@@ -1,0 +1,83 @@
+#include "query/QSafeTextBrowser.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QImage>
+#include <QTextDocument>
+#include <QUrl>
+
+namespace {
+
+// Our compiled-in resources are addressed as ":/..." or "qrc:/...".
+QString ownResourcePath(const QUrl &name)
+{
+    if (name.scheme().compare(QLatin1String("qrc"), Qt::CaseInsensitive) == 0)
+        return QLatin1Char(':') + name.path();
+    const QString text = name.toString();
+    if (name.scheme().isEmpty() && text.startsWith(QLatin1String(":/")))
+        return text;
+    return QString();
+}
+
+QVariant placeholder(int type)
+{
+    if (type == QTextDocument::ImageResource) {
+        QImage image(1, 1, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        return image;
+    }
+    // A non-empty harmless text: an empty value would let the document fall
+    // back to loading the name itself.
+    if (type == QTextDocument::StyleSheetResource)
+        return QStringLiteral("/* */");
+    return QStringLiteral(" ");
+}
+
+} // namespace
+
+QSafeTextBrowser::QSafeTextBrowser(QWidget *parent)
+    : QTextBrowser(parent)
+{
+    QTextBrowser::setOpenLinks(false);
+    QTextBrowser::setOpenExternalLinks(false);
+    document()->setUndoRedoEnabled(false);
+    connect(this, &QTextBrowser::anchorClicked, this, &QSafeTextBrowser::handleAnchor);
+}
+
+QVariant QSafeTextBrowser::loadResource(int type, const QUrl &name)
+{
+    const QString path = ownResourcePath(name);
+    if (path.isEmpty())
+        return placeholder(type);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return placeholder(type);
+    const QByteArray data = file.readAll();
+    if (type == QTextDocument::ImageResource) {
+        QImage image;
+        if (image.loadFromData(data))
+            return image;
+        return placeholder(type);
+    }
+    return QString::fromUtf8(data);
+}
+
+bool QSafeTextBrowser::isOpenableLink(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid()
+        && (scheme == QLatin1String("http") || scheme == QLatin1String("https")
+            || scheme == QLatin1String("mailto"));
+}
+
+void QSafeTextBrowser::setOpenExternalLinks(bool open)
+{
+    m_openExternal = open;
+}
+
+void QSafeTextBrowser::handleAnchor(const QUrl &url)
+{
+    if (!m_openExternal || !isOpenableLink(url))
+        return;
+    QDesktopServices::openUrl(url);
+}

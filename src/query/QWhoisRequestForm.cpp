@@ -1,0 +1,477 @@
+#include "query/QWhoisRequestForm.h"
+
+#include "common/AppSettings.h"
+#include "query/ExportDialogs.h"
+#include "ui_QWhoisRequestForm.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextStream>
+
+#include <unistd.h>
+
+namespace {
+
+// Shared by every window for the life of the process: the first save starts
+// in the Desktop folder, later ones where the last file went.
+bool firstexport = true;
+
+const QString &saveStartFolder()
+{
+    static const QString folder = [] {
+        const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+        if (!desktop.isEmpty() && QFileInfo(desktop).isDir())
+            return desktop;
+        return QDir::homePath();
+    }();
+    return folder;
+}
+
+} // namespace
+
+QWhoisRequestForm::QWhoisRequestForm(QWidget *parent)
+    : QWidget(parent)
+    , ui(std::make_unique<Ui_QWhoisRequestFormClass>())
+{
+    ui->setupUi(this);
+    ui->splitter->setSizes({400, 100});
+    ui->answerTextBrowser->setOpenExternalLinks(true);
+
+    updateColorConfig();
+
+    setUIFontSize(font().pointSizeF());
+    setOutputFontSize(font().pointSizeF());
+    uiFontSizeSet = false;
+    outputFontSizeSet = false;
+
+    connect(ui->queryCombo, &QComboBox::editTextChanged, this,
+            &QWhoisRequestForm::on_queryCombo_textChanged);
+    connect(ui->queryCombo->lineEdit(), &QLineEdit::returnPressed, ui->pb_Go, &QPushButton::click);
+    connect(ui->serverCombo->lineEdit(), &QLineEdit::returnPressed, ui->pb_Go, &QPushButton::click);
+    connect(qApp, &QApplication::focusChanged, this, &QWhoisRequestForm::internalFocusChangedHandler);
+    connectServerInsertion(true);
+    connect(&signalProvider, &QGlobalWhoisSignalProvider::serversListChanged, this,
+            &QWhoisRequestForm::serversListChangedHandler);
+    connect(&signalProvider, &QGlobalWhoisSignalProvider::fallbackExclusiveChanged, this,
+            &QWhoisRequestForm::fallbackExclusiveChanged);
+    connect(&signalProvider, &QGlobalWhoisSignalProvider::fallbackHostChanged, this,
+            &QWhoisRequestForm::fallbackHostChanged);
+    connect(&signalProvider, &QGlobalWhoisSignalProvider::colorsWasChanged, this,
+            &QWhoisRequestForm::updateColorConfig);
+}
+
+QWhoisRequestForm::~QWhoisRequestForm() = default;
+
+QString QWhoisRequestForm::smartName()
+{
+    // Spelled as the designer form spells the first item of the chooser.
+    return QCoreApplication::translate("QWhoisRequestFormClass", "Smart (Automatic)");
+}
+
+void QWhoisRequestForm::connectServerInsertion(bool on)
+{
+    QAbstractItemModel *model = ui->serverCombo->model();
+    if (on)
+        connect(model, &QAbstractItemModel::rowsInserted, this, &QWhoisRequestForm::newServerInserted);
+    else
+        disconnect(model, &QAbstractItemModel::rowsInserted, this,
+                   &QWhoisRequestForm::newServerInserted);
+}
+
+void QWhoisRequestForm::on_queryCombo_textChanged(QString text)
+{
+    if (requestRunning)
+        return;
+    ui->pb_Go->setEnabled(!text.isEmpty() && !ui->serverCombo->currentText().isEmpty());
+}
+
+void QWhoisRequestForm::on_pb_Go_clicked()
+{
+    const QString query = ui->queryCombo->currentText();
+    ui->answerTextBrowser->clear();
+    ui->rawTextBrowser->clear();
+    requestRunning = true;
+    ui->pb_Go->setEnabled(false);
+    startSynopsis(query);
+}
+
+void QWhoisRequestForm::smartRequest(QString text)
+{
+    ui->serverCombo->setCurrentIndex(0);
+    ui->queryCombo->setEditText(text);
+    ui->pb_Go->click();
+}
+
+void QWhoisRequestForm::whoisMessage(QString msg)
+{
+    const QString size = QString::number(ui->logTextBrowser->fontPointSize());
+    ui->logTextBrowser->append(tr("<span style=\"font-size: %1pt\">%2</span>").arg(size, msg));
+}
+
+void QWhoisRequestForm::whoisAnswerChunk(QString servName, const QStringList &chunk)
+{
+    ui->answerTextBrowser->append(
+        tr("<table width=\"100%\" bgcolor=\"%1\" style=\"%2 color: %3;\"><tr><td align=\"center\">%4</td></tr></table>")
+            .arg(chunkHeaderBG.name(), chunkHeaderStyle, chunkHeaderFG.name(), servName));
+    QString text = chunk.join(QLatin1Char('\n'));
+    if (!Qt::mightBeRichText(text)) {
+        text = tr("<table width=\"100%\" bgcolor=\"%1\" style=\"%2 color: %3;\"><tr><td>%4</td></tr></table>")
+                   .arg(chunkContentBG.name(), chunkContentStyle, chunkContentFG.name(),
+                        my_convertFromPlainText(text, chunkContentStyle));
+    }
+    ui->answerTextBrowser->append(text);
+}
+
+void QWhoisRequestForm::whoisRawChunk(const QString &chunk)
+{
+    QTextCursor cursor(ui->rawTextBrowser->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(chunk);
+}
+
+void QWhoisRequestForm::whoisFinished()
+{
+    requestRunning = false;
+    ui->pb_Go->setEnabled(true);
+}
+
+QString QWhoisRequestForm::my_convertFromPlainText(const QString &plain, QString style)
+{
+    const QString openTag = style.isEmpty() ? QStringLiteral("<p>")
+                                            : QStringLiteral("<p style=\"%1\">").arg(style);
+    QString html;
+    html.reserve(plain.size() * 2 + openTag.size() + 8);
+    html += openTag;
+    qsizetype col = 0;
+    const qsizetype size = plain.size();
+    for (qsizetype i = 0; i < size;) {
+        const QChar c = plain.at(i);
+        if (c == QLatin1Char('\n')) {
+            qsizetype n = 0;
+            while (i < size && plain.at(i) == QLatin1Char('\n')) {
+                ++n;
+                ++i;
+            }
+            if (n == 1) {
+                html += QLatin1String("<br>\n");
+            } else {
+                html += QLatin1String("</p>\n");
+                for (qsizetype k = 0; k < n - 2; ++k)
+                    html += QLatin1String("<br>\n");
+                html += openTag;
+            }
+            col = 0;
+            continue;
+        }
+        if (c == QLatin1Char('\t')) {
+            html += QLatin1String("&nbsp;");
+            ++col;
+            while (col % 8 != 0) {
+                html += QLatin1String("&nbsp;");
+                ++col;
+            }
+        } else if (c.isSpace()) {
+            html += QLatin1String("&nbsp;");
+        } else if (c == QLatin1Char('<')) {
+            html += QLatin1String("&lt;");
+        } else if (c == QLatin1Char('>')) {
+            html += QLatin1String("&gt;");
+        } else if (c == QLatin1Char('&')) {
+            html += QLatin1String("&amp;");
+        } else {
+            html += c;
+        }
+        ++col;
+        ++i;
+    }
+    if (col != 0)
+        html += QLatin1String("</p>");
+
+    static const QRegularExpression webLink(QStringLiteral("(http://[a-zA-Z0-9._-]+)"));
+    static const QRegularExpression wwwLink(QStringLiteral("\\s(www\\.[a-zA-Z0-9._-]+)"));
+    // The mail pattern finds the same matches as
+    // "((mailto:)?([a-zA-Z0-9._-]+@[a-zA-Z0-9._-]+))": a match can only start
+    // where a run of name characters starts or at "mailto:". Trying only those
+    // positions, and never backing off inside a run, keeps it linear on long
+    // runs of name characters, which the plain pattern takes quadratic time on.
+    static const QRegularExpression mailLink(
+        QStringLiteral("(?:(?<![a-zA-Z0-9._-])|(?=mailto:))"
+                       "((mailto:)?([a-zA-Z0-9._-]++@[a-zA-Z0-9._-]++))"));
+    html.replace(webLink, QStringLiteral("<a href=\"\\1\">\\1</a>"));
+    html.replace(wwwLink, QStringLiteral("<a href=\"http://\\1\">\\1</a>"));
+    html.replace(mailLink, QStringLiteral("<a href=\"mailto:\\3\">\\1</a>"));
+    return html;
+}
+
+void QWhoisRequestForm::internalFocusChangedHandler(QWidget *old, QWidget *now)
+{
+    const bool oldIsBrowser = qobject_cast<QTextBrowser *>(old) != nullptr;
+    const bool nowIsBrowser = qobject_cast<QTextBrowser *>(now) != nullptr;
+    if (nowIsBrowser && !oldIsBrowser)
+        emit setPasteEnabled(false);
+    else if (!nowIsBrowser && oldIsBrowser)
+        emit setPasteEnabled(true);
+}
+
+void QWhoisRequestForm::newServerInserted(const QModelIndex &parent, int start, int end)
+{
+    Q_UNUSED(parent)
+    if (serverInsertionGuard)
+        return;
+    serverInsertionGuard = true;
+    for (int row = start; row <= end; ++row) {
+        const QString server = ui->serverCombo->itemText(row);
+        Q_UNUSED(server)
+    }
+    serverInsertionGuard = false;
+}
+
+void QWhoisRequestForm::serversListChangedHandler()
+{
+    if (serverInsertionGuard)
+        return;
+}
+
+void QWhoisRequestForm::selectFallbackServer()
+{
+}
+
+void QWhoisRequestForm::fallbackExclusiveChanged()
+{
+}
+
+void QWhoisRequestForm::fallbackHostChanged()
+{
+}
+
+void QWhoisRequestForm::clearAnswer()
+{
+    ui->answerTextBrowser->clear();
+    ui->rawTextBrowser->clear();
+    resetSynopsis(tr("A synopsis will be generated when you execute a trace."));
+}
+
+void QWhoisRequestForm::clearLog()
+{
+    ui->logTextBrowser->clear();
+}
+
+void QWhoisRequestForm::saveAnswer()
+{
+    if (firstexport) {
+        QDir::setCurrent(saveStartFolder());
+        firstexport = false;
+    }
+
+    const int tab = ui->tabWidget->currentIndex();
+    QString defaultName;
+    QString filter;
+    QString caption;
+    switch (tab) {
+    case 0:
+        defaultName = QStringLiteral("/whoisResult.html");
+        filter = tr("Web pages (*.html *.htm);;Text files (*.txt);;All Files (*)");
+        caption = tr("Save WhoIs Result As");
+        break;
+    case 1:
+        defaultName = QStringLiteral("/rawResult.txt");
+        filter = tr("Text files (*.txt);;All Files (*)");
+        caption = tr("Save raw WhoIs Result As");
+        break;
+    case 2:
+        defaultName = QStringLiteral("/whoisSynopsis.html");
+        filter = tr("Web pages (*.html *.htm);;All Files (*)");
+        caption = tr("Save Synopsis As");
+        break;
+    default:
+        return;
+    }
+
+    QString fileName =
+        ExportDialogs::getSaveFileName(this, caption, QDir::currentPath() + defaultName, filter);
+    if (fileName.isEmpty())
+        return;
+    QDir::setCurrent(QFileInfo(fileName).absolutePath());
+
+    const auto endsWith = [&fileName](const char *suffix) {
+        return fileName.endsWith(QLatin1String(suffix), Qt::CaseInsensitive);
+    };
+    bool html = false;
+    if (tab == 2) {
+        html = true;
+    } else if (tab == 0 && (endsWith(".html") || endsWith(".htm"))) {
+        html = true;
+    } else if (!endsWith(".txt")) {
+        fileName += QLatin1String(".txt");
+    }
+
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        return;
+
+    QString content;
+    if (!html) {
+        content = (tab == 1 ? ui->rawTextBrowser : ui->answerTextBrowser)->toPlainText();
+    } else {
+        if (tab == 0) {
+            content = ui->answerTextBrowser->document()->toHtml();
+        } else {
+            QTextDocument synopsis;
+            fillSynopsisDocument(synopsis);
+            content = synopsis.toHtml();
+        }
+        content.replace(QChar(0x00A0), QLatin1String("&nbsp;"));
+    }
+
+    {
+        QTextStream stream(&file);
+        stream.setEncoding(QStringConverter::System);
+        stream << content;
+    }
+    file.close();
+
+    // Saving as another user (sudo) must not leave files the user cannot change.
+    if (::chown(QFile::encodeName(fileName).constData(), ::getuid(), ::getgid()) != 0) {
+        // Not being able to change the owner is harmless: the file is written.
+    }
+}
+
+void QWhoisRequestForm::print(QPrinter *printer)
+{
+    if (!ExportDialogs::acceptPrint(this, printer))
+        return;
+    switch (ui->tabWidget->currentIndex()) {
+    case 0:
+        ui->answerTextBrowser->document()->print(printer);
+        break;
+    case 1:
+        ui->rawTextBrowser->document()->print(printer);
+        break;
+    case 2:
+        printSynopsis(printer);
+        break;
+    default:
+        break;
+    }
+}
+
+QLineEdit *QWhoisRequestForm::focusedComboEdit() const
+{
+    QWidget *focus = focusWidget();
+    if (!focus)
+        return nullptr;
+    for (QComboBox *combo : {ui->queryCombo, ui->serverCombo}) {
+        if (focus == combo || combo->isAncestorOf(focus))
+            return combo->lineEdit();
+    }
+    return nullptr;
+}
+
+void QWhoisRequestForm::cutHandler()
+{
+    if (QLineEdit *edit = focusedComboEdit())
+        edit->cut();
+}
+
+void QWhoisRequestForm::copyHandler()
+{
+    if (QLineEdit *edit = focusedComboEdit()) {
+        edit->copy();
+        return;
+    }
+    if (auto *browser = qobject_cast<QTextBrowser *>(focusWidget()))
+        browser->copy();
+}
+
+void QWhoisRequestForm::pasteHandler()
+{
+    if (QLineEdit *edit = focusedComboEdit())
+        edit->paste();
+}
+
+void QWhoisRequestForm::deleteHandler()
+{
+    if (QLineEdit *edit = focusedComboEdit())
+        edit->del();
+}
+
+void QWhoisRequestForm::updateColorConfig()
+{
+    chunkHeaderBG = AppSettings::colorValue(AppSettings::ChunkHeaderBG);
+    chunkHeaderFG = AppSettings::colorValue(AppSettings::ChunkHeaderFG);
+    chunkHeaderStyle = AppSettings::stringValue(AppSettings::ChunkHeaderFont);
+    chunkContentBG = AppSettings::colorValue(AppSettings::ChunkContentBG);
+    chunkContentFG = AppSettings::colorValue(AppSettings::ChunkContentFG);
+    chunkContentStyle = AppSettings::stringValue(AppSettings::ChunkContentFont);
+}
+
+double QWhoisRequestForm::getUIFontSize() const
+{
+    return ui->labelWhoIs->font().pointSizeF();
+}
+
+void QWhoisRequestForm::setUIFontSize(double size)
+{
+    QFont font = ui->labelWhoIs->font();
+    font.setPointSizeF(size);
+    for (QWidget *widget : std::initializer_list<QWidget *>{ui->label, ui->labelWhoIs, ui->queryCombo,
+                                                             ui->serverCombo, ui->pb_Go})
+        widget->setFont(font);
+    uiFontSizeSet = true;
+}
+
+double QWhoisRequestForm::getOutputFontSize() const
+{
+    return ui->logTextBrowser->fontPointSize();
+}
+
+void QWhoisRequestForm::setOutputFontSize(double size)
+{
+    ui->answerTextBrowser->setFontPointSize(size);
+    ui->logTextBrowser->setFontPointSize(size);
+    outputFontSizeSet = true;
+}
+
+void QWhoisRequestForm::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange) {
+        const double size = font().pointSizeF();
+        if (!uiFontSizeSet)
+            setUIFontSize(size);
+        if (!outputFontSizeSet)
+            setOutputFontSize(size);
+    }
+    QWidget::changeEvent(event);
+}
+
+// The synopsis view is not part of this window yet; its tab stays empty and
+// these are the only places that will talk to it.
+void QWhoisRequestForm::startSynopsis(const QString &query)
+{
+    Q_UNUSED(query)
+}
+
+void QWhoisRequestForm::resetSynopsis(const QString &text)
+{
+    Q_UNUSED(text)
+}
+
+void QWhoisRequestForm::fillSynopsisDocument(QTextDocument &document)
+{
+    Q_UNUSED(document)
+}
+
+void QWhoisRequestForm::printSynopsis(QPrinter *printer)
+{
+    Q_UNUSED(printer)
+}

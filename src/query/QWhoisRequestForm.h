@@ -1,0 +1,94 @@
+#pragma once
+
+#include "common/QGlobalWhoisSignalProvider.h"
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <memory>
+
+class QEvent;
+class QModelIndex;
+class QPrinter;
+class QTextDocument;
+class Ui_QWhoisRequestFormClass;
+
+// The content of a main window: query field, server chooser and Go button, the
+// "WhoIs", "Raw" and "Synopsis" views of the result above a log, and the query
+// worker that runs this window's requests.
+class QWhoisRequestForm : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit QWhoisRequestForm(QWidget *parent = nullptr);
+    ~QWhoisRequestForm() override;
+
+    void print(QPrinter *printer);
+    // Asks for `text` with automatic server choice, as if typed and Go clicked.
+    void smartRequest(QString text);
+
+    double getUIFontSize() const;
+    void setUIFontSize(double size);
+    double getOutputFontSize() const;
+    void setOutputFontSize(double size);
+
+    // Plain text to HTML paragraphs with escaped characters, kept line breaks
+    // and tabs, and links for web and mail addresses.
+    static QString my_convertFromPlainText(const QString &plain, QString style);
+
+    // Enables Go by the query text; run on every edit of the query text.
+    void on_queryCombo_textChanged(QString text);
+
+Q_SIGNALS:
+    void setPasteEnabled(bool enabled);
+
+public Q_SLOTS:
+    void on_pb_Go_clicked();
+    void whoisMessage(QString msg);
+    void whoisAnswerChunk(QString servName, const QStringList &chunk);
+    void whoisRawChunk(const QString &chunk);
+    void whoisFinished();
+    void internalFocusChangedHandler(QWidget *old, QWidget *now);
+    void newServerInserted(const QModelIndex &parent, int start, int end);
+    void serversListChangedHandler();
+    void fallbackExclusiveChanged();
+    void fallbackHostChanged();
+    void clearAnswer();
+    void clearLog();
+    void saveAnswer();
+    void cutHandler();
+    void copyHandler();
+    void pasteHandler();
+    void deleteHandler();
+    void updateColorConfig();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    class QLineEdit *focusedComboEdit() const;
+    void selectFallbackServer();
+    void connectServerInsertion(bool on);
+    static QString smartName();
+
+    // The places where the form meets the synopsis view.
+    void startSynopsis(const QString &query);
+    void resetSynopsis(const QString &text);
+    void fillSynopsisDocument(QTextDocument &document);
+    void printSynopsis(QPrinter *printer);
+
+    std::unique_ptr<Ui_QWhoisRequestFormClass> ui;
+    bool serverInsertionGuard = false;
+    bool uiFontSizeSet = false;
+    bool outputFontSizeSet = false;
+    bool requestRunning = false;
+    QGlobalWhoisSignalProvider signalProvider;
+    QColor chunkHeaderBG;
+    QColor chunkHeaderFG;
+    QString chunkHeaderStyle;
+    QColor chunkContentBG;
+    QColor chunkContentFG;
+    QString chunkContentStyle;
+};
