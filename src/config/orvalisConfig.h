@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -20,9 +21,9 @@ class ServerListIndex;
 // (a query worker, a preferences dialog) holds an instance of its own.
 //
 // Record pointers handed out by the lookups stay valid and unchanged until the
-// next clearConfig() (directly, through reInitialize() or destruction). The
-// record returned for a fallback named in the settings is fallbackServer, whose
-// contents change with every getSuperServer() call that builds it.
+// next clearConfig() (directly, through reInitialize() or destruction). Records
+// that getSuperServer() builds for a fallback named in the settings stay valid
+// and unchanged for the life of the instance.
 //
 // No lock of its own: one owner at a time (a query worker guards its instance
 // with its configuration lock).
@@ -49,7 +50,8 @@ public:
     void loadExactServers(QDomElement &element);
     void loadMaskServers(QDomElement &element);
     // Builds one record from a "server" element, or null when it is rejected.
-    // Records the super server of the instance as a side effect.
+    // Records the super server of the instance as a side effect, so the caller
+    // keeps the record as long as the instance may hand out the super server.
     std::unique_ptr<whoisServerConfig> loadSingleServer(QDomElement &element);
 
     const whoisServerConfig *findConfigByName(const QString &host) const;
@@ -99,13 +101,21 @@ private:
 
     QDateTime listDate;
     const whoisServerConfig *superServer = nullptr;
-    whoisServerConfig fallbackServer;
+    // Records built for a fallback named in the settings. A built record is
+    // never changed or freed while the instance lives, so a query thread may
+    // keep using one while another thread asks for the fallback again.
+    std::vector<std::unique_ptr<whoisServerConfig>> fallbackServers;
+    QMutex fallbackLock;
     std::map<QString, std::unique_ptr<whoisServerConfig>> exactServers;
+    // Exact servers replaced by a later entry of the same name, kept because
+    // the super server may point at one.
+    std::vector<std::unique_ptr<whoisServerConfig>> replacedServers;
     std::vector<std::unique_ptr<whoisServerConfig>> maskServers;
     QStringList userServers;
     QStringList notFoundMasks;
     QGlobalWhoisSignalProvider signalProvider;
     bool initialized = false;
+    bool loading = false;
     std::unique_ptr<ServerListIndex> index;
 
     Q_DISABLE_COPY_MOVE(orvalisConfig)

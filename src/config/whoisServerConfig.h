@@ -29,4 +29,6 @@ struct whoisServerConfig
     QStringList handles;
     QStringList domains;
     QStringList trashMasks;
+
+    friend bool operator==(const whoisServerConfig &, const whoisServerConfig &) = default;
 };

@@ -1,0 +1,467 @@
+#include "config/ServerListIndex.h"
+
+#include <QDebug>
+#include <QHostAddress>
+
+#include <algorithm>
+
+#include "config/whoisServerConfig.h"
+
+namespace {
+
+const QString defaultEntry = QStringLiteral("default");
+
+// One token of a pattern: a character that stands for itself, or a
+// metacharacter.
+struct Token
+{
+    QChar ch;
+    bool meta;
+};
+
+bool isMeta(QChar c)
+{
+    switch (c.unicode()) {
+    case '\\': case '^': case '$': case '.': case '[': case ']': case '|':
+    case '(': case ')': case '?': case '*': case '+': case '{': case '}':
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Splits a pattern into tokens; false when it holds an escape that is more than
+// a quoted punctuation character (\d, \x41, \Q, a trailing backslash...).
+bool tokenize(const QString &entry, QList<Token> &tokens)
+{
+    for (qsizetype i = 0; i < entry.size(); ++i) {
+        const QChar c = entry.at(i);
+        if (c == QLatin1Char('\\')) {
+            if (i + 1 >= entry.size())
+                return false;
+            const QChar n = entry.at(++i);
+            if (n.unicode() >= 0x80 || n.isLetterOrNumber() || n.unicode() < 0x21)
+                return false;
+            tokens.append({n, false});
+        } else {
+            tokens.append({c, isMeta(c)});
+        }
+    }
+    return true;
+}
+
+bool allLiteral(const QList<Token> &tokens, qsizetype from, qsizetype to, QString *out)
+{
+    QString text;
+    text.reserve(to - from);
+    for (qsizetype i = from; i < to; ++i) {
+        if (tokens.at(i).meta)
+            return false;
+        text.append(tokens.at(i).ch);
+    }
+    *out = text;
+    return true;
+}
+
+bool isAscii(const QString &s)
+{
+    for (QChar c : s)
+        if (c.unicode() >= 0x80)
+            return false;
+    return true;
+}
+
+bool isMetaToken(const QList<Token> &tokens, qsizetype i, char c)
+{
+    return i >= 0 && i < tokens.size() && tokens.at(i).meta && tokens.at(i).ch == QLatin1Char(c);
+}
+
+// The whitespace of "\S" without Unicode properties: ASCII only.
+bool isPatternSpace(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == ' ' || (u >= 0x09 && u <= 0x0D);
+}
+
+quint32 maskOf(int prefix)
+{
+    return prefix <= 0 || prefix > 32 ? 0u : ~0u << (32 - prefix);
+}
+
+void insertSorted(QList<int> &list, int value)
+{
+    const auto it = std::lower_bound(list.begin(), list.end(), value);
+    if (it == list.end() || *it != value)
+        list.insert(it, value);
+}
+
+} // namespace
+
+bool ServerListIndex::domainLiteral(const QString &entry, QString *literal)
+{
+    // A pattern that is not valid UTF-16 does not compile.
+    QList<Token> tokens;
+    if (!entry.isValidUtf16() || !tokenize(entry, tokens))
+        return false;
+    qsizetype end = tokens.size();
+    // "$" at the very end changes nothing in a whole match.
+    if (isMetaToken(tokens, end - 1, '$'))
+        --end;
+    return end > 0 && allLiteral(tokens, 0, end, literal);
+}
+
+ServerListIndex::Shape ServerListIndex::handleShape(const QString &entry, QString *literal)
+{
+    QList<Token> tokens;
+    if (!tokenize(entry, tokens))
+        return Shape::Pattern;
+    qsizetype begin = 0;
+    qsizetype end = tokens.size();
+    // Anchors at the ends change nothing in a whole match.
+    if (isMetaToken(tokens, begin, '^'))
+        ++begin;
+    if (end > begin && isMetaToken(tokens, end - 1, '$'))
+        --end;
+    QString text;
+    Shape shape = Shape::Literal;
+    if (end - begin >= 2 && isMetaToken(tokens, begin, '.') && isMetaToken(tokens, begin + 1, '*')) {
+        shape = Shape::Suffix;
+        begin += 2;
+    } else if (end - begin >= 2 && isMetaToken(tokens, end - 2, '.') && isMetaToken(tokens, end - 1, '*')) {
+        shape = Shape::Prefix;
+        end -= 2;
+    }
+    if (end <= begin || !allLiteral(tokens, begin, end, &text) || !isAscii(text))
+        return Shape::Pattern;
+    *literal = text.toLower();
+    return shape;
+}
+
+bool ServerListIndex::parseBlock(const QString &entry, quint32 *net, int *prefix)
+{
+    // n.n.n.n/p with one to three digits per octet and zero to two digits of
+    // prefix, nothing else.
+    const qsizetype slash = entry.indexOf(QLatin1Char('/'));
+    if (slash < 0)
+        return false;
+    const QStringView address = QStringView(entry).left(slash);
+    const QStringView bits = QStringView(entry).mid(slash + 1);
+    int dots = 0;
+    int run = 0;
+    for (QChar c : address) {
+        if (c == QLatin1Char('.')) {
+            if (run == 0 || ++dots > 3)
+                return false;
+            run = 0;
+        } else if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            if (++run > 3)
+                return false;
+        } else {
+            return false;
+        }
+    }
+    if (dots != 3 || run == 0 || bits.size() > 2)
+        return false;
+    int p = 0;
+    for (QChar c : bits) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+        p = p * 10 + (c.unicode() - '0');
+    }
+    // A block without prefix, or with prefix 0, never matches. A prefix above
+    // 32 would give mask 0 and catch every address ahead of every real block;
+    // a network part that is not an address (an octet above 255) names no
+    // network. Both are ignored like any other malformed entry.
+    if (p == 0 || p > 32)
+        return false;
+    QHostAddress host;
+    if (!host.setAddress(address.toString()) || host.protocol() != QAbstractSocket::IPv4Protocol)
+        return false;
+    *net = host.toIPv4Address() & maskOf(p);
+    *prefix = p;
+    return true;
+}
+
+ServerListIndex::ServerListIndex(const std::vector<const whoisServerConfig *> &exact,
+                                 const std::vector<const whoisServerConfig *> &masks,
+                                 const QStringList &notFoundMasks)
+{
+    for (const whoisServerConfig *r : exact)
+        exactNames.insert(r->name, r);
+    for (const whoisServerConfig *r : masks)
+        maskNames.emplace_back(ListPattern(r->name, ListPattern::WholeMatch, false, "server name"), r);
+
+    int seq = 0;
+    addDomains(exactDomains, exact, seq);
+    addDomains(maskDomains, masks, seq);
+    addBlocks(exactBlocks, exact);
+    addBlocks(maskBlocks, masks);
+    addHandles(exact);
+
+    for (const QString &mask : notFoundMasks) {
+        ListPattern p(mask, ListPattern::Search, true, "no-match");
+        if (!p.isUsable())
+            continue;
+        // A pattern that matches the empty string is found in every answer and
+        // would turn every answer into a no-match answer.
+        if (p.matches(QString())) {
+            qWarning().noquote()
+                << QStringLiteral("Server list: skipping no-match pattern \"%1\", which matches any answer")
+                       .arg(mask);
+            continue;
+        }
+        notFoundPatterns.push_back(p);
+    }
+}
+
+void ServerListIndex::addDomains(DomainPart &part, const std::vector<const whoisServerConfig *> &records,
+                                 int &seq)
+{
+    for (const whoisServerConfig *r : records) {
+        for (const QString &entry : r->domains) {
+            const int order = seq++;
+            if (entry == defaultEntry) {
+                part.lastDefault = r;
+                continue;
+            }
+            // An empty entry never beats the starting length of 0.
+            if (entry.isEmpty())
+                continue;
+            const Hit hit{int(entry.size()), order, r};
+            QString literal;
+            if (domainLiteral(entry, &literal)) {
+                auto it = part.literals.find(literal);
+                if (it == part.literals.end()) {
+                    part.literals.insert(literal, hit);
+                    insertSorted(part.literalLengths, int(literal.size()));
+                } else if (hit.length > it->length) {
+                    *it = hit;
+                }
+                continue;
+            }
+            PatternEntry pe{ListPattern(QStringLiteral("^\\S*") + entry, ListPattern::WholeMatch, false,
+                                        "domain"),
+                            hit};
+            if (pe.pattern.isUsable())
+                part.patterns.push_back(pe);
+        }
+    }
+    std::stable_sort(part.patterns.begin(), part.patterns.end(),
+                     [](const PatternEntry &a, const PatternEntry &b) {
+                         return a.hit.length > b.hit.length;
+                     });
+}
+
+void ServerListIndex::addBlocks(BlockPart &part, const std::vector<const whoisServerConfig *> &records)
+{
+    for (const whoisServerConfig *r : records) {
+        for (const QString &entry : r->ipBlocks) {
+            if (entry == defaultEntry) {
+                part.lastDefault = r;
+                continue;
+            }
+            quint32 net = 0;
+            int prefix = 0;
+            if (!parseBlock(entry, &net, &prefix))
+                continue;
+            // Of equal prefixes the first found wins.
+            if (!part.byPrefix[prefix].contains(net))
+                part.byPrefix[prefix].insert(net, r);
+            if (!part.prefixes.contains(prefix))
+                part.prefixes.append(prefix);
+        }
+    }
+    std::sort(part.prefixes.begin(), part.prefixes.end(), std::greater<int>());
+}
+
+void ServerListIndex::addHandles(const std::vector<const whoisServerConfig *> &records)
+{
+    int seq = 0;
+    auto keepFirst = [](QHash<QString, Hit> &table, const QString &key, const Hit &hit) {
+        if (!table.contains(key))
+            table.insert(key, hit);
+    };
+    for (const whoisServerConfig *r : records) {
+        for (const QString &entry : r->handles) {
+            const int order = seq++;
+            if (entry == defaultEntry) {
+                lastHandleDefault = r;
+                continue;
+            }
+            const Hit hit{0, order, r};
+            PatternEntry pe{ListPattern(entry, ListPattern::WholeMatch, true, "handle"), hit};
+            if (!pe.pattern.isUsable())
+                continue;
+            allHandlePatterns.push_back(pe);
+            QString literal;
+            switch (handleShape(entry, &literal)) {
+            case Shape::Literal:
+                keepFirst(handleLiterals, literal, hit);
+                break;
+            case Shape::Suffix:
+                keepFirst(handleSuffixes, literal, hit);
+                insertSorted(handleSuffixLengths, int(literal.size()));
+                break;
+            case Shape::Prefix:
+                keepFirst(handlePrefixes, literal, hit);
+                insertSorted(handlePrefixLengths, int(literal.size()));
+                break;
+            case Shape::Pattern:
+                handlePatterns.push_back(pe);
+                break;
+            }
+        }
+    }
+}
+
+const whoisServerConfig *ServerListIndex::byName(const QString &host) const
+{
+    if (const whoisServerConfig *r = exactNames.value(host))
+        return r;
+    for (const auto &[pattern, record] : maskNames)
+        if (pattern.matches(host))
+            return record;
+    return nullptr;
+}
+
+ServerListIndex::Hit ServerListIndex::DomainPart::search(const QString &domain) const
+{
+    Hit best;
+    const int len = int(domain.size());
+    int firstSpace = len;
+    for (int i = 0; i < len; ++i) {
+        if (isPatternSpace(domain.at(i))) {
+            firstSpace = i;
+            break;
+        }
+    }
+    // The entry matches when the domain ends with its text and what comes
+    // before holds no white space.
+    for (int k : literalLengths) {
+        if (k > len)
+            break;
+        if (len - k > firstSpace)
+            continue;
+        const auto it = literals.constFind(domain.right(k));
+        if (it == literals.cend())
+            continue;
+        if (!best.found() || it->length > best.length || (it->length == best.length && it->seq < best.seq))
+            best = *it;
+    }
+    for (const PatternEntry &pe : patterns) {
+        if (best.found()
+            && (pe.hit.length < best.length || (pe.hit.length == best.length && pe.hit.seq > best.seq)))
+            break;
+        if (pe.pattern.matches(domain))
+            return pe.hit;
+    }
+    return best;
+}
+
+const whoisServerConfig *ServerListIndex::byDomain(const QString &domain, bool useDefault,
+                                                   bool includeMasks) const
+{
+    // Every pattern fails on text that is not valid UTF-16.
+    if (domain.isValidUtf16()) {
+        Hit best = exactDomains.search(domain);
+        if (includeMasks) {
+            const Hit m = maskDomains.search(domain);
+            if (m.found() && (!best.found() || m.length > best.length))
+                best = m;
+        }
+        if (best.found())
+            return best.record;
+    }
+    if (!useDefault)
+        return nullptr;
+    if (includeMasks && maskDomains.lastDefault)
+        return maskDomains.lastDefault;
+    return exactDomains.lastDefault;
+}
+
+const whoisServerConfig *ServerListIndex::byHandle(const QString &handle, bool useDefault) const
+{
+    Hit best;
+    bool tablesApply = true;
+    for (QChar c : handle) {
+        // The tables compare ASCII letters without case; other characters have
+        // case rules of their own, and "." stops at a line feed.
+        if (c.unicode() >= 0x80 || c == QLatin1Char('\n')) {
+            tablesApply = false;
+            break;
+        }
+    }
+    if (tablesApply) {
+        const QString h = handle.toLower();
+        const int len = int(h.size());
+        auto take = [&best](const QHash<QString, Hit> &table, const QString &key) {
+            const auto it = table.constFind(key);
+            if (it != table.cend() && (!best.found() || it->seq < best.seq))
+                best = *it;
+        };
+        take(handleLiterals, h);
+        for (int k : handleSuffixLengths) {
+            if (k > len)
+                break;
+            take(handleSuffixes, h.right(k));
+        }
+        for (int k : handlePrefixLengths) {
+            if (k > len)
+                break;
+            take(handlePrefixes, h.left(k));
+        }
+        for (const PatternEntry &pe : handlePatterns) {
+            if (best.found() && pe.hit.seq > best.seq)
+                break;
+            if (pe.pattern.matches(handle)) {
+                best = pe.hit;
+                break;
+            }
+        }
+    } else {
+        for (const PatternEntry &pe : allHandlePatterns) {
+            if (pe.pattern.matches(handle)) {
+                best = pe.hit;
+                break;
+            }
+        }
+    }
+    if (best.found())
+        return best.record;
+    return useDefault ? lastHandleDefault : nullptr;
+}
+
+const whoisServerConfig *ServerListIndex::BlockPart::search(quint32 ip) const
+{
+    for (int p : prefixes) {
+        const auto it = byPrefix[p].constFind(ip & maskOf(p));
+        if (it != byPrefix[p].cend())
+            return *it;
+    }
+    return nullptr;
+}
+
+const whoisServerConfig *ServerListIndex::byIP(const QString &address, bool useDefault,
+                                               bool includeMasks) const
+{
+    const QHostAddress host(address);
+    const quint32 ip = host.protocol() == QAbstractSocket::IPv4Protocol ? host.toIPv4Address() : 0;
+    if (const whoisServerConfig *r = exactBlocks.search(ip))
+        return r;
+    if (includeMasks)
+        if (const whoisServerConfig *r = maskBlocks.search(ip))
+            return r;
+    if (!useDefault)
+        return nullptr;
+    if (includeMasks && maskBlocks.lastDefault)
+        return maskBlocks.lastDefault;
+    return exactBlocks.lastDefault;
+}
+
+bool ServerListIndex::isNotFound(const QString &answer) const
+{
+    for (const ListPattern &p : notFoundPatterns)
+        if (p.matches(answer))
+            return true;
+    return false;
+}

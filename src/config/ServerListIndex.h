@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <vector>
+
+#include "config/ListPattern.h"
+
+struct whoisServerConfig;
+
+// The lookups of a loaded server list, answered without walking every entry.
+// Entries that are plain text (the usual "\.co\.uk" domain suffix, a literal
+// handle, a literal handle prefix or suffix) sit in hash tables; address
+// blocks sit in one table per prefix length; only real patterns are scanned,
+// longest first, so the scan stops at the first match that can still win.
+// The answers are those of walking every entry in list order.
+//
+// Built once after the list is read; afterwards only read (a pattern disables
+// itself atomically when the engine abandons a match).
+class ServerListIndex
+{
+public:
+    // exact: the exact servers in key order; masks: the mask servers in file order.
+    ServerListIndex(const std::vector<const whoisServerConfig *> &exact,
+                    const std::vector<const whoisServerConfig *> &masks,
+                    const QStringList &notFoundMasks);
+
+    const whoisServerConfig *byName(const QString &host) const;
+    const whoisServerConfig *byDomain(const QString &domain, bool useDefault, bool includeMasks) const;
+    const whoisServerConfig *byHandle(const QString &handle, bool useDefault) const;
+    const whoisServerConfig *byIP(const QString &address, bool useDefault, bool includeMasks) const;
+    bool isNotFound(const QString &answer) const;
+
+    // The text a pattern stands for when it has no special characters; used
+    // to decide what goes into the hash tables. Exposed for tests.
+    enum class Shape { Literal, Suffix, Prefix, Pattern };
+    static Shape handleShape(const QString &entry, QString *literal);
+    static bool domainLiteral(const QString &entry, QString *literal);
+    // Network and prefix of an address block; false for entries that are ignored.
+    static bool parseBlock(const QString &entry, quint32 *net, int *prefix);
+
+private:
+    struct Hit
+    {
+        int length = -1; // entry length (domains) or -1 for none
+        int seq = 0;     // position in the list walk
+        const whoisServerConfig *record = nullptr;
+        bool found() const { return record != nullptr; }
+    };
+    struct PatternEntry
+    {
+        ListPattern pattern;
+        Hit hit;
+    };
+
+    struct DomainPart
+    {
+        QHash<QString, Hit> literals;
+        QList<int> literalLengths;
+        std::vector<PatternEntry> patterns; // longest first, then list order
+        const whoisServerConfig *lastDefault = nullptr;
+        Hit search(const QString &domain) const;
+    };
+    struct BlockPart
+    {
+        std::array<QHash<quint32, const whoisServerConfig *>, 33> byPrefix;
+        QList<int> prefixes; // longest first
+        const whoisServerConfig *lastDefault = nullptr;
+        const whoisServerConfig *search(quint32 ip) const;
+    };
+
+    void addDomains(DomainPart &part, const std::vector<const whoisServerConfig *> &records,
+                    int &seq);
+    void addBlocks(BlockPart &part, const std::vector<const whoisServerConfig *> &records);
+    void addHandles(const std::vector<const whoisServerConfig *> &records);
+
+    QHash<QString, const whoisServerConfig *> exactNames;
+    std::vector<std::pair<ListPattern, const whoisServerConfig *>> maskNames;
+
+    DomainPart exactDomains;
+    DomainPart maskDomains;
+
+    BlockPart exactBlocks;
+    BlockPart maskBlocks;
+
+    // Handles: exact servers only, first match in list order wins.
+    QHash<QString, Hit> handleLiterals;
+    QHash<QString, Hit> handleSuffixes;
+    QHash<QString, Hit> handlePrefixes;
+    QList<int> handleSuffixLengths;
+    QList<int> handlePrefixLengths;
+    std::vector<PatternEntry> handlePatterns;    // real patterns, list order
+    std::vector<PatternEntry> allHandlePatterns; // every entry, for subjects the tables cannot judge
+    const whoisServerConfig *lastHandleDefault = nullptr;
+
+    std::vector<ListPattern> notFoundPatterns;
+};

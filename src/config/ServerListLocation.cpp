@@ -1,0 +1,156 @@
+#include "config/ServerListLocation.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QXmlStreamReader>
+
+#include "config/ServerListDocument.h"
+
+namespace {
+
+const QString listFileName = QStringLiteral("serverslist.xml");
+const QString dateFormat = QStringLiteral("yyyy-MM-dd HH:mm");
+
+struct Overrides
+{
+    QMutex mutex;
+    QString user;
+    QString machine;
+    QString shipped;
+    bool machineSet = false;
+    bool prepared = false;
+};
+
+Overrides &overrides()
+{
+    static Overrides o;
+    return o;
+}
+
+bool writeCopy(const QString &from, const QString &to)
+{
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray data = source.read(ServerListDocument::maxFileSize + 1);
+    if (data.size() > ServerListDocument::maxFileSize)
+        return false;
+    // Written rather than copied: a copy of a compiled-in resource would be
+    // read-only and the updater could never replace it.
+    QSaveFile target(to);
+    if (!target.open(QIODevice::WriteOnly) || target.write(data) != data.size() || !target.commit()) {
+        qWarning().noquote() << QStringLiteral("Server list: cannot write %1: %2").arg(to, target.errorString());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString ServerListLocation::userListPath()
+{
+    {
+        QMutexLocker locker(&overrides().mutex);
+        if (!overrides().user.isEmpty())
+            return overrides().user;
+    }
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QLatin1Char('/')
+        + listFileName;
+}
+
+QString ServerListLocation::machineListPath()
+{
+    {
+        QMutexLocker locker(&overrides().mutex);
+        if (overrides().machineSet)
+            return overrides().machine;
+    }
+    // The last config location is the system-wide XDG folder (/etc/xdg/...);
+    // in test mode there is only the per-user one.
+    const QStringList locations = QStandardPaths::standardLocations(QStandardPaths::AppConfigLocation);
+    const QString user = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    if (locations.size() < 2 || locations.last() == user)
+        return QString();
+    return locations.last() + QLatin1Char('/') + listFileName;
+}
+
+QString ServerListLocation::shippedListPath()
+{
+    QMutexLocker locker(&overrides().mutex);
+    return overrides().shipped.isEmpty() ? QStringLiteral(":/data/serverslist.xml") : overrides().shipped;
+}
+
+void ServerListLocation::overridePaths(const QString &user, const QString &machine, const QString &shipped)
+{
+    QMutexLocker locker(&overrides().mutex);
+    overrides().user = user;
+    overrides().machine = machine;
+    overrides().machineSet = !machine.isEmpty();
+    overrides().shipped = shipped;
+    overrides().prepared = false;
+}
+
+void ServerListLocation::resetOverrides()
+{
+    overridePaths(QString(), QString(), QString());
+}
+
+void ServerListLocation::prepareUserList()
+{
+    {
+        QMutexLocker locker(&overrides().mutex);
+        if (overrides().prepared)
+            return;
+        overrides().prepared = true;
+    }
+    provision(userListPath(), machineListPath(), shippedListPath());
+}
+
+bool ServerListLocation::provision(const QString &user, const QString &machine, const QString &shipped)
+{
+    QDir().mkpath(QFileInfo(user).absolutePath());
+    bool wrote = false;
+    if (!QFile::exists(user)) {
+        if (!machine.isEmpty() && QFile::exists(machine))
+            wrote = writeCopy(machine, user);
+        else if (!shipped.isEmpty() && QFile::exists(shipped))
+            wrote = writeCopy(shipped, user);
+    }
+    // An upgraded program brings a newer list than the one stored; a stored
+    // list that cannot be read counts as older than any.
+    if (!shipped.isEmpty() && QFile::exists(shipped) && QFile::exists(user)) {
+        const QDateTime shippedDate = listDateOf(shipped);
+        const QDateTime storedDate = listDateOf(user);
+        if (shippedDate.isValid() && (!storedDate.isValid() || shippedDate > storedDate))
+            wrote = writeCopy(shipped, user) || wrote;
+    }
+    return wrote;
+}
+
+QDateTime ServerListLocation::listDateOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QXmlStreamReader reader(&file);
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::DTD)
+            return {};
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        // A list without a usable date is dated like the reader dates it.
+        QDateTime date = QDateTime::fromString(reader.attributes().value(QLatin1String("datetime")).toString(),
+                                               dateFormat);
+        if (!date.isValid())
+            date = QDateTime::fromString(QStringLiteral("1975-01-10 12:20"), dateFormat);
+        return date;
+    }
+    return {};
+}

@@ -1,0 +1,446 @@
+#include "config/orvalisConfig.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDomDocument>
+#include <QDomElement>
+#include <QFile>
+#include <QMutexLocker>
+#include <QSettings>
+
+#include "common/AppSettings.h"
+#include "config/ServerListDocument.h"
+#include "config/ServerListIndex.h"
+#include "config/ServerListLocation.h"
+
+namespace {
+
+const QString dateFormat = QStringLiteral("yyyy-MM-dd HH:mm");
+const QString defaultKeyword = QStringLiteral("default");
+
+QString childText(const QDomElement &server, const QString &name, const QString &absent)
+{
+    const QDomElement child = server.firstChildElement(name);
+    return child.isNull() ? absent : child.text();
+}
+
+// One entry per line, each written between two delimiter characters.
+QStringList listText(const QString &text)
+{
+    QStringList entries;
+    const QStringList pieces = text.split(QLatin1Char('\n'));
+    for (const QString &raw : pieces) {
+        const QString piece = raw.trimmed();
+        if (piece.isEmpty())
+            continue;
+        entries.append(piece.size() <= 2 ? QString() : piece.mid(1, piece.size() - 2));
+    }
+    return entries;
+}
+
+QStringList childList(const QDomElement &server, const QString &name)
+{
+    return listText(childText(server, name, QString()));
+}
+
+// The host and port of a server name: the port follows the first ":" and is
+// 43 when missing or not a number.
+struct HostPort
+{
+    QString host;
+    int port = 43;
+};
+
+HostPort splitHostPort(const QString &server)
+{
+    HostPort hp;
+    const qsizetype colon = server.indexOf(QLatin1Char(':'));
+    if (colon < 0) {
+        hp.host = server.trimmed();
+        return hp;
+    }
+    hp.host = server.left(colon);
+    bool ok = false;
+    const int port = server.mid(colon + 1).toInt(&ok);
+    if (ok)
+        hp.port = port;
+    return hp;
+}
+
+QString hostPortText(const QString &host, int port)
+{
+    // Both markers are filled at once: a "%" in a host name must not be taken
+    // for a marker.
+    return QCoreApplication::translate("orvalisConfig", "%1:%2").arg(host, QString::number(port));
+}
+
+} // namespace
+
+orvalisConfig::orvalisConfig(QObject *parent) : QObject(parent)
+{
+    ServerListLocation::prepareUserList();
+}
+
+orvalisConfig::~orvalisConfig()
+{
+    clearConfig();
+}
+
+QString orvalisConfig::configPath()
+{
+    return ServerListLocation::userListPath();
+}
+
+QString orvalisConfig::smartServerName()
+{
+    return QStringLiteral("Smart (Automatic)");
+}
+
+void orvalisConfig::initialize()
+{
+    if (!initialized)
+        initializeFrom(configPath());
+}
+
+void orvalisConfig::initializeFrom(const QString &path)
+{
+    if (initialized)
+        return;
+    QDomDocument doc;
+    QString why;
+    if (!ServerListDocument::load(path, doc, &why)) {
+        if (QFile::exists(path))
+            qWarning().noquote() << QStringLiteral("Server list %1 not read: %2").arg(path, why);
+        return;
+    }
+    const QDomElement root = doc.documentElement();
+    if (root.hasAttribute(QStringLiteral("datetime")))
+        listDate = QDateTime::fromString(root.attribute(QStringLiteral("datetime")), dateFormat);
+    if (!listDate.isValid())
+        listDate = QDateTime::fromString(QStringLiteral("1975-01-10 12:20"), dateFormat);
+
+    loading = true;
+    QDomElement exact = root.firstChildElement(QStringLiteral("exactservers"));
+    if (!exact.isNull())
+        loadExactServers(exact);
+    QDomElement masks = root.firstChildElement(QStringLiteral("templservers"));
+    if (!masks.isNull())
+        loadMaskServers(masks);
+    notFoundMasks.append(childList(root, QStringLiteral("notfoundmasks")));
+    loading = false;
+
+    buildIndex();
+    initialized = true;
+}
+
+void orvalisConfig::loadExactServers(QDomElement &element)
+{
+    for (QDomElement server = element.firstChildElement(QStringLiteral("server")); !server.isNull();
+         server = server.nextSiblingElement(QStringLiteral("server"))) {
+        if (!server.hasAttribute(QStringLiteral("exactname")))
+            continue;
+        std::unique_ptr<whoisServerConfig> record = loadSingleServer(server);
+        if (!record)
+            continue;
+        std::unique_ptr<whoisServerConfig> &slot = exactServers[server.attribute(QStringLiteral("exactname"))];
+        if (slot)
+            replacedServers.push_back(std::move(slot));
+        slot = std::move(record);
+    }
+    if (!loading)
+        buildIndex();
+}
+
+void orvalisConfig::loadMaskServers(QDomElement &element)
+{
+    for (QDomElement server = element.firstChildElement(QStringLiteral("server")); !server.isNull();
+         server = server.nextSiblingElement(QStringLiteral("server"))) {
+        if (!server.hasAttribute(QStringLiteral("regexname")))
+            continue;
+        if (std::unique_ptr<whoisServerConfig> record = loadSingleServer(server))
+            maskServers.push_back(std::move(record));
+    }
+    if (!loading)
+        buildIndex();
+}
+
+std::unique_ptr<whoisServerConfig> orvalisConfig::loadSingleServer(QDomElement &element)
+{
+    auto record = std::make_unique<whoisServerConfig>();
+    if (element.hasAttribute(QStringLiteral("exactname"))) {
+        record->name = element.attribute(QStringLiteral("exactname"));
+        record->isExact = true;
+    } else if (element.hasAttribute(QStringLiteral("regexname"))) {
+        record->name = element.attribute(QStringLiteral("regexname"));
+        record->isExact = false;
+    } else {
+        return nullptr;
+    }
+    if (!element.hasAttribute(QStringLiteral("type")))
+        return nullptr;
+    record->asnPrefix = element.attribute(QStringLiteral("asnprefix"));
+
+    const QString type = element.attribute(QStringLiteral("type"));
+    if (type == QLatin1String("whois")) {
+        record->type = whoisServerConfig::Whois;
+        record->port = 43;
+    } else if (type == QLatin1String("rwhois")) {
+        record->type = whoisServerConfig::RWhois;
+        record->port = 4321;
+    } else if (type == QLatin1String("httpget")) {
+        record->type = whoisServerConfig::HttpGet;
+        record->port = 80;
+    } else if (type == QLatin1String("httppost")) {
+        record->type = whoisServerConfig::HttpPost;
+        record->port = 80;
+    } else {
+        return nullptr;
+    }
+
+    if (element.hasAttribute(QStringLiteral("port"))) {
+        bool ok = false;
+        const int port = element.attribute(QStringLiteral("port")).toInt(&ok);
+        // A number that is no TCP port would be cut to 16 bits and reach some
+        // other port; it is treated like any other unusable value.
+        if (ok && port > 0 && port <= 65535)
+            record->port = port;
+    }
+
+    if (element.attribute(QStringLiteral("superserver")).toLower() == QLatin1String("true"))
+        superServer = record.get();
+
+    const QString strip = element.attribute(QStringLiteral("stripHtml")).toLower();
+    record->stripHtml = strip == QLatin1String("true") || strip == QLatin1String("stupid");
+    record->stripHtmlStupid = strip == QLatin1String("stupid");
+    record->utf8 = element.attribute(QStringLiteral("utf8")).toLower() == QLatin1String("true");
+
+    bool ok = false;
+    const int trunc = element.attribute(QStringLiteral("truncdomain")).toInt(&ok);
+    record->truncDomain = ok ? trunc : -1;
+
+    record->preStrip = childText(element, QStringLiteral("prestrip"), QString());
+    record->path = childText(element, QStringLiteral("path"), QString());
+    record->ipAdjustment = childText(element, QStringLiteral("ipadjustment"), QString());
+    record->domQuery = childText(element, QStringLiteral("domquery"), QStringLiteral("%1"));
+    record->handleQuery = childText(element, QStringLiteral("handlequery"), QStringLiteral("%1"));
+
+    record->domains = childList(element, QStringLiteral("domains"));
+    record->handles = childList(element, QStringLiteral("handles"));
+    record->ipBlocks = childList(element, QStringLiteral("ipblocks"));
+    record->ip6Blocks = childList(element, QStringLiteral("ip6blocks"));
+    record->referralMasks = childList(element, QStringLiteral("referralmasks"));
+    record->trashMasks = childList(element, QStringLiteral("trashmasks"));
+    return record;
+}
+
+void orvalisConfig::buildIndex()
+{
+    std::vector<const whoisServerConfig *> exact;
+    exact.reserve(exactServers.size());
+    for (const auto &[name, record] : exactServers)
+        exact.push_back(record.get());
+    std::vector<const whoisServerConfig *> masks;
+    masks.reserve(maskServers.size());
+    for (const auto &record : maskServers)
+        masks.push_back(record.get());
+    index = std::make_unique<ServerListIndex>(exact, masks, notFoundMasks);
+}
+
+void orvalisConfig::clearConfig()
+{
+    if (!initialized)
+        return;
+    index.reset();
+    exactServers.clear();
+    replacedServers.clear();
+    maskServers.clear();
+    notFoundMasks.clear();
+    superServer = nullptr;
+    initialized = false;
+}
+
+void orvalisConfig::reInitialize()
+{
+    clearConfig();
+    initialize();
+}
+
+const whoisServerConfig *orvalisConfig::findConfigByName(const QString &host) const
+{
+    return index ? index->byName(host) : nullptr;
+}
+
+const whoisServerConfig *orvalisConfig::findConfigByDomainName(const QString &domain, bool useDefault,
+                                                               bool includeMasks) const
+{
+    return index ? index->byDomain(domain, useDefault, includeMasks) : nullptr;
+}
+
+const whoisServerConfig *orvalisConfig::findConfigByHandle(const QString &handle, bool useDefault) const
+{
+    return index ? index->byHandle(handle, useDefault) : nullptr;
+}
+
+const whoisServerConfig *orvalisConfig::findConfigByIP(const QString &address, bool useDefault,
+                                                       bool includeMasks) const
+{
+    return index ? index->byIP(address, useDefault, includeMasks) : nullptr;
+}
+
+bool orvalisConfig::isNotFoundAnswer(const QStringList &lines) const
+{
+    const QString text = lines.join(QLatin1Char('\n'));
+    if (text.trimmed().isEmpty())
+        return true;
+    return index && index->isNotFound(text);
+}
+
+quint32 orvalisConfig::cidr2mask(int prefix)
+{
+    if (prefix <= 0 || prefix > 32)
+        return 0;
+    return ~0u << (32 - prefix);
+}
+
+QString orvalisConfig::normalizeHostName(const QString &host)
+{
+    if (host == smartServerName())
+        return host;
+    const HostPort hp = splitHostPort(host);
+    return hostPortText(hp.host, hp.port);
+}
+
+const whoisServerConfig *orvalisConfig::getSuperServer()
+{
+    const QString setting = AppSettings::stringValue(AppSettings::FallbackServer);
+    if (setting == defaultKeyword)
+        return superServer;
+    const HostPort hp = splitHostPort(setting);
+    const whoisServerConfig *found = findConfigByName(hp.host);
+    if (found && found->isExact && found->port == hp.port)
+        return found;
+
+    whoisServerConfig built;
+    built.name = hp.host;
+    built.port = hp.port;
+    built.isExact = true;
+    if (found) {
+        built.type = found->type;
+        built.domQuery = found->domQuery;
+        built.handleQuery = found->handleQuery;
+        built.path = found->path;
+        built.stripHtml = found->stripHtml;
+        built.stripHtmlStupid = found->stripHtmlStupid;
+        built.preStrip = found->preStrip;
+        built.truncDomain = found->truncDomain;
+        built.utf8 = found->utf8;
+        built.referralMasks = found->referralMasks;
+        built.ipBlocks = found->ipBlocks;
+        built.ip6Blocks = found->ip6Blocks;
+        built.handles = found->handles;
+        built.domains = found->domains;
+        built.trashMasks = found->trashMasks;
+    } else {
+        built.type = whoisServerConfig::Whois;
+        built.domQuery = QStringLiteral("%1");
+        built.handleQuery = QStringLiteral("%1");
+        built.stripHtml = false;
+        built.stripHtmlStupid = false;
+        built.truncDomain = -1;
+        built.utf8 = false;
+    }
+
+    QMutexLocker locker(&fallbackLock);
+    for (const auto &record : fallbackServers)
+        if (*record == built)
+            return record.get();
+    fallbackServers.push_back(std::make_unique<whoisServerConfig>(std::move(built)));
+    return fallbackServers.back().get();
+}
+
+void orvalisConfig::setSuperServer(QString server)
+{
+    if (server != defaultKeyword) {
+        const HostPort hp = splitHostPort(server);
+        if (superServer && superServer->name == hp.host && superServer->port == hp.port)
+            server = defaultKeyword;
+    }
+    AppSettings::setValue(AppSettings::FallbackServer, server);
+    signalProvider.emitFallbackHostChanged();
+}
+
+bool orvalisConfig::isFallbackExcusive()
+{
+    return AppSettings::intValue(AppSettings::FallbackExclusive) != 0;
+}
+
+void orvalisConfig::setFallbackExclusive(bool val)
+{
+    if (val == isFallbackExcusive())
+        return;
+    AppSettings::setValue(AppSettings::FallbackExclusive, val ? 1 : 0);
+    signalProvider.emitFallbackExclusiveChanged();
+}
+
+void orvalisConfig::loadUserServersList()
+{
+    userServers.clear();
+    QSettings settings;
+    const int count = settings.beginReadArray(AppSettings::keyName(AppSettings::UserServers));
+    for (int i = 0; i < count; ++i) {
+        settings.setArrayIndex(i);
+        userServers.append(settings.value(QStringLiteral("host")).toString());
+    }
+    settings.endArray();
+}
+
+void orvalisConfig::saveUserServersList()
+{
+    QSettings settings;
+    const QString key = AppSettings::keyName(AppSettings::UserServers);
+    // Entries beyond the new size would otherwise stay behind in the store.
+    settings.remove(key);
+    settings.beginWriteArray(key, int(userServers.size()));
+    for (int i = 0; i < userServers.size(); ++i) {
+        settings.setArrayIndex(i);
+        settings.setValue(QStringLiteral("host"), userServers.at(i));
+    }
+    settings.endArray();
+    settings.sync();
+}
+
+QStringList orvalisConfig::promotedHosts()
+{
+    // The routing service's WHOIS host, then two public WHOIS services.
+    return {QStringLiteral("whois.cymru.com:43"), QStringLiteral("whois.radb.net:43"),
+            QStringLiteral("whois.iana.org:43")};
+}
+
+void orvalisConfig::getWhoisServersList(QStringList &list)
+{
+    list.clear();
+    for (const auto &[name, record] : exactServers)
+        if (record->type == whoisServerConfig::Whois || record->type == whoisServerConfig::RWhois)
+            list.append(hostPortText(record->name, record->port));
+    loadUserServersList();
+    list.append(userServers);
+    list.sort(Qt::CaseSensitive);
+    for (const QString &host : promotedHosts())
+        if (list.removeAll(host) > 0)
+            list.prepend(host);
+}
+
+void orvalisConfig::addUserServer(const QString &server)
+{
+    QStringList known;
+    getWhoisServersList(known);
+    const QString normalized = normalizeHostName(server);
+    if (normalized == smartServerName() || known.contains(normalized))
+        return;
+    // A name without a host ("", ":43") names no server.
+    if (splitHostPort(normalized).host.trimmed().isEmpty())
+        return;
+    userServers.append(normalized);
+    saveUserServersList();
+    signalProvider.emitServersListChanged();
+}
