@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QEventLoop>
+#include <QNetworkReply>
+#include <QObject>
+#include <QString>
+
+class QIODevice;
+class QNetworkAccessManager;
+class QNetworkRequest;
+class QTimer;
+
+// A blocking HTTP client for worker threads: each call issues one request and
+// runs a private event loop until it has finished or the time-out timer has
+// aborted it. Create it in the thread that uses it and make one call at a time.
+//
+// Any HTTP status is a success and its body the answer; redirects are not
+// followed. The response body is written to the caller's device from its
+// current position, at most maxBodySize() bytes: beyond that the request is
+// stopped, the call still succeeds and truncated() reports the cut.
+class QSynchronousHttp : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int defaultTimeout = 20000;
+    static constexpr qint64 defaultMaxBodySize = 16 * 1024 * 1024;
+
+    QSynchronousHttp(const QString &hostName, quint16 port, QObject *parent = nullptr);
+    ~QSynchronousHttp() override;
+
+    // path holds the request target (path and query string), sent as given:
+    // only bytes that may not appear in a request line are percent-encoded.
+    bool synchronousGet(const QString &path, QIODevice *to);
+    // data must be open for reading; its remaining bytes are the body.
+    bool synchronousPost(const QString &path, QIODevice *data, QIODevice *to);
+    bool synchronousPost(const QString &path, const QByteArray &data, QIODevice *to);
+    // GET with an explicit Host, User-Agent and "Connection: Keep-Alive".
+    bool synchronousAgentGet(const QString &host, const QString &path, const QString &userAgent,
+                             QIODevice *to);
+
+    void setTimeout(int ms);
+    int getTimeout() const;
+    void setMaxBodySize(qint64 bytes) { m_maxBodySize = bytes; }
+    qint64 maxBodySize() const { return m_maxBodySize; }
+
+    // The outcome of the last call.
+    QNetworkReply::NetworkError error() const { return m_error; }
+    QString errorString() const { return m_errorString; }
+    // The HTTP status of the last call, 0 when none arrived.
+    int statusCode() const { return m_statusCode; }
+    // The last call's body was cut at maxBodySize().
+    bool truncated() const { return m_truncated; }
+
+public Q_SLOTS:
+    void finished();
+    void timeExpired();
+
+private:
+    void initTimeoutTimer();
+    QNetworkRequest makeRequest(const QString &path) const;
+    bool run(QNetworkReply *reply, QIODevice *to);
+    void copyBody();
+    void failInvalidUrl();
+
+    QString m_hostName;
+    quint16 m_port;
+    QNetworkAccessManager *m_manager;
+    QNetworkReply *m_current = nullptr;
+    QIODevice *m_to = nullptr;
+    bool m_errorFlag = true;
+    QNetworkReply::NetworkError m_error = QNetworkReply::NoError;
+    QString m_errorString;
+    int m_statusCode = 0;
+    qint64 m_received = 0;
+    qint64 m_maxBodySize = defaultMaxBodySize;
+    bool m_truncated = false;
+    QEventLoop m_loop;
+    QTimer *m_timer = nullptr;
+};
