@@ -1,0 +1,450 @@
+// The shipped server list, read through the server configuration: it loads,
+// all its patterns compile, real queries reach the right first server with
+// the right query, and its referral, ip-adjustment, no-match and trash
+// patterns behave on realistic answers.
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include "config/orvalisConfig.h"
+#include "TestMain.h"
+
+namespace {
+
+const QString shippedList = QStringLiteral(":/data/serverslist.xml");
+
+QRegularExpression compiled(const QString &pattern, bool ignoreCase = false)
+{
+    return QRegularExpression(pattern, ignoreCase ? QRegularExpression::CaseInsensitiveOption
+                                                  : QRegularExpression::NoPatternOption);
+}
+
+struct Referral
+{
+    QString host;
+    QString port;
+};
+
+// The referral scan of smart resolution: lines from last to first, patterns
+// in list order, a capture naming the asking server itself is passed over.
+Referral findReferral(const whoisServerConfig &server, const QStringList &lines)
+{
+    for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
+        for (const QString &pattern : server.referralMasks) {
+            const QRegularExpression re = compiled(pattern);
+            const QRegularExpressionMatch m = re.match(*line);
+            if (!m.hasMatch() || m.captured(1) == server.name)
+                continue;
+            return {m.captured(1), re.captureCount() >= 2 ? m.captured(2) : QString()};
+        }
+    }
+    return {};
+}
+
+// The ip adjustment: trimmed lines from last to first, first whole match.
+QString adjustedQuery(const whoisServerConfig &server, const QStringList &lines)
+{
+    const QRegularExpression re(QRegularExpression::anchoredPattern(server.ipAdjustment));
+    for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
+        const QRegularExpressionMatch m = re.match(line->trimmed());
+        if (m.hasMatch())
+            return m.captured(1);
+    }
+    return {};
+}
+
+QString removeTrash(const whoisServerConfig &server, QString text)
+{
+    for (const QString &pattern : server.trashMasks)
+        text.remove(compiled(pattern, true));
+    return text;
+}
+
+QStringList lines(const char *text)
+{
+    return QString::fromUtf8(text).split(QLatin1Char('\n'));
+}
+
+const char verisignAnswer[] =
+    "   Domain Name: EXAMPLE.COM\n"
+    "   Registry Domain ID: 2336799_DOMAIN_COM-VRSN\n"
+    "   Registrar WHOIS Server: whois.iana.org\n"
+    "   Registrar URL: http://res-dom.iana.org\n"
+    "   Updated Date: 2024-05-01T10:00:00Z\n"
+    "   Registrar: RESERVED-Internet Assigned Numbers Authority\n"
+    "   Registrar WHOIS Server: whois.markmonitor.com\n"
+    "   Domain Status: clientTransferProhibited https://icann.org/epp#clientTransferProhibited\n"
+    "   Name Server: A.IANA-SERVERS.NET\n"
+    "   DNSSEC: signedDelegation\n"
+    ">>> Last update of whois database: 2024-06-01T10:00:00Z <<<\n"
+    "\n"
+    "NOTICE: The expiration date displayed in this record is the date the\n"
+    "registrar's sponsorship of the domain name registration in the registry is\n"
+    "currently set to expire.\n"
+    "\n"
+    "TERMS OF USE: You are not authorized to access or query our Whois\n"
+    "database through the use of electronic processes that are high-volume and\n"
+    "automated except as reasonably necessary to register domain names.\n"
+    "\n"
+    "The Registry database contains ONLY .COM, .NET, .EDU domains and\n"
+    "Registrars.\n";
+
+const char arinSummary[] =
+    "\n"
+    "# ARIN WHOIS data and services are subject to the Terms of Use\n"
+    "# available at: https://www.arin.net/resources/registry/whois/tou/\n"
+    "\n"
+    "Level 3 Parent, LLC LVLT-ORG-8-8 (NET-8-0-0-0-1) 8.0.0.0 - 8.127.255.255\n"
+    "Google LLC GOOGLE (NET-8-8-8-0-2) 8.8.8.0 - 8.8.8.255\n"
+    "\n"
+    "# ARIN WHOIS data and services are subject to the Terms of Use\n";
+
+const char arinTransferred[] =
+    "NetRange:       193.0.0.0 - 193.255.255.255\n"
+    "NetName:        RIPE-ERX-193\n"
+    "NetHandle:      NET-193-0-0-0-1\n"
+    "Organization:   RIPE Network Coordination Centre (RIPE)\n"
+    "ReferralServer: whois://whois.ripe.net\n"
+    "ResourceLink:   https://apps.db.ripe.net/\n";
+
+const char arinRwhois[] =
+    "NetRange:       64.0.0.0 - 64.0.255.255\n"
+    "NetHandle:      NET-64-0-0-0-1\n"
+    "OrgName:        Example Carrier\n"
+    "ReferralServer: rwhois://rwhois.carrier.example:4321\n";
+
+const char ianaAnswer[] =
+    "% IANA WHOIS server\n"
+    "% for more information on IANA, visit http://www.iana.org\n"
+    "% This query returned 1 object\n"
+    "\n"
+    "refer:        whois.nic.xyz\n"
+    "\n"
+    "domain:       XYZ\n"
+    "whois:        whois.nic.xyz\n"
+    "status:       ACTIVE\n";
+
+const char ripeAnswer[] =
+    "% This is the RIPE Database query service.\n"
+    "% The objects are in RPSL format.\n"
+    "%\n"
+    "% The RIPE Database is subject to Terms and Conditions.\n"
+    "% See https://apps.db.ripe.net/docs/HTML-Terms-And-Conditions\n"
+    "\n"
+    "inetnum:        193.0.0.0 - 193.0.7.255\n"
+    "netname:        RIPE-NCC\n"
+    "status:         ASSIGNED PA\n"
+    "source:         RIPE\n";
+
+const char pirAnswer[] =
+    "Domain Name: wikipedia.org\n"
+    "Registrar WHOIS Server: whois.markmonitor.com\n"
+    "Registrant Organization: Wikimedia Foundation, Inc.\n"
+    ">>> Last update of WHOIS database: 2024-06-01T10:00:00Z <<<\n"
+    "\n"
+    "Terms of Use: Access to Public Interest Registry WHOIS information is provided to assist persons\n"
+    "in determining the contents of a domain name registration record. If a record is not found,\n"
+    "check the spelling.\n";
+
+} // namespace
+
+class tst_shippedlist : public QObject
+{
+    Q_OBJECT
+
+private:
+    orvalisConfig config;
+
+    const whoisServerConfig &server(const char *host)
+    {
+        const whoisServerConfig *found = config.findConfigByName(QString::fromLatin1(host));
+        if (!found)
+            qFatal("%s is not in the shipped list", host);
+        return *found;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(QFile::exists(shippedList));
+        config.initializeFrom(shippedList);
+        QVERIFY(config.isInitialized());
+    }
+
+    void loads()
+    {
+        QVERIFY(config.configDate().isValid());
+        QVERIFY(config.configDate() > QDateTime(QDate(2020, 1, 1), QTime(0, 0)));
+        const whoisServerConfig *super = config.getSuperServer();
+        QVERIFY(super);
+        QCOMPARE(super->name, QStringLiteral("whois.iana.org"));
+        QVERIFY(!config.notFoundMaskList().isEmpty());
+        // The default servers of the three lookups.
+        QCOMPARE(config.findConfigByDomainName(QStringLiteral("x.invalid"), true, false)->name,
+                 QStringLiteral("whois.iana.org"));
+        QVERIFY(!config.findConfigByDomainName(QStringLiteral("x.invalid"), false, false));
+        QCOMPARE(config.findConfigByIP(QStringLiteral("240.1.2.3"), true, false)->name,
+                 QStringLiteral("whois.iana.org"));
+        QCOMPARE(config.findConfigByHandle(QStringLiteral("GOGL"), true)->name,
+                 QStringLiteral("whois.arin.net"));
+    }
+
+    void everyPatternCompiles()
+    {
+        QStringList bad;
+        auto check = [&bad](const QString &pattern, const QString &where) {
+            if (!QRegularExpression(pattern).isValid())
+                bad << where + QLatin1String(": ") + pattern;
+        };
+        auto checkServer = [&](const whoisServerConfig &s) {
+            if (!s.isExact)
+                check(s.name, s.name);
+            for (const QString &d : s.domains)
+                if (d != QLatin1String("default"))
+                    check(QLatin1String("^\\S*") + d, s.name);
+            for (const QString &h : s.handles)
+                if (h != QLatin1String("default"))
+                    check(h, s.name);
+            for (const QString &list : s.referralMasks + s.trashMasks)
+                check(list, s.name);
+            if (!s.ipAdjustment.isEmpty())
+                check(s.ipAdjustment, s.name);
+            if (!s.preStrip.isEmpty())
+                check(s.preStrip, s.name);
+        };
+        for (const auto &[name, s] : config.exactServerMap())
+            checkServer(*s);
+        for (const auto &s : config.maskServerList())
+            checkServer(*s);
+        for (const QString &mask : config.notFoundMaskList())
+            check(mask, QStringLiteral("notfoundmasks"));
+        QVERIFY2(bad.isEmpty(), qPrintable(bad.join(QLatin1Char('\n'))));
+    }
+
+    void firstServer_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<int>("port");
+        QTest::addColumn<QString>("sent");
+
+        auto row = [](const char *name, const char *query, const char *host, const char *sent,
+                      int port = 43) {
+            QTest::newRow(name) << QString::fromUtf8(query) << QString::fromLatin1(host) << port
+                                << QString::fromUtf8(sent);
+        };
+        // Legacy generic TLDs; thin ones take the "domain" keyword.
+        row("com", "example.com", "whois.verisign-grs.com", "domain example.com");
+        row("net upper case", "EXAMPLE.NET", "whois.verisign-grs.com", "domain EXAMPLE.NET");
+        row("org", "wikipedia.org", "whois.pir.org", "wikipedia.org");
+        row("info", "example.info", "whois.nic.info", "example.info");
+        row("edu", "mit.edu", "whois.educause.edu", "mit.edu");
+        row("gov", "nasa.gov", "whois.dotgov.gov", "nasa.gov");
+        row("int", "who.int", "whois.iana.org", "who.int");
+        // New generic TLDs.
+        row("app", "example.app", "whois.nic.app", "example.app");
+        row("xyz", "www.example.xyz", "whois.nic.xyz", "www.example.xyz");
+        row("berlin", "example.berlin", "whois.nic.berlin", "example.berlin");
+        row("IDN gTLD", "example.xn--55qx5d", "whois.nic.xn--55qx5d", "example.xn--55qx5d");
+        // Country codes, with and without second-level zones.
+        row("de", "example.de", "whois.denic.de", "-T dn,ace example.de");
+        row("uk second level", "bbc.co.uk", "whois.nic.uk", "bbc.co.uk");
+        row("jp second level", "example.co.jp", "whois.jprs.jp", "example.co.jp/e");
+        row("br", "example.com.br", "whois.registro.br", "example.com.br");
+        row("au", "example.com.au", "whois.auda.org.au", "example.com.au");
+        row("za zone of its own", "example.co.za", "whois.registry.net.za", "example.co.za");
+        row("fr", "example.fr", "whois.nic.fr", "example.fr");
+        row("nl", "example.nl", "whois.domain-registry.nl", "example.nl");
+        row("ch", "example.ch", "whois.nic.ch", "example.ch");
+        row("cn", "example.com.cn", "whois.cnnic.cn", "example.com.cn");
+        row("eu", "example.eu", "whois.eu", "example.eu");
+        row("tv thin", "example.tv", "whois.nic.tv", "domain example.tv");
+        row("io", "example.io", "whois.nic.io", "example.io");
+        row("no port 43 service", "example.es", "whois.iana.org", "example.es");
+        row("private zone", "example.uk.com", "whois.centralnic.net", "example.uk.com");
+        // IDN ccTLDs in punycode.
+        row("rf", "xn--e1afmkfd.xn--p1ai", "whois.tcinet.ru", "xn--e1afmkfd.xn--p1ai");
+        row("zhongguo", "example.xn--fiqs8s", "cwhois.cnnic.cn", "example.xn--fiqs8s");
+        // An address of each regional registry, and of JPNIC.
+        row("ARIN address", "8.8.8.8", "whois.arin.net", "n 8.8.8.8");
+        row("RIPE address", "193.0.6.139", "whois.ripe.net", "193.0.6.139");
+        row("APNIC address", "202.12.29.20", "whois.apnic.net", "202.12.29.20");
+        row("LACNIC address", "200.3.14.10", "whois.lacnic.net", "200.3.14.10");
+        row("AFRINIC address", "196.216.2.1", "whois.afrinic.net", "196.216.2.1");
+        row("JPNIC address", "133.11.0.1", "whois.nic.ad.jp", "133.11.0.1/e");
+        row("private address", "10.1.2.3", "whois.iana.org", "10.1.2.3");
+        // AS numbers start at ARIN, whose answer refers to the holding registry.
+        row("AS of ARIN", "AS15169", "whois.arin.net", "+ AS15169");
+        row("AS of RIPE", "as3333", "whois.arin.net", "+ AS3333");
+        row("AS of APNIC", "4608", "whois.arin.net", "+ AS4608");
+        row("32-bit AS", "AS263702", "whois.arin.net", "+ AS263702");
+        // Handles.
+        row("ARIN POC", "ZG39-ARIN", "whois.arin.net", "+ ZG39-ARIN");
+        row("ARIN network", "NET-8-8-8-0-2", "whois.arin.net", "+ NET-8-8-8-0-2");
+        row("RIPE person", "jd1-ripe", "whois.ripe.net", "jd1-ripe");
+        row("RIPE maintainer", "EXAMPLE-MNT", "whois.ripe.net", "EXAMPLE-MNT");
+        row("as-set", "AS-EXAMPLE", "whois.ripe.net", "AS-EXAMPLE");
+        row("APNIC", "AB123-AP", "whois.apnic.net", "AB123-AP");
+        row("APNIC maintainer", "MAINT-AU-EXAMPLE", "whois.apnic.net", "MAINT-AU-EXAMPLE");
+        row("LACNIC", "BR-EXMP-LACNIC", "whois.lacnic.net", "BR-EXMP-LACNIC");
+        row("AFRINIC", "ORG-EX1-AFRINIC", "whois.afrinic.net", "ORG-EX1-AFRINIC");
+        row("Norid", "ABC1-NORID", "whois.norid.no", "ABC1-NORID");
+        row("AFNIC", "ab12-frnic", "whois.nic.fr", "ab12-frnic");
+    }
+
+    // The first step of smart resolution: classify, look up, fill the template.
+    void firstServer()
+    {
+        QFETCH(QString, query);
+        QFETCH(QString, host);
+        QFETCH(int, port);
+        QFETCH(QString, sent);
+
+        const QRegularExpression ipv4(QRegularExpression::anchoredPattern(
+            QStringLiteral("(\\d{1,3}\\.\\d{1,3}\\.\\d{1,3}\\.\\d{1,3})(/\\d{1,2})?")));
+        const QRegularExpression domain(
+            QRegularExpression::anchoredPattern(QStringLiteral("(\\S*)(\\.\\S*)+")));
+        const QRegularExpression asn(QRegularExpression::anchoredPattern(QStringLiteral("(?:AS)?(\\d+)")),
+                                     QRegularExpression::CaseInsensitiveOption);
+
+        const whoisServerConfig *found = nullptr;
+        QString text;
+        if (ipv4.match(query).hasMatch()) {
+            found = config.findConfigByIP(query, true, false);
+            QVERIFY(found);
+            text = found->domQuery.arg(query);
+        } else if (domain.match(query).hasMatch()) {
+            found = config.findConfigByDomainName(query, true, false);
+            QVERIFY(found);
+            QCOMPARE(found->truncDomain, -1);
+            text = found->domQuery.arg(query);
+        } else {
+            const QRegularExpressionMatch m = asn.match(query);
+            const QString handle = m.hasMatch() ? m.captured(1) : query;
+            found = config.findConfigByHandle(handle, true);
+            QVERIFY(found);
+            text = found->handleQuery.arg(m.hasMatch() ? found->asnPrefix + handle : handle);
+        }
+        QCOMPARE(found->name, host);
+        QCOMPARE(found->port, port);
+        QCOMPARE(text, sent);
+    }
+
+    void referrals_data()
+    {
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<QStringList>("answer");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<int>("targetType");
+        QTest::addColumn<int>("targetPort");
+
+        QTest::newRow("thin registry, last registrar line")
+            << "whois.verisign-grs.com" << lines(verisignAnswer) << "whois.markmonitor.com" << QString()
+            << int(whoisServerConfig::Whois) << 43;
+        QTest::newRow("ARIN to RIPE")
+            << "whois.arin.net" << lines(arinTransferred) << "whois.ripe.net" << QString()
+            << int(whoisServerConfig::Whois) << 43;
+        QTest::newRow("ARIN to rwhois with port")
+            << "whois.arin.net" << lines(arinRwhois) << "rwhois.carrier.example" << "4321"
+            << int(whoisServerConfig::RWhois) << 4321;
+        QTest::newRow("IANA refer line")
+            << "whois.iana.org" << lines(ianaAnswer) << "whois.nic.xyz" << QString()
+            << int(whoisServerConfig::Whois) << 43;
+        QTest::newRow("thick registry's answer to ARIN has none")
+            << "whois.arin.net" << lines(pirAnswer) << QString() << QString() << -1 << -1;
+        QTest::newRow("RIPE answer names no other server")
+            << "whois.iana.org" << lines(ripeAnswer) << QString() << QString() << -1 << -1;
+    }
+
+    void referrals()
+    {
+        QFETCH(QString, server);
+        QFETCH(QStringList, answer);
+        QFETCH(QString, host);
+        QFETCH(QString, port);
+        QFETCH(int, targetType);
+        QFETCH(int, targetPort);
+
+        const Referral found = findReferral(this->server(qPrintable(server)), answer);
+        QCOMPARE(found.host, host);
+        QCOMPARE(found.port, port);
+        if (host.isEmpty())
+            return;
+        // What the referral record takes over from the list's record of the target.
+        const whoisServerConfig *target = config.findConfigByName(host);
+        const int type = target ? target->type : int(whoisServerConfig::Whois);
+        const int portUsed = !port.isEmpty() ? port.toInt() : target ? target->port : 43;
+        QCOMPARE(type, targetType);
+        QCOMPARE(portUsed, targetPort);
+    }
+
+    void ipAdjustmentPicksMostSpecificNetwork()
+    {
+        const whoisServerConfig &arin = server("whois.arin.net");
+        QCOMPARE(adjustedQuery(arin, lines(arinSummary)), QStringLiteral("NET-8-8-8-0-2"));
+        // A full record of one network is not re-queried.
+        QCOMPARE(adjustedQuery(arin, lines(arinTransferred)), QString());
+        // The picked handle goes back to ARIN as a handle query.
+        QCOMPARE(config.findConfigByHandle(QStringLiteral("NET-8-8-8-0-2"), true), &arin);
+    }
+
+    void notFound_data()
+    {
+        QTest::addColumn<QStringList>("answer");
+        QTest::addColumn<bool>("notFound");
+
+        auto row = [](const char *name, const char *text, bool notFound) {
+            QTest::newRow(name) << lines(text) << notFound;
+        };
+        row("Verisign no match", "No match for \"NOSUCHNAME.COM\".\n>>> Last update of whois database: "
+                                  "2024-06-01T10:00:00Z <<<\n\nNOTICE: The expiration date displayed in this record",
+            true);
+        row("PIR", "NOT FOUND\n>>> Last update of WHOIS database: 2024-06-01T10:00:00Z <<<\n", true);
+        row("Google registry", "Domain not found.\n>>> Last update of WHOIS database", true);
+        row("ARIN", "#\n# ARIN WHOIS data and services are subject to the Terms of Use\n#\n\n"
+                    "No match found for n + 203.0.113.1.\n", true);
+        row("RIPE", "% This is the RIPE Database query service.\n\n%ERROR:101: no entries found\n%\n"
+                    "% No entries found in source RIPE.\n", true);
+        row("IANA", "% IANA WHOIS server\n% This query returned 0 objects.\n", true);
+        row("DENIC", "Domain: nosuchname.de\nStatus: free\n", true);
+        row("JPRS", "[ JPRS database provides information on network administration. ]\n\nNo match!!\n", true);
+        row("AFNIC", "%% This is the AFNIC Whois server.\n\n%% NOT FOUND\n", true);
+        row("blank answer", "\n  \n", true);
+
+        row("Verisign record", verisignAnswer, false);
+        row("PIR record with its terms", pirAnswer, false);
+        row("RIPE record", ripeAnswer, false);
+        row("ARIN summary", arinSummary, false);
+        row("IANA record", ianaAnswer, false);
+        row("record mentioning not found",
+            "Domain Name: example.org\nRemarks: contact details not found in registry? ask the registrar\n",
+            false);
+    }
+
+    void notFound()
+    {
+        QFETCH(QStringList, answer);
+        QFETCH(bool, notFound);
+        QCOMPARE(config.isNotFoundAnswer(answer), notFound);
+    }
+
+    void trashRemovesLegalNoticesOnly()
+    {
+        const QString cleaned = removeTrash(server("whois.verisign-grs.com"),
+                                            QString::fromLatin1(verisignAnswer));
+        QVERIFY(!cleaned.contains(QLatin1String("TERMS OF USE")));
+        QVERIFY(!cleaned.contains(QLatin1String("NOTICE: The expiration")));
+        QVERIFY(!cleaned.contains(QLatin1String("contains ONLY")));
+        QVERIFY(cleaned.contains(QLatin1String("Domain Name: EXAMPLE.COM")));
+        QVERIFY(cleaned.contains(QLatin1String("Registrar WHOIS Server: whois.markmonitor.com")));
+        QVERIFY(cleaned.contains(QLatin1String(">>> Last update of whois database")));
+
+        const QString ripe = removeTrash(server("whois.ripe.net"), QString::fromLatin1(ripeAnswer));
+        QVERIFY(!ripe.contains(QLatin1String("Terms and Conditions")));
+        QVERIFY(ripe.contains(QLatin1String("netname:        RIPE-NCC")));
+    }
+};
+
+KESTOVA_TEST_MAIN(tst_shippedlist)
+#include "tst_shippedlist.moc"
