@@ -1,0 +1,5 @@
+#include "synopsis/ExecScriptEvent.h"
+
+ExecScriptEvent::ExecScriptEvent() : QEvent(ExecScriptType)
+{
+}

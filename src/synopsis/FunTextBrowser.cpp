@@ -1,0 +1,105 @@
+#include "synopsis/FunTextBrowser.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QImage>
+#include <QUrlQuery>
+
+namespace {
+
+const QString scriptPath = QStringLiteral("execscript.fun");
+const QString resourcePrefix = QStringLiteral(":/SynRes/");
+
+// The path of one of our synopsis pictures, or empty.
+QString synopsisResource(const QUrl &url)
+{
+    QString path;
+    if (url.scheme().isEmpty())
+        path = url.toString(QUrl::FullyDecoded);
+    else if (url.scheme() == QLatin1String("qrc"))
+        path = QLatin1Char(':') + url.path(QUrl::FullyDecoded);
+    if (!path.startsWith(resourcePrefix) || path.contains(QLatin1String("..")))
+        return {};
+    return path;
+}
+
+} // namespace
+
+FunTextBrowser::FunTextBrowser(QWidget *parent) : QTextBrowser(parent)
+{
+    setOpenLinks(false);
+    setOpenExternalLinks(false);
+    connect(this, &QTextBrowser::anchorClicked, this, &FunTextBrowser::activateLink);
+}
+
+bool FunTextBrowser::parseScriptLink(const QUrl &url, QString &name, ScriptParams &params)
+{
+    if (url.path().toLower() != scriptPath)
+        return false;
+    const QUrlQuery query(url);
+    const QString value = query.queryItemValue(QStringLiteral("name"), QUrl::FullyDecoded);
+    if (value.isEmpty())
+        return false;
+    name = value;
+    params.clear();
+    bool nameTaken = false;
+    for (const auto &item : query.queryItems(QUrl::FullyDecoded)) {
+        if (!nameTaken && item.first == QLatin1String("name")) {
+            nameTaken = true;
+            continue;
+        }
+        params.append(item);
+    }
+    return true;
+}
+
+void FunTextBrowser::activateLink(const QUrl &url)
+{
+    auto *call = new ExecScriptEvent;
+    if (parseScriptLink(url, call->scriptName, call->scriptParams)) {
+        QCoreApplication::postEvent(this, call);
+        return;
+    }
+    delete call;
+    // Only web and mail links leave the page; a document never opens files
+    // or other schemes, and the browser itself follows nothing.
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https")
+        || scheme == QLatin1String("mailto"))
+        QDesktopServices::openUrl(url);
+}
+
+void FunTextBrowser::doSetSource(const QUrl &name, QTextDocument::ResourceType)
+{
+    activateLink(name);
+}
+
+bool FunTextBrowser::event(QEvent *e)
+{
+    if (e->type() == ExecScriptEvent::ExecScriptType) {
+        auto *call = static_cast<ExecScriptEvent *>(e);
+        emit ExecScript(call->scriptName, call->scriptParams);
+        e->accept();
+        return true;
+    }
+    return QTextBrowser::event(e);
+}
+
+QVariant FunTextBrowser::loadResource(int type, const QUrl &name)
+{
+    const QString path = synopsisResource(name);
+    if (type == QTextDocument::ImageResource) {
+        QImage image;
+        if (!path.isEmpty())
+            image.load(path);
+        if (image.isNull()) {
+            // A harmless placeholder: an empty answer would let the document
+            // load the name itself.
+            image = QImage(1, 1, QImage::Format_ARGB32);
+            image.fill(Qt::transparent);
+        }
+        return image;
+    }
+    // Style sheets, pages and everything else a document names.
+    return QString(QLatin1String(""));
+}

@@ -1,0 +1,3 @@
+#include "synopsis/KsvHostResolver.h"
+
+KsvHostResolver::~KsvHostResolver() = default;

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// One mail exchanger of a domain as the DNS returned it.
+struct KsvMailServer
+{
+    QString name;
+    quint16 priority = 0;
+
+    bool operator==(const KsvMailServer &other) const = default;
+};
+
+using KsvMailServerList = QList<KsvMailServer>;

@@ -1,0 +1,91 @@
+#include "synopsis/KsvSynopsisComposer.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+#include "synopsis/KsvSynopsisStore.h"
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("KsvSynopsisWidget", text);
+}
+
+} // namespace
+
+QString KsvSynopsisComposer::noDataText()
+{
+    return tr("There is no synopsis data.");
+}
+
+KsvSynopsisSectionList KsvSynopsisComposer::sections(const KsvSynopsisStore &store, int index)
+{
+    KsvSynopsisSectionList list;
+    const KsvSynopsisByEmail *record = store.record(index);
+    if (!record)
+        return list;
+    const int sel = record->selectedAddress;
+    if (store.emailResult)
+        list.append({tr("E-MAIL"), QStringLiteral("eml"), store.emailRows.value(index)});
+    if (record->hasDns)
+        list.append({tr("DNS"), QStringLiteral("dns"), record->dnsParts.value(sel)});
+    list.append({tr("ROUTING"), QStringLiteral("rou"), record->routingParts.value(sel)});
+    const QString location = record->locationParts.value(sel);
+    if (!location.isEmpty())
+        list.append({tr("LOCATION"), QStringLiteral("reg"), location});
+    list.append({tr("INTERCEPT"), QStringLiteral("int"), record->interceptParts.value(sel)});
+    return list;
+}
+
+QString KsvSynopsisComposer::exportHtml(const KsvSynopsisSectionList &sections)
+{
+    QString html;
+    for (const KsvSynopsisSection &section : sections) {
+        html += QStringLiteral("<table border=\"1\" cellpadding=\"3\" cellspacing=\"0\" width=\"100%\">"
+                               "<tr><td width=\"100%\"><b>");
+        html += section.title;
+        html += QStringLiteral("</b></td></tr><tr><td>");
+        html += section.content;
+        html += QStringLiteral("</td></tr></table><br>");
+    }
+    return html;
+}
+
+QString KsvSynopsisComposer::plainText(const KsvSynopsisSectionList &sections)
+{
+    QString text;
+    for (const KsvSynopsisSection &section : sections) {
+        text += section.title + QLatin1Char('\n');
+        text += htmlToText(section.content) + QLatin1Char('\n');
+    }
+    return text;
+}
+
+QString KsvSynopsisComposer::htmlToText(const QString &html)
+{
+    static const QRegularExpression lineBreak(
+        QStringLiteral("<br\\s*/?>|</tr>|</table>"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression cellEnd(QStringLiteral("</td>"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+
+    QString text = html;
+    text.replace(lineBreak, QStringLiteral("\n"));
+    text.replace(cellEnd, QStringLiteral("\t"));
+    text.remove(tag);
+    text.replace(QLatin1String("&nbsp;"), QLatin1String(" "));
+    text.replace(QLatin1String("&lt;"), QLatin1String("<"));
+    text.replace(QLatin1String("&gt;"), QLatin1String(">"));
+    text.replace(QLatin1String("&quot;"), QLatin1String("\""));
+    text.replace(QLatin1String("&#39;"), QLatin1String("'"));
+    text.replace(QLatin1String("&amp;"), QLatin1String("&"));
+
+    QStringList lines;
+    for (QString line : text.split(QLatin1Char('\n'))) {
+        line = line.trimmed();
+        if (!line.isEmpty())
+            lines.append(line);
+    }
+    return lines.join(QLatin1Char('\n'));
+}

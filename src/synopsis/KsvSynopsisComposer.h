@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include "synopsis/KsvSynopsisSection.h"
+
+class KsvSynopsisStore;
+
+// Decides which sections a record shows and writes them for export. The view
+// and the command-line front end both compose through here.
+class KsvSynopsisComposer
+{
+public:
+    // The sections of record index (at its selected address), in page order;
+    // empty when there is no such record.
+    static KsvSynopsisSectionList sections(const KsvSynopsisStore &store, int index);
+    // The sections as plain bordered boxes, one after the other.
+    static QString exportHtml(const KsvSynopsisSectionList &sections);
+    // The sections as text: each title on a line of its own, then its content.
+    static QString plainText(const KsvSynopsisSectionList &sections);
+    // Text of one of our section bodies: rows become lines, cells are
+    // separated by tabs, tags go and entities are decoded.
+    static QString htmlToText(const QString &html);
+    static QString noDataText();
+};

@@ -1,0 +1,58 @@
+#include "synopsis/KsvSynopsisRequest.h"
+
+KsvSynopsisRequest KsvSynopsisRequest::forHost(const QString &query)
+{
+    KsvSynopsisRequest request;
+    request.analysedHost = query;
+    return request;
+}
+
+bool KsvSynopsisRequest::isEmailQuery(const QString &query)
+{
+    return query.contains(QLatin1Char('@'));
+}
+
+QString KsvSynopsisRequest::mailDomainOf(const QString &emailAddress)
+{
+    const qsizetype at = emailAddress.indexOf(QLatin1Char('@'));
+    return at < 0 ? QString() : emailAddress.mid(at + 1);
+}
+
+QString KsvSynopsisRequest::preferredExchanger(const KsvMailServerList &servers)
+{
+    // Strictly lower only, so the first of several equal preferences wins.
+    int bound = 100000;
+    QString chosen;
+    for (const KsvMailServer &server : servers) {
+        if (server.priority < bound) {
+            bound = server.priority;
+            chosen = server.name;
+        }
+    }
+    return chosen;
+}
+
+KsvSynopsisRequest KsvSynopsisRequest::forMailServers(const QString &emailAddress,
+                                                      const KsvMailServerList &servers)
+{
+    KsvSynopsisRequest request;
+    request.emailMode = true;
+    request.emailAddress = emailAddress;
+    request.mailDomain = mailDomainOf(emailAddress);
+    request.mailServers = servers;
+    request.analysedHost = preferredExchanger(servers);
+    return request;
+}
+
+KsvSynopsisRequest KsvSynopsisRequest::forHostAddresses(const QString &emailAddress,
+                                                        const QList<QHostAddress> &addresses)
+{
+    KsvSynopsisRequest request;
+    request.emailMode = true;
+    request.emailAddress = emailAddress;
+    request.mailDomain = mailDomainOf(emailAddress);
+    request.hostAddresses = addresses;
+    if (!addresses.isEmpty())
+        request.analysedHost = addresses.first().toString();
+    return request;
+}

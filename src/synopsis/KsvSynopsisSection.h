@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// One framed section of a synopsis page: its title, the prefix of its frame
+// pictures and its HTML body.
+struct KsvSynopsisSection
+{
+    QString title;
+    QString prefix;
+    QString content;
+};
+
+using KsvSynopsisSectionList = QList<KsvSynopsisSection>;

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QMutex>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+#include "synopsis/KsvSynopsisByEmail.h"
+
+// The results of synopsis runs. Its holder owns it; during a run only the
+// worker writes it, and the holder reads it only while the worker is idle.
+// The progress text is the exception: it is guarded by its own mutex.
+class KsvSynopsisStore
+{
+public:
+    KsvSynopsisStore() = default;
+    KsvSynopsisStore(const KsvSynopsisStore &) = delete;
+    KsvSynopsisStore &operator=(const KsvSynopsisStore &) = delete;
+
+    int recordCount() const { return int(records.size()); }
+    KsvSynopsisByEmail *record(int index);
+    const KsvSynopsisByEmail *record(int index) const;
+    KsvSynopsisByEmail *appendRecord();
+    void removeLastRecord();
+    // Frees every record and empties the e-mail rows.
+    void clearResults();
+
+    QString progressText() const;
+    void setProgressText(const QString &text);
+
+    QStringList emailRows;
+    int preferredRecord = 0;
+    bool emailResult = false;
+
+private:
+    std::vector<std::unique_ptr<KsvSynopsisByEmail>> records;
+    mutable QMutex progressMutex;
+    QString progress;
+};

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QEvent>
+#include <QMutex>
+#include <QThread>
+#include <QWaitCondition>
+
+#include <atomic>
+#include <climits>
+#include <memory>
+
+#include "synopsis/KsvSynopsisRequest.h"
+
+class KsvHostResolver;
+class KsvSynopsisByEmail;
+class KsvSynopsisStore;
+
+// The background builder of a synopsis. It analyses the hosts of a request and
+// writes the section bodies as HTML into a result store; it reports only
+// through that store and events posted to its receiver, never touching a
+// widget. Every outside text is HTML-escaped before it enters a body.
+class KsvSynopsisThread : public QThread
+{
+    Q_OBJECT
+
+public:
+    static constexpr QEvent::Type SynopsisReset = QEvent::Type(1050);
+    static constexpr QEvent::Type SynopsisFinished = QEvent::Type(1051);
+    static constexpr QEvent::Type SynopsisProgress = QEvent::Type(1052);
+
+    // receiver gets the events and store the results; both must outlive the
+    // worker. The thread is not started here.
+    KsvSynopsisThread(QObject *receiver, KsvSynopsisStore *store, QObject *parent = nullptr);
+    ~KsvSynopsisThread() override;
+
+    // Stops a run in progress, empties the store and starts a run on a copy of
+    // request. GUI thread.
+    void NewRequest(const KsvSynopsisRequest &request);
+    void doWork();
+    // True when no run is in progress at the end; ULONG_MAX waits without limit.
+    bool waitForWorkEnd(unsigned long time = ULONG_MAX);
+    // No run in progress and none pending: the store may be read.
+    bool isIdle() const;
+
+    // Replaces the resolver from the next run on; null restores the system one.
+    void setResolver(std::shared_ptr<KsvHostResolver> resolver);
+    // A network time-out for the next runs that bypasses the setting; a
+    // negative value returns to the setting.
+    void setTimeoutOverride(int milliseconds);
+
+    // The identifier sent to the routing service.
+    static QString applicationId();
+
+protected:
+    void run() override;
+
+private:
+    enum Command { None = 0, Work = 1, Quit = 2 };
+
+    void GenerateAll();
+    bool GenerateDNSPart(const QString &host);
+    bool GenerateRoutingPart(KsvSynopsisByEmail *record, const QString &ip, QString &orgName);
+    bool GenerateInterceptPart(KsvSynopsisByEmail *record, const QString &orgName);
+    int simpleRequest(const QString &host, quint16 port, const QString &query, QString &errorText,
+                      int &errorCode, QStringList &lines);
+
+    void generateMailServerRows();
+    void generateAddressRows();
+    QString emailHeader(int count) const;
+    void postMessage(const QString &text, QEvent::Type type = SynopsisProgress);
+    bool stopped();
+    int timeout() const;
+
+    int command = None;
+    mutable QMutex commandMutex;
+    QWaitCondition commandCondition;
+    bool working = false;
+    mutable QMutex workMutex;
+    QWaitCondition workDone;
+    std::atomic_bool stopRequested {false};
+    QObject *owner;
+    KsvSynopsisStore *store;
+
+    // Set in the GUI thread between runs, read by the worker during a run.
+    KsvSynopsisRequest request;
+    std::shared_ptr<KsvHostResolver> resolver;
+    std::shared_ptr<KsvHostResolver> nextResolver;
+    int timeoutOverride = -1;
+    int nextTimeoutOverride = -1;
+};

@@ -1,0 +1,261 @@
+#include "synopsis/KsvSynopsisWidget.h"
+
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPrinter>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+
+#include "synopsis/KsvQtDnsLookup.h"
+#include "synopsis/KsvSynopsisComposer.h"
+#include "synopsis/KsvSynopsisThread.h"
+#include "synopsis/QDnsAcquisitionDialog.h"
+#include "ui_KsvSynopsisWidget.h"
+
+namespace {
+
+const QString resourcePrefix = QStringLiteral(":/SynRes/");
+
+void setCellBackground(QTextTableCell cell, const QString &picture)
+{
+    QTextCharFormat format = cell.format();
+    format.setBackground(QBrush(QPixmap(resourcePrefix + picture)));
+    cell.setFormat(format);
+}
+
+void setCellImage(QTextTableCell cell, const QString &picture)
+{
+    cell.firstCursorPosition().insertImage(resourcePrefix + picture);
+}
+
+// The "idx" parameter of a script call; false when there is none.
+bool scriptIndex(const ScriptParams &params, int &index)
+{
+    for (const auto &param : params) {
+        if (param.first == QLatin1String("idx")) {
+            index = param.second.toInt();
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+KsvSynopsisWidget::KsvSynopsisWidget(QWidget *parent)
+    : QWidget(parent), ui(std::make_unique<Ui::KsvSynopsisWidgetClass>()),
+      dnsLookup(new KsvQtDnsLookup(this))
+{
+    ui->setupUi(this);
+    ui->SynopsisTextBrowser->hide();
+    ui->SynopsisProgressMessage->hide();
+    ui->SynopsisProgressFrame->hide();
+    connect(ui->SynopsisTextBrowser, &FunTextBrowser::ExecScript, this, &KsvSynopsisWidget::ExecScript);
+
+    worker = new KsvSynopsisThread(this, &store, this);
+    worker->start(QThread::InheritPriority);
+}
+
+KsvSynopsisWidget::~KsvSynopsisWidget()
+{
+    // The worker writes the store: it stops and goes first.
+    delete worker;
+}
+
+void KsvSynopsisWidget::setDnsLookup(KsvDnsLookup *lookup)
+{
+    delete dnsLookup;
+    dnsLookup = lookup;
+    dnsLookup->setParent(this);
+}
+
+void KsvSynopsisWidget::setResolver(std::shared_ptr<KsvHostResolver> resolver)
+{
+    worker->setResolver(std::move(resolver));
+}
+
+void KsvSynopsisWidget::setTimeoutOverride(int milliseconds)
+{
+    worker->setTimeoutOverride(milliseconds);
+}
+
+void KsvSynopsisWidget::startSynopsisGeneration(const QString &query)
+{
+    if (!KsvSynopsisRequest::isEmailQuery(query)) {
+        request = KsvSynopsisRequest::forHost(query);
+        GenerateSynopsis();
+        return;
+    }
+
+    // Cancelling leaves the held request, the display and the last synopsis
+    // as they were, so the request is only replaced once the lookups are done.
+    const QString domain = KsvSynopsisRequest::mailDomainOf(query);
+    QDnsAcquisitionDialog dialog(this, dnsLookup);
+    if (!dialog.Acquire(domain, true))
+        return;
+    if (!dialog.mailServerList.isEmpty()) {
+        request = KsvSynopsisRequest::forMailServers(query, dialog.mailServerList);
+    } else {
+        if (!dialog.Acquire(domain, false))
+            return;
+        if (dialog.addressList.isEmpty()) {
+            QMessageBox box(QMessageBox::Information, tr("Kestova Pro"),
+                            tr("There is currently no mail server associated\nwith ") + domain,
+                            QMessageBox::Ok);
+            box.exec();
+            return;
+        }
+        request = KsvSynopsisRequest::forHostAddresses(query, dialog.addressList);
+    }
+    GenerateSynopsis();
+}
+
+void KsvSynopsisWidget::GenerateSynopsis()
+{
+    currentRecord = -1;
+    worker->NewRequest(request);
+}
+
+void KsvSynopsisWidget::resetSynopsisReport(const QString &text)
+{
+    ui->TempSynopsisLabel->setText(text);
+    ui->SynopsisProgressFrame->hide();
+    ui->SynopsisTextBrowser->hide();
+    ui->SynopsisProgressMessage->hide();
+    ui->TempSynopsisLabel->show();
+    displayState = Display::Placeholder;
+}
+
+void KsvSynopsisWidget::showProgress()
+{
+    ui->SynopsisProgressMessage->setText(store.progressText());
+    ui->SynopsisProgressFrame->show();
+    ui->SynopsisTextBrowser->hide();
+    ui->SynopsisProgressMessage->show();
+    ui->TempSynopsisLabel->hide();
+    displayState = Display::Progress;
+}
+
+void KsvSynopsisWidget::showSynopsis()
+{
+    RecomposeSynopsisPage(store.preferredRecord);
+    ui->SynopsisProgressFrame->hide();
+    ui->SynopsisTextBrowser->show();
+    ui->TempSynopsisLabel->hide();
+    ui->SynopsisProgressMessage->hide();
+    displayState = Display::Synopsis;
+}
+
+bool KsvSynopsisWidget::event(QEvent *e)
+{
+    switch (int(e->type())) {
+    case KsvSynopsisThread::SynopsisReset:
+        resetSynopsisReport(store.progressText());
+        return true;
+    case KsvSynopsisThread::SynopsisProgress:
+        showProgress();
+        return true;
+    case KsvSynopsisThread::SynopsisFinished:
+        showSynopsis();
+        return true;
+    default:
+        return QWidget::event(e);
+    }
+}
+
+void KsvSynopsisWidget::RecomposeSynopsisPage(int index)
+{
+    if (index < 0)
+        index = currentRecord;
+    if (index < 0 || index >= store.recordCount())
+        return;
+    currentRecord = index;
+    ui->SynopsisTextBrowser->clear();
+    QTextDocument *doc = ui->SynopsisTextBrowser->document();
+    for (const KsvSynopsisSection &section : KsvSynopsisComposer::sections(store, index))
+        CreateTable(doc, section.title, section.prefix, section.content);
+}
+
+QTextTable *KsvSynopsisWidget::CreateTable(QTextDocument *doc, const QString &title,
+                                           const QString &prefix, const QString &content)
+{
+    QTextCursor cursor(doc);
+    cursor.movePosition(QTextCursor::End);
+
+    QTextTableFormat format;
+    format.setAlignment(Qt::AlignLeft);
+    format.setCellPadding(0);
+    format.setCellSpacing(0);
+    format.setBorder(0);
+    format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    format.setColumnWidthConstraints({QTextLength(QTextLength::FixedLength, 10),
+                                      QTextLength(QTextLength::VariableLength, 0),
+                                      QTextLength(QTextLength::FixedLength, 10)});
+
+    QTextTable *table = cursor.insertTable(3, 3, format);
+    setCellImage(table->cellAt(0, 0), prefix + QStringLiteral("_lt.png"));
+    setCellBackground(table->cellAt(0, 1), prefix + QStringLiteral("_t.png"));
+    table->cellAt(0, 1).firstCursorPosition().insertHtml(
+        QStringLiteral("<table border=\"0\" cellpadding=\"0\" cellspacing=\"5\" width=\"100%\" "
+                       "height=\"100%\"><tr><td><b>")
+        + title + QStringLiteral("</b></td></tr></table>"));
+    setCellImage(table->cellAt(0, 2), prefix + QStringLiteral("_rt.png"));
+
+    setCellBackground(table->cellAt(1, 0), QStringLiteral("left.png"));
+    table->cellAt(1, 1).firstCursorPosition().insertHtml(content);
+    setCellBackground(table->cellAt(1, 2), QStringLiteral("right.png"));
+
+    setCellImage(table->cellAt(2, 0), QStringLiteral("lb.png"));
+    setCellBackground(table->cellAt(2, 1), QStringLiteral("bottom.png"));
+    setCellImage(table->cellAt(2, 2), QStringLiteral("rb.png"));
+
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertHtml(QStringLiteral("<table border=\"0\" cellpadding=\"0\" cellspacing=\"0\" "
+                                     "height=\"3\"><tr><td></td></tr></table>"));
+    return table;
+}
+
+void KsvSynopsisWidget::ExecScript(QString name, ScriptParams Params)
+{
+    int index = 0;
+    if (!scriptIndex(Params, index) || !worker->isIdle())
+        return;
+    if (name == QLatin1String("changesynopsis")) {
+        RecomposeSynopsisPage(index);
+    } else if (name == QLatin1String("changedns")) {
+        KsvSynopsisByEmail *record = store.record(currentRecord);
+        if (!record || index < 0 || index >= record->addressCount())
+            return;
+        record->selectedAddress = index;
+        RecomposeSynopsisPage(-1);
+    }
+}
+
+bool KsvSynopsisWidget::hasSynopsisOnDisplay() const
+{
+    return displayState == Display::Synopsis && store.record(currentRecord)
+           && worker->isIdle();
+}
+
+QString KsvSynopsisWidget::PrepareSynopsisForExport() const
+{
+    return KsvSynopsisComposer::exportHtml(KsvSynopsisComposer::sections(store, currentRecord));
+}
+
+void KsvSynopsisWidget::GenerateSynopsisReport(QTextDocument &doc) const
+{
+    doc.setDefaultStyleSheet(QStringLiteral("font-family:'Verdana';\nfont-size:8pt;"));
+    const QString body = hasSynopsisOnDisplay() ? PrepareSynopsisForExport()
+                                                : KsvSynopsisComposer::noDataText();
+    QTextCursor cursor(&doc);
+    cursor.insertHtml(QStringLiteral("<span style=\"font-family:'Verdana';font-size:8pt;\">") + body
+                      + QStringLiteral("</span>"));
+}
+
+void KsvSynopsisWidget::PrintSynopsis(QPrinter *printer) const
+{
+    QTextDocument doc;
+    GenerateSynopsisReport(doc);
+    doc.print(printer);
+}

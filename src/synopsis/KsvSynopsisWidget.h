@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+#include "synopsis/ExecScriptEvent.h"
+#include "synopsis/KsvSynopsisRequest.h"
+#include "synopsis/KsvSynopsisStore.h"
+
+namespace Ui {
+class KsvSynopsisWidgetClass;
+}
+class KsvDnsLookup;
+class KsvHostResolver;
+class KsvSynopsisThread;
+class QPrinter;
+class QTextDocument;
+class QTextTable;
+
+// The "Synopsis" page of a query window: turns a query into a synopsis run of
+// its own worker, shows the progress, then the framed sections of one analysed
+// record, switching records and addresses through the page's script links.
+class KsvSynopsisWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum class Display { Placeholder, Progress, Synopsis };
+
+    explicit KsvSynopsisWidget(QWidget *parent = nullptr);
+    ~KsvSynopsisWidget() override;
+
+    // Prepares the request from the query as typed and starts a run; for an
+    // e-mail address this shows the modal DNS dialog first.
+    void startSynopsisGeneration(const QString &query);
+    // Starts a new run on the request already held.
+    void GenerateSynopsis();
+    void resetSynopsisReport(const QString &text);
+
+    void RecomposeSynopsisPage(int index);
+    QTextTable *CreateTable(QTextDocument *doc, const QString &title, const QString &prefix,
+                            const QString &content);
+
+    // The synopsis on display as plain bordered HTML.
+    QString PrepareSynopsisForExport() const;
+    void GenerateSynopsisReport(QTextDocument &doc) const;
+    void PrintSynopsis(QPrinter *printer) const;
+
+    Display display() const { return displayState; }
+    int currentRecordIndex() const { return currentRecord; }
+
+    // Takes ownership; replaces the lookups of e-mail domains.
+    void setDnsLookup(KsvDnsLookup *lookup);
+    // Replace the worker's resolver and network time-out from the next run on.
+    void setResolver(std::shared_ptr<KsvHostResolver> resolver);
+    void setTimeoutOverride(int milliseconds);
+
+protected:
+    bool event(QEvent *e) override;
+
+private slots:
+    void ExecScript(QString name, ScriptParams Params);
+
+private:
+    void showProgress();
+    void showSynopsis();
+    bool hasSynopsisOnDisplay() const;
+
+    KsvSynopsisRequest request;
+    KsvSynopsisStore store;
+    std::unique_ptr<Ui::KsvSynopsisWidgetClass> ui;
+    KsvSynopsisThread *worker = nullptr;
+    KsvDnsLookup *dnsLookup = nullptr;
+    int currentRecord = -1;
+    Display displayState = Display::Placeholder;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+
+// One plain WHOIS exchange over TCP: the query and a line break out, the answer
+// in until the server closes or falls silent. Every wait is bounded by the
+// time-out, the whole read by a multiple of it, and the answer by a size cap.
+// Blocking; for worker threads only.
+class KsvWhoisExchange
+{
+public:
+    static constexpr qsizetype maxAnswerBytes = 64 * 1024;
+
+    // Returns 0 with the answer split at line feeds, or -1 (connect), -2 (send)
+    // or -3 (no answer) with the socket's error. A set cancel flag ends the
+    // read wait early, like silence would.
+    static int request(const QString &host, quint16 port, const QString &query, int timeoutMs,
+                       QString &errorText, int &errorCode, QStringList &lines,
+                       const std::atomic_bool *cancel = nullptr);
+};
