@@ -1,0 +1,257 @@
+#include "update/VersionChecker.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QRegularExpression>
+#include <QSysInfo>
+#include <QTimer>
+
+#include "common/AppSettings.h"
+#include "common/Version.h"
+
+namespace {
+
+// Only the first two lines matter; anything past this is read and dropped.
+constexpr qsizetype bodyCap = 8 * 1024;
+
+// One body line as the host sent it: at most maxLineBytes bytes, line feed
+// included; a longer line is cut and its rest skipped.
+QString takeLine(const QByteArray &body, qsizetype &pos)
+{
+    if (pos >= body.size())
+        return {};
+    const qsizetype lf = body.indexOf('\n', pos);
+    const qsizetype end = lf < 0 ? body.size() : lf + 1;
+    const qsizetype len = qMin(end - pos, qsizetype(VersionChecker::maxLineBytes));
+    const QString line = QString::fromLatin1(body.constData() + pos, len);
+    pos = end;
+    return line;
+}
+
+bool isWebScheme(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+}
+
+QString tokenPart(const QString &text)
+{
+    QString out;
+    for (const QChar c : text) {
+        if ((c.isLetterOrNumber() && c.unicode() < 128) || c == QLatin1Char('.') || c == QLatin1Char('_')
+            || c == QLatin1Char('-'))
+            out += c;
+    }
+    return out.left(32);
+}
+
+} // namespace
+
+VersionChecker::VersionChecker(QObject *parent)
+    : QObject(parent)
+    , m_checkUrl(AppSettings::vendorPage(QStringLiteral("/versioncheck/")))
+    , m_http(new QNetworkAccessManager(this))
+    , m_timeoutTimer(new QTimer(this))
+{
+    m_timeoutTimer->setSingleShot(true);
+    m_timeoutTimer->setInterval(defaultTimeoutMs);
+    connect(m_timeoutTimer, &QTimer::timeout, this, &VersionChecker::timeExpired);
+}
+
+VersionChecker::~VersionChecker()
+{
+    m_reported = true;
+    if (m_reply) {
+        disconnect(m_reply, nullptr, this, nullptr);
+        m_reply->abort();
+        delete m_reply;
+    }
+}
+
+void VersionChecker::setTimeoutInterval(int ms)
+{
+    m_timeoutTimer->setInterval(ms);
+}
+
+void VersionChecker::CheckVersion()
+{
+    if (m_reply)
+        return; // one check at a time; the one in flight reports
+    m_reported = false;
+    m_redirects = 0;
+    sendRequest();
+}
+
+void VersionChecker::sendRequest()
+{
+    m_body.clear();
+    m_redirected = false;
+    m_aborted = false;
+
+    if (!m_checkUrl.isValid() || !isWebScheme(m_checkUrl) || m_checkUrl.host().isEmpty()) {
+        // Report later so that the caller sees the same order as for a network failure.
+        QTimer::singleShot(0, this, &VersionChecker::finishWithError);
+        return;
+    }
+
+    QNetworkRequest request(m_checkUrl);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setHeader(QNetworkRequest::UserAgentHeader, GetUserAgent(false));
+    request.setRawHeader("Connection", "Keep-Alive");
+
+    m_timeoutTimer->start();
+    m_reply = m_http->get(request);
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, &VersionChecker::readResponseHeader);
+    connect(m_reply, &QNetworkReply::readyRead, this, &VersionChecker::readBody);
+    connect(m_reply, &QNetworkReply::finished, this, &VersionChecker::httpRequestFinished);
+}
+
+void VersionChecker::readResponseHeader()
+{
+    if (!m_reply || m_aborted || m_redirected)
+        return;
+    const QVariant status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!status.isValid())
+        return;
+    const int code = status.toInt();
+    if (code == 200)
+        return;
+    if (code == 301 || code == 302) {
+        const QByteArray location = m_reply->rawHeader("Location").trimmed();
+        const QUrl next = m_reply->url().resolved(QUrl::fromEncoded(location));
+        if (!location.isEmpty() && next.isValid() && isWebScheme(next)) {
+            m_checkUrl = next;
+            m_redirected = true;
+            return;
+        }
+    }
+    m_aborted = true;
+    // Aborting from inside the reply's own header signal upsets its error
+    // bookkeeping; the queued call is dropped if the reply is gone by then.
+    QMetaObject::invokeMethod(m_reply, &QNetworkReply::abort, Qt::QueuedConnection);
+}
+
+void VersionChecker::readBody()
+{
+    if (!m_reply || !m_reply->isOpen())
+        return;
+    const QByteArray chunk = m_reply->readAll();
+    if (m_aborted || m_redirected)
+        return;
+    m_body += chunk.left(qMax<qsizetype>(0, bodyCap - m_body.size()));
+}
+
+void VersionChecker::timeExpired()
+{
+    m_aborted = true;
+    if (m_reply)
+        m_reply->abort(); // completes through httpRequestFinished()
+}
+
+void VersionChecker::dropReply()
+{
+    if (m_reply) {
+        disconnect(m_reply, nullptr, this, nullptr);
+        m_reply->deleteLater();
+        m_reply = nullptr;
+    }
+}
+
+void VersionChecker::finishWithError()
+{
+    m_timeoutTimer->stop();
+    dropReply();
+    if (m_reported)
+        return;
+    m_reported = true;
+    emit VersionCheckError();
+}
+
+void VersionChecker::httpRequestFinished()
+{
+    m_timeoutTimer->stop();
+    if (m_reported || !m_reply) {
+        dropReply();
+        return;
+    }
+    readResponseHeader();
+    readBody();
+
+    const bool failed = m_aborted || m_reply->error() != QNetworkReply::NoError;
+    if (failed) {
+        finishWithError();
+        return;
+    }
+
+    if (m_redirected) {
+        dropReply();
+        if (++m_redirects > maxRedirects) {
+            finishWithError();
+            return;
+        }
+        sendRequest();
+        return;
+    }
+
+    qsizetype pos = 0;
+    m_versionText = takeLine(m_body, pos);
+    if (m_versionText.isEmpty()) {
+        finishWithError();
+        return;
+    }
+    m_buildText = takeLine(m_body, pos);
+    m_reported = true;
+    dropReply();
+    m_body.clear();
+    emit VersionChecked(m_versionText, m_buildText);
+}
+
+QString VersionChecker::osToken(const QString &productType, const QString &productVersion, bool compact)
+{
+    QString name = tokenPart(productType);
+    if (name.isEmpty() || name.compare(QLatin1String("unknown"), Qt::CaseInsensitive) == 0)
+        name = QStringLiteral("Linux");
+    name[0] = name[0].toUpper();
+    QString version = tokenPart(productVersion);
+    if (version.isEmpty() || version.compare(QLatin1String("unknown"), Qt::CaseInsensitive) == 0)
+        version = QStringLiteral("Unknown");
+    return compact ? name + version : name + QLatin1Char('/') + version;
+}
+
+QString VersionChecker::GetUserAgent(bool compact)
+{
+    // Built once per form; QSysInfo reads files, and callers live in several threads.
+    static const QString full = QStringLiteral("Kesvo/%1.%2 ").arg(majorversion).arg(minorversion)
+        + osToken(QSysInfo::productType(), QSysInfo::productVersion(), false)
+        + QStringLiteral(" Build: %1").arg(buildnumber);
+    static const QString shortForm = QStringLiteral("Kesvo%1.%2").arg(majorversion).arg(minorversion)
+        + QStringLiteral(".%1").arg(buildnumber) + QLatin1Char(' ')
+        + osToken(QSysInfo::productType(), QSysInfo::productVersion(), true);
+    return compact ? shortForm : full;
+}
+
+bool VersionChecker::isNewer(const QString &verstr, const QString &build)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(\\d+).(\\d+)\\s*$"));
+    const QRegularExpressionMatch m = pattern.match(verstr);
+    if (!m.hasMatch())
+        return false;
+    bool ok = false;
+    const uint major = m.captured(1).toUInt(&ok);
+    if (!ok)
+        return false;
+    const uint minor = m.captured(2).toUInt(&ok);
+    if (!ok)
+        return false;
+    const QString buildText = build.isEmpty() ? QStringLiteral("0") : build;
+    uint buildNo = buildText.trimmed().toUInt(&ok);
+    if (!ok)
+        buildNo = 0;
+
+    if (major != majorversion)
+        return major > majorversion;
+    if (minor != minorversion)
+        return minor > minorversion;
+    return buildNo > buildnumber;
+}

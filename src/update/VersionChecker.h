@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+class QTimer;
+
+// Asks the vendor's web host for the newest release with one asynchronous GET
+// in the calling (GUI) thread. Exactly one of VersionChecked() and
+// VersionCheckError() reports each check.
+class VersionChecker : public QObject
+{
+    Q_OBJECT
+public:
+    explicit VersionChecker(QObject *parent);
+    ~VersionChecker() override;
+
+    void CheckVersion();
+
+    // "Kesvo/2.0 <os> Build: 317" or, compact, "Kesvo2.0.317 <os>".
+    static QString GetUserAgent(bool compact);
+    // The operating-system part of the User-Agent for a product type and version
+    // as QSysInfo reports them; only letters, digits, '.', '_' and '-' survive.
+    static QString osToken(const QString &productType, const QString &productVersion, bool compact);
+
+    // True when the release the host named is newer than this program.
+    static bool isNewer(const QString &verstr, const QString &build);
+
+    static constexpr int defaultTimeoutMs = 20000;
+    static constexpr int maxRedirects = 5;
+    // Body lines are read like this many bytes of buffer, line feed included.
+    static constexpr int maxLineBytes = 1023;
+
+    QUrl checkUrl() const { return m_checkUrl; }
+    void setCheckUrl(const QUrl &url) { m_checkUrl = url; }
+    // Bounds the whole exchange, redirects included.
+    void setTimeoutInterval(int ms);
+
+signals:
+    void VersionChecked(QString verstr, QString build);
+    void VersionCheckError();
+
+private slots:
+    void httpRequestFinished();
+    void readResponseHeader();
+    void readBody();
+    void timeExpired();
+
+private:
+    void sendRequest();
+    void finishWithError();
+    void dropReply();
+
+    QUrl m_checkUrl;
+    QNetworkAccessManager *m_http = nullptr;
+    QTimer *m_timeoutTimer = nullptr;
+    QPointer<QNetworkReply> m_reply;
+    QByteArray m_body;
+    QString m_versionText;
+    QString m_buildText;
+    int m_redirects = 0;
+    bool m_aborted = false;
+    bool m_redirected = false;
+    bool m_reported = false;
+};
