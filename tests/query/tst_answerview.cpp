@@ -1,0 +1,386 @@
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QBuffer>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPrinter>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+
+#include "common/AppSettings.h"
+#include "common/QGlobalWhoisSignalProvider.h"
+#include "query/ExportDialogs.h"
+#include "query/QSafeTextBrowser.h"
+#include "query/QWhoisRequestForm.h"
+#include "TestMain.h"
+
+#include <unistd.h>
+
+// Records the links handed to the desktop.
+class LinkRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public Q_SLOTS:
+    void open(const QUrl &url) { opened << url; }
+};
+
+namespace {
+
+QList<QTextTable *> tablesOf(QTextDocument *document)
+{
+    QList<QTextTable *> tables;
+    for (QTextFrame *frame : document->rootFrame()->childFrames()) {
+        if (auto *table = qobject_cast<QTextTable *>(frame))
+            tables << table;
+    }
+    return tables;
+}
+
+QString cellText(QTextTable *table)
+{
+    const QTextTableCell cell = table->cellAt(0, 0);
+    QString text;
+    for (QTextFrame::iterator it = cell.begin(); !it.atEnd(); ++it) {
+        if (!text.isEmpty())
+            text += QLatin1Char('\n');
+        text += it.currentBlock().text();
+    }
+    return text;
+}
+
+QString readFile(const QString &name)
+{
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+} // namespace
+
+class TestAnswerView : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir dir;
+    QStringList suggested;
+    QStringList captions;
+    QString answerName;
+
+    QTextBrowser *browser(QWhoisRequestForm &form, const char *name)
+    {
+        return form.findChild<QTextBrowser *>(QLatin1String(name));
+    }
+    void answerSaveWith(const QString &name)
+    {
+        answerName = name;
+        ExportDialogs::setSaveFileNameHandler(
+            [this](QWidget *, const QString &caption, const QString &path, const QString &) {
+                captions << caption;
+                suggested << path;
+                return answerName;
+            });
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        QSettings().clear();
+        suggested.clear();
+        captions.clear();
+    }
+
+    // Runs first: the first save of the process starts on the Desktop.
+    void firstSaveStartsOnTheDesktopThenFollowsTheLastFile()
+    {
+        QWhoisRequestForm form;
+        const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+        const QString start = QFileInfo(desktop).isDir() ? desktop : QDir::homePath();
+        answerSaveWith(QString());
+        form.saveAnswer();
+        QCOMPARE(suggested.value(0), QDir(start).absolutePath() + "/whoisResult.html");
+
+        QDir(dir.path()).mkpath("sub");
+        answerSaveWith(dir.filePath("sub/first.html"));
+        form.saveAnswer();
+        answerSaveWith(QString());
+        form.findChild<QTabWidget *>("tabWidget")->setCurrentIndex(1);
+        form.saveAnswer();
+        QCOMPARE(suggested.value(2), dir.filePath("sub") + "/rawResult.txt");
+        QCOMPARE(captions.value(2), QStringLiteral("Save raw WhoIs Result As"));
+    }
+
+    void defaultChunkHeaderAndBody()
+    {
+        QWhoisRequestForm form;
+        form.whoisAnswerChunk("whois.example.net:43", {"Domain: ex.com", "Owner: A & B <x>"});
+        QTextDocument *doc = browser(form, "answerTextBrowser")->document();
+        const QList<QTextTable *> tables = tablesOf(doc);
+        QCOMPARE(tables.size(), 2);
+
+        QTextTable *header = tables.at(0);
+        QCOMPARE(header->format().background().color(), QColor(0x00, 0x50, 0x90));
+        QCOMPARE(header->format().width(), QTextLength(QTextLength::PercentageLength, 100));
+        QCOMPARE(cellText(header), QStringLiteral("whois.example.net:43"));
+        const QTextBlock headerBlock = header->cellAt(0, 0).firstCursorPosition().block();
+        QCOMPARE(headerBlock.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        QCOMPARE(headerBlock.begin().fragment().charFormat().foreground().color(), QColor(255, 255, 0));
+
+        QTextTable *body = tables.at(1);
+        QCOMPARE(body->format().background().color(), QColor(Qt::white));
+        QCOMPARE(cellText(body), QString("Domain: ex.com\u2028Owner: A & B <x>").replace(' ', QChar(0xA0)));
+    }
+
+    void emptyAndRichChunks()
+    {
+        QWhoisRequestForm form;
+        QTextDocument *doc = browser(form, "answerTextBrowser")->document();
+        form.whoisAnswerChunk("empty", {});
+        QCOMPARE(tablesOf(doc).size(), 2);
+        QCOMPARE(cellText(tablesOf(doc).at(1)), QString());
+
+        form.whoisAnswerChunk("rich", {"<b>bold</b> text"});
+        QCOMPARE(tablesOf(doc).size(), 3);
+        QVERIFY(doc->toPlainText().endsWith("bold text"));
+        QCOMPARE(doc->lastBlock().begin().fragment().charFormat().fontWeight(), int(QFont::Bold));
+    }
+
+    void colourChangeReachesOnlyLaterChunks()
+    {
+        QWhoisRequestForm form;
+        QTextDocument *doc = browser(form, "answerTextBrowser")->document();
+        form.whoisAnswerChunk("first", {"one"});
+        AppSettings::setColor(AppSettings::ChunkHeaderBG, QColor(0x12, 0x34, 0x56));
+        AppSettings::setColor(AppSettings::ChunkContentFG, QColor(0xab, 0xcd, 0xef));
+        QGlobalWhoisSignalProvider().emitColorsWasChanged();
+        form.whoisAnswerChunk("second", {"two"});
+
+        const QList<QTextTable *> tables = tablesOf(doc);
+        QCOMPARE(tables.size(), 4);
+        QCOMPARE(tables.at(0)->format().background().color(), QColor(0x00, 0x50, 0x90));
+        QCOMPARE(tables.at(2)->format().background().color(), QColor(0x12, 0x34, 0x56));
+        const auto bodyColour = [](QTextTable *table) {
+            return table->cellAt(0, 0).firstCursorPosition().block().begin().fragment()
+                .charFormat().foreground().color();
+        };
+        QCOMPARE(bodyColour(tables.at(1)), QColor(Qt::black));
+        QCOMPARE(bodyColour(tables.at(3)), QColor(0xab, 0xcd, 0xef));
+    }
+
+    void rawTextIsAppendedAsPlainText()
+    {
+        QWhoisRequestForm form;
+        form.whoisRawChunk("<b>one</b>\n");
+        form.whoisRawChunk("two");
+        form.whoisRawChunk(" three\n");
+        QCOMPARE(browser(form, "rawTextBrowser")->toPlainText(), QStringLiteral("<b>one</b>\ntwo three\n"));
+    }
+
+    // Markup in an answer names local files, a device and a data: image; none
+    // may be read. A picture that was read would make the document as tall as
+    // the picture; a style sheet that was read would colour the text.
+    void answerMarkupLoadsNoResources()
+    {
+        QImage tall(20, 900, QImage::Format_RGB32);
+        tall.fill(Qt::red);
+        const QString picture = dir.filePath("tall.png");
+        QVERIFY(tall.save(picture));
+        const QString sheet = dir.filePath("evil.css");
+        {
+            QFile css(sheet);
+            QVERIFY(css.open(QIODevice::WriteOnly));
+            css.write("span { color: #ff0000; }");
+        }
+        QByteArray png;
+        {
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            tall.save(&buffer, "PNG");
+        }
+        const QString markup =
+            "<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"" + sheet + "\"></head><body>"
+            "<span>x</span><img src=\"" + picture + "\"><img src=\"file://" + picture + "\">"
+            "<img src=\"/dev/zero\"><img src=\"data:image/png;base64," + QString::fromLatin1(png.toBase64()) +
+            "\"><table style=\"background-image: url(/dev/zero)\"><tr><td>y</td></tr></table></body></html>";
+
+        const QList<QPair<const char *, int>> views = {
+            {"answerTextBrowser", 0}, {"rawTextBrowser", 1}, {"logTextBrowser", 0}};
+        for (const auto &[name, tab] : views) {
+            QWhoisRequestForm form;
+            form.findChild<QTabWidget *>("tabWidget")->setCurrentIndex(tab);
+            form.resize(600, 600);
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            QTextBrowser *view = browser(form, name);
+            QVERIFY(qobject_cast<QSafeTextBrowser *>(view));
+            if (QByteArray(name) == "answerTextBrowser")
+                form.whoisAnswerChunk("server", {markup});
+            else
+                view->setHtml(markup);
+            view->grab();
+            QVERIFY2(view->document()->documentLayout()->documentSize().height() < 300, name);
+            QTextCursor cursor = view->document()->find("x");
+            QVERIFY(!cursor.isNull());
+            QVERIFY2(cursor.charFormat().foreground().color() != QColor(0xff, 0, 0), name);
+        }
+    }
+
+    void ownResourcesStillLoad()
+    {
+        QSafeTextBrowser view;
+        const QVariant own = view.loadResource(QTextDocument::ImageResource,
+                                               QUrl("qrc:/qt-project.org/styles/commonstyle/images/file-16.png"));
+        QCOMPARE(own.value<QImage>().size(), QSize(16, 16));
+        const QVariant other = view.loadResource(QTextDocument::ImageResource, QUrl::fromLocalFile("/etc/hostname"));
+        QCOMPARE(other.value<QImage>().size(), QSize(1, 1));
+    }
+
+    void linksOpenOnlyForWebAndMail_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("http") << "http://ex.com/" << true;
+        QTest::newRow("https") << "https://ex.com/" << true;
+        QTest::newRow("mailto") << "mailto:me@ex.com" << true;
+        QTest::newRow("file") << "file:///etc/passwd" << false;
+        QTest::newRow("relative") << "/etc/passwd" << false;
+        QTest::newRow("ftp") << "ftp://ex.com/" << false;
+        QTest::newRow("javascript") << "javascript:alert(1)" << false;
+        QTest::newRow("custom scheme") << "smb://host/share" << false;
+    }
+
+    void linksOpenOnlyForWebAndMail()
+    {
+        QFETCH(QString, link);
+        QFETCH(bool, opens);
+        LinkRecorder recorder;
+        const QStringList schemes = {"http", "https", "mailto", "file", "ftp", "javascript", "smb"};
+        for (const QString &scheme : schemes)
+            QDesktopServices::setUrlHandler(scheme, &recorder, "open");
+
+        QWhoisRequestForm form;
+        QTextBrowser *answer = browser(form, "answerTextBrowser");
+        form.whoisAnswerChunk("server", {"<p><a href=\"" + link + "\">link</a></p>"});
+        const QString before = answer->toHtml();
+        emit answer->anchorClicked(QUrl(link));
+        QCOMPARE(recorder.opened.size(), opens ? 1 : 0);
+        QCOMPARE(answer->toHtml(), before);
+        QVERIFY(answer->source().isEmpty());
+
+        // The log and raw views open nothing.
+        emit browser(form, "logTextBrowser")->anchorClicked(QUrl(link));
+        QCOMPARE(recorder.opened.size(), opens ? 1 : 0);
+
+        for (const QString &scheme : schemes)
+            QDesktopServices::unsetUrlHandler(scheme);
+    }
+
+    void saveByTabAndName_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<bool>("html");
+        QTest::newRow("WhoIs .html") << 0 << "a.html" << "a.html" << true;
+        QTest::newRow("WhoIs upper-case .HTM") << 0 << "b.HTM" << "b.HTM" << true;
+        QTest::newRow("WhoIs no extension") << 0 << "c" << "c.txt" << false;
+        QTest::newRow("WhoIs .txt") << 0 << "d.txt" << "d.txt" << false;
+        QTest::newRow("WhoIs other extension") << 0 << "e.doc" << "e.doc.txt" << false;
+        QTest::newRow("Raw .html") << 1 << "f.html" << "f.html.txt" << false;
+        QTest::newRow("Raw .TXT") << 1 << "g.TXT" << "g.TXT" << false;
+        QTest::newRow("Synopsis no extension") << 2 << "h" << "h" << true;
+    }
+
+    void saveByTabAndName()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, chosen);
+        QFETCH(QString, written);
+        QFETCH(bool, html);
+
+        QWhoisRequestForm form;
+        form.whoisAnswerChunk("srv", {"answer\u00a0text  two"});
+        form.whoisRawChunk("raw answer\n");
+        form.findChild<QTabWidget *>("tabWidget")->setCurrentIndex(tab);
+        QTemporaryDir out;
+        answerSaveWith(out.filePath(chosen));
+        form.saveAnswer();
+
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files), QStringList{written});
+        const QString content = readFile(out.filePath(written));
+        QCOMPARE(content.contains("<html"), html);
+        QVERIFY(!content.contains(QChar(0xA0)));
+        if (tab == 0 && html)
+            QVERIFY(content.contains("answer&nbsp;text&nbsp;&nbsp;two"));
+        if (tab == 0 && !html)
+            QCOMPARE(content.simplified(), QStringLiteral("srv answer text two"));
+        if (tab == 1)
+            QCOMPARE(content, QStringLiteral("raw answer\n"));
+        QCOMPARE(QFileInfo(out.filePath(written)).ownerId(), uint(getuid()));
+        QCOMPARE(QDir::currentPath(), QDir(out.path()).absolutePath());
+    }
+
+    void cancelledOrUnwritableSaveWritesNothing()
+    {
+        QWhoisRequestForm form;
+        form.whoisAnswerChunk("srv", {"answer"});
+        QTemporaryDir out;
+        QDir::setCurrent(out.path());
+        answerSaveWith(QString());
+        form.saveAnswer();
+        QVERIFY(QDir(out.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+
+        answerSaveWith(out.filePath("missing/folder/x.html"));
+        form.saveAnswer();
+        QVERIFY(QDir(out.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+
+        // An existing file is truncated, not appended to.
+        QFile old(out.filePath("old.txt"));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray(5000, 'z'));
+        old.close();
+        answerSaveWith(out.filePath("old.txt"));
+        form.saveAnswer();
+        QCOMPARE(readFile(out.filePath("old.txt")).simplified(), QStringLiteral("srv answer"));
+    }
+
+    void printsTheCurrentTabWhenAccepted()
+    {
+        QWhoisRequestForm form;
+        form.whoisAnswerChunk("srv", {"answer"});
+        form.whoisRawChunk("raw");
+        QTemporaryDir out;
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+
+        bool accept = false;
+        ExportDialogs::setPrintHandler([&accept](QWidget *, QPrinter *) { return accept; });
+        printer.setOutputFileName(out.filePath("cancelled.pdf"));
+        form.print(&printer);
+        QVERIFY(!QFile::exists(out.filePath("cancelled.pdf")));
+
+        accept = true;
+        for (int tab : {0, 1}) {
+            form.findChild<QTabWidget *>("tabWidget")->setCurrentIndex(tab);
+            const QString name = out.filePath(QString("tab%1.pdf").arg(tab));
+            printer.setOutputFileName(name);
+            form.print(&printer);
+            QVERIFY(QFileInfo(name).size() > 0);
+        }
+        ExportDialogs::setPrintHandler({});
+    }
+};
+
+KESTOVA_GUI_TEST_MAIN(TestAnswerView)
+#include "tst_answerview.moc"
