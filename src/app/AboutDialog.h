@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+class Ui_AboutDialogClass;
+
+class AboutDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit AboutDialog(QWidget *parent = nullptr);
+    ~AboutDialog() override;
+
+private slots:
+    void on_pushButton_clicked();
+
+private:
+    std::unique_ptr<Ui_AboutDialogClass> ui;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QEvent>
+#include <QString>
+
+// Posted to a main window when the start-up check found a newer release.
+class NewVersionEvent : public QEvent
+{
+public:
+    static constexpr QEvent::Type EventType = QEvent::Type(3001);
+
+    explicit NewVersionEvent(const QString &version);
+
+    QString version() const { return m_version; }
+
+private:
+    QString m_version;
+};

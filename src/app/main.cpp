@@ -1,0 +1,29 @@
+#include <QApplication>
+#include <QSettings>
+
+#include "app/orvalis.h"
+#include "common/AppSettings.h"
+
+int main(int argc, char **argv)
+{
+    // Menus show text only; the pictures belong to the toolbar.
+    QApplication::setAttribute(Qt::AA_DontShowIconsInMenus);
+    QApplication app(argc, argv);
+
+    QCoreApplication::setOrganizationName(QStringLiteral("BRONSK"));
+    QCoreApplication::setOrganizationDomain(AppSettings::vendorDomain());
+    QCoreApplication::setApplicationName(QStringLiteral("KestovaPro"));
+    QApplication::setApplicationDisplayName(QObject::tr("Kestova Pro"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("kestovapro"));
+
+    QSettings settings;
+    settings.sync();
+
+    settings.sync();
+    auto *window = new orvalis(0, nullptr, {});
+    window->show();
+
+    QObject::connect(&app, &QGuiApplication::lastWindowClosed, &app, &QCoreApplication::quit);
+
+    return app.exec();
+}

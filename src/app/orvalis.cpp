@@ -1,0 +1,229 @@
+#include "app/orvalis.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QPageSetupDialog>
+#include <QStyle>
+#include <QUrl>
+
+#include "ui_orvalis.h"
+
+#include "app/AboutDialog.h"
+#include "app/NewVersionEvent.h"
+#include "common/AppSettings.h"
+#include "update/CheckingUpdatesDialog.h"
+#include "update/UpgradeDialog.h"
+#include "update/VersionChecker.h"
+
+#if __has_include("preferences/whoisPreferencesDialog.h")
+#include "preferences/whoisPreferencesDialog.h"
+#define KESTOVA_HAVE_PREFERENCES 1
+#endif
+
+orvalis *orvalis::firstWindow = nullptr;
+
+namespace {
+
+void openVendorPage(const QString &path)
+{
+    QDesktopServices::openUrl(QUrl(AppSettings::vendorPage(path)));
+}
+
+} // namespace
+
+orvalis::orvalis(int offset, QWidget *parent, Qt::WindowFlags flags)
+    : QMainWindow(parent, flags)
+    , ui(std::make_unique<Ui_orvalisClass>())
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    ui->setupUi(this);
+
+    // Edit shortcuts act only while the window itself has the focus, so inside
+    // the text fields the fields' own editing keys win.
+    addActions({ui->actionCut, ui->actionCopy, ui->actionPaste, ui->actionDelete});
+
+    connect(ui->widget, &QWhoisRequestForm::setPasteEnabled, ui->actionPaste, &QAction::setEnabled);
+    connect(ui->widget, &QWhoisRequestForm::setPasteEnabled, ui->actionCut, &QAction::setEnabled);
+    connect(ui->widget, &QWhoisRequestForm::setPasteEnabled, ui->actionDelete, &QAction::setEnabled);
+
+    connect(ui->actionClear_Answer, &QAction::triggered, ui->widget, &QWhoisRequestForm::clearAnswer);
+    connect(ui->actionClear_Log, &QAction::triggered, ui->widget, &QWhoisRequestForm::clearLog);
+    connect(ui->action_Save_Result, &QAction::triggered, ui->widget, &QWhoisRequestForm::saveAnswer);
+    connect(ui->actionCopy, &QAction::triggered, ui->widget, &QWhoisRequestForm::copyHandler);
+    connect(ui->actionCut, &QAction::triggered, ui->widget, &QWhoisRequestForm::cutHandler);
+    connect(ui->actionPaste, &QAction::triggered, ui->widget, &QWhoisRequestForm::pasteHandler);
+    connect(ui->actionDelete, &QAction::triggered, ui->widget, &QWhoisRequestForm::deleteHandler);
+
+    restoreLayout(offset, offset);
+
+    if (!firstWindow)
+        firstWindow = this;
+
+    checker = new VersionChecker(this);
+    if (firstWindow == this && AppSettings::intValue(AppSettings::ChkUpdDisable) == 0) {
+        connect(checker, &VersionChecker::VersionChecked, this, &orvalis::vercheckedhandler);
+        connect(checker, &VersionChecker::VersionCheckError, this, &orvalis::vercheckerrhandler);
+        ui->actionUpdates->setEnabled(false);
+        checker->CheckVersion();
+    }
+
+    setUnifiedTitleAndToolBarOnMac(true);
+}
+
+orvalis::~orvalis() = default;
+
+int orvalis::cascadeOffset() const
+{
+    return 2 * ui->toolBar->style()->pixelMetric(QStyle::PM_LayoutTopMargin) - 2;
+}
+
+void orvalis::applyToolbarStyle(Qt::ToolButtonStyle style)
+{
+    ui->toolBar->setToolButtonStyle(style);
+}
+
+void orvalis::restoreLayout(int dy, int dx)
+{
+    const QPoint pos = AppSettings::value(AppSettings::LayoutPos).toPoint();
+    QSize size = AppSettings::value(AppSettings::LayoutSize).toSize();
+    if (!size.isValid() || size.isEmpty())
+        size = AppSettings::defaultValue(AppSettings::LayoutSize).toSize();
+    int style = AppSettings::intValue(AppSettings::LayoutTbStyle);
+    if (style < Qt::ToolButtonIconOnly || style > Qt::ToolButtonFollowStyle)
+        style = AppSettings::defaultValue(AppSettings::LayoutTbStyle).toInt();
+
+    ui->actionHideViewTbText->setText(style != 0 ? tr("Hide Toolbar Text") : tr("Show Toolbar Text"));
+    applyToolbarStyle(Qt::ToolButtonStyle(style));
+
+    resize(size);
+    move(pos.x() + dx, pos.y() + dy);
+}
+
+void orvalis::saveLayout()
+{
+    AppSettings::setValue(AppSettings::LayoutPos, pos());
+    AppSettings::setValue(AppSettings::LayoutSize, size());
+    AppSettings::setValue(AppSettings::LayoutTbStyle, int(ui->toolBar->toolButtonStyle()));
+}
+
+void orvalis::closeEvent(QCloseEvent *event)
+{
+    saveLayout();
+    event->accept();
+}
+
+void orvalis::showEvent(QShowEvent *event)
+{
+    ui->actionMinimize->setEnabled(true);
+    QMainWindow::showEvent(event);
+}
+
+void orvalis::customEvent(QEvent *event)
+{
+    if (event->type() != NewVersionEvent::EventType) {
+        QMainWindow::customEvent(event);
+        return;
+    }
+    const QString version = static_cast<NewVersionEvent *>(event)->version();
+    UpgradeDialog dialog(this);
+    dialog.setMessage(
+        tr("A newer version of Kestova is available.\nDo you want to download version %1 ?").arg(version));
+    if (dialog.exec() == QDialog::Accepted)
+        openVendorPage(QStringLiteral("/upgrade/"));
+}
+
+void orvalis::on_actionMinimize_triggered()
+{
+    ui->actionMinimize->setEnabled(false);
+    showMinimized();
+}
+
+void orvalis::on_actionHideViewTbText_triggered()
+{
+    setUnifiedTitleAndToolBarOnMac(false);
+    if (ui->actionHideViewTbText->text() == tr("Hide Toolbar Text")) {
+        ui->actionHideViewTbText->setText(tr("Show Toolbar Text"));
+        applyToolbarStyle(Qt::ToolButtonIconOnly);
+    } else {
+        ui->actionHideViewTbText->setText(tr("Hide Toolbar Text"));
+        applyToolbarStyle(Qt::ToolButtonTextUnderIcon);
+    }
+    setUnifiedTitleAndToolBarOnMac(true);
+}
+
+void orvalis::on_actionCloseWindow_triggered()
+{
+    close();
+}
+
+void orvalis::on_actionUpdates_triggered()
+{
+    CheckingUpdatesDialog dialog(this);
+    if (dialog.exec() == QDialog::Accepted)
+        openVendorPage(QStringLiteral("/upgrade/"));
+}
+
+void orvalis::on_actionHelp_triggered()
+{
+    openVendorPage(QStringLiteral("/help/"));
+}
+
+void orvalis::on_actionAbout_triggered()
+{
+    auto *about = new AboutDialog(this);
+    about->setAttribute(Qt::WA_DeleteOnClose);
+    about->show();
+}
+
+void orvalis::on_action_New_Window_triggered()
+{
+    saveLayout();
+    const int offset = cascadeOffset();
+    auto *window = new orvalis(offset, nullptr, {});
+    window->show();
+}
+
+void orvalis::on_actionE_xit_triggered()
+{
+    close();
+    QCoreApplication::exit(0);
+}
+
+void orvalis::on_actionPreferences_triggered()
+{
+#ifdef KESTOVA_HAVE_PREFERENCES
+    whoisPreferencesDialog dialog(this);
+    dialog.exec();
+#endif
+}
+
+void orvalis::on_actionPage_Setup_triggered()
+{
+    QPageSetupDialog dialog(&printer, this);
+    dialog.exec();
+}
+
+void orvalis::on_action_Print_triggered()
+{
+    ui->widget->print(&printer);
+}
+
+void orvalis::endStartupCheck()
+{
+    ui->actionUpdates->setEnabled(true);
+    disconnect(checker, &VersionChecker::VersionChecked, this, &orvalis::vercheckedhandler);
+    disconnect(checker, &VersionChecker::VersionCheckError, this, &orvalis::vercheckerrhandler);
+}
+
+void orvalis::vercheckedhandler(QString verstr, QString build)
+{
+    if (VersionChecker::isNewer(verstr, build))
+        QCoreApplication::postEvent(this, new NewVersionEvent(verstr.trimmed()));
+    endStartupCheck();
+}
+
+void orvalis::vercheckerrhandler()
+{
+    endStartupCheck();
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPrinter>
+
+#include <memory>
+
+class Ui_orvalisClass;
+class VersionChecker;
+
+// A top-level window: one query form, the menus and the toolbar. Every window
+// is independent; the first one of the process also checks for a newer release.
+class orvalis : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit orvalis(int offset = 0, QWidget *parent = nullptr, Qt::WindowFlags flags = {});
+    ~orvalis() override;
+
+    void saveLayout();
+    void restoreLayout(int dy, int dx);
+
+    // The first window created in this process; it stays recorded after it closes.
+    static orvalis *first() { return firstWindow; }
+    // Distance a window opened with New Window is shifted right and down.
+    int cascadeOffset() const;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void customEvent(QEvent *event) override;
+
+private slots:
+    void on_actionMinimize_triggered();
+    void on_actionHideViewTbText_triggered();
+    void on_actionCloseWindow_triggered();
+    void on_actionUpdates_triggered();
+    void on_actionHelp_triggered();
+    void on_actionAbout_triggered();
+    void on_action_New_Window_triggered();
+    void on_actionE_xit_triggered();
+    void on_actionPreferences_triggered();
+    void on_actionPage_Setup_triggered();
+    void on_action_Print_triggered();
+
+    void vercheckedhandler(QString verstr, QString build);
+    void vercheckerrhandler();
+
+private:
+    void applyToolbarStyle(Qt::ToolButtonStyle style);
+    void endStartupCheck();
+
+    std::unique_ptr<Ui_orvalisClass> ui;
+    QPrinter printer;
+    VersionChecker *checker = nullptr;
+
+    static orvalis *firstWindow;
+};
