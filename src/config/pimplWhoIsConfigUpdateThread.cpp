@@ -1,0 +1,264 @@
+#include "config/pimplWhoIsConfigUpdateThread.h"
+
+#include <QBuffer>
+#include <QDomDocument>
+#include <QDomElement>
+#include <QEventLoop>
+#include <QMutexLocker>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSaveFile>
+#include <QTimer>
+
+#include <memory>
+
+#include "common/AppSettings.h"
+#include "config/ServerListDocument.h"
+#include "config/orvalisConfig.h"
+#include "update/QSynchronousHttp.h"
+#include "update/VersionChecker.h"
+
+namespace {
+
+// The network layer buffers at most this much of a reply ahead of us.
+constexpr qint64 replyReadBufferSize = 1024 * 1024;
+
+// Errors the network layer derives from an HTTP status line: an answer arrived.
+bool isHttpStatusError(QNetworkReply::NetworkError error)
+{
+    const int code = int(error);
+    return (code >= 201 && code <= 299) || error == QNetworkReply::ProtocolInvalidOperationError
+        || (code >= 401 && code <= 499);
+}
+
+bool isKnownServerType(const QString &type)
+{
+    return type == QLatin1String("whois") || type == QLatin1String("rwhois")
+        || type == QLatin1String("httpget") || type == QLatin1String("httppost");
+}
+
+// True when section holds a "server" child that the list reader would keep.
+bool hasServerEntry(const QDomElement &section, const QString &nameAttribute)
+{
+    for (QDomElement server = section.firstChildElement(QStringLiteral("server")); !server.isNull();
+         server = server.nextSiblingElement(QStringLiteral("server"))) {
+        if (server.hasAttribute(nameAttribute) && isKnownServerType(server.attribute(QStringLiteral("type"))))
+            return true;
+    }
+    return false;
+}
+
+// The request target of url: its path (at least "/") and query, as encoded.
+QString requestTarget(const QUrl &url)
+{
+    QString target = url.path(QUrl::FullyEncoded);
+    if (target.isEmpty())
+        target = QStringLiteral("/");
+    if (url.hasQuery())
+        target += QLatin1Char('?') + url.query(QUrl::FullyEncoded);
+    return target;
+}
+
+// The Host header of url: the host, bracketed when it is an IPv6 literal, with
+// the port when it is not the scheme's own.
+QString hostHeader(const QUrl &url, int defaultPort)
+{
+    QString host = url.host(QUrl::FullyEncoded);
+    if (host.contains(QLatin1Char(':')))
+        host = QLatin1Char('[') + host + QLatin1Char(']');
+    const int port = url.port(defaultPort);
+    if (port != defaultPort)
+        host += QLatin1Char(':') + QString::number(port);
+    return host;
+}
+
+bool httpGet(const QUrl &url, const QString &userAgent, int timeoutMs, QIODevice *to)
+{
+    QSynchronousHttp http(url.host(), quint16(url.port(80)));
+    http.setTimeout(timeoutMs);
+    http.setMaxBodySize(ServerListDocument::maxFileSize);
+    const bool ok = http.synchronousAgentGet(hostHeader(url, 80), requestTarget(url), userAgent, to);
+    // A cut body is not the list, whatever it parses as.
+    return ok && !http.truncated();
+}
+
+// The blocking client speaks plain HTTP only; HTTPS gets the same treatment
+// here: one GET bounded as a whole by the time-out, no redirects, a size cap.
+bool httpsGet(const QUrl &url, const QString &userAgent, int timeoutMs, QIODevice *to)
+{
+    QNetworkAccessManager manager;
+    QNetworkRequest request(url.adjusted(QUrl::RemoveUserInfo | QUrl::RemoveFragment));
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    request.setHeader(QNetworkRequest::UserAgentHeader, userAgent);
+    request.setRawHeader("Connection", "Keep-Alive");
+
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    std::unique_ptr<QNetworkReply> reply(manager.get(request));
+    reply->setReadBufferSize(replyReadBufferSize);
+    qint64 received = 0;
+    bool truncated = false;
+    const auto copyBody = [&]() {
+        while (!truncated && reply->bytesAvailable() > 0) {
+            const QByteArray chunk = reply->read(64 * 1024);
+            if (received + chunk.size() > ServerListDocument::maxFileSize) {
+                truncated = true;
+                reply->abort();
+                return;
+            }
+            to->write(chunk);
+            received += chunk.size();
+        }
+    };
+    QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop, copyBody);
+    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&timer, &QTimer::timeout, reply.get(), &QNetworkReply::abort);
+    timer.start(timeoutMs);
+    if (!reply->isFinished())
+        loop.exec();
+    timer.stop();
+    copyBody();
+
+    const bool answered = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+    const QNetworkReply::NetworkError error = reply->error();
+    reply->disconnect();
+    return !truncated && answered && (error == QNetworkReply::NoError || isHttpStatusError(error));
+}
+
+} // namespace
+
+pimplWhoIsConfigUpdateThread *pimplWhoIsConfigUpdateThread::g_confUpdThread = nullptr;
+
+pimplWhoIsConfigUpdateThread *pimplWhoIsConfigUpdateThread::getGlobalWhoisConfigUpdater()
+{
+    if (!g_confUpdThread)
+        g_confUpdThread = new pimplWhoIsConfigUpdateThread();
+    return g_confUpdThread;
+}
+
+pimplWhoIsConfigUpdateThread::pimplWhoIsConfigUpdateThread() = default;
+
+pimplWhoIsConfigUpdateThread::~pimplWhoIsConfigUpdateThread()
+{
+    {
+        QMutexLocker locker(&mutex);
+        stop = true;
+        condition.wakeOne();
+    }
+    // A pass in progress ends first; the download's time-out bounds it.
+    wait();
+    g_confUpdThread = nullptr;
+}
+
+void pimplWhoIsConfigUpdateThread::startUpdate()
+{
+    QMutexLocker locker(&mutex);
+    if (isRunning()) {
+        // Only a sleeping thread takes the request; a running pass answers it.
+        if (idle) {
+            wakeRequested = true;
+            condition.wakeOne();
+        }
+        return;
+    }
+    stop = false;
+    start(InheritPriority);
+}
+
+void pimplWhoIsConfigUpdateThread::run()
+{
+    {
+        QMutexLocker locker(&mutex);
+        if (stop)
+            return;
+    }
+    for (;;) {
+        updatePass();
+
+        QMutexLocker locker(&mutex);
+        if (stop)
+            return;
+        // Announced whatever the pass gave: the listeners reload the list.
+        signalProvider.emitServersListChanged();
+        emit finished();
+        idle = true;
+        wakeRequested = false;
+        while (!wakeRequested && !stop)
+            condition.wait(&mutex);
+        idle = false;
+        if (stop)
+            return;
+    }
+}
+
+void pimplWhoIsConfigUpdateThread::updatePass()
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    if (!download(serverListUrl(), &buffer))
+        return;
+    QDomDocument doc;
+    if (isServerList(buffer.data(), doc))
+        storeServerList(doc, orvalisConfig::configPath());
+}
+
+QUrl pimplWhoIsConfigUpdateThread::serverListUrl()
+{
+    const QString custom = AppSettings::stringValue(AppSettings::ServerListUrl).trimmed();
+    return QUrl(custom.isEmpty() ? AppSettings::vendorPage(QStringLiteral("/servers/")) : custom);
+}
+
+bool pimplWhoIsConfigUpdateThread::download(const QUrl &url, QIODevice *to)
+{
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    const QString userAgent = VersionChecker::GetUserAgent(false);
+    const int timeoutMs = AppSettings::timeout();
+    if (scheme == QLatin1String("http"))
+        return httpGet(url, userAgent, timeoutMs, to);
+    if (scheme == QLatin1String("https"))
+        return httpsGet(url, userAgent, timeoutMs, to);
+    return false;
+}
+
+bool pimplWhoIsConfigUpdateThread::isServerList(const QByteArray &data, QDomDocument &doc)
+{
+    QDomDocument parsed;
+    if (!ServerListDocument::parse(data, parsed))
+        return false;
+    const QDomElement root = parsed.documentElement();
+    if (root.tagName() != QLatin1String("orvalisconfig"))
+        return false;
+    // An empty list would leave every window without servers.
+    if (!hasServerEntry(root.firstChildElement(QStringLiteral("exactservers")), QStringLiteral("exactname"))
+        && !hasServerEntry(root.firstChildElement(QStringLiteral("templservers")), QStringLiteral("regexname")))
+        return false;
+    doc = parsed;
+    return true;
+}
+
+bool pimplWhoIsConfigUpdateThread::storeServerList(QDomDocument &doc, const QString &path)
+{
+    // The file is written as UTF-8, so its declaration must say so.
+    const QDomNode first = doc.firstChild();
+    if (first.isProcessingInstruction() && first.toProcessingInstruction().target() == QLatin1String("xml"))
+        doc.removeChild(first);
+    doc.insertBefore(doc.createProcessingInstruction(QStringLiteral("xml"),
+                                                     QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")),
+                     doc.firstChild());
+    const QByteArray text = doc.toString(2).toUtf8();
+
+    // Renamed over the old list only when complete: a crash or a full disk
+    // leaves the old list in place.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(text) != text.size())
+        return false;
+    return file.commit();
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QMutex>
+#include <QThread>
+#include <QUrl>
+#include <QWaitCondition>
+
+#include "common/QGlobalWhoisSignalProvider.h"
+
+class QByteArray;
+class QDomDocument;
+class QIODevice;
+
+// The one process-wide server list updater behind every WhoIsConfigUpdateThread.
+// Idle until the first startUpdate(); afterwards it sleeps on the wait
+// condition between passes. Each pass downloads the list, stores it when it is
+// a server list, and announces the end of the pass whatever happened.
+// Created by the first facade and deleted with the last, in the GUI thread.
+class pimplWhoIsConfigUpdateThread : public QThread
+{
+    Q_OBJECT
+public:
+    static pimplWhoIsConfigUpdateThread *getGlobalWhoisConfigUpdater();
+
+    // Starts a pass unless one is running; a request during a pass is answered
+    // by that pass.
+    void startUpdate();
+
+    // Where the list is fetched from: the setting "general/serverlisturl" when
+    // it holds a URL, else "/servers/" on the vendor's web host.
+    static QUrl serverListUrl();
+    // True when data is a server list that may replace the stored one; doc then
+    // holds it.
+    static bool isServerList(const QByteArray &data, QDomDocument &doc);
+    // Writes doc to path as UTF-8 with two-space indentation, through a
+    // temporary file renamed over the old one.
+    static bool storeServerList(QDomDocument &doc, const QString &path);
+
+    static pimplWhoIsConfigUpdateThread *g_confUpdThread;
+    qint32 refCount = 0;
+
+Q_SIGNALS:
+    // End of an update pass (not QThread's end-of-thread signal).
+    void finished();
+
+protected:
+    void run() override;
+
+private:
+    pimplWhoIsConfigUpdateThread();
+    ~pimplWhoIsConfigUpdateThread() override;
+    friend class WhoIsConfigUpdateThread;
+
+    void updatePass();
+    static bool download(const QUrl &url, QIODevice *to);
+
+    QGlobalWhoisSignalProvider signalProvider;
+    QMutex mutex;
+    QWaitCondition condition;
+    bool stop = false;
+    // The thread sleeps between passes and a request has woken it.
+    bool idle = false;
+    bool wakeRequested = false;
+
+    Q_DISABLE_COPY_MOVE(pimplWhoIsConfigUpdateThread)
+};
