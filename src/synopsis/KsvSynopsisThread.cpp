@@ -9,6 +9,7 @@
 #include "synopsis/KsvRoutingReport.h"
 #include "synopsis/KsvRoutingService.h"
 #include "synopsis/KsvSynopsisByEmail.h"
+#include "synopsis/KsvSynopsisEvent.h"
 #include "synopsis/KsvSynopsisStore.h"
 #include "synopsis/KsvSystemResolver.h"
 #include "synopsis/KsvWhoisExchange.h"
@@ -144,7 +145,7 @@ void KsvSynopsisThread::postMessage(const QString &text, QEvent::Type type)
 {
     if (type != SynopsisFinished)
         store->setProgressText(text);
-    QCoreApplication::postEvent(owner, new QEvent(type));
+    QCoreApplication::postEvent(owner, new KsvSynopsisEvent(type, text));
 }
 
 bool KsvSynopsisThread::stopped()

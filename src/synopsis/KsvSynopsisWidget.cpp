@@ -9,6 +9,7 @@
 
 #include "synopsis/KsvQtDnsLookup.h"
 #include "synopsis/KsvSynopsisComposer.h"
+#include "synopsis/KsvSynopsisEvent.h"
 #include "synopsis/KsvSynopsisThread.h"
 #include "synopsis/QDnsAcquisitionDialog.h"
 #include "ui_KsvSynopsisWidget.h"
@@ -127,9 +128,9 @@ void KsvSynopsisWidget::resetSynopsisReport(const QString &text)
     displayState = Display::Placeholder;
 }
 
-void KsvSynopsisWidget::showProgress()
+void KsvSynopsisWidget::showProgress(const QString &message)
 {
-    ui->SynopsisProgressMessage->setText(store.progressText());
+    ui->SynopsisProgressMessage->setText(message);
     ui->SynopsisProgressFrame->show();
     ui->SynopsisTextBrowser->hide();
     ui->SynopsisProgressMessage->show();
@@ -149,12 +150,18 @@ void KsvSynopsisWidget::showSynopsis()
 
 bool KsvSynopsisWidget::event(QEvent *e)
 {
+    // The worker's events carry their own message; the store's progress text
+    // may already belong to a later post.
+    auto message = [&] {
+        auto *synopsisEvent = dynamic_cast<KsvSynopsisEvent *>(e);
+        return synopsisEvent ? synopsisEvent->message : store.progressText();
+    };
     switch (int(e->type())) {
     case KsvSynopsisThread::SynopsisReset:
-        resetSynopsisReport(store.progressText());
+        resetSynopsisReport(message());
         return true;
     case KsvSynopsisThread::SynopsisProgress:
-        showProgress();
+        showProgress(message());
         return true;
     case KsvSynopsisThread::SynopsisFinished:
         showSynopsis();

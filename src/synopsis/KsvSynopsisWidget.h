@@ -63,7 +63,7 @@ private slots:
     void ExecScript(QString name, ScriptParams Params);
 
 private:
-    void showProgress();
+    void showProgress(const QString &message);
     void showSynopsis();
     bool hasSynopsisOnDisplay() const;
 

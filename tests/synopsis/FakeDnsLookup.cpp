@@ -1,0 +1,29 @@
+#include "FakeDnsLookup.h"
+
+#include <QTimer>
+
+void FakeDnsLookup::lookupMailExchangers(const QString &domain)
+{
+    calls.append(QStringLiteral("MX ") + domain);
+    const int mine = ++generation;
+    if (silent)
+        return;
+    const KsvMailServerList answer = mx.value(domain);
+    QTimer::singleShot(0, this, [this, mine, answer] {
+        if (mine == generation)
+            emit mailExchangersFound(answer);
+    });
+}
+
+void FakeDnsLookup::lookupAddresses(const QString &domain)
+{
+    calls.append(QStringLiteral("A ") + domain);
+    const int mine = ++generation;
+    if (silent)
+        return;
+    const QList<QHostAddress> answer = a.value(domain);
+    QTimer::singleShot(0, this, [this, mine, answer] {
+        if (mine == generation)
+            emit addressesFound(answer);
+    });
+}

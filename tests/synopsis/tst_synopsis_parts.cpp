@@ -1,0 +1,206 @@
+#include <QtTest>
+
+#include "TestMain.h"
+#include "common/AppSettings.h"
+#include "synopsis/KsvRoutingReport.h"
+#include "synopsis/KsvRoutingService.h"
+#include "synopsis/KsvSynopsisComposer.h"
+#include "synopsis/KsvSynopsisRequest.h"
+#include "synopsis/KsvSynopsisStore.h"
+
+// The pieces of a synopsis that need no thread: request preparation, the
+// reading of routing answers and the composition of the sections.
+class tst_SynopsisParts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void preferredExchanger_data();
+    void preferredExchanger();
+    void mailDomainKeepsSecondAtSign();
+    void routingEndpoint_data();
+    void routingEndpoint();
+    void coordinates_data();
+    void coordinates();
+    void laterLinesOverwriteAndAdd();
+    void sectionsFollowTheRecord();
+    void exportAndPlainText();
+};
+
+void tst_SynopsisParts::preferredExchanger_data()
+{
+    QTest::addColumn<KsvMailServerList>("servers");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("20 then 10") << KsvMailServerList {{"a.example", 20}, {"b.example", 10}} << "b.example";
+    QTest::newRow("equal lowest, first wins")
+        << KsvMailServerList {{"c.example", 30}, {"a.example", 10}, {"b.example", 10}} << "a.example";
+    QTest::newRow("single") << KsvMailServerList {{"only.example", 65535}} << "only.example";
+    QTest::newRow("none") << KsvMailServerList {} << QString();
+}
+
+void tst_SynopsisParts::preferredExchanger()
+{
+    QFETCH(KsvMailServerList, servers);
+    QFETCH(QString, expected);
+    QCOMPARE(KsvSynopsisRequest::preferredExchanger(servers), expected);
+}
+
+void tst_SynopsisParts::mailDomainKeepsSecondAtSign()
+{
+    QCOMPARE(KsvSynopsisRequest::mailDomainOf("a@b@example.com"), QString("b@example.com"));
+    QVERIFY(!KsvSynopsisRequest::isEmailQuery("example.com"));
+    const KsvSynopsisRequest host = KsvSynopsisRequest::forHost("example.com");
+    QVERIFY(!host.emailMode);
+    QCOMPARE(host.analysedHost, QString("example.com"));
+}
+
+void tst_SynopsisParts::routingEndpoint_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<int>("port");
+    QTest::newRow("unset") << QString() << KsvRoutingService::defaultHost() << 43;
+    QTest::newRow("host and port") << "127.0.0.5:4343" << "127.0.0.5" << 4343;
+    QTest::newRow("host only") << "routing.example" << "routing.example" << 43;
+    QTest::newRow("bad port") << "routing.example:http" << "routing.example" << 43;
+    QTest::newRow("port out of range") << "routing.example:70000" << "routing.example" << 43;
+}
+
+void tst_SynopsisParts::routingEndpoint()
+{
+    QFETCH(QString, setting);
+    QFETCH(QString, host);
+    QFETCH(int, port);
+    AppSettings::setValue(AppSettings::RoutingServer, setting);
+    QString actualHost;
+    quint16 actualPort = 0;
+    KsvRoutingService::endpoint(actualHost, actualPort);
+    QCOMPARE(actualHost, host);
+    QCOMPARE(int(actualPort), port);
+}
+
+void tst_SynopsisParts::coordinates_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("location");
+
+    const QString url = AppSettings::vendorPage("/map/?rec=host.example&amp;ip=192.0.2.1&amp;lat=%1&amp;lon=%2");
+    const QString show = QString("&nbsp;").repeated(10) + "<a href=\"%1\">Show on Map</a>";
+    auto wrap = [](const QString &rows) {
+        return "<table border=\"0\" width=\"100%\" cellspacing=\"0\" cellpadding=\"0\">" + rows + "</table>";
+    };
+    auto lat = [&](const QString &value, const QString &href, bool withLink) {
+        return "<tr><td width=\"100\">Latitude:</td><td><b><a href=\"" + href + "\">" + value + "</a></b>"
+               + (withLink ? show.arg(href) : QString()) + "</td></tr>";
+    };
+    auto lon = [&](const QString &value, const QString &href, bool withLink) {
+        return "<tr><td width=\"100\">Longitude:</td><td><b><a href=\"" + href + "\">" + value + "</a></b>"
+               + (withLink ? show.arg(href) : QString()) + "</td></tr>";
+    };
+    const QString href = url.arg("52.5", "13.4");
+    const QString city = "<tr><td width=\"100\">City:</td><td><b> Berlin</b></td></tr>";
+
+    QTest::newRow("latitude first") << "city: Berlin\nlatitude: 52.5\nlongitude: 13.4\n"
+                                    << wrap(city + lat(" 52.5", href, true) + lon(" 13.4", href, false));
+    QTest::newRow("longitude first") << "longitude: 13.4\r\nlatitude: 52.5\r\n"
+                                     << wrap(lon(" 13.4\r", href, true) + lat(" 52.5\r", href, false));
+    QTest::newRow("both zero") << "city: Berlin\nlatitude: 0.000000\nlongitude: -0.000000\n" << wrap(city);
+    const QString zeroHref = url.arg("0.000000", "13.4");
+    QTest::newRow("one zero") << "latitude: 0.000000\nlongitude: 13.4\n"
+                              << wrap(lat(" 0.000000", zeroHref, true) + lon(" 13.4", zeroHref, false));
+    QTest::newRow("not a number") << "city: Berlin\nlatitude: north\nlongitude: 13.4\n" << wrap(city);
+    QTest::newRow("one missing") << "latitude: 52.5\ncity: Berlin\n" << wrap(city);
+    QTest::newRow("nothing") << "origin-as: 1\n" << QString();
+    QTest::newRow("keys in any case") << "CITY: Berlin\n" << wrap(city);
+}
+
+void tst_SynopsisParts::coordinates()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, location);
+    const KsvRoutingReport report =
+        KsvRoutingReport::fromAnswer(answer.split('\n'), "host.example", "192.0.2.1");
+    QCOMPARE(report.locationBody, location);
+}
+
+void tst_SynopsisParts::laterLinesOverwriteAndAdd()
+{
+    const KsvRoutingReport report = KsvRoutingReport::fromAnswer(
+        {"origin-as: 1", "origin-as: 2", "country: A", "country: B", "unrelated: x", "org-name:Org"},
+        "h", "192.0.2.1");
+    QCOMPARE(report.originAs, QString(" 2"));
+    QCOMPARE(report.orgName, QString("Org"));
+    QCOMPARE(report.locationBody.count("Country:"), 2);
+    QCOMPARE(report.interceptSentence(),
+             QString("The best point of lawful intercept is within the facilities of <b>Org</b>."));
+}
+
+namespace {
+
+void fillStore(KsvSynopsisStore &store, bool email)
+{
+    KsvSynopsisByEmail *record = store.appendRecord();
+    record->hasDns = true;
+    record->dnsParts = {"dns0", "dns1"};
+    record->routingParts = {"rou0", "rou1 &lt;x&gt;"};
+    record->locationParts = {"", "<table><tr><td>City:</td><td><b>Oslo</b></td></tr></table>"};
+    record->interceptParts = {"int0", "int1"};
+    KsvSynopsisByEmail *second = store.appendRecord();
+    second->routingParts = {"routing of two"};
+    second->locationParts = {""};
+    second->interceptParts = {"intercept of two"};
+    store.emailResult = email;
+    if (email)
+        store.emailRows = {"row0", "row1"};
+}
+
+QStringList titles(const KsvSynopsisSectionList &sections)
+{
+    QStringList list;
+    for (const KsvSynopsisSection &s : sections)
+        list.append(s.title + "/" + s.prefix + "/" + s.content);
+    return list;
+}
+
+} // namespace
+
+void tst_SynopsisParts::sectionsFollowTheRecord()
+{
+    KsvSynopsisStore store;
+    QVERIFY(KsvSynopsisComposer::sections(store, 0).isEmpty());
+    fillStore(store, false);
+    QCOMPARE(titles(KsvSynopsisComposer::sections(store, 0)),
+             QStringList({"DNS/dns/dns0", "ROUTING/rou/rou0", "INTERCEPT/int/int0"}));
+    store.record(0)->selectedAddress = 1;
+    QCOMPARE(titles(KsvSynopsisComposer::sections(store, 0)),
+             QStringList({"DNS/dns/dns1", "ROUTING/rou/rou1 &lt;x&gt;",
+                          "LOCATION/reg/<table><tr><td>City:</td><td><b>Oslo</b></td></tr></table>",
+                          "INTERCEPT/int/int1"}));
+    QVERIFY(KsvSynopsisComposer::sections(store, 2).isEmpty());
+    QVERIFY(KsvSynopsisComposer::sections(store, -1).isEmpty());
+
+    KsvSynopsisStore email;
+    fillStore(email, true);
+    QCOMPARE(titles(KsvSynopsisComposer::sections(email, 1)),
+             QStringList({"E-MAIL/eml/row1", "ROUTING/rou/routing of two", "INTERCEPT/int/intercept of two"}));
+}
+
+void tst_SynopsisParts::exportAndPlainText()
+{
+    KsvSynopsisStore store;
+    fillStore(store, false);
+    store.record(0)->selectedAddress = 1;
+    const KsvSynopsisSectionList sections = KsvSynopsisComposer::sections(store, 0);
+
+    const QString box = "<table border=\"1\" cellpadding=\"3\" cellspacing=\"0\" width=\"100%\"><tr>"
+                        "<td width=\"100%\"><b>%1</b></td></tr><tr><td>%2</td></tr></table><br>";
+    QCOMPARE(KsvSynopsisComposer::exportHtml(sections),
+             box.arg("DNS", "dns1") + box.arg("ROUTING", "rou1 &lt;x&gt;")
+                 + box.arg("LOCATION", "<table><tr><td>City:</td><td><b>Oslo</b></td></tr></table>")
+                 + box.arg("INTERCEPT", "int1"));
+    QCOMPARE(KsvSynopsisComposer::plainText(sections),
+             QString("DNS\ndns1\nROUTING\nrou1 <x>\nLOCATION\nCity:\tOslo\nINTERCEPT\nint1\n"));
+}
+
+KESTOVA_TEST_MAIN(tst_SynopsisParts)
+#include "tst_synopsis_parts.moc"

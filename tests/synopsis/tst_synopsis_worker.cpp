@@ -1,0 +1,408 @@
+#include <QtTest>
+
+#include "FakeHostResolver.h"
+#include "FakeRoutingServer.h"
+#include "TestMain.h"
+#include "common/AppSettings.h"
+#include "synopsis/KsvSynopsisEvent.h"
+#include "synopsis/KsvSynopsisStore.h"
+#include "synopsis/KsvSynopsisThread.h"
+
+namespace {
+
+// Receives the worker's events and notes each with its message.
+class EventRecorder : public QObject
+{
+public:
+
+    QList<QPair<int, QString>> events;
+
+    bool ended() const
+    {
+        return !events.isEmpty()
+               && (events.last().first == KsvSynopsisThread::SynopsisFinished
+                   || events.last().first == KsvSynopsisThread::SynopsisReset);
+    }
+    QStringList progress() const
+    {
+        QStringList texts;
+        for (const auto &e : events) {
+            if (e.first == KsvSynopsisThread::SynopsisProgress)
+                texts.append(e.second);
+        }
+        return texts;
+    }
+    QList<int> types() const
+    {
+        QList<int> list;
+        for (const auto &e : events)
+            list.append(e.first);
+        return list;
+    }
+
+protected:
+    bool event(QEvent *e) override
+    {
+        const int type = int(e->type());
+        if (type >= 1050 && type <= 1052) {
+            auto *synopsisEvent = dynamic_cast<KsvSynopsisEvent *>(e);
+            events.append({type, synopsisEvent ? synopsisEvent->message : QStringLiteral("?")});
+            return true;
+        }
+        return QObject::event(e);
+    }
+};
+
+KsvHostEntry entry(const QString &name, const QStringList &addresses, const QStringList &aliases = {})
+{
+    return KsvHostEntry {name, aliases, addresses};
+}
+
+const QString intro = QStringLiteral("Multiple DNS address records were found for the hostname ");
+
+} // namespace
+
+class tst_SynopsisWorker : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void dottedAddressIsLookedUpInReverse();
+    void addressWithoutReverseRecordHasNoDnsSection();
+    void hostWithThreeAddresses();
+    void aliases_data();
+    void aliases();
+    void mailExchangersWithPreferences();
+    void mailDomainWithAddressRecordsOnly();
+    void handleKeepsDefaultsOfItsOwnText();
+    void unreachableRoutingServiceLeavesDefaults();
+    void routingAnswerMarkupStaysText();
+    void mapLinkNamesTheEmailAddress();
+    void newRequestDuringRunResetsThenProgresses();
+
+private:
+    void run(const KsvSynopsisRequest &request);
+
+    std::unique_ptr<KsvSynopsisStore> store;
+    std::unique_ptr<EventRecorder> recorder;
+    std::unique_ptr<KsvSynopsisThread> worker;
+    std::shared_ptr<FakeHostResolver> resolver;
+    std::unique_ptr<FakeRoutingServer> routing;
+};
+
+void tst_SynopsisWorker::init()
+{
+    store = std::make_unique<KsvSynopsisStore>();
+    recorder = std::make_unique<EventRecorder>();
+    worker = std::make_unique<KsvSynopsisThread>(recorder.get(), store.get());
+    resolver = std::make_shared<FakeHostResolver>();
+    routing = std::make_unique<FakeRoutingServer>();
+    worker->setResolver(resolver);
+    worker->setTimeoutOverride(2000);
+    AppSettings::setValue(AppSettings::RoutingServer, routing->endpoint());
+    worker->start();
+}
+
+void tst_SynopsisWorker::cleanup()
+{
+    worker.reset();
+    recorder.reset();
+    store.reset();
+    routing.reset();
+}
+
+void tst_SynopsisWorker::run(const KsvSynopsisRequest &request)
+{
+    recorder->events.clear();
+    worker->NewRequest(request);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder->ended(), 10000);
+    QVERIFY(worker->waitForWorkEnd(5000));
+}
+
+void tst_SynopsisWorker::dottedAddressIsLookedUpInReverse()
+{
+    resolver->addAddress("192.0.2.1", entry("host.example", {"192.0.2.1"}));
+    routing->setAnswer("192.0.2.1", "origin-as: 64500\nprefix: 192.0.2.0/24\norg-name: Example Org\n");
+
+    run(KsvSynopsisRequest::forHost("192.0.2.1"));
+
+    QCOMPARE(recorder->types().last(), int(KsvSynopsisThread::SynopsisFinished));
+    QCOMPARE(recorder->progress(),
+             QStringList({"Generating synopsis...", "Generating DNS synopsis...",
+                          "Generating routing synopsis...", "Generating intercept synopsis..."}));
+    QCOMPARE(resolver->calls(), QStringList {"addr:192.0.2.1"});
+    QCOMPARE(routing->queries,
+             QStringList {QStringLiteral("app=%1\n192.0.2.1").arg(KsvSynopsisThread::applicationId())});
+
+    QCOMPARE(store->recordCount(), 1);
+    const KsvSynopsisByEmail *record = store->record(0);
+    QVERIFY(record->hasDns);
+    QCOMPARE(record->dnsParts,
+             QStringList {"<table border=\"0\" cellspacing=\"0\" cellpadding=\"3\">"
+                          "<tr><td><b><i>Reverse DNS (PTR-record)</i></b></td><td><i>host.example</i>"
+                          "</td></tr></table>"});
+    QCOMPARE(record->routingParts,
+             QStringList {"The IP address <b>192.0.2.1</b> is part of the network prefix "
+                          "<b> 192.0.2.0/24</b> whose origin autonomous system is <b> 64500</b>."});
+    QCOMPARE(record->interceptParts,
+             QStringList {"The best point of lawful intercept is within the facilities of "
+                          "<b> Example Org</b>."});
+    QCOMPARE(record->locationParts, QStringList {QString()});
+    QVERIFY(!store->emailResult);
+}
+
+void tst_SynopsisWorker::addressWithoutReverseRecordHasNoDnsSection()
+{
+    routing->setAnswer("198.51.100.7", "city: Springfield\n");
+    run(KsvSynopsisRequest::forHost("198.51.100.7"));
+
+    QCOMPARE(store->recordCount(), 1);
+    const KsvSynopsisByEmail *record = store->record(0);
+    QVERIFY(!record->hasDns);
+    QVERIFY(record->dnsParts.isEmpty());
+    QCOMPARE(record->routingParts.size(), 1);
+    QVERIFY(record->routingParts.first().contains("<b>198.51.100.7</b>"));
+    QCOMPARE(record->locationParts.first(),
+             QString("<table border=\"0\" width=\"100%\" cellspacing=\"0\" cellpadding=\"0\">"
+                     "<tr><td width=\"100\">City:</td><td><b> Springfield</b></td></tr></table>"));
+}
+
+void tst_SynopsisWorker::hostWithThreeAddresses()
+{
+    const QStringList addresses {"192.0.2.10", "192.0.2.11", "192.0.2.12"};
+    resolver->addName("multi.example", entry("multi.example", addresses));
+    for (const QString &a : addresses)
+        routing->setAnswer(a, QByteArray("prefix: ") + a.toLatin1() + "/32\n");
+
+    run(KsvSynopsisRequest::forHost("multi.example"));
+
+    QCOMPARE(store->recordCount(), 1);
+    const KsvSynopsisByEmail *record = store->record(0);
+    QVERIFY(record->hasDns);
+    QCOMPARE(record->dnsParts.size(), 3);
+    QCOMPARE(record->routingParts.size(), 3);
+    QCOMPARE(record->interceptParts.size(), 3);
+    QCOMPARE(record->locationParts.size(), 3);
+    QCOMPARE(routing->queries.size(), 3);
+    for (int j = 0; j < 3; ++j) {
+        const QString &body = record->dnsParts.at(j);
+        QVERIFY2(body.startsWith(intro + "<b>multi.example</b>. All the records will be listed below, "
+                                         "but the first record (<b>192.0.2.10</b>) will be used for the analysis."),
+                 qPrintable(body));
+        QString forward;
+        for (int k = 0; k < 3; ++k)
+            forward += k == j ? addresses.at(k) + "<br>"
+                              : QString("<a href=\"execscript.fun?name=changedns&idx=%1\">%2</a><br>")
+                                    .arg(k)
+                                    .arg(addresses.at(k));
+        QVERIFY2(body.contains("<tr><td><b><i>Forward DNS (A-records)</i></b></td><td><i>" + forward
+                               + "</i></td></tr>"),
+                 qPrintable(body));
+        QVERIFY(record->routingParts.at(j).contains("<b>" + addresses.at(j) + "</b>"));
+        QVERIFY(record->routingParts.at(j).contains("<b> " + addresses.at(j) + "/32</b>"));
+    }
+}
+
+void tst_SynopsisWorker::aliases_data()
+{
+    QTest::addColumn<QStringList>("aliases");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("none") << QStringList() << QString("<i>one.example</i></td></tr></table>");
+    QTest::newRow("one") << QStringList {"www.example"}
+                         << QString("</td></tr><tr><td><b><i>Alternate Name</i></b></td><td>"
+                                    "<i>www.example</i></td></tr></table>");
+    QTest::newRow("two") << QStringList {"www.example", "ftp.example"}
+                         << QString("</td></tr><tr><td><b><i>Alternate Names</i></b></td><td>"
+                                    "<i>www.example</i><br><i>ftp.example</i></td></tr></table>");
+}
+
+void tst_SynopsisWorker::aliases()
+{
+    QFETCH(QStringList, aliases);
+    QFETCH(QString, expected);
+    resolver->addName("one.example", entry("one.example", {"192.0.2.5"}, aliases));
+
+    run(KsvSynopsisRequest::forHost("one.example"));
+
+    const QString body = store->record(0)->dnsParts.value(0);
+    QVERIFY2(body.startsWith("One DNS address record was found for the hostname <b>one.example</b> "
+                             "(<b>192.0.2.5</b>)."),
+             qPrintable(body));
+    QVERIFY2(body.endsWith(expected), qPrintable(body));
+}
+
+void tst_SynopsisWorker::mailExchangersWithPreferences()
+{
+    // mx2 resolves, mx1 does not: its address column says "unknown".
+    resolver->addName("mx2.example", entry("mx2.example", {"192.0.2.20"}));
+    const KsvMailServerList servers {{"mx1.example", 20}, {"mx2.example", 10}};
+    const KsvSynopsisRequest request = KsvSynopsisRequest::forMailServers("user@example.com", servers);
+    QCOMPARE(request.analysedHost, QString("mx2.example"));
+
+    run(request);
+
+    QCOMPARE(recorder->progress().mid(0, 3),
+             QStringList({"Generating synopsis...", "Generating e-mail synopsis...",
+                          "Generating DNS synopsis..."}));
+    QVERIFY(store->emailResult);
+    QCOMPARE(store->recordCount(), 2);
+    QCOMPARE(store->preferredRecord, 1);
+    QVERIFY(!store->record(0)->hasDns);
+    QVERIFY(store->record(1)->hasDns);
+    QCOMPARE(store->emailRows.size(), 2);
+
+    const QString header =
+        "Multiple mail exchangers were found for the e-mail address <b>user@example.com</b>. All the "
+        "records will be listed below, but only the mail exchanger with the highest preference "
+        "(<b>mx2.example</b>) will be used for the analysis.<i><br />Mail Exchangers (DNS MX records) "
+        "for <b>example.com</b>:</i><table border=\"0\" width=\"100%\" cellspacing=\"0\" "
+        "cellpadding=\"0\"><tr><td><i><b>Hostname</b></i></td><td><i><b>IP Address</b></i></td>"
+        "<td><i><b>Preference<br />(lower = more specific)</b></i></td></tr>";
+    const QString link0 = "<a href=\"execscript.fun?name=changesynopsis&idx=0\">";
+    const QString link1 = "<a href=\"execscript.fun?name=changesynopsis&idx=1\">";
+    QCOMPARE(store->emailRows.at(0),
+             header + "<tr><td><i>mx1.example</i></td><td><i>unknown</i></td><td><i>20</i></td></tr>"
+                 + "<tr><td>" + link1 + "mx2.example</a></td><td>" + link1
+                 + "192.0.2.20</a></td><td><i>10</i></td></tr></table>");
+    QCOMPARE(store->emailRows.at(1),
+             header + "<tr><td>" + link0 + "mx1.example</a></td><td>" + link0
+                 + "unknown</a></td><td><i>20</i></td></tr>"
+                 + "<tr><td><i>mx2.example</i></td><td><i>192.0.2.20</i></td><td><i>10</i></td></tr></table>");
+}
+
+void tst_SynopsisWorker::mailDomainWithAddressRecordsOnly()
+{
+    const KsvSynopsisRequest request = KsvSynopsisRequest::forHostAddresses(
+        "a@example.net", {QHostAddress("192.0.2.30"), QHostAddress("192.0.2.31")});
+    QCOMPARE(request.analysedHost, QString("192.0.2.30"));
+
+    run(request);
+
+    QCOMPARE(store->recordCount(), 2);
+    QCOMPARE(store->preferredRecord, 0);
+    QCOMPARE(store->emailRows.size(), 2);
+    const QString row = store->emailRows.at(1);
+    QVERIFY(row.startsWith("Multiple mail exchangers were found for the e-mail address <b>a@example.net</b>."));
+    QVERIFY2(row.endsWith("<tr><td><a href=\"execscript.fun?name=changesynopsis&idx=0\">192.0.2.30</a></td>"
+                          "<td><a href=\"execscript.fun?name=changesynopsis&idx=0\">192.0.2.30</a></td>"
+                          "<td><i>A-record only</i></td></tr>"
+                          "<tr><td><i>192.0.2.31</i></td><td><i>192.0.2.31</i></td>"
+                          "<td><i>A-record only</i></td></tr></table>"),
+             qPrintable(row));
+}
+
+void tst_SynopsisWorker::handleKeepsDefaultsOfItsOwnText()
+{
+    run(KsvSynopsisRequest::forHost("NET-EXAMPLE-1"));
+
+    QCOMPARE(resolver->calls(), QStringList {"name:NET-EXAMPLE-1"});
+    QCOMPARE(routing->queries.size(), 1);
+    QVERIFY(routing->queries.first().endsWith("\nNET-EXAMPLE-1"));
+    const KsvSynopsisByEmail *record = store->record(0);
+    QVERIFY(!record->hasDns);
+    QCOMPARE(record->routingParts.first(),
+             QString("The IP address <b>NET-EXAMPLE-1</b> is part of the network prefix <b>Unknown</b> "
+                     "whose origin autonomous system is <b>0</b>."));
+}
+
+void tst_SynopsisWorker::unreachableRoutingServiceLeavesDefaults()
+{
+    AppSettings::setValue(AppSettings::RoutingServer,
+                          QStringLiteral("127.0.0.1:%1").arg(FakeRoutingServer::closedPort()));
+    resolver->addName("down.example", entry("down.example", {"192.0.2.40"}));
+
+    run(KsvSynopsisRequest::forHost("down.example"));
+
+    QCOMPARE(recorder->types().last(), int(KsvSynopsisThread::SynopsisFinished));
+    const KsvSynopsisByEmail *record = store->record(0);
+    QCOMPARE(record->routingParts.first(),
+             QString("The IP address <b>192.0.2.40</b> is part of the network prefix <b>Unknown</b> "
+                     "whose origin autonomous system is <b>0</b>."));
+    QCOMPARE(record->interceptParts.first(),
+             QString("The best point of lawful intercept is within the facilities of <b>Unknown</b>."));
+    QVERIFY(record->locationParts.first().isEmpty());
+}
+
+void tst_SynopsisWorker::routingAnswerMarkupStaysText()
+{
+    resolver->addName("evil.<b>example", entry("evil.example<i>", {"192.0.2.50"}, {"<img src=x>"}));
+    routing->setAnswer("192.0.2.50",
+                       "origin-as:%3\n"
+                       "prefix:<a href=\"execscript.fun?name=changedns&idx=0\">click</a>\n"
+                       "org-name:</b><script>x</script>\n"
+                       "city:<img src=\"/etc/passwd\">\n"
+                       "latitude:1.5\nlongitude:2\" onclick=\"x\n");
+
+    run(KsvSynopsisRequest::forHost("evil.<b>example"));
+
+    const KsvSynopsisByEmail *record = store->record(0);
+    QCOMPARE(record->routingParts.first(),
+             QString("The IP address <b>192.0.2.50</b> is part of the network prefix "
+                     "<b>&lt;a href=&quot;execscript.fun?name=changedns&amp;idx=0&quot;&gt;click&lt;/a&gt;</b> "
+                     "whose origin autonomous system is <b>%3</b>."));
+    QCOMPARE(record->interceptParts.first(),
+             QString("The best point of lawful intercept is within the facilities of "
+                     "<b>&lt;/b&gt;&lt;script&gt;x&lt;/script&gt;</b>."));
+    const QString dns = record->dnsParts.first();
+    QVERIFY2(dns.contains("<b>evil.&lt;b&gt;example</b>"), qPrintable(dns));
+    QVERIFY(dns.contains("<i>evil.example&lt;i&gt;</i>"));
+    QVERIFY(dns.contains("<i>&lt;img src=x&gt;</i>"));
+    // The longitude is not a number, so no coordinates and no map link.
+    const QString location = record->locationParts.first();
+    QVERIFY2(location.contains("<b>&lt;img src=&quot;/etc/passwd&quot;&gt;</b>"), qPrintable(location));
+    QVERIFY(!location.contains("<a "));
+    QVERIFY(!location.contains("<img"));
+}
+
+void tst_SynopsisWorker::mapLinkNamesTheEmailAddress()
+{
+    resolver->addName("mx.example", entry("mx.example", {"192.0.2.60"}));
+    routing->setAnswer("192.0.2.60", "latitude: 52.5\nlongitude: 13.4\n");
+
+    run(KsvSynopsisRequest::forMailServers("a&b@example.org", {{"mx.example", 5}}));
+
+    const QString location = store->record(0)->locationParts.first();
+    const QString url = AppSettings::vendorPage(
+        "/map/?rec=a%26b%40example.org&amp;ip=192.0.2.60&amp;lat=52.5&amp;lon=13.4");
+    QVERIFY2(location.contains("<b><a href=\"" + url + "\"> 52.5</a></b>"), qPrintable(location));
+    QVERIFY(location.contains("<a href=\"" + url + "\">Show on Map</a>"));
+    QVERIFY(store->emailRows.first().startsWith(
+        "One mail exchanger was found for the e-mail address <b>a&amp;b@example.org</b>."));
+}
+
+void tst_SynopsisWorker::newRequestDuringRunResetsThenProgresses()
+{
+    resolver->addName("slow.example", entry("slow.example", {"192.0.2.70", "192.0.2.71"}));
+    resolver->addName("next.example", entry("next.example", {"192.0.2.80"}));
+    routing->setDelay(400);
+    worker->setTimeoutOverride(5000);
+
+    recorder->events.clear();
+    worker->NewRequest(KsvSynopsisRequest::forHost("slow.example"));
+    QTRY_VERIFY(recorder->progress().contains("Generating routing synopsis..."));
+
+    const int before = int(recorder->events.size());
+    worker->NewRequest(KsvSynopsisRequest::forHost("next.example"));
+    QTRY_VERIFY_WITH_TIMEOUT(recorder->events.size() > before
+                                 && recorder->events.last().first == KsvSynopsisThread::SynopsisFinished,
+                             10000);
+
+    // The old run ends with exactly one reset and no completion; then the
+    // new run reports from its start.
+    const QList<int> types = recorder->types().mid(before);
+    QCOMPARE(types.count(int(KsvSynopsisThread::SynopsisReset)), 1);
+    QCOMPARE(types.count(int(KsvSynopsisThread::SynopsisFinished)), 1);
+    const int reset = int(types.indexOf(int(KsvSynopsisThread::SynopsisReset)));
+    QCOMPARE(recorder->events.at(before + reset).second,
+             QString("A synopsis will be generated when you execute a trace."));
+    QCOMPARE(recorder->events.at(before + reset + 1),
+             qMakePair(int(KsvSynopsisThread::SynopsisProgress), QString("Generating synopsis...")));
+    QCOMPARE(store->recordCount(), 1);
+    QVERIFY(store->record(0)->routingParts.first().contains("192.0.2.80"));
+}
+
+KESTOVA_TEST_MAIN(tst_SynopsisWorker)
+#include "tst_synopsis_worker.moc"
