@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "LoopbackTlsServer.h"
 #include "TestMain.h"
 #include "UpdaterFixture.h"
 #include "common/QGlobalWhoisSignalProvider.h"
@@ -270,6 +271,50 @@ private Q_SLOTS:
         again.startUpdate();
         QVERIFY(finished.wait(10000));
         QCOMPARE(stored(fx), newListStored);
+    }
+
+    void httpsDownload_data()
+    {
+        QTest::addColumn<bool>("trusted");
+        QTest::newRow("trusted certificate") << true;
+        QTest::newRow("untrusted certificate") << false;
+    }
+
+    void httpsDownload()
+    {
+        QFETCH(bool, trusted);
+        if (!QSslSocket::supportsSsl())
+            QSKIP("no TLS backend");
+        UpdaterFixture fx;
+        LoopbackTlsServer tls;
+        QVERIFY(tls.start(newList));
+        AppSettings::setValue(AppSettings::ServerListUrl,
+                              QStringLiteral("https://127.0.0.1:%1/servers/").arg(tls.port()));
+        const QSslConfiguration saved = QSslConfiguration::defaultConfiguration();
+        if (trusted) {
+            QSslConfiguration withLoopback = saved;
+            withLoopback.addCaCertificate(LoopbackTlsServer::certificate());
+            QSslConfiguration::setDefaultConfiguration(withLoopback);
+        }
+
+        WhoIsConfigUpdateThread updater;
+        Announcements seen(updater);
+        QSignalSpy finished(&updater, &WhoIsConfigUpdateThread::finished);
+        updater.startUpdate();
+        const bool ended = finished.wait(10000);
+        QSslConfiguration::setDefaultConfiguration(saved);
+        QVERIFY(ended);
+
+        QCOMPARE(seen.order, QStringList({QStringLiteral("serversListChanged"), QStringLiteral("finished")}));
+        if (trusted) {
+            QCOMPARE(stored(fx), newListStored);
+            QCOMPARE(tls.heads.size(), 1);
+            QVERIFY(tls.heads.first().startsWith("GET /servers/ HTTP/1.1\r\n"));
+            QVERIFY(tls.heads.first().contains("\r\nUser-Agent: " + VersionChecker::GetUserAgent(false).toUtf8() + "\r\n"));
+        } else {
+            QCOMPARE(fx.storedBytes(), UpdaterFixture::storedList);
+            QVERIFY(tls.heads.isEmpty());
+        }
     }
 
     void unwritableFolderWritesNothing()
