@@ -13,7 +13,6 @@ int main(int argc, char **argv)
     QCoreApplication::setOrganizationName(QStringLiteral("BRONSK"));
     QCoreApplication::setOrganizationDomain(AppSettings::vendorDomain());
     QCoreApplication::setApplicationName(QStringLiteral("KestovaPro"));
-    QApplication::setApplicationDisplayName(QObject::tr("Kestova Pro"));
     QGuiApplication::setDesktopFileName(QStringLiteral("kestovapro"));
 
     QSettings settings;
