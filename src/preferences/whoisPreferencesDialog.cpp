@@ -1,0 +1,334 @@
+#include "preferences/whoisPreferencesDialog.h"
+
+#include <QAbstractItemModel>
+#include <QFont>
+#include <QIcon>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QStringList>
+
+#include "config/CheckingServListUpdatesDialog.h"
+#include "preferences/PreferenceChoosers.h"
+#include "ui_whoisPreferencesDialog.h"
+
+namespace {
+
+const QString dateFormat = QStringLiteral("yyyy-MM-dd HH:mm");
+
+} // namespace
+
+whoisPreferencesDialog::whoisPreferencesDialog(QWidget *parent)
+    : QDialog(parent)
+    , ui(std::make_unique<Ui_whoisPreferencesDialogClass>())
+{
+    serverInsertionGuard = false;
+    configuration.initialize();
+    ui->setupUi(this);
+    // Platforms without sheets get an ordinary modal dialog.
+    setModal(true);
+
+    rows = {{
+        {&chunkHeaderFG, &chunkHeaderBG, &chunkHeaderStyle, AppSettings::ChunkHeaderFG,
+         AppSettings::ChunkHeaderBG, AppSettings::ChunkHeaderFont, ui->tb_chunkHeaderFG,
+         ui->tb_chunkHeaderBG, ui->chunkHeaderFont, ui->chunkHeaderExample},
+        {&chunkContentFG, &chunkContentBG, &chunkContentStyle, AppSettings::ChunkContentFG,
+         AppSettings::ChunkContentBG, AppSettings::ChunkContentFont, ui->tb_chunkContentFG,
+         ui->tb_chunkContentBG, ui->chunkContentFont, ui->chunkContentExample},
+        {&infMsgColor, nullptr, &infMsgStyle, AppSettings::InfMsgColor, AppSettings::KeyCount,
+         AppSettings::InfMsgFont, ui->tb_infMsgColor, nullptr, ui->infMsgFont, ui->infMsgExample},
+        {&wrnMsgColor, nullptr, &wrnMsgStyle, AppSettings::WrnMsgColor, AppSettings::KeyCount,
+         AppSettings::WrnMsgFont, ui->tb_wrnMsgColor, nullptr, ui->wrnMsgFont, ui->wrnMsgExample},
+        {&errMsgColor, nullptr, &errMsgStyle, AppSettings::ErrMsgColor, AppSettings::KeyCount,
+         AppSettings::ErrMsgFont, ui->tb_errMsgColor, nullptr, ui->errMsgFont, ui->errMsgExample},
+    }};
+
+    showConfigurationDate();
+    fillFallbackChooser();
+
+    connect(&updateNotifier, &WhoIsConfigUpdateThread::finished, this,
+            &whoisPreferencesDialog::configurationIsUpdated);
+    connect(&signalProvider, &QGlobalWhoisSignalProvider::serversListChanged, this,
+            &whoisPreferencesDialog::serversListChangedHandler);
+
+    ui->fbexCheckBox->setChecked(orvalisConfig::isFallbackExcusive());
+    connect(ui->fbexCheckBox, &QCheckBox::stateChanged, this,
+            &whoisPreferencesDialog::fallbackCBStateChanged);
+
+    // After the designer's connection to accept().
+    connect(ui->buttonBox, &QDialogButtonBox::accepted, this,
+            &whoisPreferencesDialog::saveRegistrySettings);
+
+    ui->EnableChkUpdCheckBox->setChecked(AppSettings::intValue(AppSettings::ChkUpdDisable) == 0);
+    // The spin box's range clamps a stored value outside it.
+    ui->spinBox->setValue(AppSettings::timeout());
+
+    loadAppearance();
+}
+
+whoisPreferencesDialog::~whoisPreferencesDialog() = default;
+
+QString whoisPreferencesDialog::getStyleFromFont(const QFont &font)
+{
+    return ::getStyleFromFont(font);
+}
+
+QString whoisPreferencesDialog::getButtonCaptionFromFont(const QFont &font)
+{
+    QString caption = tr("%1, %2").arg(font.family()).arg(font.pointSize());
+    QString flags;
+    if (font.weight() > QFont::Normal)
+        flags += QLatin1Char('B');
+    if (font.style() != QFont::StyleNormal)
+        flags += QLatin1Char('I');
+    if (font.underline())
+        flags += QLatin1Char('U');
+    if (font.strikeOut())
+        flags += QLatin1Char('S');
+    if (!flags.isEmpty())
+        caption += tr(", %1").arg(flags);
+    return caption;
+}
+
+void whoisPreferencesDialog::drawColorOnToolButton(QToolButton *button, QColor colour)
+{
+    QImage swatch(24, 8, QImage::Format_ARGB32_Premultiplied);
+    swatch.fill(Qt::transparent);
+    {
+        QPainter painter(&swatch);
+        painter.setPen(QColor(202, 202, 202));
+        painter.setBrush(QBrush(colour, Qt::SolidPattern));
+        painter.drawRect(0, 0, 23, 7);
+    }
+    button->setIcon(QIcon(QPixmap::fromImage(swatch)));
+}
+
+void whoisPreferencesDialog::loadAppearance()
+{
+    for (AppearanceRow &row : rows) {
+        *row.style = AppSettings::stringValue(row.styleKey);
+        *row.foreground = AppSettings::colorValue(row.foregroundKey);
+        drawColorOnToolButton(row.foregroundButton, *row.foreground);
+        if (row.background) {
+            *row.background = AppSettings::colorValue(row.backgroundKey);
+            drawColorOnToolButton(row.backgroundButton, *row.background);
+        }
+        row.example->setStyleSheet(exampleStyleSheet(row));
+        row.fontButton->setText(getButtonCaptionFromFont(exampleFont(row.example)));
+    }
+}
+
+QString whoisPreferencesDialog::exampleStyleSheet(const AppearanceRow &row)
+{
+    QString sheet = *row.style + QStringLiteral("color: %1;").arg(row.foreground->name());
+    if (row.background)
+        sheet += QStringLiteral("background-color: %1;").arg(row.background->name());
+    return sheet;
+}
+
+QFont whoisPreferencesDialog::exampleFont(QLabel *example)
+{
+    // The style sheet's font reaches font() once the label is polished.
+    example->ensurePolished();
+    return example->font();
+}
+
+whoisPreferencesDialog::AppearanceRow *whoisPreferencesDialog::rowOf(const QLabel *example)
+{
+    for (AppearanceRow &row : rows)
+        if (row.example == example)
+            return &row;
+    return nullptr;
+}
+
+void whoisPreferencesDialog::updateColorColorButtonExampleLabel(QColor &colour, QToolButton *button,
+                                                                QLabel *example, bool background)
+{
+    Q_UNUSED(background)
+    const std::optional<QColor> chosen = PreferenceChoosers::chooseColor(this, colour);
+    if (!chosen || *chosen == colour)
+        return;
+    colour = *chosen;
+    if (const AppearanceRow *row = rowOf(example))
+        example->setStyleSheet(exampleStyleSheet(*row));
+    drawColorOnToolButton(button, colour);
+}
+
+void whoisPreferencesDialog::updateFontFontButtonExampleLabel(QString &style, QToolButton *button,
+                                                              QLabel *example)
+{
+    const QFont current = exampleFont(example);
+    const std::optional<QFont> chosen = PreferenceChoosers::chooseFont(this, current);
+    if (!chosen || *chosen == current)
+        return;
+    style = getStyleFromFont(*chosen);
+    if (const AppearanceRow *row = rowOf(example))
+        example->setStyleSheet(exampleStyleSheet(*row));
+    button->setText(getButtonCaptionFromFont(*chosen));
+}
+
+void whoisPreferencesDialog::on_tb_chunkHeaderFG_clicked()
+{
+    updateColorColorButtonExampleLabel(chunkHeaderFG, ui->tb_chunkHeaderFG, ui->chunkHeaderExample, false);
+}
+
+void whoisPreferencesDialog::on_tb_chunkHeaderBG_clicked()
+{
+    updateColorColorButtonExampleLabel(chunkHeaderBG, ui->tb_chunkHeaderBG, ui->chunkHeaderExample, true);
+}
+
+void whoisPreferencesDialog::on_chunkHeaderFont_clicked()
+{
+    updateFontFontButtonExampleLabel(chunkHeaderStyle, ui->chunkHeaderFont, ui->chunkHeaderExample);
+}
+
+void whoisPreferencesDialog::on_tb_chunkContentFG_clicked()
+{
+    updateColorColorButtonExampleLabel(chunkContentFG, ui->tb_chunkContentFG, ui->chunkContentExample,
+                                       false);
+}
+
+void whoisPreferencesDialog::on_tb_chunkContentBG_clicked()
+{
+    updateColorColorButtonExampleLabel(chunkContentBG, ui->tb_chunkContentBG, ui->chunkContentExample,
+                                       true);
+}
+
+void whoisPreferencesDialog::on_chunkContentFont_clicked()
+{
+    updateFontFontButtonExampleLabel(chunkContentStyle, ui->chunkContentFont, ui->chunkContentExample);
+}
+
+void whoisPreferencesDialog::on_tb_infMsgColor_clicked()
+{
+    updateColorColorButtonExampleLabel(infMsgColor, ui->tb_infMsgColor, ui->infMsgExample, false);
+}
+
+void whoisPreferencesDialog::on_infMsgFont_clicked()
+{
+    updateFontFontButtonExampleLabel(infMsgStyle, ui->infMsgFont, ui->infMsgExample);
+}
+
+void whoisPreferencesDialog::on_tb_wrnMsgColor_clicked()
+{
+    updateColorColorButtonExampleLabel(wrnMsgColor, ui->tb_wrnMsgColor, ui->wrnMsgExample, false);
+}
+
+void whoisPreferencesDialog::on_wrnMsgFont_clicked()
+{
+    updateFontFontButtonExampleLabel(wrnMsgStyle, ui->wrnMsgFont, ui->wrnMsgExample);
+}
+
+void whoisPreferencesDialog::on_tb_errMsgColor_clicked()
+{
+    updateColorColorButtonExampleLabel(errMsgColor, ui->tb_errMsgColor, ui->errMsgExample, false);
+}
+
+void whoisPreferencesDialog::on_errMsgFont_clicked()
+{
+    updateFontFontButtonExampleLabel(errMsgStyle, ui->errMsgFont, ui->errMsgExample);
+}
+
+void whoisPreferencesDialog::saveRegistrySettings()
+{
+    AppSettings::setValue(AppSettings::ChkUpdDisable, ui->EnableChkUpdCheckBox->isChecked() ? 0 : 1);
+    AppSettings::setValue(AppSettings::Timeout, ui->spinBox->value());
+    for (const AppearanceRow &row : rows) {
+        if (row.background)
+            AppSettings::setColor(row.backgroundKey, *row.background);
+        AppSettings::setColor(row.foregroundKey, *row.foreground);
+        AppSettings::setValue(row.styleKey, *row.style);
+    }
+    signalProvider.emitColorsWasChanged();
+}
+
+void whoisPreferencesDialog::showConfigurationDate()
+{
+    ui->labelDateTime->setText(configuration.configDate().toString(dateFormat));
+}
+
+void whoisPreferencesDialog::connectServerInsertion(bool on)
+{
+    QAbstractItemModel *model = ui->fallbackComboBox->model();
+    disconnect(model, &QAbstractItemModel::rowsInserted, this, &whoisPreferencesDialog::newServerInserted);
+    if (on)
+        connect(model, &QAbstractItemModel::rowsInserted, this, &whoisPreferencesDialog::newServerInserted);
+}
+
+void whoisPreferencesDialog::fillFallbackChooser()
+{
+    fallbackSelectionLive = false;
+    QStringList servers;
+    configuration.getWhoisServersList(servers);
+    connectServerInsertion(false);
+    ui->fallbackComboBox->clear();
+    ui->fallbackComboBox->addItems(servers);
+    connectServerInsertion(true);
+    selectFallbackServer();
+    fallbackSelectionLive = true;
+}
+
+void whoisPreferencesDialog::selectFallbackServer()
+{
+    const bool wasLive = fallbackSelectionLive;
+    fallbackSelectionLive = false;
+    // The chooser shows the fallback server or nothing; without one, a first
+    // entry shown as selected would look like the fallback.
+    int index = -1;
+    if (const whoisServerConfig *fallback = configuration.getSuperServer())
+        index = ui->fallbackComboBox->findText(QStringLiteral("%1:%2").arg(fallback->name).arg(fallback->port),
+                                               Qt::MatchExactly | Qt::MatchCaseSensitive);
+    ui->fallbackComboBox->setCurrentIndex(index);
+    fallbackSelectionLive = wasLive;
+}
+
+void whoisPreferencesDialog::on_fallbackComboBox_currentIndexChanged(int index)
+{
+    if (index < 0)
+        return;
+    on_fallbackComboBox_currentIndexChanged(ui->fallbackComboBox->itemText(index));
+}
+
+void whoisPreferencesDialog::on_fallbackComboBox_currentIndexChanged(const QString &text)
+{
+    if (fallbackSelectionLive)
+        configuration.setSuperServer(text);
+}
+
+void whoisPreferencesDialog::fallbackCBStateChanged(int state)
+{
+    configuration.setFallbackExclusive(state == Qt::Checked);
+}
+
+void whoisPreferencesDialog::newServerInserted(const QModelIndex &parent, int start, int end)
+{
+    Q_UNUSED(parent)
+    if (serverInsertionGuard)
+        return;
+    serverInsertionGuard = true;
+    for (int row = start; row <= end; ++row)
+        configuration.addUserServer(ui->fallbackComboBox->itemText(row));
+    serverInsertionGuard = false;
+}
+
+void whoisPreferencesDialog::serversListChangedHandler()
+{
+    if (serverInsertionGuard)
+        return;
+    configuration.reInitialize();
+    fillFallbackChooser();
+}
+
+void whoisPreferencesDialog::configurationIsUpdated()
+{
+    configuration.reInitialize();
+    showConfigurationDate();
+    selectFallbackServer();
+}
+
+void whoisPreferencesDialog::on_pbUpdate_clicked()
+{
+    // Deletes itself when the update pass ends.
+    auto *progress = new CheckingServListUpdatesDialog(this);
+    progress->show();
+}

@@ -1,0 +1,447 @@
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTcpServer>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+#include <QTimer>
+#include <QToolButton>
+
+#include "PreferencesFixture.h"
+#include "TestMain.h"
+#include "app/orvalis.h"
+#include "common/AppSettings.h"
+#include "common/QGlobalWhoisSignalProvider.h"
+#include "preferences/whoisPreferencesDialog.h"
+#include "query/QWhoisRequestForm.h"
+
+namespace {
+
+// One line of the Appearance tab as the tests see it.
+struct Row
+{
+    const char *example;
+    const char *foregroundButton;
+    const char *backgroundButton; // null for log lines
+    const char *fontButton;
+    AppSettings::Key foregroundKey;
+    AppSettings::Key backgroundKey;
+    AppSettings::Key styleKey;
+};
+
+const Row rows[] = {
+    {"chunkHeaderExample", "tb_chunkHeaderFG", "tb_chunkHeaderBG", "chunkHeaderFont",
+     AppSettings::ChunkHeaderFG, AppSettings::ChunkHeaderBG, AppSettings::ChunkHeaderFont},
+    {"chunkContentExample", "tb_chunkContentFG", "tb_chunkContentBG", "chunkContentFont",
+     AppSettings::ChunkContentFG, AppSettings::ChunkContentBG, AppSettings::ChunkContentFont},
+    {"infMsgExample", "tb_infMsgColor", nullptr, "infMsgFont", AppSettings::InfMsgColor,
+     AppSettings::KeyCount, AppSettings::InfMsgFont},
+    {"wrnMsgExample", "tb_wrnMsgColor", nullptr, "wrnMsgFont", AppSettings::WrnMsgColor,
+     AppSettings::KeyCount, AppSettings::WrnMsgFont},
+    {"errMsgExample", "tb_errMsgColor", nullptr, "errMsgFont", AppSettings::ErrMsgColor,
+     AppSettings::KeyCount, AppSettings::ErrMsgFont},
+};
+
+template <typename W>
+W *child(QObject &parent, const char *name)
+{
+    W *widget = parent.findChild<W *>(QLatin1String(name));
+    if (!widget)
+        qFatal("no child %s", name);
+    return widget;
+}
+
+QColor swatchColour(QToolButton *button, int x = 5, int y = 4)
+{
+    return QColor(button->icon().pixmap(QSize(24, 8)).toImage().pixel(x, y));
+}
+
+QString sheetOf(const QString &style, const QColor &fg, const std::optional<QColor> &bg)
+{
+    QString sheet = style + QStringLiteral("color: %1;").arg(fg.name());
+    if (bg)
+        sheet += QStringLiteral("background-color: %1;").arg(bg->name());
+    return sheet;
+}
+
+void press(whoisPreferencesDialog &dialog, QDialogButtonBox::StandardButton which)
+{
+    child<QDialogButtonBox>(dialog, "buttonBox")->button(which)->click();
+}
+
+QFont appFont()
+{
+    return QApplication::font();
+}
+
+// A font of an installed family that differs from the application font.
+QFont otherFont(int size, bool bold, bool italic, bool underline, bool strikeOut)
+{
+    QFont font(appFont().family());
+    font.setPointSize(size);
+    font.setBold(bold);
+    font.setItalic(italic);
+    font.setUnderline(underline);
+    font.setStrikeOut(strikeOut);
+    return font;
+}
+
+QList<QTextTable *> tablesOf(QTextDocument *document)
+{
+    QList<QTextTable *> tables;
+    for (QTextFrame *frame : document->rootFrame()->childFrames())
+        if (auto *table = qobject_cast<QTextTable *>(frame))
+            tables << table;
+    return tables;
+}
+
+QColor cellForeground(QTextTable *table)
+{
+    return table->cellAt(0, 0).firstCursorPosition().block().begin().fragment().charFormat()
+        .foreground().color();
+}
+
+// The colour of the first piece of log text that contains `text`.
+std::optional<QColor> logColourOf(QTextDocument *log, const QString &text)
+{
+    for (QTextBlock block = log->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().text().contains(text))
+                return it.fragment().charFormat().foreground().color();
+    return std::nullopt;
+}
+
+quint16 refusedPort()
+{
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost);
+    return server.serverPort();
+}
+
+} // namespace
+
+class TestPreferencesDialog : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void freshStoreShowsDefaults()
+    {
+        PreferencesFixture fx;
+        whoisPreferencesDialog dialog(nullptr);
+        QVERIFY(dialog.isModal());
+        QVERIFY(child<QCheckBox>(dialog, "EnableChkUpdCheckBox")->isChecked());
+        QCOMPARE(child<QSpinBox>(dialog, "spinBox")->value(), 10000);
+
+        const QString style = getStyleFromFont(appFont());
+        const QColor defaults[][2] = {{QColor("#ffff00"), QColor("#005090")},
+                                      {QColor("#000000"), QColor("#ffffff")},
+                                      {QColor("#00a000"), QColor()},
+                                      {QColor("#0000ff"), QColor()},
+                                      {QColor("#ff0000"), QColor()}};
+        for (int i = 0; i < 5; ++i) {
+            const Row &row = rows[i];
+            const QColor fg = defaults[i][0];
+            const std::optional<QColor> bg = row.backgroundButton ? std::optional(defaults[i][1]) : std::nullopt;
+            QCOMPARE(child<QLabel>(dialog, row.example)->styleSheet(), sheetOf(style, fg, bg));
+            QCOMPARE(swatchColour(child<QToolButton>(dialog, row.foregroundButton)), fg);
+            if (bg)
+                QCOMPARE(swatchColour(child<QToolButton>(dialog, row.backgroundButton)), *bg);
+            // The caption follows the font the example shows, which is the
+            // application font drawn through the stored style.
+            QCOMPARE(child<QToolButton>(dialog, row.fontButton)->text(),
+                     whoisPreferencesDialog::getButtonCaptionFromFont(appFont()));
+        }
+    }
+
+    void storedTimeoutIsShownAndStoredClamped_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("negative") << -5 << 2000;
+        QTest::newRow("below the range") << 1999 << 2000;
+        QTest::newRow("lower bound") << 2000 << 2000;
+        QTest::newRow("inside") << 45000 << 45000;
+        QTest::newRow("upper bound") << 900000 << 900000;
+        QTest::newRow("above the range") << 900001 << 900000;
+    }
+
+    void storedTimeoutIsShownAndStoredClamped()
+    {
+        QFETCH(int, stored);
+        QFETCH(int, shown);
+        PreferencesFixture fx;
+        AppSettings::setValue(AppSettings::Timeout, stored);
+        AppSettings::setValue(AppSettings::ChkUpdDisable, 1);
+        whoisPreferencesDialog dialog(nullptr);
+        QCOMPARE(child<QSpinBox>(dialog, "spinBox")->value(), shown);
+        QVERIFY(!child<QCheckBox>(dialog, "EnableChkUpdCheckBox")->isChecked());
+        press(dialog, QDialogButtonBox::Ok);
+        QCOMPARE(AppSettings::intValue(AppSettings::Timeout), shown);
+        QCOMPARE(AppSettings::intValue(AppSettings::ChkUpdDisable), 1);
+    }
+
+    // Every key gets its own value, so a value stored under a neighbour's key
+    // shows; and a query form open all along draws what comes next in them.
+    void okStoresEveryKeyAndOpenFormsFollow()
+    {
+        PreferencesFixture fx;
+        QWhoisRequestForm form;
+        QGlobalWhoisSignalProvider hub;
+        QSignalSpy colorsChanged(&hub, &QGlobalWhoisSignalProvider::colorsWasChanged);
+
+        whoisPreferencesDialog dialog(nullptr);
+        child<QCheckBox>(dialog, "EnableChkUpdCheckBox")->setChecked(false);
+        child<QSpinBox>(dialog, "spinBox")->setValue(4321);
+
+        QHash<AppSettings::Key, QColor> colours;
+        QHash<AppSettings::Key, QFont> fonts;
+        int n = 0;
+        for (const Row &row : rows) {
+            ++n;
+            const QColor fg(0x10 * n, 0x01, 0x02);
+            colours[row.foregroundKey] = fg;
+            fx.colourAnswers << fg;
+            child<QToolButton>(dialog, row.foregroundButton)->click();
+            if (row.backgroundButton) {
+                const QColor bg(0x03, 0x10 * n, 0x04);
+                colours[row.backgroundKey] = bg;
+                fx.colourAnswers << bg;
+                child<QToolButton>(dialog, row.backgroundButton)->click();
+            }
+            const QFont font = otherFont(10 + n, n % 2, n % 3 == 0, n == 4, n == 5);
+            fonts[row.styleKey] = font;
+            fx.fontAnswers << font;
+            child<QToolButton>(dialog, row.fontButton)->click();
+        }
+        QVERIFY(fx.colourAnswers.isEmpty() && fx.fontAnswers.isEmpty());
+        QCOMPARE(colorsChanged.count(), 0);
+
+        press(dialog, QDialogButtonBox::Ok);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(colorsChanged.count(), 1);
+        QCOMPARE(AppSettings::intValue(AppSettings::ChkUpdDisable), 1);
+        QCOMPARE(AppSettings::intValue(AppSettings::Timeout), 4321);
+        for (auto it = colours.cbegin(); it != colours.cend(); ++it) {
+            QCOMPARE(AppSettings::colorValue(it.key()), it.value());
+            // Stored as a 32-bit ARGB number, opaque.
+            QCOMPARE(AppSettings::value(it.key()).toUInt(), quint32(it.value().rgba()));
+        }
+        for (auto it = fonts.cbegin(); it != fonts.cend(); ++it)
+            QCOMPARE(AppSettings::stringValue(it.key()), getStyleFromFont(it.value()));
+
+        // Chunks rendered from now on use the new colours.
+        form.whoisAnswerChunk(QStringLiteral("whois.after.test:43"), {QStringLiteral("after")});
+        const QList<QTextTable *> tables =
+            tablesOf(child<QTextBrowser>(form, "answerTextBrowser")->document());
+        QCOMPARE(tables.size(), 2);
+        QCOMPARE(tables.at(0)->format().background().color(), colours[AppSettings::ChunkHeaderBG]);
+        QCOMPARE(cellForeground(tables.at(0)), colours[AppSettings::ChunkHeaderFG]);
+        QCOMPARE(tables.at(1)->format().background().color(), colours[AppSettings::ChunkContentBG]);
+        QCOMPARE(cellForeground(tables.at(1)), colours[AppSettings::ChunkContentFG]);
+
+        // So do log lines: a refused connection logs an error line.
+        child<QComboBox>(form, "serverCombo")->setEditText(QStringLiteral("127.0.0.1:%1").arg(refusedPort()));
+        child<QComboBox>(form, "queryCombo")->setEditText(QStringLiteral("example.test"));
+        child<QPushButton>(form, "pb_Go")->click();
+        QTextDocument *log = child<QTextBrowser>(form, "logTextBrowser")->document();
+        QTRY_VERIFY_WITH_TIMEOUT(logColourOf(log, QStringLiteral("Socket error")).has_value(), 10000);
+        QCOMPARE(*logColourOf(log, QStringLiteral("Socket error")), colours[AppSettings::ErrMsgColor]);
+    }
+
+    void cancelStoresNeitherGeneralNorAppearance()
+    {
+        PreferencesFixture fx;
+        QGlobalWhoisSignalProvider hub;
+        QSignalSpy colorsChanged(&hub, &QGlobalWhoisSignalProvider::colorsWasChanged);
+        whoisPreferencesDialog dialog(nullptr);
+        child<QCheckBox>(dialog, "EnableChkUpdCheckBox")->setChecked(false);
+        child<QSpinBox>(dialog, "spinBox")->setValue(77777);
+        for (const Row &row : rows) {
+            fx.colourAnswers << QColor(1, 2, 3);
+            child<QToolButton>(dialog, row.foregroundButton)->click();
+            fx.fontAnswers << otherFont(17, true, true, false, false);
+            child<QToolButton>(dialog, row.fontButton)->click();
+        }
+        // The WhoIs Servers tab stores at once, whatever ends the dialog.
+        QComboBox *fallback = child<QComboBox>(dialog, "fallbackComboBox");
+        fallback->setCurrentIndex(fallback->findText(QStringLiteral("whois.alpha.test:43")));
+
+        press(dialog, QDialogButtonBox::Cancel);
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(colorsChanged.count(), 0);
+        for (int key = AppSettings::ChkUpdDisable; key <= AppSettings::ErrMsgFont; ++key) {
+            if (key == AppSettings::Timeout || key == AppSettings::ChkUpdDisable
+                || key >= AppSettings::ChunkHeaderBG)
+                QVERIFY2(!fx.stored(AppSettings::Key(key)),
+                         qPrintable(AppSettings::keyName(AppSettings::Key(key))));
+        }
+        QCOMPARE(AppSettings::stringValue(AppSettings::FallbackServer), QStringLiteral("whois.alpha.test:43"));
+    }
+
+    void unchangedColourLeavesExampleAlone_data()
+    {
+        QTest::addColumn<std::optional<QColor>>("answer");
+        QTest::newRow("same colour") << std::optional<QColor>(QColor("#005090"));
+        QTest::newRow("cancelled") << std::optional<QColor>();
+    }
+
+    void unchangedColourLeavesExampleAlone()
+    {
+        QFETCH(std::optional<QColor>, answer);
+        PreferencesFixture fx;
+        whoisPreferencesDialog dialog(nullptr);
+        QLabel *example = child<QLabel>(dialog, "chunkHeaderExample");
+        QToolButton *button = child<QToolButton>(dialog, "tb_chunkHeaderBG");
+        const QString before = example->styleSheet();
+        const qint64 icon = button->icon().cacheKey();
+        fx.colourAnswers << answer;
+        button->click();
+        QCOMPARE(fx.colourAsked, QList<QColor>{QColor("#005090")});
+        QCOMPARE(example->styleSheet(), before);
+        QCOMPARE(button->icon().cacheKey(), icon);
+        press(dialog, QDialogButtonBox::Ok);
+        QCOMPARE(AppSettings::colorValue(AppSettings::ChunkHeaderBG), QColor("#005090"));
+    }
+
+    // A text colour equal to the background, then changed again, must not
+    // drag the background along.
+    void textColourChangeKeepsBackground()
+    {
+        PreferencesFixture fx;
+        whoisPreferencesDialog dialog(nullptr);
+        QToolButton *fg = child<QToolButton>(dialog, "tb_chunkHeaderFG");
+        fx.colourAnswers << QColor("#005090") << QColor("#123456");
+        fg->click();
+        fg->click();
+        QLabel *example = child<QLabel>(dialog, "chunkHeaderExample");
+        QVERIFY2(example->styleSheet().endsWith("color: #123456;background-color: #005090;"),
+                 qPrintable(example->styleSheet()));
+        QCOMPARE(swatchColour(fg), QColor("#123456"));
+        QCOMPARE(swatchColour(child<QToolButton>(dialog, "tb_chunkHeaderBG")), QColor("#005090"));
+        press(dialog, QDialogButtonBox::Ok);
+        QCOMPARE(AppSettings::colorValue(AppSettings::ChunkHeaderFG), QColor("#123456"));
+        QCOMPARE(AppSettings::colorValue(AppSettings::ChunkHeaderBG), QColor("#005090"));
+    }
+
+    void fontCaptionAndStyle_data()
+    {
+        QTest::addColumn<QFont>("font");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("style");
+        QFont boldItalic(QStringLiteral("Lucida Grande"), 13);
+        boldItalic.setBold(true);
+        boldItalic.setItalic(true);
+        QTest::newRow("bold italic") << boldItalic << "Lucida Grande, 13, BI"
+                                     << "font-family: 'Lucida Grande'; font-size: 13pt; font-weight: bold; "
+                                        "font-style: italic;";
+        QFont lines(QStringLiteral("Courier"), 10);
+        lines.setUnderline(true);
+        lines.setStrikeOut(true);
+        QTest::newRow("underline and strike-out")
+            << lines << "Courier, 10, US"
+            << "font-family: 'Courier'; font-size: 10pt; text-decoration: underline line-through;";
+        QFont all = lines;
+        all.setBold(true);
+        all.setItalic(true);
+        QTest::newRow("all four") << all << "Courier, 10, BIUS"
+                                  << "font-family: 'Courier'; font-size: 10pt; font-weight: bold; "
+                                     "font-style: italic; text-decoration: underline line-through;";
+        QFont plain(QStringLiteral("Courier"), 10);
+        QTest::newRow("plain") << plain << "Courier, 10" << "font-family: 'Courier'; font-size: 10pt;";
+        QFont strike(QStringLiteral("Courier"), 10);
+        strike.setStrikeOut(true);
+        QTest::newRow("strike-out only") << strike << "Courier, 10, S"
+                                         << "font-family: 'Courier'; font-size: 10pt; text-decoration: line-through;";
+    }
+
+    void fontCaptionAndStyle()
+    {
+        QFETCH(QFont, font);
+        QFETCH(QString, caption);
+        QFETCH(QString, style);
+        QCOMPARE(whoisPreferencesDialog::getButtonCaptionFromFont(font), caption);
+        QCOMPARE(whoisPreferencesDialog::getStyleFromFont(font), style);
+    }
+
+    void fontChoiceUpdatesExampleAndKeepsColours()
+    {
+        PreferencesFixture fx;
+        whoisPreferencesDialog dialog(nullptr);
+        QLabel *example = child<QLabel>(dialog, "chunkContentExample");
+        QToolButton *button = child<QToolButton>(dialog, "chunkContentFont");
+        const QFont chosen = otherFont(appFont().pointSize() + 5, true, false, true, false);
+        fx.fontAnswers << chosen;
+        button->click();
+
+        QCOMPARE(fx.fontAsked.size(), 1);
+        QCOMPARE(fx.fontAsked.at(0).family(), appFont().family());
+        QCOMPARE(fx.fontAsked.at(0).pointSize(), appFont().pointSize());
+        QCOMPARE(example->styleSheet(),
+                 getStyleFromFont(chosen) + QStringLiteral("color: #000000;background-color: #ffffff;"));
+        QCOMPARE(button->text(), whoisPreferencesDialog::getButtonCaptionFromFont(chosen));
+        example->ensurePolished();
+        QCOMPARE(example->font().pointSize(), chosen.pointSize());
+        QVERIFY(example->font().bold());
+        QVERIFY(example->font().underline());
+
+        // Asked again, the dialog starts on the chosen font; cancelling and
+        // choosing the same font change nothing.
+        const QString sheet = example->styleSheet();
+        fx.fontAnswers << std::nullopt << example->font();
+        button->click();
+        button->click();
+        QCOMPARE(fx.fontAsked.at(1).pointSize(), chosen.pointSize());
+        QVERIFY(fx.fontAsked.at(1).bold());
+        QCOMPARE(example->styleSheet(), sheet);
+    }
+
+    void swatchIsOutlinedAndFilled()
+    {
+        PreferencesFixture fx;
+        whoisPreferencesDialog dialog(nullptr);
+        QToolButton button;
+        dialog.drawColorOnToolButton(&button, QColor(10, 20, 30));
+        const QImage image = button.icon().pixmap(QSize(24, 8)).toImage();
+        QCOMPARE(image.size(), QSize(24, 8));
+        const QColor outline(202, 202, 202);
+        for (const QPoint corner : {QPoint(0, 0), QPoint(23, 0), QPoint(0, 7), QPoint(23, 7), QPoint(12, 7)})
+            QCOMPARE(QColor(image.pixel(corner)), outline);
+        for (const QPoint inside : {QPoint(1, 1), QPoint(22, 6), QPoint(12, 4)})
+            QCOMPARE(QColor(image.pixel(inside)), QColor(10, 20, 30));
+    }
+
+    void mainWindowOpensTheDialogModally()
+    {
+        PreferencesFixture fx;
+        AppSettings::setValue(AppSettings::ChkUpdDisable, 1);
+        AppSettings::setValue(AppSettings::VendorUrl, QStringLiteral("http://127.0.0.1:%1").arg(refusedPort()));
+        orvalis window;
+        window.show();
+        bool modal = false;
+        QWidget *parentSeen = nullptr;
+        QTimer::singleShot(0, this, [&] {
+            if (auto *dialog = qobject_cast<whoisPreferencesDialog *>(QApplication::activeModalWidget())) {
+                modal = dialog->isModal();
+                parentSeen = dialog->parentWidget();
+                dialog->reject();
+            }
+        });
+        child<QAction>(window, "actionPreferences")->trigger();
+        QVERIFY(modal);
+        QCOMPARE(parentSeen, &window);
+    }
+};
+
+KESTOVA_GUI_TEST_MAIN(TestPreferencesDialog)
+#include "tst_preferencesdialog.moc"
