@@ -3,53 +3,54 @@
 #include <QDebug>
 
 ListPattern::ListPattern(const QString &regex, Mode mode, bool ignoreCase, const char *what)
-    : source(regex), what(what)
+    : state(std::make_unique<State>())
 {
-    const QString p = mode == WholeMatch ? QRegularExpression::anchoredPattern(regex) : regex;
-    re.setPattern(p);
-    if (ignoreCase)
-        re.setPatternOptions(QRegularExpression::CaseInsensitiveOption);
-    usable = re.isValid();
-    if (!usable)
-        qWarning().noquote() << QStringLiteral("Server list: skipping invalid %1 pattern \"%2\": %3")
-                                    .arg(QLatin1String(what), regex, re.errorString());
+    state->source = regex;
+    state->mode = mode;
+    state->ignoreCase = ignoreCase;
+    state->what = what;
 }
 
-ListPattern::ListPattern(const ListPattern &other)
-    : re(other.re), source(other.source), what(other.what), usable(other.usable),
-      disabled(other.disabled.load(std::memory_order_relaxed))
+const ListPattern::State *ListPattern::ready() const
 {
+    if (!state)
+        return nullptr;
+    State *s = state.get();
+    std::call_once(s->compiled, [s] {
+        s->re.setPattern(s->mode == WholeMatch ? QRegularExpression::anchoredPattern(s->source) : s->source);
+        if (s->ignoreCase)
+            s->re.setPatternOptions(QRegularExpression::CaseInsensitiveOption);
+        s->valid = s->re.isValid();
+        if (!s->valid)
+            qWarning().noquote() << QStringLiteral("Server list: skipping invalid %1 pattern \"%2\": %3")
+                                        .arg(QLatin1String(s->what), s->source, s->re.errorString());
+    });
+    return s->valid && !s->disabled.load(std::memory_order_relaxed) ? s : nullptr;
 }
 
-ListPattern &ListPattern::operator=(const ListPattern &other)
+bool ListPattern::isUsable() const
 {
-    re = other.re;
-    source = other.source;
-    what = other.what;
-    usable = other.usable;
-    disabled.store(other.disabled.load(std::memory_order_relaxed), std::memory_order_relaxed);
-    return *this;
+    return ready() != nullptr;
 }
 
 QRegularExpressionMatch ListPattern::match(const QString &subject) const
 {
-    if (!isUsable())
+    const State *s = ready();
+    if (!s)
         return {};
-    QRegularExpressionMatch m = re.match(subject);
+    QRegularExpressionMatch m = s->re.match(subject);
     // A subject that is not valid UTF-16 fails every pattern; that says
     // nothing about the pattern.
-    if (!m.isValid() && subject.isValidUtf16() && !disabled.exchange(true))
+    if (!m.isValid() && subject.isValidUtf16() && !state->disabled.exchange(true))
         qWarning().noquote()
             << QStringLiteral("Server list: %1 pattern \"%2\" exceeded the matching limit; "
                               "it is disabled until the list is read again")
-                   .arg(QLatin1String(what), source);
+                   .arg(QLatin1String(s->what), s->source);
     return m;
 }
 
 bool ListPattern::matches(const QString &subject) const
 {
-    if (!isUsable())
-        return false;
     const QRegularExpressionMatch m = match(subject);
     return m.isValid() && m.hasMatch();
 }

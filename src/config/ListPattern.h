@@ -4,12 +4,16 @@
 #include <QString>
 
 #include <atomic>
+#include <memory>
+#include <mutex>
 
-// One regular expression of the server list, compiled once. A pattern that
-// does not compile is kept but never matches (and is reported once). A match
-// the engine abandons (its match limit) counts as no match, and the pattern is
-// disabled from then on, so a catastrophic pattern costs one abandoned match
-// for the life of the list instead of one per lookup.
+// One regular expression of the server list, compiled once, on first use (a
+// list holds many patterns that a session never needs, and compiling costs
+// far more than matching). A pattern that does not compile never matches and
+// is reported once. A match the engine abandons (its match limit) counts as no
+// match, and the pattern is disabled from then on, so a catastrophic pattern
+// costs one abandoned match for the life of the list instead of one per lookup.
+// Safe to use from several threads.
 class ListPattern
 {
 public:
@@ -18,20 +22,30 @@ public:
     ListPattern() = default;
     // what names the list the pattern comes from, for the warnings.
     ListPattern(const QString &regex, Mode mode, bool ignoreCase, const char *what);
-    ListPattern(const ListPattern &other);
-    ListPattern &operator=(const ListPattern &other);
 
-    bool isUsable() const { return usable && !disabled.load(std::memory_order_relaxed); }
+    // False once the pattern failed to compile or was disabled; compiles it.
+    bool isUsable() const;
     // Whether subject matches (whole or anywhere, by mode). A subject that is
     // not valid UTF-16 matches nothing.
     bool matches(const QString &subject) const;
-    // The same, with the match itself for callers that read captures.
+    // The same, with the match itself for callers that read captures; an
+    // invalid match when the pattern is unusable or the engine gave up.
     QRegularExpressionMatch match(const QString &subject) const;
+    QString source() const { return state ? state->source : QString(); }
 
 private:
-    QRegularExpression re;
-    QString source;
-    const char *what = "";
-    bool usable = false;
-    mutable std::atomic<bool> disabled{false};
+    struct State
+    {
+        QString source;
+        Mode mode = WholeMatch;
+        bool ignoreCase = false;
+        const char *what = "";
+        std::once_flag compiled;
+        QRegularExpression re;
+        bool valid = false;
+        std::atomic<bool> disabled{false};
+    };
+    const State *ready() const;
+
+    std::unique_ptr<State> state;
 };

@@ -13,6 +13,7 @@ namespace {
 bool prescan(const QByteArray &data, QString *error)
 {
     QXmlStreamReader reader(data);
+    reader.setNamespaceProcessing(false);
     int depth = 0;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {

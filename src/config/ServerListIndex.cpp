@@ -97,6 +97,95 @@ void insertSorted(QList<int> &list, int value)
 
 } // namespace
 
+void ServerListIndex::requiredAffixes(const QString &entry, QString *head, QString *tail)
+{
+    head->clear();
+    tail->clear();
+    // Class escapes stand for one character; any other letter or digit escape
+    // (\x41, \cA, \Q, \1, \p{L}...) may give the following characters another
+    // meaning, and then no affix is claimed.
+    auto plainEscape = [](QChar n) {
+        return !(n.isLetterOrNumber() || n.unicode() >= 0x80 || n.unicode() < 0x21)
+            || QStringLiteral("dDwWsSbB").contains(n);
+    };
+    const qsizetype n = entry.size();
+    QList<Token> tokens;
+    int depth = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = entry.at(i);
+        if (c == QLatin1Char('\\')) {
+            if (i + 1 >= n || !plainEscape(entry.at(i + 1)))
+                return;
+            const QChar e = entry.at(++i);
+            tokens.append(e.isLetterOrNumber() ? Token{e, true} : Token{e, false});
+        } else if (c == QLatin1Char('[')) {
+            // A character class is one token; its "]" may come first.
+            qsizetype j = i + 1;
+            if (j < n && entry.at(j) == QLatin1Char('^'))
+                ++j;
+            if (j < n && entry.at(j) == QLatin1Char(']'))
+                ++j;
+            while (j < n && entry.at(j) != QLatin1Char(']')) {
+                if (entry.at(j) == QLatin1Char('\\')) {
+                    if (j + 1 >= n || !plainEscape(entry.at(j + 1)))
+                        return;
+                    j += 2;
+                } else if (entry.at(j) == QLatin1Char('[') && j + 1 < n
+                           && QStringLiteral(":.=").contains(entry.at(j + 1))) {
+                    const qsizetype close = entry.indexOf(QString(entry.at(j + 1)) + QLatin1Char(']'), j + 2);
+                    if (close < 0)
+                        return;
+                    j = close + 2;
+                } else {
+                    ++j;
+                }
+            }
+            if (j >= n)
+                return;
+            tokens.append({c, true});
+            i = j;
+        } else if (c == QLatin1Char('(')) {
+            // Inline options and verbs change what the rest means.
+            if (i + 1 < n && (entry.at(i + 1) == QLatin1Char('?') || entry.at(i + 1) == QLatin1Char('*')))
+                return;
+            ++depth;
+            tokens.append({c, true});
+        } else if (c == QLatin1Char(')')) {
+            --depth;
+            tokens.append({c, true});
+        } else if (c == QLatin1Char('|')) {
+            // Alternation inside a group leaves the text around the group.
+            if (depth <= 0)
+                return;
+            tokens.append({c, true});
+        } else {
+            tokens.append({c, isMeta(c)});
+        }
+    }
+    if (depth != 0)
+        return;
+    qsizetype end = tokens.size();
+    if (isMetaToken(tokens, end - 1, '$'))
+        --end;
+    qsizetype from = end;
+    while (from > 0 && !tokens.at(from - 1).meta)
+        --from;
+    for (qsizetype i = from; i < end; ++i)
+        tail->append(tokens.at(i).ch);
+
+    qsizetype begin = isMetaToken(tokens, 0, '^') ? 1 : 0;
+    qsizetype to = begin;
+    while (to < tokens.size() && !tokens.at(to).meta)
+        ++to;
+    // A quantifier after the run applies to its last character.
+    if (to < tokens.size() && to > begin
+        && (isMetaToken(tokens, to, '?') || isMetaToken(tokens, to, '*') || isMetaToken(tokens, to, '+')
+            || isMetaToken(tokens, to, '{')))
+        --to;
+    for (qsizetype i = begin; i < to; ++i)
+        head->append(tokens.at(i).ch);
+}
+
 bool ServerListIndex::domainLiteral(const QString &entry, QString *literal)
 {
     // A pattern that is not valid UTF-16 does not compile.
@@ -190,6 +279,9 @@ ServerListIndex::ServerListIndex(const std::vector<const whoisServerConfig *> &e
         exactNames.insert(r->name, r);
     for (const whoisServerConfig *r : masks)
         maskNames.emplace_back(ListPattern(r->name, ListPattern::WholeMatch, false, "server name"), r);
+    // Server names are asked for from more than one thread; compile them now.
+    for (const auto &entry : maskNames)
+        (void)entry.first.isUsable();
 
     int seq = 0;
     addDomains(exactDomains, exact, seq);
@@ -210,7 +302,7 @@ ServerListIndex::ServerListIndex(const std::vector<const whoisServerConfig *> &e
                        .arg(mask);
             continue;
         }
-        notFoundPatterns.push_back(p);
+        notFoundPatterns.push_back(std::move(p));
     }
 }
 
@@ -241,9 +333,11 @@ void ServerListIndex::addDomains(DomainPart &part, const std::vector<const whois
             }
             PatternEntry pe{ListPattern(QStringLiteral("^\\S*") + entry, ListPattern::WholeMatch, false,
                                         "domain"),
-                            hit};
-            if (pe.pattern.isUsable())
-                part.patterns.push_back(pe);
+                            hit, QString(), QString()};
+            QString head;
+            // The "^\S*" in front leaves no head.
+            requiredAffixes(entry, &head, &pe.tail);
+            part.patterns.push_back(std::move(pe));
         }
     }
     std::stable_sort(part.patterns.begin(), part.patterns.end(),
@@ -289,10 +383,15 @@ void ServerListIndex::addHandles(const std::vector<const whoisServerConfig *> &r
                 continue;
             }
             const Hit hit{0, order, r};
-            PatternEntry pe{ListPattern(entry, ListPattern::WholeMatch, true, "handle"), hit};
-            if (!pe.pattern.isUsable())
-                continue;
-            allHandlePatterns.push_back(pe);
+            PatternEntry pe{ListPattern(entry, ListPattern::WholeMatch, true, "handle"), hit, QString(),
+                            QString()};
+            requiredAffixes(entry, &pe.head, &pe.tail);
+            // Affixes are compared without case only where that is plain ASCII.
+            if (!isAscii(pe.head) || !isAscii(pe.tail)) {
+                pe.head.clear();
+                pe.tail.clear();
+            }
+            allHandlePatterns.push_back(std::move(pe));
             QString literal;
             switch (handleShape(entry, &literal)) {
             case Shape::Literal:
@@ -307,7 +406,7 @@ void ServerListIndex::addHandles(const std::vector<const whoisServerConfig *> &r
                 insertSorted(handlePrefixLengths, int(literal.size()));
                 break;
             case Shape::Pattern:
-                handlePatterns.push_back(pe);
+                handlePatterns.push_back(int(allHandlePatterns.size()) - 1);
                 break;
             }
         }
@@ -352,7 +451,7 @@ ServerListIndex::Hit ServerListIndex::DomainPart::search(const QString &domain) 
         if (best.found()
             && (pe.hit.length < best.length || (pe.hit.length == best.length && pe.hit.seq > best.seq)))
             break;
-        if (pe.pattern.matches(domain))
+        if (pe.mayMatch(domain, Qt::CaseSensitive) && pe.pattern.matches(domain))
             return pe.hit;
     }
     return best;
@@ -410,10 +509,11 @@ const whoisServerConfig *ServerListIndex::byHandle(const QString &handle, bool u
                 break;
             take(handlePrefixes, h.left(k));
         }
-        for (const PatternEntry &pe : handlePatterns) {
+        for (int i : handlePatterns) {
+            const PatternEntry &pe = allHandlePatterns[i];
             if (best.found() && pe.hit.seq > best.seq)
                 break;
-            if (pe.pattern.matches(handle)) {
+            if (pe.mayMatch(handle, Qt::CaseInsensitive) && pe.pattern.matches(handle)) {
                 best = pe.hit;
                 break;
             }

@@ -41,6 +41,9 @@ public:
     static bool domainLiteral(const QString &entry, QString *literal);
     // Network and prefix of an address block; false for entries that are ignored.
     static bool parseBlock(const QString &entry, quint32 *net, int *prefix);
+    // Literal text every whole match of the pattern starts and ends with, as
+    // far as it can be told safely (empty when not).
+    static void requiredAffixes(const QString &entry, QString *head, QString *tail);
 
 private:
     struct Hit
@@ -54,6 +57,14 @@ private:
     {
         ListPattern pattern;
         Hit hit;
+        // Text every match starts or ends with; a subject without it is
+        // skipped without running the pattern.
+        QString head;
+        QString tail;
+        bool mayMatch(const QString &subject, Qt::CaseSensitivity cs) const
+        {
+            return subject.endsWith(tail, cs) && subject.startsWith(head, cs);
+        }
     };
 
     struct DomainPart
@@ -92,8 +103,8 @@ private:
     QHash<QString, Hit> handlePrefixes;
     QList<int> handleSuffixLengths;
     QList<int> handlePrefixLengths;
-    std::vector<PatternEntry> handlePatterns;    // real patterns, list order
-    std::vector<PatternEntry> allHandlePatterns; // every entry, for subjects the tables cannot judge
+    std::vector<PatternEntry> allHandlePatterns; // every entry, list order
+    std::vector<int> handlePatterns;             // the real patterns among them
     const whoisServerConfig *lastHandleDefault = nullptr;
 
     std::vector<ListPattern> notFoundPatterns;

@@ -2,14 +2,14 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QDomDocument>
 #include <QDomElement>
 #include <QFile>
 #include <QMutexLocker>
 #include <QSettings>
 
 #include "common/AppSettings.h"
-#include "config/ServerListDocument.h"
+#include "config/ServerElement.h"
+#include "config/ServerListReader.h"
 #include "config/ServerListIndex.h"
 #include "config/ServerListLocation.h"
 
@@ -17,12 +17,6 @@ namespace {
 
 const QString dateFormat = QStringLiteral("yyyy-MM-dd HH:mm");
 const QString defaultKeyword = QStringLiteral("default");
-
-QString childText(const QDomElement &server, const QString &name, const QString &absent)
-{
-    const QDomElement child = server.firstChildElement(name);
-    return child.isNull() ? absent : child.text();
-}
 
 // One entry per line, each written between two delimiter characters.
 QStringList listText(const QString &text)
@@ -38,9 +32,9 @@ QStringList listText(const QString &text)
     return entries;
 }
 
-QStringList childList(const QDomElement &server, const QString &name)
+QStringList childList(const ServerElement &server, const QString &name)
 {
-    return listText(childText(server, name, QString()));
+    return listText(server.child(name, QString()));
 }
 
 // The host and port of a server name: the port follows the first ":" and is
@@ -106,29 +100,24 @@ void orvalisConfig::initializeFrom(const QString &path)
 {
     if (initialized)
         return;
-    QDomDocument doc;
+    ServerListReader::Content content;
     QString why;
-    if (!ServerListDocument::load(path, doc, &why)) {
+    if (!ServerListReader::readFile(path, content, &why)) {
         if (QFile::exists(path))
             qWarning().noquote() << QStringLiteral("Server list %1 not read: %2").arg(path, why);
         return;
     }
-    const QDomElement root = doc.documentElement();
-    if (root.hasAttribute(QStringLiteral("datetime")))
-        listDate = QDateTime::fromString(root.attribute(QStringLiteral("datetime")), dateFormat);
+    if (content.hasDate)
+        listDate = QDateTime::fromString(content.date, dateFormat);
     if (!listDate.isValid())
         listDate = QDateTime::fromString(QStringLiteral("1975-01-10 12:20"), dateFormat);
-
-    loading = true;
-    QDomElement exact = root.firstChildElement(QStringLiteral("exactservers"));
-    if (!exact.isNull())
-        loadExactServers(exact);
-    QDomElement masks = root.firstChildElement(QStringLiteral("templservers"));
-    if (!masks.isNull())
-        loadMaskServers(masks);
-    notFoundMasks.append(childList(root, QStringLiteral("notfoundmasks")));
-    loading = false;
-
+    // Exact servers first, whatever the order in the file: of two super
+    // servers the one read last wins.
+    for (const ServerElement &server : content.exact)
+        addExactServer(server);
+    for (const ServerElement &server : content.masks)
+        addMaskServer(server);
+    notFoundMasks.append(listText(content.notFoundText));
     buildIndex();
     initialized = true;
 }
@@ -136,47 +125,58 @@ void orvalisConfig::initializeFrom(const QString &path)
 void orvalisConfig::loadExactServers(QDomElement &element)
 {
     for (QDomElement server = element.firstChildElement(QStringLiteral("server")); !server.isNull();
-         server = server.nextSiblingElement(QStringLiteral("server"))) {
-        if (!server.hasAttribute(QStringLiteral("exactname")))
-            continue;
-        std::unique_ptr<whoisServerConfig> record = loadSingleServer(server);
-        if (!record)
-            continue;
-        std::unique_ptr<whoisServerConfig> &slot = exactServers[server.attribute(QStringLiteral("exactname"))];
-        if (slot)
-            replacedServers.push_back(std::move(slot));
-        slot = std::move(record);
-    }
-    if (!loading)
-        buildIndex();
+         server = server.nextSiblingElement(QStringLiteral("server")))
+        addExactServer(ServerElement::fromDom(server));
+    buildIndex();
 }
 
 void orvalisConfig::loadMaskServers(QDomElement &element)
 {
     for (QDomElement server = element.firstChildElement(QStringLiteral("server")); !server.isNull();
-         server = server.nextSiblingElement(QStringLiteral("server"))) {
-        if (!server.hasAttribute(QStringLiteral("regexname")))
-            continue;
-        if (std::unique_ptr<whoisServerConfig> record = loadSingleServer(server))
-            maskServers.push_back(std::move(record));
-    }
-    if (!loading)
-        buildIndex();
+         server = server.nextSiblingElement(QStringLiteral("server")))
+        addMaskServer(ServerElement::fromDom(server));
+    buildIndex();
+}
+
+void orvalisConfig::addExactServer(const ServerElement &server)
+{
+    if (!server.has(QStringLiteral("exactname")))
+        return;
+    std::unique_ptr<whoisServerConfig> record = buildServer(server);
+    if (!record)
+        return;
+    std::unique_ptr<whoisServerConfig> &slot = exactServers[server.attribute(QStringLiteral("exactname"))];
+    if (slot)
+        replacedServers.push_back(std::move(slot));
+    slot = std::move(record);
+}
+
+void orvalisConfig::addMaskServer(const ServerElement &server)
+{
+    if (!server.has(QStringLiteral("regexname")))
+        return;
+    if (std::unique_ptr<whoisServerConfig> record = buildServer(server))
+        maskServers.push_back(std::move(record));
 }
 
 std::unique_ptr<whoisServerConfig> orvalisConfig::loadSingleServer(QDomElement &element)
 {
+    return buildServer(ServerElement::fromDom(element));
+}
+
+std::unique_ptr<whoisServerConfig> orvalisConfig::buildServer(const ServerElement &element)
+{
     auto record = std::make_unique<whoisServerConfig>();
-    if (element.hasAttribute(QStringLiteral("exactname"))) {
+    if (element.has(QStringLiteral("exactname"))) {
         record->name = element.attribute(QStringLiteral("exactname"));
         record->isExact = true;
-    } else if (element.hasAttribute(QStringLiteral("regexname"))) {
+    } else if (element.has(QStringLiteral("regexname"))) {
         record->name = element.attribute(QStringLiteral("regexname"));
         record->isExact = false;
     } else {
         return nullptr;
     }
-    if (!element.hasAttribute(QStringLiteral("type")))
+    if (!element.has(QStringLiteral("type")))
         return nullptr;
     record->asnPrefix = element.attribute(QStringLiteral("asnprefix"));
 
@@ -197,7 +197,7 @@ std::unique_ptr<whoisServerConfig> orvalisConfig::loadSingleServer(QDomElement &
         return nullptr;
     }
 
-    if (element.hasAttribute(QStringLiteral("port"))) {
+    if (element.has(QStringLiteral("port"))) {
         bool ok = false;
         const int port = element.attribute(QStringLiteral("port")).toInt(&ok);
         // A number that is no TCP port would be cut to 16 bits and reach some
@@ -218,11 +218,11 @@ std::unique_ptr<whoisServerConfig> orvalisConfig::loadSingleServer(QDomElement &
     const int trunc = element.attribute(QStringLiteral("truncdomain")).toInt(&ok);
     record->truncDomain = ok ? trunc : -1;
 
-    record->preStrip = childText(element, QStringLiteral("prestrip"), QString());
-    record->path = childText(element, QStringLiteral("path"), QString());
-    record->ipAdjustment = childText(element, QStringLiteral("ipadjustment"), QString());
-    record->domQuery = childText(element, QStringLiteral("domquery"), QStringLiteral("%1"));
-    record->handleQuery = childText(element, QStringLiteral("handlequery"), QStringLiteral("%1"));
+    record->preStrip = element.child(QStringLiteral("prestrip"), QString());
+    record->path = element.child(QStringLiteral("path"), QString());
+    record->ipAdjustment = element.child(QStringLiteral("ipadjustment"), QString());
+    record->domQuery = element.child(QStringLiteral("domquery"), QStringLiteral("%1"));
+    record->handleQuery = element.child(QStringLiteral("handlequery"), QStringLiteral("%1"));
 
     record->domains = childList(element, QStringLiteral("domains"));
     record->handles = childList(element, QStringLiteral("handles"));

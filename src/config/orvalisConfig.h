@@ -15,6 +15,7 @@
 
 class QDomElement;
 class ServerListIndex;
+struct ServerElement;
 
 // The server configuration: the servers of the server list with their lookups,
 // the fallback server and the servers the user added. Not shared: every owner
@@ -98,6 +99,9 @@ public Q_SLOTS:
 
 private:
     void buildIndex();
+    void addExactServer(const ServerElement &server);
+    void addMaskServer(const ServerElement &server);
+    std::unique_ptr<whoisServerConfig> buildServer(const ServerElement &server);
 
     QDateTime listDate;
     const whoisServerConfig *superServer = nullptr;
@@ -115,7 +119,6 @@ private:
     QStringList notFoundMasks;
     QGlobalWhoisSignalProvider signalProvider;
     bool initialized = false;
-    bool loading = false;
     std::unique_ptr<ServerListIndex> index;
 
     Q_DISABLE_COPY_MOVE(orvalisConfig)

@@ -1,0 +1,101 @@
+// Loading a 1,500-server list and the per-call cost of the lookups on it.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <cstdio>
+
+#include "config/ServerListGenerator.h"
+#include "config/ServerListLocation.h"
+#include "config/orvalisConfig.h"
+
+namespace {
+
+template <typename F>
+double perCallMicroseconds(const QStringList &queries, F lookup)
+{
+    const int rounds = 20;
+    int found = 0;
+    QElapsedTimer timer;
+    timer.start();
+    for (int r = 0; r < rounds; ++r)
+        for (const QString &q : queries)
+            found += lookup(q) != nullptr;
+    const double us = double(timer.nsecsElapsed()) / 1000.0 / double(rounds * queries.size());
+    std::printf("    (%d of %lld calls found a server)\n", found, qlonglong(rounds * queries.size()));
+    return us;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("KestovaPro-bench"));
+    QTemporaryDir dir;
+    // Keep the start-up provisioning away from any real list.
+    ServerListLocation::overridePaths(dir.filePath(QStringLiteral("user.xml")), QString(),
+                                      dir.filePath(QStringLiteral("none.xml")));
+
+    ServerListGenerator gen(1500);
+    const QString path = dir.filePath(QStringLiteral("serverslist.xml"));
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return 1;
+        file.write(gen.generate(1500, 20).toUtf8());
+    }
+
+    const int loads = 20;
+    double best = 1e9;
+    double total = 0;
+    for (int i = 0; i < loads; ++i) {
+        orvalisConfig config;
+        QElapsedTimer timer;
+        timer.start();
+        config.initializeFrom(path);
+        const double ms = double(timer.nsecsElapsed()) / 1e6;
+        best = qMin(best, ms);
+        total += ms;
+    }
+    std::printf("load 1500 servers (%lld bytes): mean %.2f ms, best %.2f ms (target < 50 ms)\n",
+                qlonglong(QFileInfo(path).size()), total / loads, best);
+
+    orvalisConfig config;
+    config.initializeFrom(path);
+
+    QStringList domains;
+    for (int i = 0; i < 2000; ++i)
+        domains << gen.label(3, 12) + QLatin1Char('.')
+                       + (i % 5 == 0 ? gen.label(2, 4) : gen.tlds.at(gen.bounded(quint32(gen.tlds.size())))) ;
+    QStringList handles;
+    for (int i = 0; i < 2000; ++i)
+        handles << (i % 3 == 0 ? QStringLiteral("AS%1").arg(gen.bounded(100000))
+                               : gen.label(2, 6).toUpper() + QLatin1Char('-')
+                                     + gen.handleTags.at(gen.bounded(quint32(gen.handleTags.size()))));
+    QStringList addresses;
+    for (int i = 0; i < 2000; ++i)
+        addresses << QStringLiteral("%1.%2.%3.%4")
+                         .arg(gen.bounded(224))
+                         .arg(gen.bounded(256))
+                         .arg(gen.bounded(256))
+                         .arg(gen.bounded(256));
+
+    const double d = perCallMicroseconds(domains, [&](const QString &q) {
+        return config.findConfigByDomainName(q, true, false);
+    });
+    std::printf("findConfigByDomainName: %.2f us per call (target < 20 us)\n", d);
+    const double ip = perCallMicroseconds(addresses, [&](const QString &q) {
+        return config.findConfigByIP(q, true, false);
+    });
+    std::printf("findConfigByIP: %.2f us per call (target < 20 us)\n", ip);
+    const double h = perCallMicroseconds(handles, [&](const QString &q) {
+        return config.findConfigByHandle(q, true);
+    });
+    std::printf("findConfigByHandle: %.2f us per call (target < 20 us)\n", h);
+    ServerListLocation::resetOverrides();
+    return 0;
+}
