@@ -60,6 +60,13 @@ class TestMainWindow : public QObject
 
 private:
     std::unique_ptr<FakeHttpServer> server;
+    // A size every window can take whatever its content's minimum is.
+    QSize roomy;
+
+    void measureRoomy(orvalis *window)
+    {
+        roomy = window->minimumSizeHint().expandedTo(QSize(400, 330)) + QSize(40, 30);
+    }
 
 private slots:
     void initTestCase()
@@ -68,6 +75,13 @@ private slots:
         server->setReply("/versioncheck/", FakeHttpReply::ok("3.0\n1\n"));
         AppSettings::setValue(AppSettings::VendorUrl,
                               QStringLiteral("http://%1:%2").arg(server->host()).arg(server->port()));
+    }
+    void init()
+    {
+        if (!roomy.isValid() && QTest::currentTestFunction() != QByteArray("onlyFirstWindowChecksAtStartup")) {
+            orvalis probe(0, nullptr, {});
+            measureRoomy(&probe);
+        }
     }
     void cleanup() { closeAll(); }
     void cleanupTestCase() { server.reset(); }
@@ -90,6 +104,7 @@ private slots:
         auto *first = new orvalis(0, nullptr, {});
         first->show();
         QCOMPARE(orvalis::first(), first);
+        measureRoomy(first);
         QVERIFY(!action(first, "actionUpdates")->isEnabled());
         QTRY_VERIFY_WITH_TIMEOUT(action(first, "actionUpdates")->isEnabled(), 15000);
         QTRY_COMPARE(prompt, QStringLiteral("A newer version of Kestova is available.\n"
@@ -175,11 +190,11 @@ private slots:
     void layoutRestored()
     {
         AppSettings::setValue(AppSettings::LayoutPos, QPoint(300, 250));
-        AppSettings::setValue(AppSettings::LayoutSize, QSize(520, 330));
+        AppSettings::setValue(AppSettings::LayoutSize, roomy);
         AppSettings::setValue(AppSettings::LayoutTbStyle, 0);
         auto *window = new orvalis(0, nullptr, {});
         window->show();
-        QCOMPARE(window->size(), QSize(520, 330));
+        QCOMPARE(window->size(), roomy);
         QCOMPARE(window->pos(), QPoint(300, 250));
         QCOMPARE(toolBar(window)->toolButtonStyle(), Qt::ToolButtonIconOnly);
         QCOMPARE(action(window, "actionHideViewTbText")->text(), QStringLiteral("Show Toolbar Text"));
@@ -217,7 +232,7 @@ private slots:
         clearLayout();
         auto *window = new orvalis(0, nullptr, {});
         window->show();
-        window->resize(560, 380);
+        window->resize(roomy + QSize(10, 5));
         window->move(150, 120);
         action(window, "actionHideViewTbText")->trigger();
         action(window, "action_New_Window")->trigger();
@@ -228,7 +243,7 @@ private slots:
         const int offset = window->cascadeOffset();
         QVERIFY(offset > 0);
         QCOMPARE(added->pos(), QPoint(150 + offset, 120 + offset));
-        QCOMPARE(added->size(), QSize(560, 380));
+        QCOMPARE(added->size(), roomy + QSize(10, 5));
         QCOMPARE(toolBar(added)->toolButtonStyle(), Qt::ToolButtonIconOnly);
     }
 
@@ -239,14 +254,14 @@ private slots:
         a->show();
         b->show();
         a->move(210, 220);
-        a->resize(450, 350);
+        a->resize(roomy);
         b->move(400, 300);
-        b->resize(610, 410);
+        b->resize(roomy + QSize(60, 40));
         QPointer<orvalis> bGuard(b);
 
         action(a, "actionE_xit")->trigger();
         QCOMPARE(AppSettings::value(AppSettings::LayoutPos).toPoint(), QPoint(210, 220));
-        QCOMPARE(AppSettings::value(AppSettings::LayoutSize).toSize(), QSize(450, 350));
+        QCOMPARE(AppSettings::value(AppSettings::LayoutSize).toSize(), roomy);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(bGuard);
         QCOMPARE(AppSettings::value(AppSettings::LayoutPos).toPoint(), QPoint(210, 220));
