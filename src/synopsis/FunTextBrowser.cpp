@@ -14,8 +14,9 @@ const QString resourcePrefix = QStringLiteral(":/SynRes/");
 QString synopsisResource(const QUrl &url)
 {
     QString path;
-    if (url.scheme().isEmpty())
-        path = url.toString(QUrl::FullyDecoded);
+    // ":/SynRes/x.png" is no valid URL, but its path survives parsing.
+    if (url.scheme().isEmpty() && url.host().isEmpty())
+        path = url.path(QUrl::FullyDecoded);
     else if (url.scheme() == QLatin1String("qrc"))
         path = QLatin1Char(':') + url.path(QUrl::FullyDecoded);
     if (!path.startsWith(resourcePrefix) || path.contains(QLatin1String("..")))
