@@ -201,7 +201,7 @@ private Q_SLOTS:
     {
         UpdaterFixture fx;
         FakeHttpReply slow = FakeHttpReply::ok(newList);
-        slow.delayMs = 600;
+        slow.delayMs = 1500;
         fx.server.setReply("/servers/", slow);
 
         WhoIsConfigUpdateThread updater;

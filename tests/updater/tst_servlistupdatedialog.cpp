@@ -53,7 +53,7 @@ private Q_SLOTS:
         FakeHttpReply slow = FakeHttpReply::ok(
             "<orvalisconfig><exactservers><server exactname=\"whois.new.example\" type=\"whois\"/>"
             "</exactservers></orvalisconfig>");
-        slow.delayMs = 400;
+        slow.delayMs = 1500;
         fx.server.setReply("/servers/", slow);
 
         WhoIsConfigUpdateThread startup;
