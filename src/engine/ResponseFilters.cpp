@@ -1,0 +1,83 @@
+#include "engine/ResponseFilters.h"
+
+#include <QGuiApplication>
+#include <QUrl>
+
+#include "engine/InertTextDocument.h"
+
+namespace {
+
+// Rich-text documents need the GUI application's font machinery; a program
+// without one (the command-line front end) gets the textual forms instead.
+bool canRenderHtml()
+{
+    return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
+}
+
+} // namespace
+
+QString ResponseFilters::stripUrl(const QString &text)
+{
+    const QUrl url(text, QUrl::TolerantMode);
+    QString scheme = url.scheme();
+    QString path = url.path();
+    QString host = url.host();
+
+    // "name:43" parses as scheme "name" with path "43".
+    bool isNumber = false;
+    path.toUInt(&isNumber, 10);
+    if (!scheme.isEmpty() && isNumber) {
+        host = scheme;
+        scheme.clear();
+    }
+    const qsizetype colon = path.indexOf(QLatin1Char(':'));
+    if (colon >= 0) {
+        host = path.left(colon);
+        path.clear();
+    }
+    QString result = host.isEmpty() ? path : host;
+    const qsizetype at = result.indexOf(QLatin1Char('@'));
+    if (at >= 0)
+        result.remove(0, at + 1);
+    return result;
+}
+
+QString ResponseFilters::rightDomainTruncate(const QString &domain, int count)
+{
+    QString result = domain;
+    for (int i = 0; i < count; ++i) {
+        const qsizetype dot = result.lastIndexOf(QLatin1Char('.'));
+        if (dot < 0)
+            break;
+        result.truncate(dot);
+    }
+    return result;
+}
+
+void ResponseFilters::preStrip(QStringList &lines, const QRegularExpression &pattern)
+{
+    const QRegularExpressionMatch match = pattern.match(lines.join(QLatin1Char('\n')));
+    if (!match.hasMatch())
+        return;
+    QString html = match.captured(0);
+    if (canRenderHtml()) {
+        InertTextDocument document;
+        document.setHtml(html);
+        html = document.toHtml();
+    }
+    lines = html.split(QLatin1Char('\n'), Qt::KeepEmptyParts);
+}
+
+void ResponseFilters::stripHTML(QStringList &lines, bool simple)
+{
+    QString text = lines.join(QLatin1Char('\n'));
+    if (simple || !canRenderHtml()) {
+        static const QRegularExpression tag(QStringLiteral("<\\/?[^>]*>"));
+        text.remove(tag);
+    } else {
+        InertTextDocument document;
+        document.setHtml(text);
+        text = document.toPlainText();
+    }
+    lines = text.split(QLatin1Char('\n'), Qt::KeepEmptyParts);
+}

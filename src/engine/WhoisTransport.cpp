@@ -1,0 +1,208 @@
+#include "engine/WhoisTransport.h"
+
+#include <QBuffer>
+#include <QDeadlineTimer>
+#include <QStringDecoder>
+#include <QTcpSocket>
+#include <QTextStream>
+
+#include "update/QSynchronousHttp.h"
+
+namespace {
+
+// Reads wait in slices this long so a cancelled exchange stops promptly.
+constexpr int readSliceMs = 200;
+
+// Replaces every character above code 127 by one space.
+void flattenToAscii(QString &text)
+{
+    for (QChar &c : text) {
+        if (c.unicode() > 127)
+            c = QLatin1Char(' ');
+    }
+}
+
+// Finds the end of an RWHOIS answer among the complete lines starting at
+// scanFrom; returns the length of the text up to and including that line, or
+// -1. scanFrom moves past every complete line looked at.
+qsizetype rwhoisAnswerEnd(const QString &text, qsizetype &scanFrom)
+{
+    for (;;) {
+        const qsizetype lf = text.indexOf(QLatin1Char('\n'), scanFrom);
+        if (lf < 0)
+            return -1;
+        QStringView line = QStringView(text).mid(scanFrom, lf - scanFrom);
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        scanFrom = lf + 1;
+        if (line == QLatin1String("%ok") || line.startsWith(QLatin1String("%error")))
+            return lf + 1;
+    }
+}
+
+// Waits up to timeoutMs for data, in slices, giving up early when cancelled or
+// at the deadline. Returns whether data is available.
+bool waitForData(QTcpSocket &socket, int timeoutMs, const QDeadlineTimer &deadline,
+                 const std::function<bool()> &cancelled)
+{
+    QDeadlineTimer wait(timeoutMs);
+    for (;;) {
+        if (socket.bytesAvailable() > 0)
+            return true;
+        if (cancelled && cancelled())
+            return false;
+        const qint64 left = qMin(wait.remainingTime(), deadline.remainingTime());
+        if (left <= 0)
+            return false;
+        if (socket.waitForReadyRead(int(qMin<qint64>(left, readSliceMs))))
+            return true;
+        if (socket.state() != QAbstractSocket::ConnectedState)
+            return socket.bytesAvailable() > 0;
+    }
+}
+
+QStringList linesOf(const QByteArray &body)
+{
+    QStringDecoder decoder(QStringConverter::System);
+    QString text = decoder.decode(body);
+    QStringList lines;
+    QTextStream stream(&text, QIODevice::ReadOnly);
+    while (!stream.atEnd())
+        lines.append(stream.readLine());
+    return lines;
+}
+
+} // namespace
+
+bool WhoisTransport::isSendableQuery(const QString &query)
+{
+    for (const QChar c : query) {
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c.unicode() == 0)
+            return false;
+    }
+    return true;
+}
+
+int WhoisTransport::simpleRequest(const QString &host, quint16 port, const QString &query,
+                                  QString &errorText, int &errorCode, QStringList &lines,
+                                  const Options &options, Notes *notes)
+{
+    Notes ignored;
+    Notes &note = notes ? *notes : ignored;
+    note = Notes();
+    if (!isSendableQuery(query)) {
+        errorCode = queryRefusedError;
+        errorText = tr("Query refused: it contains a line break or a NUL character and was not sent");
+        return -2;
+    }
+
+    QTcpSocket socket;
+    socket.connectToHost(host, port, QIODevice::ReadWrite);
+    if (!socket.waitForConnected(options.timeoutMs)) {
+        errorCode = socket.error();
+        errorText = socket.errorString();
+        return -1;
+    }
+
+    const QByteArray request = tr("%1\r\n").arg(query).toLatin1();
+    socket.write(request);
+    while (socket.bytesToWrite() > 0) {
+        if (!socket.waitForBytesWritten(options.timeoutMs)) {
+            errorCode = socket.error();
+            errorText = socket.errorString();
+            return -2;
+        }
+    }
+
+    // A server that keeps sending would hold the exchange forever otherwise.
+    const qint64 phaseMs = qint64(options.timeoutMs) * readPhaseTimeouts;
+    const QDeadlineTimer readDeadline(phaseMs);
+    if (!waitForData(socket, options.timeoutMs, readDeadline, options.cancelled)) {
+        errorCode = socket.error();
+        errorText = socket.errorString();
+        return -3;
+    }
+
+    QStringDecoder decoder(options.utf8 ? QStringConverter::Utf8 : QStringConverter::System);
+    QString answer;
+    qint64 received = 0;
+    qsizetype scanFrom = 0;
+    for (;;) {
+        const qint64 room = options.maxAnswerBytes - received;
+        const QByteArray bytes = socket.read(qMin(socket.bytesAvailable(), room));
+        received += bytes.size();
+        QString text = decoder.decode(bytes);
+        if (!options.utf8)
+            flattenToAscii(text);
+        answer += text;
+        if (options.rwhois) {
+            const qsizetype end = rwhoisAnswerEnd(answer, scanFrom);
+            if (end >= 0) {
+                answer.truncate(end);
+                break;
+            }
+        }
+        if (received >= options.maxAnswerBytes) {
+            note.truncated = true;
+            break;
+        }
+        if (readDeadline.hasExpired()) {
+            note.timeLimitHit = true;
+            break;
+        }
+        if (!waitForData(socket, options.timeoutMs, readDeadline, options.cancelled)) {
+            if (readDeadline.hasExpired() && socket.state() == QAbstractSocket::ConnectedState)
+                note.timeLimitHit = true;
+            break;
+        }
+    }
+    lines = answer.split(QLatin1Char('\n'), Qt::KeepEmptyParts);
+    return 0;
+}
+
+int WhoisTransport::httpGetRequest(const QString &host, quint16 port, const QString &target,
+                                   QString &errorText, int &errorCode, QStringList &lines,
+                                   const Options &options, Notes *notes)
+{
+    Notes ignored;
+    Notes &note = notes ? *notes : ignored;
+    note = Notes();
+    QBuffer response;
+    response.open(QIODevice::ReadWrite);
+    QSynchronousHttp http(host, port);
+    http.setTimeout(options.timeoutMs);
+    http.setMaxBodySize(options.maxAnswerBytes);
+    if (!http.synchronousGet(target, &response)) {
+        errorCode = int(http.error());
+        errorText = http.errorString();
+        return -1;
+    }
+    note.truncated = http.truncated();
+    lines = linesOf(response.data());
+    return 0;
+}
+
+int WhoisTransport::httpPostRequest(const QString &host, quint16 port, const QString &path,
+                                    const QString &body, QString &errorText, int &errorCode,
+                                    QStringList &lines, const Options &options, Notes *notes)
+{
+    Notes ignored;
+    Notes &note = notes ? *notes : ignored;
+    note = Notes();
+    QBuffer response;
+    response.open(QIODevice::ReadWrite);
+    QBuffer request;
+    request.setData(body.toLatin1());
+    request.open(QIODevice::ReadOnly);
+    QSynchronousHttp http(host, port);
+    http.setTimeout(options.timeoutMs);
+    http.setMaxBodySize(options.maxAnswerBytes);
+    if (!http.synchronousPost(path, &request, &response)) {
+        errorCode = int(http.error());
+        errorText = http.errorString();
+        return -1;
+    }
+    note.truncated = http.truncated();
+    lines = linesOf(response.data());
+    return 0;
+}

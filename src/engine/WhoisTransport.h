@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// One exchange with one server, blocking the calling thread. Every wait is
+// bounded by the time-out given; the answer is capped in size. Results and
+// error reporting follow the engine's convention: a negative int plus the
+// network layer's error code and text, which are written only on failure.
+class WhoisTransport
+{
+    Q_DECLARE_TR_FUNCTIONS(WhoisTransport)
+public:
+    // Answers beyond this size are cut; what arrived is kept.
+    static constexpr qint64 defaultMaxAnswerBytes = 16 * 1024 * 1024;
+    // A server that keeps sending is cut off after this many time-outs.
+    static constexpr int readPhaseTimeouts = 10;
+    // Error code given with a query refused before anything was sent.
+    static constexpr int queryRefusedError = -1;
+
+    struct Options
+    {
+        int timeoutMs = 10000;
+        bool utf8 = false;
+        // RWHOIS: a line "%ok" or starting with "%error" ends the answer at once.
+        bool rwhois = false;
+        qint64 maxAnswerBytes = defaultMaxAnswerBytes;
+        // Checked between waits while reading; true stops reading, keeping what arrived.
+        std::function<bool()> cancelled;
+    };
+
+    // What happened on the way, beside the result, for the caller to report.
+    struct Notes
+    {
+        bool truncated = false;      // the answer reached maxAnswerBytes
+        bool timeLimitHit = false;   // the server kept sending past the read-phase bound
+    };
+
+    // Whether a query may go on the wire: a line break would smuggle a second
+    // request line to the server, a NUL would end it early on many servers.
+    static bool isSendableQuery(const QString &query);
+
+    // WHOIS and RWHOIS over TCP. 0 on success; -1 no connection; -2 the query
+    // could not be sent (or was refused); -3 nothing was received.
+    static int simpleRequest(const QString &host, quint16 port, const QString &query,
+                             QString &errorText, int &errorCode, QStringList &lines,
+                             const Options &options, Notes *notes = nullptr);
+
+    // HTTP GET of target (path and query string) and HTTP POST of body to path.
+    // 0 on success (any HTTP status), -1 on any failure; lines is replaced only
+    // on success.
+    static int httpGetRequest(const QString &host, quint16 port, const QString &target,
+                              QString &errorText, int &errorCode, QStringList &lines,
+                              const Options &options, Notes *notes = nullptr);
+    static int httpPostRequest(const QString &host, quint16 port, const QString &path,
+                               const QString &body, QString &errorText, int &errorCode,
+                               QStringList &lines, const Options &options,
+                               Notes *notes = nullptr);
+};

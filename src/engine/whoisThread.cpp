@@ -1,0 +1,304 @@
+#include "engine/whoisThread.h"
+
+#include "common/AppSettings.h"
+#include "config/whoisServerConfig.h"
+#include "engine/ResponseFilters.h"
+#include "engine/WhoisTransport.h"
+
+whoisThread::whoisThread(QObject *parent)
+    : QThread(parent)
+{
+    configuration.initialize();
+    guiConfiguration.initialize();
+    updateColorConfig();
+    configurationUpdated = false;
+    // The updater announces every new server list through the signal hub
+    // (serversListChanged after each pass), as does a server the user adds:
+    // either way the worker reloads before its next request.
+    connect(&signalProvider, &QGlobalWhoisSignalProvider::serversListChanged, this,
+            &whoisThread::configurationIsUpdated);
+    connect(&signalProvider, &QGlobalWhoisSignalProvider::colorsWasChanged, this,
+            &whoisThread::updateColorConfig);
+}
+
+whoisThread::~whoisThread()
+{
+    {
+        // Under the lock, so a worker about to wait cannot miss the wake-up.
+        QMutexLocker lock(&requestLock);
+        m_quit.store(true, std::memory_order_release);
+        requestCondition.wakeAll();
+    }
+    // A request in progress finishes its current exchange first; transports
+    // stop reading as soon as they see the quit flag.
+    wait();
+}
+
+void whoisThread::whoisQuery(const QString &host, quint16 port, const QString &query)
+{
+    QMutexLocker lock(&requestLock);
+    pending = Request{host, port, query};
+    hasPending = true;
+    if (runActive) {
+        // The run is waiting, or is about to look for a pending request
+        // before it waits or ends: either way it picks this one up.
+        requestCondition.wakeOne();
+        return;
+    }
+    // The previous run (if any) has decided to end and holds no lock any
+    // more; let it return before starting the thread again.
+    QThread::wait();
+    runActive = true;
+    start(InheritPriority);
+}
+
+void whoisThread::getWhoisServersList(QStringList &list, bool reload)
+{
+    QMutexLocker lock(&configurationLock);
+    if (reload) {
+        guiConfiguration.reInitialize();
+        // The worker's copy is reloaded at the start of its next request,
+        // never under a request in progress.
+        configurationUpdated = true;
+    }
+    guiConfiguration.getWhoisServersList(list);
+}
+
+QString whoisThread::getFullFallbackName()
+{
+    QMutexLocker lock(&configurationLock);
+    const whoisServerConfig *fallback = guiConfiguration.getSuperServer();
+    if (!fallback)
+        return QString(); // matches no entry of the window's server chooser
+    return tr("%1:%2").arg(fallback->name).arg(fallback->port);
+}
+
+void whoisThread::addUserServer(const QString &name)
+{
+    QMutexLocker lock(&configurationLock);
+    guiConfiguration.addUserServer(name);
+}
+
+void whoisThread::configurationIsUpdated()
+{
+    QMutexLocker lock(&configurationLock);
+    configurationUpdated = true;
+}
+
+void whoisThread::updateColorConfig()
+{
+    styles.reload();
+}
+
+QStringList whoisThread::separatorFragments()
+{
+    const QString gap = QStringLiteral("<table width=\"100%\" height=\"5\"><tr><td></td></tr></table>");
+    return {gap,
+            QStringLiteral(
+                "<table width=\"100%\" height=\"2\" bgcolor=\"black\"><tr><td></td></tr></table>"),
+            gap};
+}
+
+void whoisThread::run()
+{
+    QMutexLocker lock(&requestLock);
+    for (;;) {
+        const Request request = pending;
+        hasPending = false;
+        if (quitRequested()) {
+            runActive = false;
+            return;
+        }
+        lock.unlock();
+
+        {
+            QMutexLocker configLock(&configurationLock);
+            if (configurationUpdated) {
+                configurationUpdated = false;
+                configuration.reInitialize();
+            }
+        }
+
+        QString errorText;
+        int errorCode = 0;
+        const int result =
+            whoisMain(request.host, request.port, request.query, errorText, errorCode);
+        for (const QString &fragment : separatorFragments())
+            Q_EMIT message(fragment);
+
+        lock.relock();
+        if (result < 0) {
+            Q_EMIT error(errorCode, errorText);
+            Q_EMIT finished();
+            // A failed run ends. A request handed over while it was ending
+            // starts a fresh run here, in place of the restart the hand-over
+            // would otherwise have to make.
+            if (hasPending && !quitRequested())
+                continue;
+            runActive = false;
+            return;
+        }
+        Q_EMIT finished();
+        while (!hasPending && !quitRequested())
+            requestCondition.wait(&requestLock);
+        if (quitRequested()) {
+            runActive = false;
+            return;
+        }
+    }
+}
+
+int whoisThread::whoisMain(QString host, quint16 port, QString query, QString &errorText,
+                           int &errorCode)
+{
+    const QString reduced = stripUrl(query);
+    if (reduced != query) {
+        Q_EMIT message(tr("> Query %1 was changed to %2")
+                           .arg(query.toHtmlEscaped(), reduced.toHtmlEscaped()));
+        query = reduced;
+    }
+    if (host.isEmpty() || port == 0)
+        return smartMain(query, errorText, errorCode);
+
+    Q_EMIT message(tr("> <b>Starting whois request: host=%1, port=%2, query=%3</b>")
+                       .arg(host.toHtmlEscaped(), QString::number(port), query.toHtmlEscaped()));
+    QStringList lines;
+    if (simpleRequest(host, port, query, errorText, errorCode, lines, false) < 0) {
+        emitMarked(LogLineMarker::Error,
+                   tr("> <span style=\"%1 color: %2;\">Socket error: %3</span>"), errorText);
+        return -1;
+    }
+    emitAnswer(host, lines);
+    emitRaw(lines);
+    Q_EMIT message(tr("> Request completed succesfully"));
+    return 0;
+}
+
+int whoisThread::smartMain(const QString &query, QString &errorText, int &errorCode)
+{
+    // Smart resolution is a class of its own (SmartResolver) that receives
+    // this worker: its transports, filters, log helpers, configuration and
+    // quit flag. Until it is part of the build a smart request fails plainly.
+    Q_UNUSED(query);
+    emitMarked(LogLineMarker::Error,
+               tr("> <span style=\"%1 color: %2;\">Automatic server choice is not available; "
+                  "choose a server</span>"));
+    errorText = tr("Automatic server choice is not available");
+    errorCode = -1;
+    return -2;
+}
+
+int whoisThread::requestTimeout() const
+{
+    // A stored zero or negative value would make every wait unbounded.
+    const int timeout = AppSettings::timeout();
+    return timeout > 0 ? timeout : AppSettings::defaultValue(AppSettings::Timeout).toInt();
+}
+
+void whoisThread::reportCut(bool truncated, bool timeLimitHit)
+{
+    if (truncated) {
+        emitMarked(LogLineMarker::Warning,
+                   tr("> <span style=\"%1 color: %2;\">Answer cut: only the first %3 bytes were "
+                      "kept</span>"),
+                   QString::number(WhoisTransport::defaultMaxAnswerBytes));
+    }
+    if (timeLimitHit) {
+        emitMarked(LogLineMarker::Warning,
+                   tr("> <span style=\"%1 color: %2;\">Answer cut: the server kept sending for "
+                      "more than %3 seconds</span>"),
+                   QString::number(qint64(requestTimeout()) * WhoisTransport::readPhaseTimeouts
+                                   / 1000));
+    }
+}
+
+int whoisThread::simpleRequest(const QString &host, quint16 port, const QString &query,
+                               QString &errorText, int &errorCode, QStringList &lines, bool utf8,
+                               bool rwhois)
+{
+    WhoisTransport::Options options;
+    options.timeoutMs = requestTimeout();
+    options.utf8 = utf8;
+    options.rwhois = rwhois;
+    options.cancelled = [this] { return quitRequested(); };
+    WhoisTransport::Notes notes;
+    const int result = WhoisTransport::simpleRequest(host, port, query, errorText, errorCode,
+                                                     lines, options, &notes);
+    reportCut(notes.truncated, notes.timeLimitHit);
+    return result;
+}
+
+int whoisThread::httpGetRequest(const QString &host, quint16 port, const QString &url,
+                                QString &errorText, int &errorCode, QStringList &lines)
+{
+    WhoisTransport::Options options;
+    options.timeoutMs = requestTimeout();
+    WhoisTransport::Notes notes;
+    const int result = WhoisTransport::httpGetRequest(host, port, url, errorText, errorCode, lines,
+                                                      options, &notes);
+    reportCut(notes.truncated, false);
+    return result;
+}
+
+int whoisThread::httpPostRequest(const QString &host, quint16 port, const QString &path,
+                                 const QString &body, QString &errorText, int &errorCode,
+                                 QStringList &lines)
+{
+    WhoisTransport::Options options;
+    options.timeoutMs = requestTimeout();
+    WhoisTransport::Notes notes;
+    const int result = WhoisTransport::httpPostRequest(host, port, path, body, errorText,
+                                                       errorCode, lines, options, &notes);
+    reportCut(notes.truncated, false);
+    return result;
+}
+
+QString whoisThread::stripUrl(const QString &text)
+{
+    return ResponseFilters::stripUrl(text);
+}
+
+QString whoisThread::rightDomainTruncate(const QString &domain, int count)
+{
+    return ResponseFilters::rightDomainTruncate(domain, count);
+}
+
+void whoisThread::preStrip(QStringList &lines, const QRegularExpression &pattern)
+{
+    ResponseFilters::preStrip(lines, pattern);
+}
+
+void whoisThread::stripHTML(QStringList &lines, bool simple)
+{
+    ResponseFilters::stripHTML(lines, simple);
+}
+
+void whoisThread::requestMessage(int kind, const QString &host, int port, const QString &query)
+{
+    QString name;
+    switch (kind) {
+    case whoisServerConfig::Whois: name = QStringLiteral("WHOIS"); break;
+    case whoisServerConfig::RWhois: name = QStringLiteral("RWHOIS"); break;
+    case whoisServerConfig::HttpGet: name = QStringLiteral("HTTP GET"); break;
+    case whoisServerConfig::HttpPost: name = QStringLiteral("HTTP POST"); break;
+    default: break;
+    }
+    Q_EMIT message(tr("> <i>Starting %1 request: host=%2, port=%3, query=%4</i>")
+                       .arg(name, host.toHtmlEscaped(), QString::number(port),
+                            query.toHtmlEscaped()));
+}
+
+void whoisThread::emitMarked(MessageKind kind, const QString &lineTemplate, const QString &text)
+{
+    Q_EMIT message(styles.mark(kind, lineTemplate, text));
+}
+
+void whoisThread::emitAnswer(const QString &serverName, const QStringList &lines)
+{
+    Q_EMIT answerChunk(serverName, lines);
+}
+
+void whoisThread::emitRaw(const QStringList &lines)
+{
+    Q_EMIT rawChunk(lines.join(QLatin1Char('\n')));
+}

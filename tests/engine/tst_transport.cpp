@@ -1,0 +1,424 @@
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include "FakeHttpServer.h"
+#include "FakeWhoisServer.h"
+#include "TestMain.h"
+#include "common/AppSettings.h"
+#include "engine/WhoisTransport.h"
+#include "engine/whoisThread.h"
+
+namespace {
+
+quint16 closedPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return port;
+}
+
+WhoisTransport::Options quick(int timeoutMs = 300)
+{
+    WhoisTransport::Options options;
+    options.timeoutMs = timeoutMs;
+    return options;
+}
+
+} // namespace
+
+class TestTransport : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void queryBytesOnTheWire_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("ascii") << QStringLiteral("example.com") << QByteArray("example.com\r\n");
+        QTest::newRow("latin-1") << QStringLiteral("caf\u00e9.fr") << QByteArray("caf\xe9.fr\r\n");
+        QTest::newRow("outside latin-1") << QStringLiteral("\u043f\u0440\u0438.\u0440\u0444")
+                                         << QByteArray("???.??\r\n");
+        QTest::newRow("spaces and flags") << QStringLiteral(" -T dn example.com ")
+                                          << QByteArray(" -T dn example.com \r\n");
+        QTest::newRow("empty") << QString() << QByteArray("\r\n");
+    }
+
+    void queryBytesOnTheWire()
+    {
+        QFETCH(QString, query);
+        QFETCH(QByteArray, expected);
+        FakeWhoisServer server;
+        server.setDefaultReply(FakeWhoisReply::answer("ok\n"));
+        QString errorText;
+        int errorCode = 0;
+        QStringList lines;
+
+        QCOMPARE(WhoisTransport::simpleRequest(server.host(), server.port(), query, errorText,
+                                               errorCode, lines, quick()),
+                 0);
+        QVERIFY(server.waitForClosed(1));
+        // n characters give n + 2 bytes, and nothing else follows.
+        QCOMPARE(server.received(), QList<QByteArray>{expected});
+        QCOMPARE(expected.size(), query.size() + 2);
+    }
+
+    void answerLines_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<bool>("utf8");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("CR LF lines") << QByteArray("first\r\nsecond\r\n") << false
+                                     << QStringList{"first\r", "second\r", ""};
+        QTest::newRow("no final line feed") << QByteArray("one\ntwo") << false
+                                            << QStringList{"one", "two"};
+        QTest::newRow("empty lines kept") << QByteArray("a\n\n\nb\n") << false
+                                          << QStringList{"a", "", "", "b", ""};
+        QTest::newRow("utf-8 off: one space per letter") << QByteArray("caf\xc3\xa9 ok\n") << false
+                                                         << QStringList{"caf  ok", ""};
+        QTest::newRow("utf-8 on: letter kept") << QByteArray("caf\xc3\xa9 ok\n") << true
+                                               << QStringList{QStringLiteral("caf\u00e9 ok"), ""};
+        QTest::newRow("utf-8 on: non-Latin text") << QByteArray("\xd0\xbf\xd1\x80\xd0\xb8\n") << true
+                                                  << QStringList{QStringLiteral("\u043f\u0440\u0438"), ""};
+    }
+
+    void answerLines()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(bool, utf8);
+        QFETCH(QStringList, expected);
+        FakeWhoisServer server;
+        server.setReply("q", FakeWhoisReply::answer(answer));
+        WhoisTransport::Options options = quick();
+        options.utf8 = utf8;
+        QString errorText;
+        int errorCode = 0;
+        QStringList lines;
+
+        QCOMPARE(WhoisTransport::simpleRequest(server.host(), server.port(), QStringLiteral("q"),
+                                               errorText, errorCode, lines, options),
+                 0);
+        QCOMPARE(lines, expected);
+        QVERIFY(errorText.isEmpty());
+    }
+
+    void answerInSlowPiecesIsWhole()
+    {
+        FakeWhoisServer server;
+        FakeWhoisReply reply = FakeWhoisReply::answer("Domain: example.com\r\nStatus: active\r\n");
+        reply.delayMs = 100;
+        reply.dripBytes = 7;
+        reply.dripIntervalMs = 20;
+        server.setDefaultReply(reply);
+        QString errorText;
+        int errorCode = 0;
+        QStringList lines;
+        QCOMPARE(WhoisTransport::simpleRequest(server.host(), server.port(), QStringLiteral("x"),
+                                               errorText, errorCode, lines, quick(2000)),
+                 0);
+        QCOMPARE(lines, (QStringList{"Domain: example.com\r", "Status: active\r", ""}));
+    }
+
+    void keptOpenAfterAnswerStillSucceeds()
+    {
+        FakeWhoisServer server;
+        FakeWhoisReply reply = FakeWhoisReply::answer("record\n");
+        reply.keepOpen = true;
+        server.setDefaultReply(reply);
+        QString errorText;
+        int errorCode = 0;
+        QStringList lines;
+        QCOMPARE(WhoisTransport::simpleRequest(server.host(), server.port(), QStringLiteral("x"),
+                                               errorText, errorCode, lines, quick()),
+                 0);
+        QCOMPARE(lines, (QStringList{"record", ""}));
+    }
+
+    void failures_data()
+    {
+        QTest::addColumn<int>("scenario");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("errorCode");
+        QTest::newRow("refused") << 0 << -1 << int(QAbstractSocket::ConnectionRefusedError);
+        // A name that cannot be valid fails without asking any resolver.
+        QTest::newRow("unknown host") << 1 << -1 << int(QAbstractSocket::HostNotFoundError);
+        QTest::newRow("silent") << 2 << -3 << int(QAbstractSocket::SocketTimeoutError);
+        QTest::newRow("closed without answer")
+            << 3 << -3 << int(QAbstractSocket::RemoteHostClosedError);
+    }
+
+    void failures()
+    {
+        QFETCH(int, scenario);
+        QFETCH(int, result);
+        QFETCH(int, errorCode);
+        FakeWhoisServer server;
+        FakeWhoisReply reply;
+        reply.silent = scenario == 2;
+        reply.closeWithoutAnswer = scenario == 3;
+        server.setDefaultReply(reply);
+        const QString host = scenario == 1 ? QStringLiteral("no..such") : server.host();
+        const quint16 port = scenario == 0 ? closedPort() : server.port();
+        QString errorText;
+        int code = 0;
+        QStringList lines{"left alone"};
+
+        QCOMPARE(WhoisTransport::simpleRequest(host, port, QStringLiteral("example.com"),
+                                               errorText, code, lines, quick()),
+                 result);
+        QCOMPARE(code, errorCode);
+        QVERIFY(!errorText.isEmpty());
+        QCOMPARE(lines, QStringList{"left alone"});
+    }
+
+    void lineBreakOrNulIsNeverSent_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::newRow("line feed") << QStringLiteral("example.com\nsecond-query");
+        QTest::newRow("carriage return") << QStringLiteral("example.com\rx");
+        QTest::newRow("CR LF at end") << QStringLiteral("example.com\r\n");
+        QTest::newRow("NUL") << QString(QStringLiteral("example.com") + QChar(0) + QStringLiteral("x"));
+    }
+
+    void lineBreakOrNulIsNeverSent()
+    {
+        QFETCH(QString, query);
+        FakeWhoisServer server;
+        QString errorText;
+        int errorCode = 0;
+        QStringList lines;
+        QCOMPARE(WhoisTransport::simpleRequest(server.host(), server.port(), query, errorText,
+                                               errorCode, lines, quick()),
+                 -2);
+        QVERIFY(errorText.contains(QLatin1String("refused")));
+        QCOMPARE(server.connectionCount(), 0);
+    }
+
+    void endlessAnswerIsCutAndKept()
+    {
+        FakeWhoisServer server;
+        FakeWhoisReply reply = FakeWhoisReply::answer("0123456789abcde\n");
+        reply.repeat = -1;
+        server.setDefaultReply(reply);
+        WhoisTransport::Options options = quick(2000);
+        options.maxAnswerBytes = 64 * 1024;
+        WhoisTransport::Notes notes;
+        QString errorText;
+        int errorCode = 0;
+        QStringList lines;
+        QCOMPARE(WhoisTransport::simpleRequest(server.host(), server.port(), QStringLiteral("x"),
+                                               errorText, errorCode, lines, options, &notes),
+                 0);
+        QVERIFY(notes.truncated);
+        QCOMPARE(lines.join(QLatin1Char('\n')).size(), 64 * 1024);
+        QCOMPARE(lines.first(), QStringLiteral("0123456789abcde"));
+    }
+
+    void slowEndlessAnswerIsBoundedInTime()
+    {
+        FakeWhoisServer server;
+        FakeWhoisReply reply = FakeWhoisReply::answer("x");
+        reply.repeat = -1;
+        reply.dripBytes = 1;
+        reply.dripIntervalMs = 20;
+        server.setDefaultReply(reply);
+        WhoisTransport::Notes notes;
+        QString errorText;
+        int errorCode = 0;
+        QStringList lines;
+        // Each gap is far below the time-out, yet the exchange must end.
+        QCOMPARE(WhoisTransport::simpleRequest(server.host(), server.port(), QStringLiteral("x"),
+                                               errorText, errorCode, lines, quick(100), &notes),
+                 0);
+        QVERIFY(notes.timeLimitHit);
+        QVERIFY(lines.first().startsWith(QLatin1String("xxx")));
+    }
+
+    void rwhoisEndLine_data()
+    {
+        QTest::addColumn<bool>("rwhois");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("%ok ends the answer")
+            << true << QByteArray("network:ID:NET-1\r\n%ok\r\nlater\r\n")
+            << QStringList{"%rwhois V-1.5 fake\r", "network:ID:NET-1\r", "%ok\r", ""};
+        QTest::newRow("%error ends the answer")
+            << true << QByteArray("%error 230 No Objects Found\r\nlater\r\n")
+            << QStringList{"%rwhois V-1.5 fake\r", "%error 230 No Objects Found\r", ""};
+        QTest::newRow("%ok inside a line does not")
+            << true << QByteArray("note: %ok\r\n%ok\r\n")
+            << QStringList{"%rwhois V-1.5 fake\r", "note: %ok\r", "%ok\r", ""};
+        QTest::newRow("plain WHOIS reads on")
+            << false << QByteArray("a\r\n%ok\r\nlater\r\n")
+            << QStringList{"%rwhois V-1.5 fake\r", "a\r", "%ok\r", "later\r", ""};
+    }
+
+    void rwhoisEndLine()
+    {
+        QFETCH(bool, rwhois);
+        QFETCH(QByteArray, answer);
+        QFETCH(QStringList, expected);
+        FakeWhoisServer server;
+        server.setGreeting("%rwhois V-1.5 fake\r\n");
+        FakeWhoisReply reply = FakeWhoisReply::answer(answer);
+        reply.keepOpen = true;
+        server.setDefaultReply(reply);
+        WhoisTransport::Options options = quick(rwhois ? 20000 : 300);
+        options.rwhois = rwhois;
+        QString errorText;
+        int errorCode = 0;
+        QStringList lines;
+        QCOMPARE(WhoisTransport::simpleRequest(server.host(), server.port(), QStringLiteral("x"),
+                                               errorText, errorCode, lines, options),
+                 0);
+        QCOMPARE(lines, expected);
+    }
+
+    void cancelledExchangeStopsReading()
+    {
+        FakeWhoisServer server;
+        FakeWhoisReply reply = FakeWhoisReply::answer("partial\n");
+        reply.keepOpen = true;
+        server.setDefaultReply(reply);
+        WhoisTransport::Options options = quick(60000);
+        QElapsedTimer clock;
+        clock.start();
+        // Cancelled well after the answer arrived, long before the time-out.
+        options.cancelled = [&clock] { return clock.elapsed() > 1000; };
+        QString errorText;
+        int errorCode = 0;
+        QStringList lines;
+        QCOMPARE(WhoisTransport::simpleRequest(server.host(), server.port(), QStringLiteral("x"),
+                                               errorText, errorCode, lines, options),
+                 0);
+        QCOMPARE(lines, (QStringList{"partial", ""}));
+    }
+
+    void httpGetLines_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("two lines") << 200 << QByteArray("first\r\nsecond\n")
+                                   << QStringList{"first", "second"};
+        QTest::newRow("no final line feed") << 200 << QByteArray("a\nb") << QStringList{"a", "b"};
+        QTest::newRow("404 page is an answer") << 404 << QByteArray("<h1>no</h1>\n")
+                                               << QStringList{"<h1>no</h1>"};
+        QTest::newRow("empty body") << 200 << QByteArray() << QStringList();
+    }
+
+    void httpGetLines()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QStringList, expected);
+        FakeHttpServer server;
+        server.setReply("/cgi/whois?domain=example.com", FakeHttpReply::withStatus(status, "S", body));
+        QString errorText;
+        int errorCode = 0;
+        QStringList lines{"from", "an earlier", "server"};
+        QCOMPARE(WhoisTransport::httpGetRequest(server.host(), server.port(),
+                                                QStringLiteral("/cgi/whois?domain=example.com"),
+                                                errorText, errorCode, lines, quick(5000)),
+                 0);
+        QCOMPARE(lines, expected);
+        QCOMPARE(server.requests().value(0).target, QByteArray("/cgi/whois?domain=example.com"));
+    }
+
+    void httpPostSendsLatin1Body()
+    {
+        FakeHttpServer server;
+        server.setReply("/whois.php", FakeHttpReply::ok("Domain: caf\xc3\xa9.fr\n"));
+        QString errorText;
+        int errorCode = 0;
+        QStringList lines;
+        QCOMPARE(WhoisTransport::httpPostRequest(server.host(), server.port(),
+                                                 QStringLiteral("/whois.php"),
+                                                 QStringLiteral("query=caf\u00e9.fr&x=\u043f"),
+                                                 errorText, errorCode, lines, quick(5000)),
+                 0);
+        const FakeHttpRequest request = server.requests().value(0);
+        QCOMPARE(request.method, QByteArray("POST"));
+        QCOMPARE(request.body, QByteArray("query=caf\xe9.fr&x=?"));
+        QCOMPARE(lines, QStringList{QStringLiteral("Domain: caf\u00e9.fr")});
+    }
+
+    void httpFailuresLeaveLinesAlone_data()
+    {
+        QTest::addColumn<int>("scenario");
+        QTest::addColumn<int>("errorCode");
+        QTest::newRow("refused") << 0 << int(QNetworkReply::ConnectionRefusedError);
+        QTest::newRow("unknown host") << 1 << int(QNetworkReply::HostNotFoundError);
+        QTest::newRow("time-out aborts") << 2 << int(QNetworkReply::OperationCanceledError);
+    }
+
+    void httpFailuresLeaveLinesAlone()
+    {
+        QFETCH(int, scenario);
+        QFETCH(int, errorCode);
+        FakeHttpServer server;
+        FakeHttpReply silent;
+        silent.silent = true;
+        server.setDefaultReply(silent);
+        const QString host = scenario == 1 ? QStringLiteral("no..such") : server.host();
+        const quint16 port = scenario == 0 ? closedPort() : server.port();
+        QString errorText;
+        int code = 0;
+        QStringList lines{"kept"};
+        QCOMPARE(WhoisTransport::httpGetRequest(host, port, QStringLiteral("/"), errorText, code,
+                                                lines, quick()),
+                 -1);
+        QCOMPARE(code, errorCode);
+        QVERIFY(!errorText.isEmpty());
+        QCOMPARE(lines, QStringList{"kept"});
+    }
+
+    // Through the worker: the time-out comes from the settings at each call,
+    // and a cut answer is reported in the log.
+    void workerReadsTimeoutFromSettings()
+    {
+        FakeWhoisServer server;
+        FakeWhoisReply silent;
+        silent.silent = true;
+        server.setDefaultReply(silent);
+        AppSettings::setValue(AppSettings::Timeout, 300);
+        whoisThread worker;
+        QString errorText;
+        int errorCode = 0;
+        QStringList lines;
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(worker.simpleRequest(server.host(), server.port(), QStringLiteral("x"), errorText,
+                                      errorCode, lines, false),
+                 -3);
+        // The default of 10000 ms would still be waiting.
+        QVERIFY(clock.elapsed() < 8000);
+        QCOMPARE(errorCode, int(QAbstractSocket::SocketTimeoutError));
+        AppSettings::setValue(AppSettings::Timeout, 10000);
+    }
+
+    void workerLogsACutAnswer()
+    {
+        FakeWhoisServer server;
+        FakeWhoisReply reply = FakeWhoisReply::answer(QByteArray(64 * 1024, 'z'));
+        reply.repeat = -1;
+        server.setDefaultReply(reply);
+        whoisThread worker;
+        QSignalSpy messages(&worker, &whoisThread::message);
+        QString errorText;
+        int errorCode = 0;
+        QStringList lines;
+        QCOMPARE(worker.simpleRequest(server.host(), server.port(), QStringLiteral("x"), errorText,
+                                      errorCode, lines, false),
+                 0);
+        QCOMPARE(lines.join(QString()).size(), WhoisTransport::defaultMaxAnswerBytes);
+        QCOMPARE(messages.count(), 1);
+        QVERIFY(messages.first().first().toString().contains(QLatin1String("Answer cut")));
+    }
+};
+
+KESTOVA_TEST_MAIN(TestTransport)
+#include "tst_transport.moc"

@@ -1,0 +1,356 @@
+#include <QElapsedTimer>
+#include <QFont>
+#include <QGuiApplication>
+#include <QSignalSpy>
+#include <QTcpServer>
+
+#include <memory>
+
+#include "FakeWhoisServer.h"
+#include "TestMain.h"
+#include "common/AppSettings.h"
+#include "common/QGlobalWhoisSignalProvider.h"
+#include "engine/whoisThread.h"
+
+namespace {
+
+quint16 closedPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return port;
+}
+
+// Everything a worker emits, in arrival order, as "signal: argument" lines.
+class SignalLog : public QObject
+{
+public:
+    explicit SignalLog(whoisThread *worker)
+    {
+        connect(worker, &whoisThread::message, this,
+                [this](const QString &m) { entries << QStringLiteral("message: ") + m; });
+        connect(worker, &whoisThread::answerChunk, this,
+                [this](const QString &server, const QStringList &chunk) {
+                    entries << QStringLiteral("answer: %1 %2").arg(server, chunk.join(QLatin1Char('|')));
+                });
+        connect(worker, &whoisThread::rawChunk, this,
+                [this](const QString &raw) { entries << QStringLiteral("raw: ") + raw; });
+        connect(worker, &whoisThread::error, this, [this](int code, const QString &text) {
+            entries << QStringLiteral("error: %1 %2").arg(code).arg(text);
+        });
+        connect(worker, &whoisThread::finished, this, [this] {
+            entries << QStringLiteral("finished");
+            ++finishedCount;
+        });
+    }
+
+    bool waitForFinished(int count, int timeoutMs = 20000)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (finishedCount < count && clock.elapsed() < timeoutMs)
+            QTest::qWait(10);
+        return finishedCount >= count;
+    }
+
+    QStringList entries;
+    int finishedCount = 0;
+};
+
+QStringList separators()
+{
+    QStringList result;
+    for (const QString &s : whoisThread::separatorFragments())
+        result << QStringLiteral("message: ") + s;
+    return result;
+}
+
+QString errorStyle()
+{
+    return AppSettings::stringValue(AppSettings::ErrMsgFont);
+}
+
+} // namespace
+
+class TestWhoisThread : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        AppSettings::setValue(AppSettings::Timeout, 2000);
+    }
+
+    void separatorsAreTheThreeFragments()
+    {
+        QCOMPARE(whoisThread::separatorFragments(),
+                 (QStringList{"<table width=\"100%\" height=\"5\"><tr><td></td></tr></table>",
+                              "<table width=\"100%\" height=\"2\" bgcolor=\"black\"><tr><td></td></tr></table>",
+                              "<table width=\"100%\" height=\"5\"><tr><td></td></tr></table>"}));
+    }
+
+    void successfulRequestsShareOneThread()
+    {
+        FakeWhoisServer server;
+        server.setReply("example.com", FakeWhoisReply::answer("Domain: example.com\r\nok\r\n"));
+        server.setReply("example.net", FakeWhoisReply::answer("net\n"));
+        whoisThread worker;
+        QSignalSpy starts(&worker, &QThread::started);
+        SignalLog log(&worker);
+
+        worker.whoisQuery(server.host(), server.port(), QStringLiteral("example.com"));
+        QVERIFY(log.waitForFinished(1));
+        const QString host = server.host();
+        QStringList expected{
+            QStringLiteral("message: > <b>Starting whois request: host=%1, port=%2, query=example.com</b>")
+                .arg(host).arg(server.port()),
+            QStringLiteral("answer: %1 Domain: example.com\r|ok\r|").arg(host),
+            QStringLiteral("raw: Domain: example.com\r\nok\r\n"),
+            QStringLiteral("message: > Request completed succesfully")};
+        expected << separators() << QStringLiteral("finished");
+        QCOMPARE(log.entries, expected);
+
+        log.entries.clear();
+        worker.whoisQuery(server.host(), server.port(), QStringLiteral("example.net"));
+        QVERIFY(log.waitForFinished(2));
+        QCOMPARE(log.entries.value(2), QStringLiteral("raw: net\n"));
+        QCOMPARE(log.entries.last(), QStringLiteral("finished"));
+        QCOMPARE(starts.count(), 1);
+        QVERIFY(worker.isRunning());
+    }
+
+    void failedRequestEndsTheRun()
+    {
+        const quint16 port = closedPort();
+        whoisThread worker;
+        QSignalSpy starts(&worker, &QThread::started);
+        SignalLog log(&worker);
+
+        worker.whoisQuery(QStringLiteral("127.0.0.1"), port, QStringLiteral("example.com"));
+        QVERIFY(log.waitForFinished(1));
+        QCOMPARE(log.entries.size(), 7);
+        QVERIFY(log.entries.at(0).contains(QLatin1String("Starting whois request")));
+        QCOMPARE(log.entries.at(1),
+                 QStringLiteral("message: > <span style=\"%1 color: #ff0000;\">Socket error: "
+                                "Connection refused</span>")
+                     .arg(errorStyle()));
+        QCOMPARE(log.entries.mid(2, 3), separators());
+        QCOMPARE(log.entries.at(6), QStringLiteral("finished"));
+        QCOMPARE(log.entries.at(5),
+                 QStringLiteral("error: %1 Connection refused")
+                     .arg(int(QAbstractSocket::ConnectionRefusedError)));
+        QTRY_VERIFY(worker.isFinished());
+
+        FakeWhoisServer server;
+        server.setDefaultReply(FakeWhoisReply::answer("second run\n"));
+        log.entries.clear();
+        worker.whoisQuery(server.host(), server.port(), QStringLiteral("x"));
+        QVERIFY(log.waitForFinished(2));
+        QVERIFY(log.entries.contains(QStringLiteral("raw: second run\n")));
+        QCOMPARE(starts.count(), 2);
+    }
+
+    void requestHandedOverWhileAFailedRunEnds()
+    {
+        // The next request follows the failure's finished() at once, while
+        // the failed run may still be on its way out; it must always run.
+        const quint16 port = closedPort();
+        FakeWhoisServer server;
+        server.setDefaultReply(FakeWhoisReply::answer("answered\n"));
+        whoisThread worker;
+        SignalLog log(&worker);
+        int answered = 0;
+        int handedOver = 1;
+        bool failNext = true;
+        // Queued calls still pending at the end die with this context.
+        auto context = std::make_unique<QObject>();
+        connect(&worker, &whoisThread::rawChunk, context.get(), [&] { ++answered; });
+        connect(&worker, &whoisThread::finished, context.get(), [&] {
+            if (failNext)
+                worker.whoisQuery(server.host(), server.port(), QStringLiteral("ok"));
+            else
+                worker.whoisQuery(QStringLiteral("127.0.0.1"), port, QStringLiteral("fail"));
+            failNext = !failNext;
+            ++handedOver;
+        });
+        worker.whoisQuery(QStringLiteral("127.0.0.1"), port, QStringLiteral("fail"));
+        QVERIFY(log.waitForFinished(40, 60000));
+        context.reset();
+        QVERIFY(log.waitForFinished(handedOver, 20000));
+        QVERIFY(answered >= 19);
+    }
+
+    void queryReductionIsLoggedAndSent()
+    {
+        FakeWhoisServer server;
+        server.setDefaultReply(FakeWhoisReply::answer("r\n"));
+        whoisThread worker;
+        SignalLog log(&worker);
+        worker.whoisQuery(server.host(), server.port(),
+                          QStringLiteral("http://www.example.com/a<b>"));
+        QVERIFY(log.waitForFinished(1));
+        QCOMPARE(log.entries.first(),
+                 QStringLiteral("message: > Query http://www.example.com/a&lt;b&gt; was changed "
+                                "to www.example.com"));
+        QVERIFY(server.waitForClosed(1));
+        QCOMPARE(server.received().value(0), QByteArray("www.example.com\r\n"));
+    }
+
+    void directQueryIsNotTrimmedButLineBreaksAreRefused()
+    {
+        FakeWhoisServer server;
+        server.setDefaultReply(FakeWhoisReply::answer("r\n"));
+        whoisThread worker;
+        SignalLog log(&worker);
+        worker.whoisQuery(server.host(), server.port(), QStringLiteral(" spaced "));
+        QVERIFY(log.waitForFinished(1));
+        QVERIFY(server.waitForClosed(1));
+        QCOMPARE(server.received().value(0), QByteArray(" spaced \r\n"));
+
+        log.entries.clear();
+        worker.whoisQuery(server.host(), server.port(), QStringLiteral("a\r\nb"));
+        QVERIFY(log.waitForFinished(2));
+        QVERIFY(log.entries.value(1).contains(QLatin1String("Socket error: Query refused")));
+        QVERIFY(log.entries.value(5).startsWith(QLatin1String("error: ")));
+        QCOMPARE(server.connectionCount(), 1);
+    }
+
+    void smartRequestWithoutResolverFailsPlainly()
+    {
+        whoisThread worker;
+        SignalLog log(&worker);
+        worker.whoisQuery(QString(), quint16(-1), QStringLiteral("example.com"));
+        QVERIFY(log.waitForFinished(1));
+        QCOMPARE(log.entries.size(), 6);
+        QVERIFY(log.entries.at(0).contains(QLatin1String("color: #ff0000;")));
+        QCOMPARE(log.entries.mid(1, 3), separators());
+        QVERIFY(log.entries.at(4).startsWith(QLatin1String("error: ")));
+    }
+
+    void destructionWhileWaitingReturns()
+    {
+        FakeWhoisServer server;
+        server.setDefaultReply(FakeWhoisReply::answer("r\n"));
+        auto worker = std::make_unique<whoisThread>();
+        SignalLog log(worker.get());
+        worker->whoisQuery(server.host(), server.port(), QStringLiteral("x"));
+        QVERIFY(log.waitForFinished(1));
+        QTRY_VERIFY(!log.entries.isEmpty());
+        worker.reset(); // would hang if the waiting worker missed the wake-up
+    }
+
+    void destructionDuringAKeptOpenExchange()
+    {
+        AppSettings::setValue(AppSettings::Timeout, 60000);
+        FakeWhoisServer server;
+        FakeWhoisReply reply = FakeWhoisReply::answer("partial\n");
+        reply.keepOpen = true;
+        server.setDefaultReply(reply);
+        auto worker = std::make_unique<whoisThread>();
+        worker->whoisQuery(server.host(), server.port(), QStringLiteral("x"));
+        QVERIFY(server.waitForConnections(1));
+        QElapsedTimer clock;
+        clock.start();
+        worker.reset();
+        // The exchange stops reading at the quit flag instead of waiting out
+        // the 60 s time-out.
+        QVERIFY(clock.elapsed() < 30000);
+    }
+
+    void markedLinesUseKindStyleAndColour_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("colourKey");
+        QTest::addColumn<int>("styleKey");
+        QTest::addColumn<QString>("defaultColour");
+        QTest::newRow("information") << int(LogLineMarker::Information) << int(AppSettings::InfMsgColor)
+                                     << int(AppSettings::InfMsgFont) << "#00a000";
+        QTest::newRow("warning") << int(LogLineMarker::Warning) << int(AppSettings::WrnMsgColor)
+                                 << int(AppSettings::WrnMsgFont) << "#0000ff";
+        QTest::newRow("error") << int(LogLineMarker::Error) << int(AppSettings::ErrMsgColor)
+                               << int(AppSettings::ErrMsgFont) << "#ff0000";
+    }
+
+    void markedLinesUseKindStyleAndColour()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, colourKey);
+        QFETCH(int, styleKey);
+        QFETCH(QString, defaultColour);
+        const auto colourSetting = AppSettings::Key(colourKey);
+        const auto styleSetting = AppSettings::Key(styleKey);
+        QSettings().remove(AppSettings::keyName(colourSetting));
+        QSettings().remove(AppSettings::keyName(styleSetting));
+        const QString lineTemplate = QStringLiteral("> <span style=\"%1 color: %2;\">Text: %3</span>");
+
+        whoisThread worker;
+        QSignalSpy messages(&worker, &whoisThread::message);
+        worker.emitMarked(LogLineMarker::Kind(kind), lineTemplate, QStringLiteral("a<b> 100%1"));
+        const QString defaultStyle = getStyleFromFont(QGuiApplication::font());
+        QCOMPARE(messages.takeFirst().first().toString(),
+                 QStringLiteral("> <span style=\"") + defaultStyle + QStringLiteral(" color: ")
+                     + defaultColour + QStringLiteral(";\">Text: a&lt;b&gt; 100%1</span>"));
+
+        // A stored colour's alpha is ignored; a changed style applies from the
+        // next line on once the hub announces it.
+        AppSettings::setValue(colourSetting, quint32(0x10abcdef));
+        QFont font(QStringLiteral("Serif"), 17);
+        font.setBold(true);
+        AppSettings::setFontStyle(styleSetting, font);
+        QGlobalWhoisSignalProvider hub;
+        hub.emitColorsWasChanged();
+        worker.emitMarked(LogLineMarker::Kind(kind), QStringLiteral("%1 color: %2"));
+        QCOMPARE(messages.takeFirst().first().toString(),
+                 getStyleFromFont(font) + QStringLiteral(" color: #abcdef"));
+        QSettings().remove(AppSettings::keyName(colourSetting));
+        QSettings().remove(AppSettings::keyName(styleSetting));
+    }
+
+    void requestMessageNamesTheKind_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("WHOIS") << 0 << "WHOIS";
+        QTest::newRow("RWHOIS") << 1 << "RWHOIS";
+        QTest::newRow("HTTP GET") << 2 << "HTTP GET";
+        QTest::newRow("HTTP POST") << 3 << "HTTP POST";
+        QTest::newRow("other") << 9 << "";
+    }
+
+    void requestMessageNamesTheKind()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, name);
+        whoisThread worker;
+        QSignalSpy messages(&worker, &whoisThread::message);
+        worker.requestMessage(kind, QStringLiteral("whois.example.net"), 4321, QStringLiteral("q&a"));
+        QCOMPARE(messages.takeFirst().first().toString(),
+                 QStringLiteral("> <i>Starting %1 request: host=whois.example.net, port=4321, "
+                                "query=q&amp;a</i>")
+                     .arg(name));
+    }
+
+    void fullFallbackName_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("default port") << "whois.example.net" << "whois.example.net:43";
+        QTest::newRow("own port") << "127.0.0.1:4343" << "127.0.0.1:4343";
+    }
+
+    void fullFallbackName()
+    {
+        QFETCH(QString, setting);
+        QFETCH(QString, expected);
+        AppSettings::setValue(AppSettings::FallbackServer, setting);
+        whoisThread worker;
+        QCOMPARE(worker.getFullFallbackName(), expected);
+        AppSettings::setValue(AppSettings::FallbackServer, QStringLiteral("default"));
+    }
+};
+
+// Marked lines default to the style of the GUI application's font.
+KESTOVA_GUIAPP_TEST_MAIN(TestWhoisThread)
+#include "tst_whoisthread.moc"
