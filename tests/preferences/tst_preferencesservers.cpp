@@ -1,0 +1,261 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include "FakeHttpServer.h"
+#include "PreferencesFixture.h"
+#include "TestMain.h"
+#include "common/AppSettings.h"
+#include "common/QGlobalWhoisSignalProvider.h"
+#include "config/CheckingServListUpdatesDialog.h"
+#include "config/orvalisConfig.h"
+#include "preferences/whoisPreferencesDialog.h"
+#include "query/QWhoisRequestForm.h"
+
+namespace {
+
+template <typename W>
+W *child(QObject &parent, const char *name)
+{
+    W *widget = parent.findChild<W *>(QLatin1String(name));
+    if (!widget)
+        qFatal("no child %s", name);
+    return widget;
+}
+
+QComboBox *fallbackChooser(whoisPreferencesDialog &dialog)
+{
+    return child<QComboBox>(dialog, "fallbackComboBox");
+}
+
+QStringList itemsOf(QComboBox *combo)
+{
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i)
+        items << combo->itemText(i);
+    return items;
+}
+
+QString storedFallback()
+{
+    return AppSettings::stringValue(AppSettings::FallbackServer);
+}
+
+QStringList storedUserServers()
+{
+    orvalisConfig config;
+    config.loadUserServersList();
+    return config.userServersList();
+}
+
+const QStringList listChoices = {QStringLiteral("rwhois.gamma.test:4321"), QStringLiteral("whois.alpha.test:43"),
+                                 QStringLiteral("whois.beta.test:43")};
+
+} // namespace
+
+class TestPreferencesServers : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void showsListDateAndStoredFallback_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("exclusive");
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("fresh store: the list's super server") << QString() << 0 << "whois.beta.test:43";
+        QTest::newRow("listed server") << "whois.alpha.test:43" << 0 << "whois.alpha.test:43";
+        QTest::newRow("listed server without port") << "whois.alpha.test" << 1 << "whois.alpha.test:43";
+        QTest::newRow("another port is not that entry") << "whois.alpha.test:4343" << 0 << "";
+        QTest::newRow("unknown server") << "whois.unknown.test:43" << 1 << "";
+    }
+
+    void showsListDateAndStoredFallback()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, exclusive);
+        QFETCH(QString, selected);
+        PreferencesFixture fx;
+        if (!stored.isNull())
+            AppSettings::setValue(AppSettings::FallbackServer, stored);
+        AppSettings::setValue(AppSettings::FallbackExclusive, exclusive);
+        QGlobalWhoisSignalProvider hub;
+        QSignalSpy hostChanged(&hub, &QGlobalWhoisSignalProvider::fallbackHostChanged);
+        QSignalSpy exclusiveChanged(&hub, &QGlobalWhoisSignalProvider::fallbackExclusiveChanged);
+
+        whoisPreferencesDialog dialog(nullptr);
+        QLabel *date = child<QLabel>(dialog, "labelDateTime");
+        QCOMPARE(date->text(), QStringLiteral("2024-03-01 10:30"));
+        QVERIFY(date->font().bold());
+        // HTTP gateways are no choice for a WHOIS fallback.
+        QCOMPARE(itemsOf(fallbackChooser(dialog)), listChoices);
+        QCOMPARE(fallbackChooser(dialog)->currentText(), selected);
+        QCOMPARE(child<QCheckBox>(dialog, "fbexCheckBox")->isChecked(), exclusive != 0);
+
+        // Showing the choices stores nothing.
+        QCOMPARE(hostChanged.count(), 0);
+        QCOMPARE(exclusiveChanged.count(), 0);
+        QCOMPARE(PreferencesFixture::stored(AppSettings::FallbackServer), !stored.isNull());
+        if (!stored.isNull())
+            QCOMPARE(storedFallback(), stored);
+    }
+
+    void fallbackChosenFromTheList()
+    {
+        PreferencesFixture fx;
+        QGlobalWhoisSignalProvider hub;
+        QSignalSpy hostChanged(&hub, &QGlobalWhoisSignalProvider::fallbackHostChanged);
+        whoisPreferencesDialog dialog(nullptr);
+        QComboBox *chooser = fallbackChooser(dialog);
+
+        chooser->setCurrentIndex(chooser->findText(QStringLiteral("rwhois.gamma.test:4321")));
+        QCOMPARE(storedFallback(), QStringLiteral("rwhois.gamma.test:4321"));
+        QCOMPARE(hostChanged.count(), 1);
+
+        // The list's own super server is stored as "default", so a later list
+        // that names another super server moves the fallback with it.
+        chooser->setCurrentIndex(chooser->findText(QStringLiteral("whois.beta.test:43")));
+        QCOMPARE(storedFallback(), QStringLiteral("default"));
+        QCOMPARE(hostChanged.count(), 2);
+    }
+
+    void typedServerBecomesUserServerAndFallback()
+    {
+        PreferencesFixture fx;
+        QWhoisRequestForm form;
+        whoisPreferencesDialog dialog(nullptr);
+        QComboBox *chooser = fallbackChooser(dialog);
+        QLineEdit *edit = chooser->lineEdit();
+        edit->setText(QStringLiteral("whois.typed.test"));
+        QTest::keyClick(edit, Qt::Key_Return);
+
+        QCOMPARE(itemsOf(chooser), listChoices + QStringList{QStringLiteral("whois.typed.test")});
+        QCOMPARE(chooser->currentText(), QStringLiteral("whois.typed.test"));
+        QCOMPARE(storedUserServers(), QStringList{QStringLiteral("whois.typed.test:43")});
+        QCOMPARE(storedFallback(), QStringLiteral("whois.typed.test"));
+        QVERIFY(itemsOf(child<QComboBox>(form, "serverCombo")).contains(QStringLiteral("whois.typed.test:43")));
+
+        // Typing a server that is already offered only selects it.
+        edit->setText(QStringLiteral("whois.alpha.test:43"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(chooser->count(), listChoices.size() + 1);
+        QCOMPARE(storedUserServers(), QStringList{QStringLiteral("whois.typed.test:43")});
+        QCOMPARE(storedFallback(), QStringLiteral("whois.alpha.test:43"));
+    }
+
+    // A server added elsewhere refills the chooser; the selection stays and
+    // nothing is stored for it.
+    void refillKeepsSelectionAndStoresNothing()
+    {
+        PreferencesFixture fx;
+        AppSettings::setValue(AppSettings::FallbackServer, QStringLiteral("whois.alpha.test"));
+        QGlobalWhoisSignalProvider hub;
+        QSignalSpy hostChanged(&hub, &QGlobalWhoisSignalProvider::fallbackHostChanged);
+        whoisPreferencesDialog dialog(nullptr);
+        QComboBox *chooser = fallbackChooser(dialog);
+        QCOMPARE(chooser->currentText(), QStringLiteral("whois.alpha.test:43"));
+
+        orvalisConfig elsewhere;
+        elsewhere.initialize();
+        elsewhere.addUserServer(QStringLiteral("whois.other.test"));
+        QVERIFY(itemsOf(chooser).contains(QStringLiteral("whois.other.test:43")));
+        QCOMPARE(chooser->currentText(), QStringLiteral("whois.alpha.test:43"));
+        QCOMPARE(hostChanged.count(), 0);
+        QCOMPARE(storedFallback(), QStringLiteral("whois.alpha.test"));
+    }
+
+    // With "default" stored, a list that marks another super server moves the
+    // selection to it without storing anything.
+    void refillFollowsANewSuperServer()
+    {
+        PreferencesFixture fx;
+        QGlobalWhoisSignalProvider hub;
+        QSignalSpy hostChanged(&hub, &QGlobalWhoisSignalProvider::fallbackHostChanged);
+        whoisPreferencesDialog dialog(nullptr);
+        QCOMPARE(fallbackChooser(dialog)->currentText(), QStringLiteral("whois.beta.test:43"));
+
+        fx.writeList(QStringLiteral("<orvalisconfig datetime=\"2024-04-01 09:00\"><exactservers>"
+                                    "<server exactname=\"whois.alpha.test\" type=\"whois\" superserver=\"true\"/>"
+                                    "<server exactname=\"whois.beta.test\" type=\"whois\"/>"
+                                    "</exactservers></orvalisconfig>"));
+        hub.emitServersListChanged();
+        QCOMPARE(itemsOf(fallbackChooser(dialog)),
+                 (QStringList{QStringLiteral("whois.alpha.test:43"), QStringLiteral("whois.beta.test:43")}));
+        QCOMPARE(fallbackChooser(dialog)->currentText(), QStringLiteral("whois.alpha.test:43"));
+        QCOMPARE(hostChanged.count(), 0);
+        QVERIFY(!PreferencesFixture::stored(AppSettings::FallbackServer));
+    }
+
+    void exclusiveFallbackReachesEveryWindow()
+    {
+        PreferencesFixture fx;
+        AppSettings::setValue(AppSettings::FallbackServer, QStringLiteral("whois.alpha.test:43"));
+        QWhoisRequestForm first;
+        QWhoisRequestForm second;
+        QGlobalWhoisSignalProvider hub;
+        QSignalSpy exclusiveChanged(&hub, &QGlobalWhoisSignalProvider::fallbackExclusiveChanged);
+        whoisPreferencesDialog dialog(nullptr);
+        QCheckBox *exclusive = child<QCheckBox>(dialog, "fbexCheckBox");
+
+        exclusive->setChecked(true);
+        QCOMPARE(AppSettings::intValue(AppSettings::FallbackExclusive), 1);
+        QCOMPARE(exclusiveChanged.count(), 1);
+        for (QWhoisRequestForm *form : {&first, &second}) {
+            QComboBox *servers = child<QComboBox>(*form, "serverCombo");
+            QVERIFY(!servers->isEnabled());
+            QCOMPARE(servers->currentText(), QStringLiteral("whois.alpha.test:43"));
+        }
+
+        // A new fallback reaches the windows while exclusive.
+        QComboBox *chooser = fallbackChooser(dialog);
+        chooser->setCurrentIndex(chooser->findText(QStringLiteral("rwhois.gamma.test:4321")));
+        for (QWhoisRequestForm *form : {&first, &second})
+            QCOMPARE(child<QComboBox>(*form, "serverCombo")->currentText(), QStringLiteral("rwhois.gamma.test:4321"));
+
+        exclusive->setChecked(false);
+        QCOMPARE(AppSettings::intValue(AppSettings::FallbackExclusive), 0);
+        QCOMPARE(exclusiveChanged.count(), 2);
+        for (QWhoisRequestForm *form : {&first, &second})
+            QVERIFY(child<QComboBox>(*form, "serverCombo")->isEnabled());
+    }
+
+    void downloadWhileOpenRefreshesDateAndListKeepingSelection()
+    {
+        PreferencesFixture fx;
+        FakeHttpServer server;
+        server.setReply("/servers/", FakeHttpReply::ok(
+            PreferencesFixture::list(QStringLiteral("2025-06-01 08:00"),
+                                     QStringLiteral("<server exactname=\"whois.epsilon.test\" type=\"whois\"/>"))
+                .toUtf8()));
+        AppSettings::setValue(AppSettings::ServerListUrl,
+                              QStringLiteral("http://%1:%2/servers/").arg(server.host()).arg(server.port()));
+        AppSettings::setValue(AppSettings::FallbackServer, QStringLiteral("whois.alpha.test:43"));
+        QGlobalWhoisSignalProvider hub;
+        QSignalSpy hostChanged(&hub, &QGlobalWhoisSignalProvider::fallbackHostChanged);
+
+        whoisPreferencesDialog dialog(nullptr);
+        dialog.show();
+        child<QPushButton>(dialog, "pbUpdate")->click();
+        QPointer<CheckingServListUpdatesDialog> progress = dialog.findChild<CheckingServListUpdatesDialog *>();
+        QVERIFY(progress);
+        QVERIFY(progress->isVisible());
+
+        QLabel *date = child<QLabel>(dialog, "labelDateTime");
+        QTRY_COMPARE_WITH_TIMEOUT(date->text(), QStringLiteral("2025-06-01 08:00"), 15000);
+        QTRY_VERIFY(progress.isNull());
+        QComboBox *chooser = fallbackChooser(dialog);
+        QVERIFY(itemsOf(chooser).contains(QStringLiteral("whois.epsilon.test:43")));
+        QCOMPARE(chooser->currentText(), QStringLiteral("whois.alpha.test:43"));
+        QCOMPARE(hostChanged.count(), 0);
+        QCOMPARE(storedFallback(), QStringLiteral("whois.alpha.test:43"));
+        QCOMPARE(server.requests().size(), 1);
+    }
+};
+
+KESTOVA_GUI_TEST_MAIN(TestPreferencesServers)
+#include "tst_preferencesservers.moc"
