@@ -1,6 +1,7 @@
 #include "query/QWhoisRequestForm.h"
 
 #include "common/AppSettings.h"
+#include "config/orvalisConfig.h"
 #include "query/ExportDialogs.h"
 #include "ui_QWhoisRequestForm.h"
 
@@ -54,10 +55,18 @@ QWhoisRequestForm::QWhoisRequestForm(QWidget *parent)
     uiFontSizeSet = false;
     outputFontSizeSet = false;
 
+    QStringList servers;
+    worker.getWhoisServersList(servers, false);
+    ui->serverCombo->addItems(servers);
+
     connect(ui->queryCombo, &QComboBox::editTextChanged, this,
             &QWhoisRequestForm::on_queryCombo_textChanged);
     connect(ui->queryCombo->lineEdit(), &QLineEdit::returnPressed, ui->pb_Go, &QPushButton::click);
     connect(ui->serverCombo->lineEdit(), &QLineEdit::returnPressed, ui->pb_Go, &QPushButton::click);
+    connect(&worker, &whoisThread::finished, this, &QWhoisRequestForm::whoisFinished);
+    connect(&worker, &whoisThread::message, this, &QWhoisRequestForm::whoisMessage);
+    connect(&worker, &whoisThread::answerChunk, this, &QWhoisRequestForm::whoisAnswerChunk);
+    connect(&worker, &whoisThread::rawChunk, this, &QWhoisRequestForm::whoisRawChunk);
     connect(qApp, &QApplication::focusChanged, this, &QWhoisRequestForm::internalFocusChangedHandler);
     connectServerInsertion(true);
     connect(&signalProvider, &QGlobalWhoisSignalProvider::serversListChanged, this,
@@ -68,6 +77,11 @@ QWhoisRequestForm::QWhoisRequestForm(QWidget *parent)
             &QWhoisRequestForm::fallbackHostChanged);
     connect(&signalProvider, &QGlobalWhoisSignalProvider::colorsWasChanged, this,
             &QWhoisRequestForm::updateColorConfig);
+
+    if (orvalisConfig::isFallbackExcusive()) {
+        selectFallbackServer();
+        ui->serverCombo->setEnabled(false);
+    }
 }
 
 QWhoisRequestForm::~QWhoisRequestForm() = default;
@@ -102,7 +116,26 @@ void QWhoisRequestForm::on_pb_Go_clicked()
     ui->rawTextBrowser->clear();
     requestRunning = true;
     ui->pb_Go->setEnabled(false);
+
+    const ServerChoice server = serverFromText(ui->serverCombo->currentText());
+    worker.whoisQuery(server.host, server.port, query);
     startSynopsis(query);
+}
+
+QWhoisRequestForm::ServerChoice QWhoisRequestForm::serverFromText(const QString &text)
+{
+    constexpr quint16 defaultPort = 43;
+    if (text == smartName())
+        return {QString(), 0};
+    const qsizetype colon = text.indexOf(QLatin1Char(':'));
+    if (colon < 0)
+        return {text.trimmed(), defaultPort};
+    bool ok = false;
+    const int port = text.mid(colon + 1).toInt(&ok, 10);
+    // A port out of range would wrap around to some other port.
+    if (!ok || port < 1 || port > 65535)
+        return {text.left(colon), defaultPort};
+    return {text.left(colon), quint16(port)};
 }
 
 void QWhoisRequestForm::smartRequest(QString text)
@@ -229,29 +262,49 @@ void QWhoisRequestForm::newServerInserted(const QModelIndex &parent, int start, 
     if (serverInsertionGuard)
         return;
     serverInsertionGuard = true;
-    for (int row = start; row <= end; ++row) {
-        const QString server = ui->serverCombo->itemText(row);
-        Q_UNUSED(server)
-    }
+    for (int row = start; row <= end; ++row)
+        worker.addUserServer(ui->serverCombo->itemText(row));
     serverInsertionGuard = false;
 }
 
 void QWhoisRequestForm::serversListChangedHandler()
 {
+    // The form that is registering a server keeps its chooser as typed.
     if (serverInsertionGuard)
         return;
+    const QString current = orvalisConfig::normalizeHostName(ui->serverCombo->currentText());
+    QStringList servers;
+    worker.getWhoisServersList(servers, true);
+    ui->serverCombo->clear();
+    servers.prepend(smartName());
+    connectServerInsertion(false);
+    ui->serverCombo->addItems(servers);
+    connectServerInsertion(true);
+    ui->serverCombo->setCurrentIndex(
+        ui->serverCombo->findText(current, Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
 
 void QWhoisRequestForm::selectFallbackServer()
 {
+    const QString fallback = worker.getFullFallbackName();
+    ui->serverCombo->setCurrentIndex(
+        ui->serverCombo->findText(fallback, Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
 
 void QWhoisRequestForm::fallbackExclusiveChanged()
 {
+    if (orvalisConfig::isFallbackExcusive()) {
+        selectFallbackServer();
+        ui->serverCombo->setEnabled(false);
+    } else {
+        ui->serverCombo->setEnabled(true);
+    }
 }
 
 void QWhoisRequestForm::fallbackHostChanged()
 {
+    if (orvalisConfig::isFallbackExcusive())
+        selectFallbackServer();
 }
 
 void QWhoisRequestForm::clearAnswer()

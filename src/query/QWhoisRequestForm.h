@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/QGlobalWhoisSignalProvider.h"
+#include "engine/whoisThread.h"
 
 #include <QColor>
 #include <QString>
@@ -33,6 +34,17 @@ public:
     void setUIFontSize(double size);
     double getOutputFontSize() const;
     void setOutputFontSize(double size);
+
+    // Where a server text of the chooser sends a request: the automatic entry
+    // gives an empty host (smart resolution), "host:port" the untrimmed host
+    // before the first colon and the port after it, anything else the trimmed
+    // text; the port is 43 when missing or not a number from 1 to 65535.
+    struct ServerChoice
+    {
+        QString host;
+        quint16 port = 0;
+    };
+    static ServerChoice serverFromText(const QString &text);
 
     // Plain text to HTML paragraphs with escaped characters, kept line breaks
     // and tabs, and links for web and mail addresses.
@@ -80,6 +92,7 @@ private:
     void printSynopsis(QPrinter *printer);
 
     std::unique_ptr<Ui_QWhoisRequestFormClass> ui;
+    whoisThread worker;
     bool serverInsertionGuard = false;
     bool uiFontSizeSet = false;
     bool outputFontSizeSet = false;

@@ -1,0 +1,331 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+
+#include "common/AppSettings.h"
+#include "common/QGlobalWhoisSignalProvider.h"
+#include "engine/whoisThread.h"
+#include "query/QWhoisRequestForm.h"
+#include "FakeWhoisServer.h"
+#include "TestMain.h"
+
+namespace {
+
+QComboBox *queryCombo(QWhoisRequestForm &form) { return form.findChild<QComboBox *>("queryCombo"); }
+QComboBox *serverCombo(QWhoisRequestForm &form) { return form.findChild<QComboBox *>("serverCombo"); }
+QPushButton *goButton(QWhoisRequestForm &form) { return form.findChild<QPushButton *>("pb_Go"); }
+QTextBrowser *view(QWhoisRequestForm &form, const char *name)
+{
+    return form.findChild<QTextBrowser *>(QLatin1String(name));
+}
+
+const char *const smart = "Smart (Automatic)";
+
+} // namespace
+
+class TestRequestForm : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        QSettings().clear();
+        AppSettings::setValue(AppSettings::Timeout, 3000);
+    }
+
+    void serverFromText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<int>("port");
+        QTest::newRow("automatic entry") << smart << "" << 0;
+        QTest::newRow("automatic entry in other case") << "smart (automatic)" << "smart (automatic)" << 43;
+        QTest::newRow("no colon, trimmed") << "  whois.ex.net\t" << "whois.ex.net" << 43;
+        QTest::newRow("colon with port") << "whois.ex.net:4343" << "whois.ex.net" << 4343;
+        QTest::newRow("host before the colon untrimmed") << " whois.ex.net :44" << " whois.ex.net " << 44;
+        QTest::newRow("empty port") << "whois.ex.net:" << "whois.ex.net" << 43;
+        QTest::newRow("non-numeric port") << "whois.ex.net:abc" << "whois.ex.net" << 43;
+        QTest::newRow("second colon spoils the port") << "h:1:2" << "h" << 43;
+        QTest::newRow("lowest port") << "h:1" << "h" << 1;
+        QTest::newRow("highest port") << "h:65535" << "h" << 65535;
+        QTest::newRow("port 0") << "h:0" << "h" << 43;
+        QTest::newRow("port beyond 16 bits does not wrap") << "h:65579" << "h" << 43;
+        QTest::newRow("negative port") << "h:-1" << "h" << 43;
+        QTest::newRow("empty text") << "" << "" << 43;
+    }
+
+    void serverFromText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, host);
+        QFETCH(int, port);
+        const QWhoisRequestForm::ServerChoice choice = QWhoisRequestForm::serverFromText(text);
+        QCOMPARE(choice.host, host);
+        QCOMPARE(int(choice.port), port);
+    }
+
+    void widgetTree()
+    {
+        QWhoisRequestForm form;
+        QCOMPARE(serverCombo(form)->itemText(0), QString(smart));
+        QVERIFY(serverCombo(form)->count() > 1);
+        QVERIFY(serverCombo(form)->itemText(1).contains(':'));
+        QVERIFY(!goButton(form)->isEnabled());
+        QVERIFY(goButton(form)->isDefault());
+        const auto *tabs = form.findChild<QTabWidget *>("tabWidget");
+        QCOMPARE(tabs->currentIndex(), 0);
+        QCOMPARE(tabs->tabText(0), QStringLiteral("WhoIs"));
+        QCOMPARE(tabs->tabText(1), QStringLiteral("Raw"));
+        QCOMPARE(tabs->tabText(2), QStringLiteral("Synopsis"));
+        QVERIFY(form.findChild<QWidget *>("synopsisGenerator"));
+    }
+
+    void goFollowsTheTexts()
+    {
+        QWhoisRequestForm form;
+        QVERIFY(!goButton(form)->isEnabled());
+        queryCombo(form)->setEditText("ex.com");
+        QVERIFY(goButton(form)->isEnabled());
+        queryCombo(form)->setEditText("");
+        QVERIFY(!goButton(form)->isEnabled());
+
+        // Emptying the server afterwards does not re-evaluate Go.
+        queryCombo(form)->setEditText("ex.com");
+        serverCombo(form)->setEditText("");
+        QVERIFY(goButton(form)->isEnabled());
+        // Typing the query while the server text is empty keeps Go off.
+        queryCombo(form)->setEditText("ex.org");
+        QVERIFY(!goButton(form)->isEnabled());
+    }
+
+    // A direct request goes to the server of the chooser, fills the views,
+    // keeps Go off until it ends whatever is typed meanwhile, and leaves the
+    // log growing across requests.
+    void directRequestRunsAndEnds()
+    {
+        FakeWhoisServer server;
+        FakeWhoisReply slow = FakeWhoisReply::answer("Domain: first.test\r\nStatus: ok\r\n");
+        slow.delayMs = 400;
+        server.setReply("first.test", slow);
+        server.setReply("second.test", FakeWhoisReply::answer("Domain: second.test\r\n"));
+
+        QWhoisRequestForm form;
+        serverCombo(form)->setEditText(QStringLiteral("%1:%2").arg(server.host()).arg(server.port()));
+        queryCombo(form)->setEditText("first.test");
+        QTest::keyClick(queryCombo(form)->lineEdit(), Qt::Key_Return);
+        QVERIFY(!goButton(form)->isEnabled());
+        queryCombo(form)->setEditText("other.test");
+        QVERIFY(!goButton(form)->isEnabled());
+        QTest::keyClick(queryCombo(form)->lineEdit(), Qt::Key_Return);
+        goButton(form)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(goButton(form)->isEnabled(), 10000);
+        QCOMPARE(server.connectionCount(), 1);
+        QVERIFY(server.received().value(0).startsWith("first.test"));
+        QVERIFY(view(form, "answerTextBrowser")->toPlainText().contains("Status: ok"));
+        QCOMPARE(view(form, "rawTextBrowser")->toPlainText().trimmed(),
+                 QStringLiteral("Domain: first.test\nStatus: ok"));
+        const QString firstLog = view(form, "logTextBrowser")->toPlainText();
+        QVERIFY(!firstLog.isEmpty());
+
+        queryCombo(form)->setEditText("second.test");
+        goButton(form)->click();
+        QVERIFY(view(form, "answerTextBrowser")->toPlainText().isEmpty());
+        QVERIFY(view(form, "rawTextBrowser")->toPlainText().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(goButton(form)->isEnabled(), 10000);
+        QVERIFY(view(form, "answerTextBrowser")->toPlainText().contains("second.test"));
+        QVERIFY(!view(form, "answerTextBrowser")->toPlainText().contains("first.test"));
+        const QString bothLogs = view(form, "logTextBrowser")->toPlainText();
+        QVERIFY(bothLogs.startsWith(firstLog));
+        QVERIFY(bothLogs.size() > firstLog.size());
+
+        form.clearAnswer();
+        QVERIFY(view(form, "answerTextBrowser")->toPlainText().isEmpty());
+        QVERIFY(view(form, "rawTextBrowser")->toPlainText().isEmpty());
+        QCOMPARE(view(form, "logTextBrowser")->toPlainText(), bothLogs);
+        form.clearLog();
+        QVERIFY(view(form, "logTextBrowser")->toPlainText().isEmpty());
+    }
+
+    void returnWithGoDisabledDoesNothing()
+    {
+        FakeWhoisServer server;
+        QWhoisRequestForm form;
+        serverCombo(form)->setEditText(QStringLiteral("%1:%2").arg(server.host()).arg(server.port()));
+        QTest::keyClick(serverCombo(form)->lineEdit(), Qt::Key_Return);
+        QTest::keyClick(queryCombo(form)->lineEdit(), Qt::Key_Return);
+        QTest::qWait(200);
+        QCOMPARE(server.connectionCount(), 0);
+        QVERIFY(view(form, "logTextBrowser")->toPlainText().isEmpty());
+    }
+
+    void smartRequestSelectsTheAutomaticEntry()
+    {
+        FakeWhoisServer server;
+        FakeWhoisReply slow = FakeWhoisReply::answer("x\r\n");
+        slow.delayMs = 300;
+        server.setDefaultReply(slow);
+        QWhoisRequestForm form;
+        serverCombo(form)->setEditText(QStringLiteral("%1:%2").arg(server.host()).arg(server.port()));
+        queryCombo(form)->setEditText("busy.test");
+        goButton(form)->click();
+        // While a request runs the click of smartRequest does nothing, so the
+        // test never starts a smart request that would leave the machine.
+        form.smartRequest("next.test");
+        QCOMPARE(serverCombo(form)->currentIndex(), 0);
+        QCOMPARE(serverCombo(form)->currentText(), QString(smart));
+        QCOMPARE(queryCombo(form)->currentText(), QStringLiteral("next.test"));
+        QTRY_VERIFY_WITH_TIMEOUT(goButton(form)->isEnabled(), 10000);
+        QCOMPARE(server.connectionCount(), 1);
+    }
+
+    void typedServerReachesOtherWindows()
+    {
+        QWhoisRequestForm typing;
+        QWhoisRequestForm other;
+        QWhoisRequestForm third;
+        third.findChild<QComboBox *>("serverCombo")->setCurrentIndex(2);
+        const QString thirdChoice = serverCombo(third)->currentText();
+        const int before = serverCombo(other)->count();
+
+        serverCombo(typing)->setEditText("Typed.Example.Net");
+        QTest::keyClick(serverCombo(typing)->lineEdit(), Qt::Key_Return);
+
+        QCOMPARE(serverCombo(typing)->currentText(), QStringLiteral("Typed.Example.Net"));
+        QCOMPARE(serverCombo(typing)->findText("Typed.Example.Net:43", Qt::MatchFixedString | Qt::MatchCaseSensitive), -1);
+        QCOMPARE(serverCombo(other)->count(), before + 1);
+        QVERIFY(serverCombo(other)->findText("Typed.Example.Net:43", Qt::MatchFixedString | Qt::MatchCaseSensitive) > 0);
+        QCOMPARE(serverCombo(other)->currentText(), QString(smart));
+        QCOMPARE(serverCombo(third)->currentText(), thirdChoice);
+        QVERIFY(AppSettings::value(AppSettings::UserServers).toStringList().contains("Typed.Example.Net:43"));
+
+        // The same server again, in other letter case, is only selected.
+        serverCombo(typing)->setEditText("typed.example.net");
+        QTest::keyClick(serverCombo(typing)->lineEdit(), Qt::Key_Return);
+        QCOMPARE(serverCombo(other)->count(), before + 1);
+    }
+
+    void exclusiveFallbackRulesEveryChooser()
+    {
+        QWhoisRequestForm first;
+        QWhoisRequestForm second;
+        whoisThread probe;
+        const QString fallback = probe.getFullFallbackName();
+        QVERIFY(!fallback.isEmpty());
+        serverCombo(second)->setCurrentIndex(3);
+
+        AppSettings::setValue(AppSettings::FallbackExclusive, 1);
+        QGlobalWhoisSignalProvider().emitFallbackExclusiveChanged();
+        for (QWhoisRequestForm *form : {&first, &second}) {
+            QCOMPARE(serverCombo(*form)->currentText(), fallback);
+            QVERIFY(!serverCombo(*form)->isEnabled());
+        }
+        QWhoisRequestForm later;
+        QCOMPARE(serverCombo(later)->currentText(), fallback);
+        QVERIFY(!serverCombo(later)->isEnabled());
+
+        AppSettings::setValue(AppSettings::FallbackExclusive, 0);
+        QGlobalWhoisSignalProvider().emitFallbackExclusiveChanged();
+        for (QWhoisRequestForm *form : {&first, &second, &later}) {
+            QCOMPARE(serverCombo(*form)->currentText(), fallback);
+            QVERIFY(serverCombo(*form)->isEnabled());
+        }
+    }
+
+    void clipboardCommandsFollowTheFocus()
+    {
+        QWhoisRequestForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QSignalSpy paste(&form, &QWhoisRequestForm::setPasteEnabled);
+        QClipboard *clipboard = QApplication::clipboard();
+
+        QLineEdit *edit = queryCombo(form)->lineEdit();
+        queryCombo(form)->setFocus();
+        edit->setText("copy me");
+        edit->selectAll();
+        form.copyHandler();
+        QCOMPARE(clipboard->text(), QStringLiteral("copy me"));
+        edit->setSelection(0, 5);
+        form.cutHandler();
+        QCOMPARE(edit->text(), QStringLiteral("me"));
+        QCOMPARE(clipboard->text(), QStringLiteral("copy "));
+        edit->setCursorPosition(0);
+        form.pasteHandler();
+        QCOMPARE(edit->text(), QStringLiteral("copy me"));
+        edit->setCursorPosition(0);
+        form.deleteHandler();
+        QCOMPARE(edit->text(), QStringLiteral("opy me"));
+
+        QTextBrowser *answer = view(form, "answerTextBrowser");
+        form.whoisRawChunk("unused");
+        answer->setPlainText("answer text");
+        answer->selectAll();
+        answer->setFocus();
+        QTRY_COMPARE(paste.size(), 1);
+        QCOMPARE(paste.at(0).at(0).toBool(), false);
+        clipboard->setText("before");
+        form.cutHandler();
+        form.pasteHandler();
+        form.deleteHandler();
+        QCOMPARE(answer->toPlainText(), QStringLiteral("answer text"));
+        QCOMPARE(clipboard->text(), QStringLiteral("before"));
+        form.copyHandler();
+        QCOMPARE(clipboard->text(), QStringLiteral("answer text"));
+
+        // From one view to another: no change; back to a field: paste again.
+        view(form, "logTextBrowser")->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), view(form, "logTextBrowser"));
+        QCOMPARE(paste.size(), 1);
+        serverCombo(form)->setFocus();
+        QTRY_COMPARE(paste.size(), 2);
+        QCOMPARE(paste.at(1).at(0).toBool(), true);
+        serverCombo(form)->lineEdit()->selectAll();
+        form.copyHandler();
+        QCOMPARE(clipboard->text(), QString(smart));
+    }
+
+    void fontSizes()
+    {
+        QWhoisRequestForm form;
+        form.setUIFontSize(17);
+        QCOMPARE(form.getUIFontSize(), 17.0);
+        for (const char *name : {"label", "labelWhoIs"})
+            QCOMPARE(form.findChild<QLabel *>(name)->font().pointSizeF(), 17.0);
+        QCOMPARE(goButton(form)->font().pointSizeF(), 17.0);
+        QCOMPARE(serverCombo(form)->font().pointSizeF(), 17.0);
+
+        form.setOutputFontSize(12.5);
+        QCOMPARE(form.getOutputFontSize(), 12.5);
+        form.whoisMessage("&gt; line");
+        const QTextBlock last = view(form, "logTextBrowser")->document()->lastBlock();
+        QCOMPARE(last.text(), QStringLiteral("> line"));
+        QCOMPARE(last.begin().fragment().charFormat().fontPointSize(), 12.5);
+    }
+
+    // Until a size is set explicitly it follows the form's own font.
+    void fontChangeSetsSizesNotYetSet()
+    {
+        QWhoisRequestForm form;
+        form.setOutputFontSize(9);
+        QFont font = form.font();
+        font.setPointSize(21);
+        form.setFont(font);
+        QCOMPARE(form.getUIFontSize(), 21.0);
+        QCOMPARE(form.getOutputFontSize(), 9.0);
+        font.setPointSize(23);
+        form.setFont(font);
+        QCOMPARE(form.getUIFontSize(), 21.0);
+    }
+};
+
+KESTOVA_GUI_TEST_MAIN(TestRequestForm)
+#include "tst_requestform.moc"
