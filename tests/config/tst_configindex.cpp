@@ -40,7 +40,10 @@ private:
         }
         QString broken = QStringLiteral("x");
         broken += QChar(0xD800);
-        queries << QString() << QStringLiteral(" ") << broken + QStringLiteral(".com") << QStringLiteral("nomatch.zz");
+        queries << QString() << QStringLiteral(" ") << broken + QStringLiteral(".com") << QStringLiteral("nomatch.zz")
+                << QStringLiteral("mail.example.co.uk") << QStringLiteral("a.uk") << QStringLiteral("A.UK")
+                << QStringLiteral("a.uz") << QStringLiteral("a\x01uk") << QStringLiteral("auk")
+                << QStringLiteral("a]uk") << QStringLiteral("a.u") << QStringLiteral("x.net.uk");
         return queries;
     }
 
@@ -61,7 +64,9 @@ private:
                     << t + gen.label() << t + QStringLiteral("-x") << kelvin << QStringLiteral("x\n") + t
                     << t.left(t.size() - 1) << QStringLiteral("AS") + QString::number(gen.bounded(70000));
         }
-        queries << QString() << QStringLiteral("AS3320") << QStringLiteral("nothing");
+        queries << QString() << QStringLiteral("AS3320") << QStringLiteral("nothing") << QStringLiteral("as")
+                << QStringLiteral("ASN-1") << QStringLiteral("NET-1-2-ARIN") << QStringLiteral("X-RIPE")
+                << QStringLiteral("x-ripe") << QStringLiteral("ABC-AP") << QStringLiteral("a");
         return queries;
     }
 
@@ -97,6 +102,17 @@ private Q_SLOTS:
         const QString generated = fixture.write(gen.generate(1500, 40));
         QTest::newRow("generated 1500 servers") << generated;
         QTest::newRow("small generated list") << fixture.write(ServerListGenerator(7).generate(60, 5));
+        QTest::newRow("patterns the tables must not misread") << fixture.write(ConfigFixture::list(
+            QStringLiteral(
+                "<server exactname=\"a\" type=\"whois\"><domains>|\\x2euk|\n|\\cAuk|\n|(?i)\\.UK|\n"
+                "|a|\\.uk|\n|[.]uk|\n|\\.u(k|z)|\n|\\Q.uk\\E|\n|[]]uk|\n|\\.u[[:alpha:]]|</domains>"
+                "<handles>|AS\\d+|\n|(?i)x-ripe|\n|x-ripe|\n|A|S.*|\n|ASN?-1|\n|\\x41S|\n|.*-AP$|</handles>"
+                "</server>"
+                "<server exactname=\"b\" type=\"whois\"><domains>|\\.uk|\n|uk$|\n|\\.net\\.uk$|\n"
+                "|[a-z]+\\.co\\.uk|\n|\\.(co|net)\\.uk|</domains>"
+                "<handles>|.*-ARIN|\n|^NET-.*$|\n|as.*|</handles></server>"),
+            QStringLiteral("<server regexname=\"m.*\" type=\"whois\"><domains>|\\.u.|\n|\\.co\\.uk|</domains>"
+                           "</server>")));
         QTest::newRow("shipped list") << QStringLiteral(KESTOVA_SOURCE_DIR "/data/serverslist.xml");
     }
 

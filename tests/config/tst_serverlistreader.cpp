@@ -1,0 +1,325 @@
+#include <QDomDocument>
+
+#include "ConfigFixture.h"
+#include "ServerListGenerator.h"
+#include "TestMain.h"
+#include "config/ServerListDocument.h"
+#include "config/orvalisConfig.h"
+
+// Reading the server list file into records.
+class tst_serverlistreader : public QObject
+{
+    Q_OBJECT
+
+private:
+    ConfigFixture fixture;
+
+    static const whoisServerConfig *onlyRecord(const orvalisConfig &config)
+    {
+        if (config.exactServerMap().size() == 1 && config.maskServerList().empty())
+            return config.exactServerMap().begin()->second.get();
+        if (config.exactServerMap().empty() && config.maskServerList().size() == 1)
+            return config.maskServerList().front().get();
+        return nullptr;
+    }
+
+private Q_SLOTS:
+    void serverAttributes_data()
+    {
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("port");
+        QTest::addColumn<int>("truncDomain");
+        QTest::addColumn<bool>("stripHtml");
+        QTest::addColumn<bool>("stripHtmlStupid");
+        QTest::addColumn<bool>("utf8");
+
+        const QString n = QStringLiteral("<server exactname=\"w.example\" %1/>");
+        QTest::newRow("whois defaults") << n.arg("type=\"whois\"") << true << 0 << 43 << -1 << false << false << false;
+        QTest::newRow("rwhois without port") << n.arg("type=\"rwhois\"") << true << 1 << 4321 << -1 << false << false << false;
+        QTest::newRow("httpget without port") << n.arg("type=\"httpget\"") << true << 2 << 80 << -1 << false << false << false;
+        QTest::newRow("httppost without port") << n.arg("type=\"httppost\"") << true << 3 << 80 << -1 << false << false << false;
+        QTest::newRow("type in capitals rejected") << n.arg("type=\"WHOIS\"") << false << 0 << 0 << 0 << false << false << false;
+        QTest::newRow("unknown type rejected") << n.arg("type=\"finger\"") << false << 0 << 0 << 0 << false << false << false;
+        QTest::newRow("no type rejected") << n.arg("port=\"43\"") << false << 0 << 0 << 0 << false << false << false;
+        QTest::newRow("no name rejected") << QStringLiteral("<server type=\"whois\"/>") << false << 0 << 0 << 0 << false << false << false;
+        QTest::newRow("port given") << n.arg("type=\"whois\" port=\"4343\"") << true << 0 << 4343 << -1 << false << false << false;
+        QTest::newRow("port not a number keeps the type's") << n.arg("type=\"rwhois\" port=\"43a\"") << true << 1 << 4321 << -1 << false << false << false;
+        QTest::newRow("port beyond 65535 keeps the type's") << n.arg("type=\"whois\" port=\"65579\"") << true << 0 << 43 << -1 << false << false << false;
+        QTest::newRow("truncdomain given") << n.arg("type=\"whois\" truncdomain=\"2\"") << true << 0 << 43 << 2 << false << false << false;
+        QTest::newRow("truncdomain not a number") << n.arg("type=\"whois\" truncdomain=\"two\"") << true << 0 << 43 << -1 << false << false << false;
+        QTest::newRow("stripHtml TRUE") << n.arg("type=\"httpget\" stripHtml=\"TRUE\"") << true << 2 << 80 << -1 << true << false << false;
+        QTest::newRow("stripHtml Stupid sets both") << n.arg("type=\"httpget\" stripHtml=\"Stupid\"") << true << 2 << 80 << -1 << true << true << false;
+        QTest::newRow("stripHtml other value") << n.arg("type=\"httpget\" stripHtml=\"yes\"") << true << 2 << 80 << -1 << false << false << false;
+        QTest::newRow("utf8 True") << n.arg("type=\"whois\" utf8=\"True\"") << true << 0 << 43 << -1 << false << false << true;
+        QTest::newRow("utf8 other value") << n.arg("type=\"whois\" utf8=\"1\"") << true << 0 << 43 << -1 << false << false << false;
+    }
+
+    void serverAttributes()
+    {
+        QFETCH(QString, server);
+        QFETCH(bool, accepted);
+        const auto config = fixture.load(ConfigFixture::list(server));
+        QVERIFY(config->isInitialized());
+        const whoisServerConfig *r = onlyRecord(*config);
+        QCOMPARE(r != nullptr, accepted);
+        if (!accepted)
+            return;
+        QTEST(int(r->type), "type");
+        QTEST(int(r->port), "port");
+        QTEST(int(r->truncDomain), "truncDomain");
+        QTEST(r->stripHtml, "stripHtml");
+        QTEST(r->stripHtmlStupid, "stripHtmlStupid");
+        QTEST(r->utf8, "utf8");
+        QVERIFY(r->isExact);
+        QCOMPARE(r->name, QStringLiteral("w.example"));
+    }
+
+    void textChildren_data()
+    {
+        QTest::addColumn<QString>("children");
+        QTest::addColumn<QString>("domQuery");
+        QTest::addColumn<QString>("handleQuery");
+        QTest::addColumn<QString>("path");
+
+        QTest::newRow("missing gives %1") << QString() << "%1" << "%1" << "";
+        QTest::newRow("empty element gives empty template") << "<domquery/><handlequery></handlequery>" << "" << "" << "";
+        QTest::newRow("taken as written") << "<domquery>domain %1</domquery><path>/cgi?x=1&amp;y</path>"
+                                          << "domain %1" << "%1" << "/cgi?x=1&y";
+        QTest::newRow("CDATA and nested text joined") << "<domquery><![CDATA[a<b ]]>c<i>d</i></domquery>"
+                                                      << "a<b cd" << "%1" << "";
+        QTest::newRow("first of each name counts") << "<domquery>one</domquery><domquery>two</domquery>"
+                                                   << "one" << "%1" << "";
+    }
+
+    void textChildren()
+    {
+        QFETCH(QString, children);
+        const auto config = fixture.load(ConfigFixture::list(
+            QStringLiteral("<server exactname=\"w\" type=\"whois\">%1</server>").arg(children)));
+        const whoisServerConfig *r = config->findConfigByName(QStringLiteral("w"));
+        QVERIFY(r);
+        QTEST(r->domQuery, "domQuery");
+        QTEST(r->handleQuery, "handleQuery");
+        QTEST(r->path, "path");
+    }
+
+    void listText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("entries");
+
+        QTest::newRow("delimiters dropped, order kept") << "|\\.uk|\n  #\\.de#\n" << QStringList{"\\.uk", "\\.de"};
+        QTest::newRow("carriage returns trimmed") << "|a|\r\n|b|\r\n" << QStringList{"a", "b"};
+        QTest::newRow("blank lines skipped") << "\n   \n|a|\n\n" << QStringList{"a"};
+        QTest::newRow("one character gives an empty entry") << "|\n" << QStringList{""};
+        QTest::newRow("two delimiters give an empty entry") << "||" << QStringList{""};
+        QTest::newRow("inner white space kept") << " | a b | " << QStringList{" a b "};
+    }
+
+    void listText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, entries);
+        if (entries.contains(QString()))
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("skipping no-match pattern \"\"")));
+        QString escaped = text;
+        escaped.replace(QLatin1String("\r"), QLatin1String("&#13;"));
+        const auto config = fixture.load(ConfigFixture::list(
+            QStringLiteral("<server exactname=\"w\" type=\"whois\"><trashmasks>%1</trashmasks></server>").arg(escaped),
+            QString(), QStringLiteral("<notfoundmasks>%1</notfoundmasks>").arg(escaped)));
+        const whoisServerConfig *r = config->findConfigByName(QStringLiteral("w"));
+        QVERIFY(r);
+        QTEST(r->trashMasks, "entries");
+        QTEST(config->notFoundMaskList(), "entries");
+    }
+
+    void documentRules()
+    {
+        // Root of another name; masks listed before exact servers in the file;
+        // a second "exactservers" ignored; a later exact server of the same name
+        // replaces the earlier one.
+        const QString xml = QStringLiteral(
+            "<anything><templservers>"
+            "<server regexname=\"m\\..*\" exactname=\"both.example\" type=\"whois\"/>"
+            "<server exactname=\"only-exact-under-masks\" type=\"whois\"/>"
+            "<server regexname=\"sup\\..*\" type=\"rwhois\" superserver=\"TRUE\"/>"
+            "</templservers><exactservers>"
+            "<server exactname=\"dup\" type=\"whois\" superserver=\"true\"><domquery>first</domquery></server>"
+            "<server regexname=\"no-exactname\" type=\"whois\"/>"
+            "<server exactname=\"dup\" type=\"whois\"><domquery>second</domquery></server>"
+            "</exactservers><exactservers><server exactname=\"ignored\" type=\"whois\"/></exactservers>"
+            "</anything>");
+        const auto config = fixture.load(xml);
+        QVERIFY(config->isInitialized());
+        QCOMPARE(config->exactServerMap().size(), size_t(1));
+        QCOMPARE(config->findConfigByName(QStringLiteral("dup"))->domQuery, QStringLiteral("second"));
+        QVERIFY(!config->findConfigByName(QStringLiteral("ignored")));
+        // Both names under templservers: the exact name, kept among the masks.
+        QCOMPARE(config->maskServerList().size(), size_t(2));
+        QCOMPARE(config->maskServerList().front()->name, QStringLiteral("both.example"));
+        QVERIFY(config->maskServerList().front()->isExact);
+        // Mask servers are read after exact servers, so the marked mask wins.
+        const whoisServerConfig *super = config->getSuperServer();
+        QVERIFY(super);
+        QCOMPARE(super->name, QStringLiteral("sup\\..*"));
+        QCOMPARE(config->configDate(), QDateTime(QDate(1975, 1, 10), QTime(12, 20)));
+    }
+
+    void replacedSuperServerStaysValid()
+    {
+        const auto config = fixture.load(ConfigFixture::list(QStringLiteral(
+            "<server exactname=\"dup\" type=\"whois\" superserver=\"true\"><domquery>first</domquery></server>"
+            "<server exactname=\"dup\" type=\"whois\"><domquery>second</domquery></server>")));
+        const whoisServerConfig *super = config->getSuperServer();
+        QVERIFY(super);
+        QCOMPARE(super->domQuery, QStringLiteral("first"));
+    }
+
+    void listDate_data()
+    {
+        QTest::addColumn<QString>("attribute");
+        QTest::addColumn<QDateTime>("date");
+        QTest::newRow("given") << "datetime=\"2024-03-01 10:30\"" << QDateTime(QDate(2024, 3, 1), QTime(10, 30));
+        QTest::newRow("absent") << "" << QDateTime(QDate(1975, 1, 10), QTime(12, 20));
+        QTest::newRow("unparsable") << "datetime=\"yesterday\"" << QDateTime(QDate(1975, 1, 10), QTime(12, 20));
+    }
+
+    void listDate()
+    {
+        QFETCH(QString, attribute);
+        const auto config = fixture.load(QStringLiteral("<orvalisconfig %1/>").arg(attribute));
+        QVERIFY(config->isInitialized());
+        QTEST(config->configDate(), "date");
+    }
+
+    void refusedDocuments_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QByteArray laughs = "<?xml version=\"1.0\"?><!DOCTYPE l [<!ENTITY a \"aaaaaaaaaaaaaaaaaaaa\">";
+        for (int i = 1; i < 12; ++i)
+            laughs += QStringLiteral("<!ENTITY %1 \"&%2;&%2;&%2;&%2;&%2;&%2;&%2;&%2;&%2;&%2;\">")
+                          .arg(QChar('a' + i))
+                          .arg(QChar('a' + i - 1))
+                          .toLatin1();
+        laughs += "]><orvalisconfig><notfoundmasks>&l;</notfoundmasks></orvalisconfig>";
+        QTest::newRow("entity expansion") << laughs;
+        QTest::newRow("plain document type") << QByteArray("<!DOCTYPE orvalisconfig><orvalisconfig/>");
+        QTest::newRow("malformed") << QByteArray("<orvalisconfig><exactservers></orvalisconfig>");
+        QTest::newRow("undeclared entity") << QByteArray("<orvalisconfig>&x;</orvalisconfig>");
+        QTest::newRow("deep nesting") << QByteArray("<a>").repeated(200000) + QByteArray("</a>").repeated(200000);
+        QTest::newRow("oversized") << QByteArray("<orvalisconfig>")
+                                          + QByteArray(ServerListDocument::maxFileSize, ' ')
+                                          + QByteArray("</orvalisconfig>");
+        QTest::newRow("empty") << QByteArray();
+    }
+
+    void refusedDocuments()
+    {
+        QFETCH(QByteArray, data);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Server list .* not read")));
+        orvalisConfig config;
+        config.initializeFrom(fixture.writeBytes(data));
+        QVERIFY(!config.isInitialized());
+        QVERIFY(!config.findConfigByDomainName(QStringLiteral("example.com"), true, true));
+        // The same refusal for the DOM entry point the updater uses.
+        QDomDocument doc;
+        QVERIFY(!ServerListDocument::parse(data, doc));
+    }
+
+    void failedReadIsRetried()
+    {
+        const QString path = fixture.writeBytes("<orvalisconfig><broken");
+        orvalisConfig config;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not read")));
+        config.initializeFrom(path);
+        QVERIFY(!config.isInitialized());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(ConfigFixture::list(QStringLiteral("<server exactname=\"w\" type=\"whois\"/>")).toUtf8());
+        file.close();
+        config.initializeFrom(path);
+        QVERIFY(config.isInitialized());
+        QVERIFY(config.findConfigByName(QStringLiteral("w")));
+    }
+
+    // The streaming reader and the DOM entry points give the same records.
+    void streamMatchesDom_data()
+    {
+        QTest::addColumn<QString>("xml");
+        QTest::newRow("odd text") << ConfigFixture::list(QStringLiteral(
+            "<server exactname=\"a\" type=\"whois\" port=\" 44 \"><domquery>  </domquery>"
+            "<handlequery> x <!-- c --> y </handlequery><path><![CDATA[ ]]></path>"
+            "<prestrip>a &amp; b<?pi x?> c</prestrip><ipadjustment><b> </b>z</ipadjustment>"
+            "<domains>\n |\\.a|\n |b| </domains><other>ignored</other></server>"
+            "<server exactname=\"b\" regexname=\"r\" type=\"rwhois\" truncdomain=\"+3\"/>"
+            "<skipped/><server regexname=\"only-regex\" type=\"whois\"/>"),
+            QStringLiteral("<server regexname=\"m.*\" type=\"httpget\" stripHtml=\"stupid\"/>"
+                           "<server exactname=\"e\" regexname=\"e2\" type=\"whois\"/>"));
+        QTest::newRow("generated list") << ServerListGenerator(5).generate(200, 10);
+    }
+
+    void streamMatchesDom()
+    {
+        QFETCH(QString, xml);
+        const auto streamed = fixture.load(xml);
+        QVERIFY(streamed->isInitialized());
+
+        QDomDocument doc;
+        QVERIFY(ServerListDocument::parse(xml.toUtf8(), doc));
+        orvalisConfig dom;
+        QDomElement exact = doc.documentElement().firstChildElement(QStringLiteral("exactservers"));
+        QDomElement masks = doc.documentElement().firstChildElement(QStringLiteral("templservers"));
+        dom.loadExactServers(exact);
+        dom.loadMaskServers(masks);
+
+        QCOMPARE(streamed->exactServerMap().size(), dom.exactServerMap().size());
+        for (const auto &[name, record] : dom.exactServerMap()) {
+            const auto it = streamed->exactServerMap().find(name);
+            QVERIFY(it != streamed->exactServerMap().end());
+            QVERIFY2(*it->second == *record, qPrintable(name));
+        }
+        QCOMPARE(streamed->maskServerList().size(), dom.maskServerList().size());
+        for (size_t i = 0; i < dom.maskServerList().size(); ++i)
+            QVERIFY(*streamed->maskServerList()[i] == *dom.maskServerList()[i]);
+    }
+
+    void badPatternsNeverMatchEverything()
+    {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("skipping no-match pattern \"\"")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("skipping no-match pattern \"a\\*\"")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("invalid no-match pattern")));
+        const auto config = fixture.load(ConfigFixture::list(
+            QStringLiteral("<server exactname=\"bad\" type=\"whois\"><domains>|(|\n|[|</domains>"
+                           "<handles>|(|</handles></server>"
+                           "<server exactname=\"good\" type=\"whois\"><domains>|\\.uk|</domains></server>"),
+            QString(), QStringLiteral("<notfoundmasks>||\n|a*|\n|(|\n|No match|</notfoundmasks>")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("invalid domain pattern")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("invalid domain pattern")));
+        QCOMPARE(config->findConfigByDomainName(QStringLiteral("x.uk"), false, false)->name, QStringLiteral("good"));
+        QVERIFY(!config->findConfigByDomainName(QStringLiteral("x.de"), false, false));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("invalid handle pattern")));
+        QVERIFY(!config->findConfigByHandle(QStringLiteral("("), false));
+        // "", "a*" would be found in every answer; "(" does not compile.
+        QVERIFY(!config->isNotFoundAnswer({QStringLiteral("Domain: example.com")}));
+        QVERIFY(config->isNotFoundAnswer({QStringLiteral("no MATCH for example.com")}));
+    }
+
+    void abandonedMatchDisablesPattern()
+    {
+        const auto config = fixture.load(ConfigFixture::list(
+            QString(), QString(), QStringLiteral("<notfoundmasks>|(\\w+\\s?)+$|\n|^NOT FOUND|</notfoundmasks>")));
+        const QStringList answer{QString(30000, QLatin1Char('a')) + QLatin1Char('!')};
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("exceeded the matching limit")));
+        QVERIFY(!config->isNotFoundAnswer(answer));
+        // Disabled from now on: no second attempt, no second warning, and the
+        // other patterns still work.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        QVERIFY(!config->isNotFoundAnswer(answer));
+        QVERIFY(config->isNotFoundAnswer({QStringLiteral("NOT FOUND")}));
+    }
+};
+
+KESTOVA_TEST_MAIN(tst_serverlistreader)
+#include "tst_serverlistreader.moc"
