@@ -12,14 +12,11 @@
 #include "app/AboutDialog.h"
 #include "app/NewVersionEvent.h"
 #include "common/AppSettings.h"
+#include "preferences/whoisPreferencesDialog.h"
 #include "update/CheckingUpdatesDialog.h"
 #include "update/UpgradeDialog.h"
 #include "update/VersionChecker.h"
 
-#if __has_include("preferences/whoisPreferencesDialog.h")
-#include "preferences/whoisPreferencesDialog.h"
-#define KESTOVA_HAVE_PREFERENCES 1
-#endif
 
 orvalis *orvalis::firstWindow = nullptr;
 
@@ -192,10 +189,8 @@ void orvalis::on_actionE_xit_triggered()
 
 void orvalis::on_actionPreferences_triggered()
 {
-#ifdef KESTOVA_HAVE_PREFERENCES
     whoisPreferencesDialog dialog(this);
     dialog.exec();
-#endif
 }
 
 void orvalis::on_actionPage_Setup_triggered()

@@ -13,6 +13,7 @@
 #include "TestMain.h"
 #include "app/orvalis.h"
 #include "common/AppSettings.h"
+#include "preferences/whoisPreferencesDialog.h"
 #include "query/QWhoisRequestForm.h"
 #include "update/UpgradeDialog.h"
 
@@ -265,6 +266,29 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(bGuard);
         QCOMPARE(AppSettings::value(AppSettings::LayoutPos).toPoint(), QPoint(210, 220));
+
+        // Exit told every event loop to end, which sticks until the application
+        // loop runs again: run it once so later modal dialogs work.
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QCOMPARE(QCoreApplication::exec(), 0);
+    }
+
+    void preferencesOpenModallyOverTheWindow()
+    {
+        auto *window = new orvalis(0, nullptr, {});
+        window->show();
+        bool seen = false;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, this, [&] {
+            auto *dialog = window->findChild<whoisPreferencesDialog *>();
+            if (dialog && dialog->isVisible() && dialog->isModal()) {
+                seen = true;
+                dialog->reject();
+            }
+        });
+        closer.start(20);
+        action(window, "actionPreferences")->trigger();
+        QVERIFY(seen);
     }
 
     void minimiseDisablesItsActionUntilShown()
