@@ -65,7 +65,7 @@ QString KsvSynopsisComposer::plainText(const KsvSynopsisSectionList &sections)
 QString KsvSynopsisComposer::htmlToText(const QString &html)
 {
     static const QRegularExpression lineBreak(
-        QStringLiteral("<br\\s*/?>|</tr>|</table>"), QRegularExpression::CaseInsensitiveOption);
+        QStringLiteral("<br\\s*/?>|</tr>|<table\\b[^>]*>|</table>"), QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression cellEnd(QStringLiteral("</td>"),
                                             QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
@@ -81,11 +81,17 @@ QString KsvSynopsisComposer::htmlToText(const QString &html)
     text.replace(QLatin1String("&#39;"), QLatin1String("'"));
     text.replace(QLatin1String("&amp;"), QLatin1String("&"));
 
+    // Values keep the blanks the routing service sent; text needs none of them.
     QStringList lines;
-    for (QString line : text.split(QLatin1Char('\n'))) {
-        line = line.trimmed();
-        if (!line.isEmpty())
-            lines.append(line);
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        QStringList cells;
+        for (const QString &cell : line.split(QLatin1Char('\t'))) {
+            const QString value = cell.simplified();
+            if (!value.isEmpty())
+                cells.append(value);
+        }
+        if (!cells.isEmpty())
+            lines.append(cells.join(QLatin1Char('\t')));
     }
     return lines.join(QLatin1Char('\n'));
 }

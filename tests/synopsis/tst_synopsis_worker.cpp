@@ -1,10 +1,14 @@
 #include <QtTest>
 
+#include "FakeDnsLookup.h"
 #include "FakeHostResolver.h"
+#include "FakeWhoisServer.h"
 #include "FakeRoutingServer.h"
 #include "TestMain.h"
 #include "common/AppSettings.h"
+#include "synopsis/KsvSynopsisBatch.h"
 #include "synopsis/KsvSynopsisEvent.h"
+#include "synopsis/KsvWhoisExchange.h"
 #include "synopsis/KsvSynopsisStore.h"
 #include "synopsis/KsvSynopsisThread.h"
 
@@ -82,6 +86,9 @@ private slots:
     void routingAnswerMarkupStaysText();
     void mapLinkNamesTheEmailAddress();
     void newRequestDuringRunResetsThenProgresses();
+    void exchangeCapsAndCleansTheAnswer();
+    void batchPrintsTheSectionsAsText();
+    void batchWithoutMailServer();
 
 private:
     void run(const KsvSynopsisRequest &request);
@@ -402,6 +409,79 @@ void tst_SynopsisWorker::newRequestDuringRunResetsThenProgresses()
              qMakePair(int(KsvSynopsisThread::SynopsisProgress), QString("Generating synopsis...")));
     QCOMPARE(store->recordCount(), 1);
     QVERIFY(store->record(0)->routingParts.first().contains("192.0.2.80"));
+}
+
+void tst_SynopsisWorker::exchangeCapsAndCleansTheAnswer()
+{
+    FakeWhoisServer server;
+    server.setReply("small", FakeWhoisReply::answer("city: K\xc3\xb8ge\r\nx\n"));
+    server.setReply("huge", FakeWhoisReply::answer(QByteArray(300 * 1024, 'a')));
+
+    QString errorText;
+    int errorCode = 0;
+    QStringList lines;
+    QCOMPARE(KsvWhoisExchange::request(server.host(), server.port(), "small", 2000, errorText,
+                                       errorCode, lines),
+             0);
+    QCOMPARE(lines, QStringList({"city: K ge\r", "x", ""}));
+    QCOMPARE(server.received().value(0), QByteArray("small\r\n"));
+
+    QCOMPARE(KsvWhoisExchange::request(server.host(), server.port(), "huge", 2000, errorText,
+                                       errorCode, lines),
+             0);
+    QCOMPARE(lines.size(), 1);
+    QCOMPARE(lines.first().size(), KsvWhoisExchange::maxAnswerBytes);
+
+    QCOMPARE(KsvWhoisExchange::request("127.0.0.1", FakeRoutingServer::closedPort(), "x", 2000,
+                                       errorText, errorCode, lines),
+             -1);
+    QCOMPARE(errorCode, int(QAbstractSocket::ConnectionRefusedError));
+}
+
+void tst_SynopsisWorker::batchPrintsTheSectionsAsText()
+{
+    resolver->addName("mx.example", entry("mx.example", {"192.0.2.90"}));
+    routing->setAnswer("192.0.2.90", "prefix: 192.0.2.0/24\norg-name: Mail <Org>\ncity: Oslo\n");
+    auto *dns = new FakeDnsLookup;
+    dns->setMailExchangers("example.com", {{"mx.example", 10}});
+
+    KsvSynopsisBatch batch;
+    batch.setDnsLookup(dns);
+    batch.setResolver(resolver);
+    batch.setTimeoutOverride(2000);
+    QCOMPARE(batch.plainText(), QString("There is no synopsis data."));
+    QVERIFY(batch.run("user@example.com"));
+
+    QCOMPARE(batch.plainText(),
+             QString("E-MAIL\n"
+                     "One mail exchanger was found for the e-mail address user@example.com.\n"
+                     "Mail Exchangers (DNS MX records) for example.com:\n"
+                     "Hostname\tIP Address\tPreference\n"
+                     "(lower = more specific)\n"
+                     "mx.example\t192.0.2.90\t10\n"
+                     "DNS\n"
+                     "One DNS address record was found for the hostname mx.example (192.0.2.90).\n"
+                     "Forward DNS (A-records)\t192.0.2.90\n"
+                     "Reverse DNS (PTR-record)\tmx.example\n"
+                     "ROUTING\n"
+                     "The IP address 192.0.2.90 is part of the network prefix 192.0.2.0/24 whose origin "
+                     "autonomous system is 0.\n"
+                     "LOCATION\n"
+                     "City:\tOslo\n"
+                     "INTERCEPT\n"
+                     "The best point of lawful intercept is within the facilities of Mail <Org>.\n"));
+}
+
+void tst_SynopsisWorker::batchWithoutMailServer()
+{
+    auto *dns = new FakeDnsLookup;
+    KsvSynopsisBatch batch;
+    batch.setDnsLookup(dns);
+    QVERIFY(!batch.run("user@nothing.example"));
+    QCOMPARE(dns->calls, (QStringList {"MX nothing.example", "A nothing.example"}));
+    QCOMPARE(batch.errorText(), QString("There is currently no mail server associated\nwith nothing.example"));
+    QCOMPARE(batch.plainText(), QString("There is no synopsis data."));
+    QVERIFY(routing->queries.isEmpty());
 }
 
 KESTOVA_TEST_MAIN(tst_SynopsisWorker)
