@@ -3,6 +3,7 @@
 
 #include "app/orvalis.h"
 #include "common/AppSettings.h"
+#include "config/WhoIsConfigUpdateThread.h"
 
 int main(int argc, char **argv)
 {
@@ -23,6 +24,11 @@ int main(int argc, char **argv)
     window->show();
 
     QObject::connect(&app, &QGuiApplication::lastWindowClosed, &app, &QCoreApplication::quit);
+
+    // One server-list check per program start, in the background; this handle
+    // keeps the shared updater alive until the event loop has ended.
+    WhoIsConfigUpdateThread updater;
+    updater.startUpdate();
 
     return app.exec();
 }
