@@ -11,7 +11,7 @@ void LogLineMarker::reload()
     const QString styles[3] = {AppSettings::stringValue(AppSettings::InfMsgFont),
                                AppSettings::stringValue(AppSettings::WrnMsgFont),
                                AppSettings::stringValue(AppSettings::ErrMsgFont)};
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard lock(m_mutex);
     for (int i = 0; i < 3; ++i) {
         m_colours[i] = colours[i];
         m_styles[i] = styles[i];
@@ -23,7 +23,7 @@ QString LogLineMarker::mark(Kind kind, const QString &lineTemplate, const QStrin
     QString style;
     QString colourName;
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard lock(m_mutex);
         style = m_styles[kind];
         colourName = m_colours[kind].name();
     }
@@ -35,12 +35,12 @@ QString LogLineMarker::mark(Kind kind, const QString &lineTemplate, const QStrin
 
 QColor LogLineMarker::colour(Kind kind) const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard lock(m_mutex);
     return m_colours[kind];
 }
 
 QString LogLineMarker::style(Kind kind) const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard lock(m_mutex);
     return m_styles[kind];
 }

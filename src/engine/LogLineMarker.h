@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QColor>
-#include <QMutex>
 #include <QString>
+
+#include <mutex>
 
 // The colours and font styles of the three kinds of marked log lines, and the
 // marking itself. reload() runs in the GUI thread while the worker thread marks
@@ -25,7 +26,7 @@ public:
     QString style(Kind kind) const;
 
 private:
-    mutable QMutex m_mutex;
+    mutable std::mutex m_mutex;
     QColor m_colours[3];
     QString m_styles[3];
 };

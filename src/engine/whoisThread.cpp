@@ -25,24 +25,27 @@ whoisThread::~whoisThread()
 {
     {
         // Under the lock, so a worker about to wait cannot miss the wake-up.
-        QMutexLocker lock(&requestLock);
+        std::lock_guard lock(requestLock);
         m_quit.store(true, std::memory_order_release);
-        requestCondition.wakeAll();
+        requestCondition.notify_all();
     }
     // A request in progress finishes its current exchange first; transports
     // stop reading as soon as they see the quit flag.
     wait();
+    // Pairs with the run's last unlock: whatever the run touched happened
+    // before the members below are destroyed.
+    std::lock_guard lock(requestLock);
 }
 
 void whoisThread::whoisQuery(const QString &host, quint16 port, const QString &query)
 {
-    QMutexLocker lock(&requestLock);
+    std::lock_guard lock(requestLock);
     pending = Request{host, port, query};
     hasPending = true;
     if (runActive) {
         // The run is waiting, or is about to look for a pending request
         // before it waits or ends: either way it picks this one up.
-        requestCondition.wakeOne();
+        requestCondition.notify_one();
         return;
     }
     // The previous run (if any) has decided to end and holds no lock any
@@ -54,7 +57,7 @@ void whoisThread::whoisQuery(const QString &host, quint16 port, const QString &q
 
 void whoisThread::getWhoisServersList(QStringList &list, bool reload)
 {
-    QMutexLocker lock(&configurationLock);
+    std::lock_guard lock(configurationLock);
     if (reload) {
         guiConfiguration.reInitialize();
         // The worker's copy is reloaded at the start of its next request,
@@ -66,7 +69,7 @@ void whoisThread::getWhoisServersList(QStringList &list, bool reload)
 
 QString whoisThread::getFullFallbackName()
 {
-    QMutexLocker lock(&configurationLock);
+    std::lock_guard lock(configurationLock);
     const whoisServerConfig *fallback = guiConfiguration.getSuperServer();
     if (!fallback)
         return QString(); // matches no entry of the window's server chooser
@@ -75,13 +78,13 @@ QString whoisThread::getFullFallbackName()
 
 void whoisThread::addUserServer(const QString &name)
 {
-    QMutexLocker lock(&configurationLock);
+    std::lock_guard lock(configurationLock);
     guiConfiguration.addUserServer(name);
 }
 
 void whoisThread::configurationIsUpdated()
 {
-    QMutexLocker lock(&configurationLock);
+    std::lock_guard lock(configurationLock);
     configurationUpdated = true;
 }
 
@@ -101,7 +104,7 @@ QStringList whoisThread::separatorFragments()
 
 void whoisThread::run()
 {
-    QMutexLocker lock(&requestLock);
+    std::unique_lock lock(requestLock);
     for (;;) {
         const Request request = pending;
         hasPending = false;
@@ -112,7 +115,7 @@ void whoisThread::run()
         lock.unlock();
 
         {
-            QMutexLocker configLock(&configurationLock);
+            std::lock_guard configLock(configurationLock);
             if (configurationUpdated) {
                 configurationUpdated = false;
                 configuration.reInitialize();
@@ -126,7 +129,7 @@ void whoisThread::run()
         for (const QString &fragment : separatorFragments())
             Q_EMIT message(fragment);
 
-        lock.relock();
+        lock.lock();
         if (result < 0) {
             Q_EMIT error(errorCode, errorText);
             Q_EMIT finished();
@@ -139,8 +142,7 @@ void whoisThread::run()
             return;
         }
         Q_EMIT finished();
-        while (!hasPending && !quitRequested())
-            requestCondition.wait(&requestLock);
+        requestCondition.wait(lock, [this] { return hasPending || quitRequested(); });
         if (quitRequested()) {
             runActive = false;
             return;

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QMutex>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QThread>
-#include <QWaitCondition>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 #include "common/QGlobalWhoisSignalProvider.h"
 #include "config/orvalisConfig.h"
@@ -112,9 +112,11 @@ private:
     int requestTimeout() const;
     void reportCut(bool truncated, bool timeLimitHit);
 
-    QMutex requestLock;
-    QMutex configurationLock;
-    QWaitCondition requestCondition;
+    // Standard locks rather than QMutex/QWaitCondition: the thread sanitizer
+    // sees these, and the run's hand-over is checked with it.
+    std::mutex requestLock;
+    std::mutex configurationLock;
+    std::condition_variable requestCondition;
     std::atomic<bool> m_quit{false};
     orvalisConfig configuration;
     orvalisConfig guiConfiguration;

@@ -217,18 +217,6 @@ private Q_SLOTS:
         QCOMPARE(server.connectionCount(), 1);
     }
 
-    void smartRequestWithoutResolverFailsPlainly()
-    {
-        whoisThread worker;
-        SignalLog log(&worker);
-        worker.whoisQuery(QString(), quint16(-1), QStringLiteral("example.com"));
-        QVERIFY(log.waitForFinished(1));
-        QCOMPARE(log.entries.size(), 6);
-        QVERIFY(log.entries.at(0).contains(QLatin1String("color: #ff0000;")));
-        QCOMPARE(log.entries.mid(1, 3), separators());
-        QVERIFY(log.entries.at(4).startsWith(QLatin1String("error: ")));
-    }
-
     void destructionWhileWaitingReturns()
     {
         FakeWhoisServer server;

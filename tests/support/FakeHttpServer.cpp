@@ -1,9 +1,15 @@
 #include "FakeHttpServer.h"
 
-#include <QDeadlineTimer>
-#include <QMetaObject>
+#include <QEventLoop>
+#include <QTimer>
 
 #include "FakeHttpServerCore.h"
+
+using Lock = std::unique_lock<std::mutex>;
+
+namespace {
+constexpr int stopPollMs = 10;
+}
 
 QByteArray FakeHttpRequest::header(const QByteArray &name) const
 {
@@ -27,62 +33,77 @@ FakeHttpServer::FakeHttpServer(const QHostAddress &address)
     : m_address(address)
 {
     m_defaultReply = FakeHttpReply::withStatus(404, "Not Found", "<html><body>not here</body></html>");
-    m_core = new FakeHttpServerCore(this);
-    m_core->moveToThread(&m_thread);
-    QObject::connect(&m_thread, &QThread::finished, m_core, &QObject::deleteLater);
-    m_thread.setObjectName(QStringLiteral("FakeHttpServer"));
-    m_thread.start();
-    QMetaObject::invokeMethod(
-        m_core, [this] { return m_core->listen(m_address); }, Qt::BlockingQueuedConnection,
-        &m_port);
+    m_thread = std::thread([this] { threadMain(); });
+    Lock lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_listening; });
     Q_ASSERT_X(m_port != 0, "FakeHttpServer", "cannot listen on the loopback address");
 }
 
 FakeHttpServer::~FakeHttpServer()
 {
-    QMetaObject::invokeMethod(m_core, [this] { m_core->shutdown(); }, Qt::BlockingQueuedConnection);
-    m_thread.quit();
-    m_thread.wait();
+    m_stop.store(true);
+    m_thread.join();
+}
+
+void FakeHttpServer::threadMain()
+{
+    // The loop first: it gives this thread the event dispatcher the server's
+    // socket notifiers need.
+    QEventLoop loop;
+    FakeHttpServerCore core(this);
+    const quint16 port = core.listen(m_address);
+    {
+        Lock lock(m_mutex);
+        m_port = port;
+        m_listening = true;
+    }
+    m_changed.notify_all();
+    QTimer stopPoll;
+    QObject::connect(&stopPoll, &QTimer::timeout, &loop, [this, &loop] {
+        if (m_stop.load())
+            loop.quit();
+    });
+    stopPoll.start(stopPollMs);
+    loop.exec();
+    core.shutdown();
 }
 
 void FakeHttpServer::setReply(const QByteArray &target, const FakeHttpReply &reply)
 {
-    QMutexLocker lock(&m_mutex);
+    Lock lock(m_mutex);
     m_replies.insert(target, reply);
 }
 
 void FakeHttpServer::setDefaultReply(const FakeHttpReply &reply)
 {
-    QMutexLocker lock(&m_mutex);
+    Lock lock(m_mutex);
     m_defaultReply = reply;
 }
 
 QList<FakeHttpRequest> FakeHttpServer::requests() const
 {
-    QMutexLocker lock(&m_mutex);
+    Lock lock(m_mutex);
     return m_requests;
 }
 
 bool FakeHttpServer::waitForRequests(int count, int timeoutMs) const
 {
-    QDeadlineTimer deadline(timeoutMs);
-    QMutexLocker lock(&m_mutex);
-    while (m_requests.size() < count) {
-        if (!m_changed.wait(&m_mutex, deadline))
-            return m_requests.size() >= count;
-    }
-    return true;
+    Lock lock(m_mutex);
+    return m_changed.wait_until(lock,
+                                std::chrono::steady_clock::now()
+                                    + std::chrono::milliseconds(timeoutMs),
+                                [&] { return m_requests.size() >= count; });
 }
 
 FakeHttpReply FakeHttpServer::replyFor(const QByteArray &target) const
 {
-    QMutexLocker lock(&m_mutex);
+    Lock lock(m_mutex);
     return m_replies.value(target, m_defaultReply);
 }
 
 void FakeHttpServer::addRequest(const FakeHttpRequest &request)
 {
-    QMutexLocker lock(&m_mutex);
+    Lock lock(m_mutex);
     m_requests.append(request);
-    m_changed.wakeAll();
+    m_changed.notify_all();
 }

@@ -4,11 +4,13 @@
 #include <QHash>
 #include <QHostAddress>
 #include <QList>
-#include <QMutex>
 #include <QPair>
 #include <QString>
-#include <QThread>
-#include <QWaitCondition>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 class FakeHttpServerCore;
 
@@ -60,6 +62,7 @@ struct FakeHttpRequest
 // An HTTP/1.1 server on a loopback address with a port the OS picks. Its
 // sockets live in a thread of their own, so the client under test may block in
 // any thread. Each answer closes its connection. All members are thread-safe.
+// The thread and its locks are standard ones the thread sanitizer can follow.
 class FakeHttpServer
 {
 public:
@@ -84,13 +87,16 @@ private:
     FakeHttpReply replyFor(const QByteArray &target) const;
     void addRequest(const FakeHttpRequest &request);
 
+    void threadMain();
+
     QHostAddress m_address;
     quint16 m_port = 0;
-    QThread m_thread;
-    FakeHttpServerCore *m_core = nullptr;
-    mutable QMutex m_mutex;
-    mutable QWaitCondition m_changed;
+    bool m_listening = false;
+    std::atomic<bool> m_stop{false};
+    mutable std::mutex m_mutex;
+    mutable std::condition_variable m_changed;
     QHash<QByteArray, FakeHttpReply> m_replies;
     FakeHttpReply m_defaultReply;
     QList<FakeHttpRequest> m_requests;
+    std::thread m_thread;
 };

@@ -4,10 +4,12 @@
 #include <QHash>
 #include <QHostAddress>
 #include <QList>
-#include <QMutex>
 #include <QString>
-#include <QThread>
-#include <QWaitCondition>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 class FakeWhoisServerCore;
 
@@ -34,6 +36,7 @@ struct FakeWhoisReply
 // A WHOIS server on a loopback address with a port the OS picks. Its sockets
 // live in a thread of their own, so the client under test may block in any
 // thread, the test's included. All members are safe to call from any thread.
+// The thread and its locks are standard ones the thread sanitizer can follow.
 class FakeWhoisServer
 {
 public:
@@ -78,11 +81,14 @@ private:
     void appendReceived(int index, const QByteArray &bytes);
     void connectionClosed();
 
+    void threadMain();
+
     QHostAddress m_address;
     quint16 m_port = 0;
-    QThread m_thread;
-    FakeWhoisServerCore *m_core = nullptr;
-    mutable QMutex m_mutex;
-    mutable QWaitCondition m_changed;
+    bool m_listening = false;
+    std::atomic<bool> m_stop{false};
+    mutable std::mutex m_mutex;
+    mutable std::condition_variable m_changed;
     State m_state;
+    std::thread m_thread;
 };
