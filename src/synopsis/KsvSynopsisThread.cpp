@@ -43,14 +43,15 @@ KsvSynopsisThread::KsvSynopsisThread(QObject *receiver, KsvSynopsisStore *store,
 
 KsvSynopsisThread::~KsvSynopsisThread()
 {
-    if (!waitForWorkEnd(0)) {
-        stopRequested = true;
-        waitForWorkEnd(ULONG_MAX);
-    }
+    // Quit replaces a pending run, so none can start once the stop is set.
     {
         QMutexLocker lock(&commandMutex);
         command = Quit;
         commandCondition.wakeAll();
+    }
+    if (!waitForWorkEnd(0)) {
+        stopRequested = true;
+        waitForWorkEnd(ULONG_MAX);
     }
     wait();
 }
@@ -125,6 +126,9 @@ void KsvSynopsisThread::run()
             taken = command;
             command = None;
             if (taken == Work) {
+                // Cleared here, under the lock, rather than once the run is under
+                // way: a stop requested as soon as `working` shows must not be lost.
+                stopRequested = false;
                 QMutexLocker workLock(&workMutex);
                 working = true;
             }
@@ -163,7 +167,6 @@ int KsvSynopsisThread::timeout() const
 
 void KsvSynopsisThread::GenerateAll()
 {
-    stopRequested = false;
     postMessage(tr("Generating synopsis..."));
     store->emailResult = request.emailMode;
 

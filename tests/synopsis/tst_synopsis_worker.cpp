@@ -86,6 +86,7 @@ private slots:
     void routingAnswerMarkupStaysText();
     void mapLinkNamesTheEmailAddress();
     void newRequestDuringRunResetsThenProgresses();
+    void destructionStopsTheRun();
     void exchangeCapsAndCleansTheAnswer();
     void batchPrintsTheSectionsAsText();
     void batchWithoutMailServer();
@@ -409,6 +410,21 @@ void tst_SynopsisWorker::newRequestDuringRunResetsThenProgresses()
              qMakePair(int(KsvSynopsisThread::SynopsisProgress), QString("Generating synopsis...")));
     QCOMPARE(store->recordCount(), 1);
     QVERIFY(store->record(0)->routingParts.first().contains("192.0.2.80"));
+}
+
+void tst_SynopsisWorker::destructionStopsTheRun()
+{
+    resolver->addName("slow.example", entry("slow.example", {"192.0.2.70", "192.0.2.71"}));
+    routing->setDelay(3000);
+    worker->setTimeoutOverride(10000);
+    worker->NewRequest(KsvSynopsisRequest::forHost("slow.example"));
+    QTRY_VERIFY(recorder->progress().contains("Generating routing synopsis..."));
+
+    worker.reset();
+    QCoreApplication::processEvents();
+    QCOMPARE(recorder->types().last(), int(KsvSynopsisThread::SynopsisReset));
+    QVERIFY(!recorder->types().contains(int(KsvSynopsisThread::SynopsisFinished)));
+    QCOMPARE(store->recordCount(), 0);
 }
 
 void tst_SynopsisWorker::exchangeCapsAndCleansTheAnswer()
