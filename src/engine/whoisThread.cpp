@@ -3,6 +3,7 @@
 #include "common/AppSettings.h"
 #include "config/whoisServerConfig.h"
 #include "engine/ResponseFilters.h"
+#include "engine/SmartResolver.h"
 #include "engine/WhoisTransport.h"
 
 whoisThread::whoisThread(QObject *parent)
@@ -178,20 +179,18 @@ int whoisThread::whoisMain(QString host, quint16 port, QString query, QString &e
 
 int whoisThread::smartMain(const QString &query, QString &errorText, int &errorCode)
 {
-    // Smart resolution is a class of its own (SmartResolver) that receives
-    // this worker: its transports, filters, log helpers, configuration and
-    // quit flag. Until it is part of the build a smart request fails plainly.
-    Q_UNUSED(query);
-    emitMarked(LogLineMarker::Error,
-               tr("> <span style=\"%1 color: %2;\">Automatic server choice is not available; "
-                  "choose a server</span>"));
-    errorText = tr("Automatic server choice is not available");
-    errorCode = -1;
-    return -2;
+    return SmartResolver(*this).resolve(query, errorText, errorCode);
+}
+
+void whoisThread::setTimeoutOverride(int ms)
+{
+    m_timeoutOverride.store(ms, std::memory_order_release);
 }
 
 int whoisThread::requestTimeout() const
 {
+    if (const int override = m_timeoutOverride.load(std::memory_order_acquire); override > 0)
+        return override;
     // A stored zero or negative value would make every wait unbounded.
     const int timeout = AppSettings::timeout();
     return timeout > 0 ? timeout : AppSettings::defaultValue(AppSettings::Timeout).toInt();

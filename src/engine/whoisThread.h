@@ -81,6 +81,9 @@ public:
     // Set once the owner is being destroyed: stop before asking the next server.
     bool quitRequested() const { return m_quit.load(std::memory_order_acquire); }
     orvalisConfig &workerConfiguration() { return configuration; }
+    // A network time-out (ms) used in place of the stored one; 0 or less
+    // goes back to the stored value. Any thread.
+    void setTimeoutOverride(int ms);
     const LogLineMarker &logMarker() const { return styles; }
 
     // The three fragments that close every request in the log.
@@ -118,6 +121,7 @@ private:
     std::mutex configurationLock;
     std::condition_variable requestCondition;
     std::atomic<bool> m_quit{false};
+    std::atomic<int> m_timeoutOverride{0};
     orvalisConfig configuration;
     orvalisConfig guiConfiguration;
     // Guarded by requestLock.

@@ -1,0 +1,114 @@
+#include "CommandLine.h"
+
+#include <QCommandLineParser>
+
+#include "common/Version.h"
+
+CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        tr("Looks QUERY up in the WHOIS services: a domain name, an IPv4 address, an AS number,\n"
+           "a registry handle, an e-mail or a web address. Without --server the responsible\n"
+           "server is found automatically, as \"Smart (Automatic)\" does in the window.\n"
+           "\n"
+           "Exit status: 0 an answer was shown, 1 no records or ambiguous query,\n"
+           "2 a network failure, 64 a usage error."));
+    const QCommandLineOption server(
+        {QStringLiteral("s"), QStringLiteral("server")},
+        tr("Ask this server directly (port 43 when none), exactly as the window does with a "
+           "named server."),
+        tr("HOST[:PORT]"));
+    const QCommandLineOption config({QStringLiteral("c"), QStringLiteral("config")},
+                                    tr("Use this server list file instead of the user's."),
+                                    tr("FILE"));
+    const QCommandLineOption timeout({QStringLiteral("t"), QStringLiteral("timeout")},
+                                     tr("Network time-out for this run."), tr("MS"));
+    const QCommandLineOption verbose({QStringLiteral("v"), QStringLiteral("verbose")},
+                                     tr("Write the log lines as plain text to standard error."));
+    const QCommandLineOption raw({QStringLiteral("r"), QStringLiteral("raw")},
+                                 tr("Print the answers exactly as received instead of the shown "
+                                    "chunks."));
+    const QCommandLineOption explain(
+        QStringLiteral("explain"),
+        tr("Print the first server smart resolution would ask and the query it would send, then "
+           "exit without network traffic."));
+    const QCommandLineOption json(
+        QStringLiteral("json"),
+        tr("Print one JSON object: query, chunks (server and lines), log (plain text), result."));
+    const QCommandLineOption version(QStringLiteral("version"),
+                                     tr("Print the version and exit."));
+    parser.addOptions({server, config, timeout, verbose, raw, explain, json});
+    parser.addHelpOption();
+    parser.addOption(version);
+    parser.addPositionalArgument(QStringLiteral("QUERY"), tr("What to look up."));
+    m_help = parser.helpText();
+
+    if (!parser.parse(arguments))
+        return fail(parser.errorText());
+    if (parser.isSet(QStringLiteral("help")))
+        return ShowHelp;
+    if (parser.isSet(version))
+        return ShowVersion;
+
+    const QStringList positional = parser.positionalArguments();
+    if (positional.isEmpty())
+        return fail(tr("No query given."));
+    if (positional.size() > 1)
+        return fail(tr("One query only; quote a query that holds spaces."));
+    m_options.query = positional.first();
+    if (m_options.query.isEmpty())
+        return fail(tr("The query is empty."));
+
+    if (parser.isSet(server)) {
+        const QString text = parser.value(server);
+        // Host and port are split as the window splits a server name.
+        const qsizetype colon = text.indexOf(QLatin1Char(':'));
+        if (colon < 0) {
+            m_options.serverHost = text.trimmed();
+        } else {
+            m_options.serverHost = text.left(colon);
+            bool ok = false;
+            const uint port = text.mid(colon + 1).toUInt(&ok, 10);
+            if (ok && (port == 0 || port > 65535))
+                return fail(tr("Server port %1 is out of range.").arg(text.mid(colon + 1)));
+            m_options.serverPort = ok ? quint16(port) : 43;
+        }
+        if (m_options.serverHost.trimmed().isEmpty())
+            return fail(tr("The server name is empty."));
+    }
+    if (parser.isSet(config)) {
+        m_options.configFile = parser.value(config);
+        if (m_options.configFile.isEmpty())
+            return fail(tr("The server list file name is empty."));
+    }
+    if (parser.isSet(timeout)) {
+        bool ok = false;
+        m_options.timeoutMs = parser.value(timeout).toInt(&ok, 10);
+        if (!ok || m_options.timeoutMs <= 0)
+            return fail(tr("The time-out must be a positive number of milliseconds."));
+    }
+    m_options.verbose = parser.isSet(verbose);
+    m_options.raw = parser.isSet(raw);
+    m_options.json = parser.isSet(json);
+    if (parser.isSet(explain)) {
+        if (m_options.raw || m_options.json)
+            return fail(tr("--explain cannot be combined with --raw or --json."));
+        m_options.mode = CliOptions::Explain;
+    }
+    return Run;
+}
+
+QString CommandLine::versionText()
+{
+    return tr("kestova-whois %1.%2 (build %3)")
+        .arg(majorversion)
+        .arg(minorversion)
+        .arg(buildnumber);
+}
+
+CommandLine::Outcome CommandLine::fail(const QString &text)
+{
+    m_error = text;
+    return UsageError;
+}

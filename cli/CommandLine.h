@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+// What kestova-whois was asked to do.
+struct CliOptions
+{
+    enum Mode { Lookup, Explain };
+
+    Mode mode = Lookup;
+    QString query;
+    QString serverHost;  // empty: smart resolution (or the exclusive fallback)
+    quint16 serverPort = 43;
+    QString configFile;  // empty: the user's server list
+    int timeoutMs = 0;   // 0: the stored time-out
+    bool verbose = false;
+    bool raw = false;
+    bool json = false;
+};
+
+// The command line of kestova-whois: parsing and the help and version texts.
+class CommandLine
+{
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+public:
+    enum Outcome { Run, ShowHelp, ShowVersion, UsageError };
+
+    // arguments include the program name, as QCoreApplication::arguments().
+    Outcome parse(const QStringList &arguments);
+
+    const CliOptions &options() const { return m_options; }
+    // One line, without its line feed, for UsageError.
+    QString errorText() const { return m_error; }
+    QString helpText() const { return m_help; }
+    static QString versionText();
+
+private:
+    Outcome fail(const QString &text);
+
+    CliOptions m_options;
+    QString m_error;
+    QString m_help;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+// Exit statuses of kestova-whois.
+namespace ExitStatus {
+inline constexpr int Answered = 0;       // an answer was shown
+inline constexpr int NoAnswer = 1;       // no records, or the query was ambiguous
+inline constexpr int NetworkFailure = 2; // a server could not be reached or read
+inline constexpr int Usage = 64;         // the command line was wrong
+} // namespace ExitStatus

@@ -1,0 +1,60 @@
+#include "ExplainCommand.h"
+
+#include "Console.h"
+#include "ExitStatus.h"
+#include "ServerListChoice.h"
+#include "config/orvalisConfig.h"
+#include "engine/SmartResolver.h"
+#include "engine/whoisThread.h"
+
+namespace {
+
+QString serverLine(const QString &host, int port)
+{
+    return QStringLiteral("server: %1:%2\n").arg(host).arg(port);
+}
+
+} // namespace
+
+int ExplainCommand::run(const CliOptions &options)
+{
+    orvalisConfig config;
+    if (options.configFile.isEmpty()) {
+        config.initialize();
+    } else {
+        QString error;
+        if (!ServerListChoice::load(config, options.configFile, &error)) {
+            Console::err(QStringLiteral("kestova-whois: %1\n").arg(error));
+            return ExitStatus::Usage;
+        }
+    }
+
+    QString host = options.serverHost;
+    int port = options.serverPort;
+    if (host.isEmpty() && orvalisConfig::isFallbackExcusive()) {
+        if (const whoisServerConfig *fallback = config.getSuperServer()) {
+            host = fallback->name;
+            port = fallback->port;
+        }
+    }
+    if (!host.isEmpty()) {
+        // A named server gets the reduced query as it is, untrimmed.
+        Console::out(serverLine(host, port) + QStringLiteral("query: %1\n")
+                                                  .arg(whoisThread::stripUrl(options.query)));
+        return ExitStatus::Answered;
+    }
+
+    const SmartResolver::FirstRequest first = SmartResolver::firstRequest(config, options.query);
+    if (!first.server) {
+        Console::err(tr("kestova-whois: no server answers for %1\n").arg(options.query));
+        return ExitStatus::NoAnswer;
+    }
+    QString text = serverLine(first.server->name, first.server->port)
+        + QStringLiteral("query: %1\n").arg(first.query.text);
+    if (first.server->type == whoisServerConfig::HttpGet)
+        text += QStringLiteral("target: %1?%2\n").arg(first.server->path, first.query.wire);
+    else if (first.server->type == whoisServerConfig::HttpPost)
+        text += QStringLiteral("body: %1\n").arg(first.query.wire);
+    Console::out(text);
+    return ExitStatus::Answered;
+}

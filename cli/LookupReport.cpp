@@ -1,0 +1,75 @@
+#include "LookupReport.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "ExitStatus.h"
+
+namespace {
+
+QString withoutCarriageReturn(const QString &line)
+{
+    return line.endsWith(QLatin1Char('\r')) ? line.chopped(1) : line;
+}
+
+} // namespace
+
+void LookupReport::addChunk(const QString &server, const QStringList &lines)
+{
+    m_chunks << Chunk{server, lines};
+}
+
+void LookupReport::setFailure(int code, const QString &text)
+{
+    m_failed = true;
+    m_errorCode = code;
+    m_errorText = text;
+}
+
+int LookupReport::exitStatus() const
+{
+    if (m_failed)
+        return ExitStatus::NetworkFailure;
+    return m_chunks.isEmpty() ? ExitStatus::NoAnswer : ExitStatus::Answered;
+}
+
+QByteArray LookupReport::chunkText(const QString &server, const QStringList &lines)
+{
+    QString text = QLatin1Char('[') + server + QStringLiteral("]\n");
+    for (const QString &line : lines)
+        text += withoutCarriageReturn(line) + QLatin1Char('\n');
+    return text.toUtf8();
+}
+
+QByteArray LookupReport::rawText(const QString &raw)
+{
+    QByteArray bytes = raw.toUtf8();
+    if (!bytes.endsWith('\n'))
+        bytes += '\n';
+    return bytes;
+}
+
+QByteArray LookupReport::json(const QString &query, bool withRaw) const
+{
+    QJsonArray chunks;
+    for (const Chunk &chunk : m_chunks) {
+        QJsonArray lines;
+        for (const QString &line : chunk.lines)
+            lines.append(withoutCarriageReturn(line));
+        chunks.append(QJsonObject{{QStringLiteral("server"), chunk.server},
+                                  {QStringLiteral("lines"), lines}});
+    }
+    QJsonObject object{{QStringLiteral("query"), query},
+                       {QStringLiteral("chunks"), chunks},
+                       {QStringLiteral("log"), QJsonArray::fromStringList(m_log)},
+                       {QStringLiteral("result"), exitStatus()}};
+    if (m_failed) {
+        object.insert(QStringLiteral("error"),
+                      QJsonObject{{QStringLiteral("code"), m_errorCode},
+                                  {QStringLiteral("text"), m_errorText}});
+    }
+    if (withRaw)
+        object.insert(QStringLiteral("raw"), QJsonArray::fromStringList(m_raw));
+    return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// What one lookup produced, and its forms on standard output.
+class LookupReport
+{
+public:
+    void addLogLine(const QString &plainText) { m_log << plainText; }
+    void addChunk(const QString &server, const QStringList &lines);
+    void addRaw(const QString &raw) { m_raw << raw; }
+    void setFailure(int code, const QString &text);
+
+    int exitStatus() const;
+
+    // "[NAME]", then the lines without their trailing carriage returns.
+    static QByteArray chunkText(const QString &server, const QStringList &lines);
+    // The answer exactly as received, ending with a line feed.
+    static QByteArray rawText(const QString &raw);
+    // One JSON object: query, chunks, log, result (the exit status), and the
+    // network error or the raw answers when there are any.
+    QByteArray json(const QString &query, bool withRaw) const;
+
+private:
+    struct Chunk
+    {
+        QString server;
+        QStringList lines;
+    };
+    QList<Chunk> m_chunks;
+    QStringList m_raw;
+    QStringList m_log;
+    bool m_failed = false;
+    int m_errorCode = 0;
+    QString m_errorText;
+};

@@ -1,0 +1,23 @@
+#include "ServerListChoice.h"
+
+#include "config/ServerListReader.h"
+#include "config/orvalisConfig.h"
+
+bool ServerListChoice::load(orvalisConfig &config, const QString &path, QString *error)
+{
+    // Read once up front for a readable reason; the configuration would only
+    // stay empty.
+    ServerListReader::Content content;
+    QString why;
+    if (!ServerListReader::readFile(path, content, &why)) {
+        *error = tr("Cannot use the server list %1: %2").arg(path, why);
+        return false;
+    }
+    config.clearConfig();
+    config.initializeFrom(path);
+    if (!config.isInitialized()) {
+        *error = tr("Cannot use the server list %1.").arg(path);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+class orvalisConfig;
+
+// Loads the server list a run asked for with --config into a configuration,
+// in place of the user's list.
+class ServerListChoice
+{
+    Q_DECLARE_TR_FUNCTIONS(ServerListChoice)
+public:
+    // True when the file was read; otherwise error holds one line.
+    static bool load(orvalisConfig &config, const QString &path, QString *error);
+};

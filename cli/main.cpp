@@ -1,0 +1,52 @@
+#include <QCoreApplication>
+#include <QTimer>
+
+#include "CommandLine.h"
+#include "Console.h"
+#include "ExitStatus.h"
+#include "ExplainCommand.h"
+#include "LookupSession.h"
+#include "common/AppSettings.h"
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    // The window's identity, so that both read the same settings.
+    QCoreApplication::setOrganizationName(QStringLiteral("BRONSK"));
+    QCoreApplication::setOrganizationDomain(AppSettings::vendorDomain());
+    QCoreApplication::setApplicationName(QStringLiteral("KestovaPro"));
+
+    CommandLine commandLine;
+    switch (commandLine.parse(QCoreApplication::arguments())) {
+    case CommandLine::ShowHelp:
+        Console::out(commandLine.helpText());
+        return ExitStatus::Answered;
+    case CommandLine::ShowVersion:
+        Console::out(CommandLine::versionText() + QLatin1Char('\n'));
+        return ExitStatus::Answered;
+    case CommandLine::UsageError:
+        Console::err(QStringLiteral("kestova-whois: %1 (try --help)\n").arg(commandLine.errorText()));
+        return ExitStatus::Usage;
+    case CommandLine::Run:
+        break;
+    }
+
+    const CliOptions &options = commandLine.options();
+    switch (options.mode) {
+    case CliOptions::Explain:
+        return ExplainCommand::run(options);
+    case CliOptions::Lookup:
+        break;
+    }
+
+    LookupSession session(options);
+    QString error;
+    if (!session.prepare(&error)) {
+        Console::err(QStringLiteral("kestova-whois: %1\n").arg(error));
+        return ExitStatus::Usage;
+    }
+    QObject::connect(&session, &LookupSession::done, &app, &QCoreApplication::exit,
+                     Qt::QueuedConnection);
+    QTimer::singleShot(0, &session, &LookupSession::start);
+    return app.exec();
+}

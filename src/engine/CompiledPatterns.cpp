@@ -1,0 +1,57 @@
+#include "engine/CompiledPatterns.h"
+
+#include <QHash>
+#include <QMutex>
+
+namespace {
+
+// A new server list brings new patterns; the cache starts over rather than
+// growing without end.
+constexpr qsizetype maxCachedPatterns = 2048;
+
+struct Key
+{
+    QString pattern;
+    int options;
+    bool anchored;
+    friend bool operator==(const Key &, const Key &) = default;
+};
+
+size_t qHash(const Key &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.pattern, key.options, key.anchored);
+}
+
+} // namespace
+
+QRegularExpression CompiledPatterns::search(const QString &pattern, bool ignoreCase)
+{
+    return get(pattern,
+               ignoreCase ? QRegularExpression::CaseInsensitiveOption
+                          : QRegularExpression::NoPatternOption,
+               false);
+}
+
+QRegularExpression CompiledPatterns::whole(const QString &pattern)
+{
+    return get(pattern, QRegularExpression::NoPatternOption, true);
+}
+
+QRegularExpression CompiledPatterns::get(const QString &pattern,
+                                         QRegularExpression::PatternOptions options, bool anchored)
+{
+    static QMutex mutex;
+    static QHash<Key, QRegularExpression> cache;
+
+    const Key key{pattern, int(options), anchored};
+    QMutexLocker lock(&mutex);
+    if (const auto found = cache.constFind(key); found != cache.constEnd())
+        return *found;
+    if (cache.size() >= maxCachedPatterns)
+        cache.clear();
+    QRegularExpression re(anchored ? QRegularExpression::anchoredPattern(pattern) : pattern,
+                          options);
+    re.optimize();
+    cache.insert(key, re);
+    return re;
+}

@@ -1,0 +1,34 @@
+#include "engine/IdnQuery.h"
+
+#include <QStringList>
+#include <QUrl>
+
+bool IdnQuery::isInternational(const QString &name)
+{
+    for (const QChar c : name) {
+        if (c.unicode() > 127)
+            return true;
+    }
+    return false;
+}
+
+QString IdnQuery::toAscii(const QString &name)
+{
+    // The ideographic and full-width full stops separate labels as the ASCII
+    // dot does.
+    QString normalized = name;
+    for (QChar &c : normalized) {
+        if (c == QChar(0x3002) || c == QChar(0xFF0E) || c == QChar(0xFF61))
+            c = QLatin1Char('.');
+    }
+    QStringList labels = normalized.split(QLatin1Char('.'));
+    for (QString &label : labels) {
+        if (!isInternational(label))
+            continue;
+        const QByteArray ace = QUrl::toAce(label);
+        if (ace.isEmpty())
+            return QString();
+        label = QString::fromLatin1(ace);
+    }
+    return labels.join(QLatin1Char('.'));
+}

@@ -1,0 +1,40 @@
+#include "engine/QueryClassifier.h"
+
+#include <QRegularExpression>
+
+ClassifiedQuery QueryClassifier::classify(const QString &query)
+{
+    static const QRegularExpression ipv4(QRegularExpression::anchoredPattern(
+        QStringLiteral("(\\d{1,3}\\.\\d{1,3}\\.\\d{1,3}\\.\\d{1,3})(/\\d{1,2})?")));
+    static const QRegularExpression domain(
+        QRegularExpression::anchoredPattern(QStringLiteral("(\\S*)(\\.\\S*)+")));
+    static const QRegularExpression asNumber(
+        QRegularExpression::anchoredPattern(QStringLiteral("(AS)?(\\d+)")),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression prefixedAsNumber(
+        QRegularExpression::anchoredPattern(QStringLiteral("AS(\\d+)")),
+        QRegularExpression::CaseInsensitiveOption);
+
+    ClassifiedQuery result;
+    result.query = query;
+
+    if (const QRegularExpressionMatch m = ipv4.match(query); m.hasMatch()) {
+        result.kind = ClassifiedQuery::Ip;
+        result.cidrRemoved = !m.captured(2).isEmpty();
+        result.query = m.captured(1);
+        return result;
+    }
+    if (domain.match(query).hasMatch()) {
+        result.kind = ClassifiedQuery::Domain;
+        return result;
+    }
+    result.kind = ClassifiedQuery::Handle;
+    result.autonomousSystem = asNumber.match(query).hasMatch();
+    if (result.autonomousSystem) {
+        if (const QRegularExpressionMatch m = prefixedAsNumber.match(query); m.hasMatch()) {
+            result.asPrefixRemoved = true;
+            result.query = m.captured(1);
+        }
+    }
+    return result;
+}

@@ -1,0 +1,56 @@
+#include "engine/ReferralScanner.h"
+
+#include <QRegularExpression>
+
+#include "engine/CompiledPatterns.h"
+
+namespace {
+
+std::optional<quint16> portOf(const QString &text)
+{
+    bool ok = false;
+    const uint value = text.toUInt(&ok, 10);
+    if (!ok || value == 0 || value > 65535)
+        return std::nullopt;
+    return quint16(value);
+}
+
+} // namespace
+
+std::optional<Referral> ReferralScanner::find(const QStringList &lines, const QStringList &patterns,
+                                              const QString &self,
+                                              const std::function<bool(const Referral &)> &accept)
+{
+    QList<QRegularExpression> compiled;
+    compiled.reserve(patterns.size());
+    for (const QString &pattern : patterns) {
+        QRegularExpression re = CompiledPatterns::search(pattern, false);
+        if (re.isValid())
+            compiled << re;
+    }
+    if (compiled.isEmpty())
+        return std::nullopt;
+
+    for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
+        for (const QRegularExpression &re : compiled) {
+            const QRegularExpressionMatch m = re.match(*line);
+            if (!m.hasMatch())
+                continue;
+            Referral referral;
+            referral.host = m.captured(1);
+            if (referral.host.isEmpty() || referral.host == self)
+                continue;
+            // Capture 2 counts only when the pattern has one.
+            const QString portText = re.captureCount() >= 2 ? m.captured(2) : QString();
+            referral.shownName = portText.isEmpty()
+                ? referral.host
+                : referral.host + QLatin1Char(':') + portText;
+            if (!portText.isEmpty())
+                referral.port = portOf(portText);
+            if (accept && !accept(referral))
+                continue;
+            return referral;
+        }
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+// A referral to a more specific server found in an answer.
+struct Referral
+{
+    QString host;               // capture 1
+    QString shownName;          // host, or host:capture 2 when capture 2 is not empty
+    std::optional<quint16> port; // from capture 2 when it is a port number
+};
+
+class ReferralScanner
+{
+public:
+    // Scans the lines from the last to the first, trying the patterns in list
+    // order on each (case-sensitive, anywhere in the line). A match naming
+    // `self`, or with an empty capture 1, is passed over, and so is one that
+    // `accept` refuses; the next pattern is tried.
+    static std::optional<Referral> find(const QStringList &lines, const QStringList &patterns,
+                                        const QString &self,
+                                        const std::function<bool(const Referral &)> &accept);
+};

@@ -1,0 +1,390 @@
+#include "engine/SmartResolver.h"
+
+#include <QElapsedTimer>
+#include <QRegularExpression>
+
+#include "config/orvalisConfig.h"
+#include "engine/CompiledPatterns.h"
+#include "engine/IdnQuery.h"
+#include "engine/ReferralScanner.h"
+#include "engine/whoisThread.h"
+
+namespace {
+
+bool isHttp(const whoisServerConfig &server)
+{
+    return server.type == whoisServerConfig::HttpGet || server.type == whoisServerConfig::HttpPost;
+}
+
+// A port read from the list may be anything; the wire takes 16 bits.
+quint16 wirePort(int port)
+{
+    return quint16(port);
+}
+
+} // namespace
+
+SmartResolver::SmartResolver(whoisThread &worker, int nesting)
+    : m_worker(worker)
+    , m_config(worker.workerConfiguration())
+    , m_nesting(nesting)
+{
+}
+
+SmartResolver::Prepared SmartResolver::prepare(const orvalisConfig &config, const QString &query)
+{
+    Prepared prepared;
+    prepared.classified = QueryClassifier::classify(query);
+    ClassifiedQuery &classified = prepared.classified;
+    switch (classified.kind) {
+    case ClassifiedQuery::Ip:
+        prepared.server = config.findConfigByIP(classified.query, true, false);
+        break;
+    case ClassifiedQuery::Domain:
+        if (IdnQuery::isInternational(classified.query)) {
+            const QString ascii = IdnQuery::toAscii(classified.query);
+            if (ascii.isEmpty()) {
+                prepared.idnFailed = true;
+            } else {
+                prepared.typedName = classified.query;
+                classified.query = ascii;
+            }
+        }
+        prepared.server = config.findConfigByDomainName(classified.query, true, false);
+        break;
+    case ClassifiedQuery::Handle:
+        prepared.server = config.findConfigByHandle(classified.query, true);
+        break;
+    }
+    return prepared;
+}
+
+SmartResolver::FirstRequest SmartResolver::firstRequest(orvalisConfig &config, const QString &query)
+{
+    FirstRequest first;
+    const Prepared prepared = prepare(config, whoisThread::stripUrl(query).trimmed());
+    first.classified = prepared.classified;
+    first.server = prepared.server;
+    if (!first.server) {
+        first.server = config.getSuperServer();
+        first.fallback = first.server != nullptr;
+    }
+    if (first.server) {
+        first.query = QueryAdapter::adapt(*first.server, first.classified.kind,
+                                          first.classified.autonomousSystem,
+                                          first.classified.query);
+    }
+    return first;
+}
+
+int SmartResolver::resolve(const QString &query, QString &errorText, int &errorCode)
+{
+    // S1, S2: trim, announce.
+    const QString trimmed = query.trimmed();
+    m_worker.emitLine(tr("> <b>Starting smart whois request: query=%1</b>")
+                          .arg(trimmed.toHtmlEscaped()));
+
+    // S3: classify and find the first server.
+    const Prepared prepared = prepare(m_config, trimmed);
+    const ClassifiedQuery &classified = prepared.classified;
+    if (classified.cidrRemoved)
+        m_worker.emitLine(tr("> Sorry, CIDR part will be removed from query"));
+    if (classified.asPrefixRemoved)
+        m_worker.emitLine(tr("> Removing ASN prefix, will re-add as necessary"));
+    if (!prepared.typedName.isEmpty()) {
+        m_worker.emitLine(tr("> International domain name %1 will be asked as %2")
+                              .arg(prepared.typedName.toHtmlEscaped(),
+                                   classified.query.toHtmlEscaped()));
+    }
+    if (prepared.idnFailed) {
+        m_worker.emitMarked(whoisThread::MessageKind::Warning,
+                            tr("> <span style=\"%1 color: %2;\">International domain name %3 "
+                               "has no ASCII form; it is asked as typed</span>"),
+                            classified.query);
+    }
+    if (classified.kind == ClassifiedQuery::Handle && !prepared.server) {
+        m_worker.emitMarked(whoisThread::MessageKind::Error,
+                            tr("> <span style=\"%1 color: %2;\">Unable to determine how to "
+                               "handle request</span>"));
+    }
+
+    m_prepared = classified.query;
+    m_current = m_prepared;
+    m_retries = 0;
+    m_referral = whoisServerConfig();
+    bool answered = false;
+    bool fallback = false;
+    const whoisServerConfig *current = prepared.server;
+    const whoisServerConfig *named = nullptr;
+    QStringList lines;
+
+    for (;;) {
+        // S4: the main loop.
+        while (current) {
+            if (m_worker.quitRequested())
+                return 0;
+            const whoisServerConfig &server = *current;
+            m_worker.requestMessage(server.type, server.name, server.port, m_current);
+            m_asked.insert(serverKey(server.name, server.port));
+
+            const AdaptedQuery adapted = QueryAdapter::adapt(server, classified.kind,
+                                                             classified.autonomousSystem, m_current);
+            m_current = adapted.text;
+
+            lines.clear();
+            const int failure = exchange(server, adapted, lines, errorText, errorCode);
+            if (failure < 0) {
+                m_worker.emitMarked(whoisThread::MessageKind::Error,
+                                    tr("> <span style=\"%1 color: %2;\">Socket error: %3</span>"),
+                                    errorText);
+                return failure;
+            }
+            m_worker.emitRaw(lines);
+            if (isHttp(server))
+                cleanHttpAnswer(server, lines);
+
+            const QString noRecords = tr("> <span style=\"%1 color: %2\">No records found.</span>");
+            if (m_config.isNotFoundAnswer(lines)) {
+                m_worker.emitMarked(whoisThread::MessageKind::Warning, noRecords);
+                if (classified.kind == ClassifiedQuery::Domain && retryShorter()) {
+                    lines.clear();
+                    continue;
+                }
+            } else {
+                removeTrash(server, lines);
+                bool retried = false;
+                if (lines.join(QLatin1Char('\n')).trimmed().isEmpty()) {
+                    m_worker.emitMarked(whoisThread::MessageKind::Warning, noRecords);
+                    retried = classified.kind == ClassifiedQuery::Domain
+                        && retryShorter();
+                }
+                if (retried) {
+                    lines.clear();
+                    continue;
+                }
+                m_worker.emitAnswer(server.name, lines);
+                m_worker.emitLine(tr("> <i>Request completed succesfully</i>"));
+                answered = true;
+            }
+
+            // Referrals, never from the fallback server's answer.
+            named = m_config.findConfigByName(server.name);
+            if (fallback || !named || named->referralMasks.isEmpty())
+                break;
+            bool boundReached = false;
+            current = followReferral(*named, lines, boundReached);
+            if (boundReached)
+                return 0;
+            if (current) {
+                m_current = m_prepared;
+                m_retries = 0;
+                fallback = false;
+            }
+        }
+
+        // S5: after the loop.
+        if (!answered) {
+            const whoisServerConfig *superServer = fallback ? nullptr : m_config.getSuperServer();
+            if (superServer) {
+                m_worker.emitLine(tr("> Querying fallback server %1")
+                                      .arg(superServer->name.toHtmlEscaped()));
+                current = superServer;
+                m_current = m_prepared;
+                m_retries = 0;
+                fallback = true;
+                continue;
+            }
+            m_worker.emitMarked(whoisThread::MessageKind::Error,
+                                tr("> <span style=\"%1 color: %2;\">Ambiguous query: %3</span>"),
+                                m_prepared);
+            return 0;
+        }
+        if (classified.kind == ClassifiedQuery::Ip)
+            return disambiguate(named, lines, errorText, errorCode);
+        return 0;
+    }
+}
+
+int SmartResolver::exchange(const whoisServerConfig &server, const AdaptedQuery &query,
+                            QStringList &lines, QString &errorText, int &errorCode)
+{
+    QElapsedTimer clock;
+    clock.start();
+    int result = 0;
+    switch (server.type) {
+    case whoisServerConfig::HttpGet:
+        if (m_worker.httpGetRequest(server.name, wirePort(server.port),
+                                    server.path + QLatin1Char('?') + query.wire, errorText,
+                                    errorCode, lines) < 0)
+            result = -3;
+        break;
+    case whoisServerConfig::HttpPost:
+        if (m_worker.httpPostRequest(server.name, wirePort(server.port), server.path, query.wire,
+                                     errorText, errorCode, lines) < 0)
+            result = -4;
+        break;
+    default:
+        if (m_worker.simpleRequest(server.name, wirePort(server.port), query.text, errorText,
+                                   errorCode, lines, server.utf8,
+                                   server.type == whoisServerConfig::RWhois) < 0)
+            result = -2;
+        break;
+    }
+    m_stats.networkNs += clock.nsecsElapsed();
+    ++m_stats.exchanges;
+    return result;
+}
+
+void SmartResolver::cleanHttpAnswer(const whoisServerConfig &server, QStringList &lines) const
+{
+    if (!server.preStrip.isEmpty()) {
+        const QRegularExpression pattern = CompiledPatterns::search(server.preStrip, false);
+        if (pattern.isValid())
+            whoisThread::preStrip(lines, pattern);
+    }
+    if (server.stripHtml)
+        whoisThread::stripHTML(lines, server.stripHtmlStupid);
+}
+
+void SmartResolver::removeTrash(const whoisServerConfig &server, QStringList &lines)
+{
+    if (server.trashMasks.isEmpty())
+        return;
+    QString text = lines.join(QLatin1Char('\n'));
+    for (const QString &mask : server.trashMasks) {
+        const QRegularExpression pattern = CompiledPatterns::search(mask, true);
+        if (pattern.isValid())
+            text.remove(pattern);
+    }
+    lines = text.split(QLatin1Char('\n'), Qt::KeepEmptyParts);
+}
+
+bool SmartResolver::retryShorter()
+{
+    ++m_retries;
+    if (m_retries > 2 || m_current.count(QLatin1Char('.')) < 2)
+        return false;
+    m_worker.emitLine(tr("> Trying to remove left part of domain name"));
+    static const QRegularExpression firstLabel(
+        QRegularExpression::anchoredPattern(QStringLiteral("([^\\.]*\\.)(.*)")),
+        QRegularExpression::DotMatchesEverythingOption);
+    m_current = m_prepared;
+    for (int i = 0; i < m_retries; ++i) {
+        const QRegularExpressionMatch m = firstLabel.match(m_current);
+        if (!m.hasMatch())
+            break;
+        m_current = m.captured(2);
+    }
+    return true;
+}
+
+const whoisServerConfig *SmartResolver::followReferral(const whoisServerConfig &named,
+                                                       const QStringList &lines,
+                                                       bool &boundReached)
+{
+    QString alreadyAsked;
+    whoisServerConfig target;
+    const std::optional<Referral> referral = ReferralScanner::find(
+        lines, named.referralMasks, named.name, [&](const Referral &candidate) {
+            whoisServerConfig record;
+            record.name = candidate.host;
+            record.port = candidate.port.value_or(43);
+            record.domQuery = QStringLiteral("%1");
+            record.handleQuery = QStringLiteral("%1");
+            if (const whoisServerConfig *known = m_config.findConfigByName(candidate.host)) {
+                if (!candidate.port)
+                    record.port = known->port;
+                record.type = known->type;
+                record.domQuery = known->domQuery;
+                record.handleQuery = known->handleQuery;
+                record.path = known->path;
+                record.stripHtml = known->stripHtml;
+                record.stripHtmlStupid = known->stripHtmlStupid;
+                record.truncDomain = known->truncDomain;
+                record.ipAdjustment = known->ipAdjustment;
+                record.utf8 = known->utf8;
+                record.asnPrefix = known->asnPrefix;
+                record.referralMasks = known->referralMasks;
+                record.ipBlocks = known->ipBlocks;
+                record.ip6Blocks = known->ip6Blocks;
+                record.handles = known->handles;
+                record.domains = known->domains;
+                record.trashMasks = known->trashMasks;
+            }
+            if (m_asked.contains(serverKey(record.name, record.port))) {
+                if (alreadyAsked.isEmpty())
+                    alreadyAsked = candidate.shownName;
+                return false;
+            }
+            target = record;
+            return true;
+        });
+
+    if (!referral) {
+        if (!alreadyAsked.isEmpty()) {
+            m_worker.emitMarked(whoisThread::MessageKind::Warning,
+                                tr("> <span style=\"%1 color: %2;\">Referral to %3 not followed: "
+                                   "that server was already asked</span>"),
+                                alreadyAsked);
+        }
+        return nullptr;
+    }
+    if (m_referralsFollowed >= maxReferrals) {
+        m_worker.emitMarked(whoisThread::MessageKind::Warning,
+                            tr("> <span style=\"%1 color: %2;\">Referral to %3 not followed: a "
+                               "request follows at most %n referrals</span>",
+                               nullptr, maxReferrals),
+                            referral->shownName);
+        boundReached = true;
+        return nullptr;
+    }
+    m_worker.emitMarked(whoisThread::MessageKind::Information,
+                        tr("> <span style=\"%1 color: %2;\">Referral found: %3</span>"),
+                        referral->shownName);
+    ++m_referralsFollowed;
+    m_referral = target;
+    return &m_referral;
+}
+
+int SmartResolver::disambiguate(const whoisServerConfig *named, const QStringList &lines,
+                                QString &errorText, int &errorCode)
+{
+    if (!named || named->ipAdjustment.isEmpty())
+        return 0;
+    const QRegularExpression pattern = CompiledPatterns::whole(named->ipAdjustment);
+    if (!pattern.isValid())
+        return 0;
+    for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
+        const QRegularExpressionMatch m = pattern.match(line->trimmed());
+        if (!m.hasMatch())
+            continue;
+        const QString picked = m.captured(1);
+        if (m_nesting >= maxNesting) {
+            m_worker.emitMarked(whoisThread::MessageKind::Warning,
+                                tr("> <span style=\"%1 color: %2;\">Disambiguation request for "
+                                   "%3 not made: requests nest at most %n deep</span>",
+                                   nullptr, maxNesting),
+                                picked);
+            return 0;
+        }
+        m_worker.emitMarked(whoisThread::MessageKind::Information,
+                            tr("> <span style=\"%1 color: %2;\">Disambiguation request...</span>"));
+        // A request of its own, as if the picked text had been typed.
+        const QString reduced = whoisThread::stripUrl(picked);
+        if (reduced != picked) {
+            m_worker.emitLine(whoisThread::tr("> Query %1 was changed to %2")
+                                  .arg(picked.toHtmlEscaped(), reduced.toHtmlEscaped()));
+        }
+        SmartResolver nested(m_worker, m_nesting + 1);
+        const int result = nested.resolve(reduced, errorText, errorCode);
+        m_stats.exchanges += nested.m_stats.exchanges;
+        m_stats.networkNs += nested.m_stats.networkNs;
+        return result;
+    }
+    return 0;
+}
+
+QString SmartResolver::serverKey(const QString &host, int port)
+{
+    return host.toLower() + QLatin1Char(':') + QString::number(port);
+}
