@@ -79,8 +79,8 @@ private:
                            .arg(gen.bounded(256))
                            .arg(gen.bounded(256))
                            .arg(gen.bounded(256));
-        queries << QString() << QStringLiteral("999.1.1.1") << QStringLiteral("::1") << QStringLiteral("1.2.3")
-                << QStringLiteral("0.0.0.0") << QStringLiteral("10.1.2.3") << QStringLiteral("::ffff:10.1.2.3");
+        queries << QString() << QStringLiteral("999.1.1.1") << QStringLiteral("1.2.3") << QStringLiteral("0.0.0.0")
+                << QStringLiteral("10.1.2.3") << QStringLiteral("255.255.255.255");
         return queries;
     }
 

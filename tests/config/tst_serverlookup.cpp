@@ -1,0 +1,353 @@
+#include <QSignalSpy>
+
+#include "ConfigFixture.h"
+#include "TestMain.h"
+#include "common/AppSettings.h"
+#include "common/QGlobalWhoisSignalProvider.h"
+#include "config/orvalisConfig.h"
+
+// The lookups and the settings-backed choices of the server configuration.
+class tst_serverlookup : public QObject
+{
+    Q_OBJECT
+
+private:
+    ConfigFixture fixture;
+    std::unique_ptr<orvalisConfig> config;
+
+    static QString nameOf(const whoisServerConfig *r) { return r ? r->name : QString(); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        config = fixture.load(ConfigFixture::list(
+            QStringLiteral(
+                "<server exactname=\"uk.example\" type=\"whois\"><domains>|\\.uk|</domains></server>"
+                "<server exactname=\"couk.example\" type=\"whois\"><domains>|\\.co\\.uk|</domains></server>"
+                "<server exactname=\"tie-b.example\" type=\"whois\"><domains>|\\.tie|</domains></server>"
+                "<server exactname=\"tie-a.example\" type=\"whois\"><domains>|\\.tie|</domains></server>"
+                "<server exactname=\"case.example\" type=\"whois\"><domains>|\\.Case|</domains></server>"
+                "<server exactname=\"def.example\" type=\"whois\"><domains>|default|</domains>"
+                "<ipblocks>|default|</ipblocks><handles>|default|</handles></server>"
+                "<server exactname=\"arin.example\" type=\"whois\"><handles>|.*-ARIN|</handles>"
+                "<ipblocks>|10.0.0.0/8|\n|10.2.0.0|\n|10.3.0.0/0|\n|44.0.0.0/33|\n|300.0.0.0/8|</ipblocks></server>"
+                "<server exactname=\"arin2.example\" type=\"whois\"><ipblocks>|10.1.0.0/16|</ipblocks></server>"
+                "<server exactname=\"asn-a.example\" type=\"whois\"><handles>|AS\\d+|</handles>"
+                "<ipblocks>|20.0.0.0/8|</ipblocks></server>"
+                "<server exactname=\"asn-b.example\" type=\"whois\"><handles>|AS1.*|</handles>"
+                "<ipblocks>|20.0.0.0/8|</ipblocks></server>"),
+            QStringLiteral(
+                "<server regexname=\"mask\\..*\" type=\"whois\"><domains>|\\.co\\.uk|\n|\\.co\\.uk\\.long|\n"
+                "|\\.onlymask|\n|default|</domains><handles>|MASK-.*|</handles>"
+                "<ipblocks>|10.1.2.0/24|\n|30.0.0.0/8|\n|default|</ipblocks></server>")));
+        QVERIFY(config->isInitialized());
+    }
+
+    void findConfigByDomainName_data()
+    {
+        QTest::addColumn<QString>("domain");
+        QTest::addColumn<bool>("useDefault");
+        QTest::addColumn<bool>("includeMasks");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("longest entry wins") << "mail.example.co.uk" << false << false << "couk.example";
+        QTest::newRow("shorter entry alone") << "mail.example.uk" << false << false << "uk.example";
+        QTest::newRow("tie goes to key order") << "x.tie" << false << false << "tie-a.example";
+        QTest::newRow("no match without default") << "nothing.zz" << false << false << "";
+        QTest::newRow("default with useDefault") << "nothing.zz" << true << false << "def.example";
+        QTest::newRow("case-sensitive") << "x.case" << false << false << "";
+        QTest::newRow("case as listed") << "x.Case" << false << false << "case.example";
+        QTest::newRow("white space before the suffix") << "a b.uk" << false << false << "";
+        QTest::newRow("masks left out") << "x.onlymask" << false << false << "";
+        QTest::newRow("masks included") << "x.onlymask" << false << true << "mask\\..*";
+        QTest::newRow("exact before mask on a tie") << "x.co.uk" << false << true << "couk.example";
+        QTest::newRow("longer mask entry wins") << "a.co.uk.long" << false << true << "mask\\..*";
+        QTest::newRow("mask default comes last") << "nothing.zz" << true << true << "mask\\..*";
+    }
+
+    void findConfigByDomainName()
+    {
+        QFETCH(QString, domain);
+        QFETCH(bool, useDefault);
+        QFETCH(bool, includeMasks);
+        QTEST(nameOf(config->findConfigByDomainName(domain, useDefault, includeMasks)), "expected");
+    }
+
+    void findConfigByHandle_data()
+    {
+        QTest::addColumn<QString>("handle");
+        QTest::addColumn<bool>("useDefault");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("any letter case") << "net-10-arin" << false << "arin.example";
+        QTest::newRow("first in key order, not longest") << "AS123" << false << "asn-a.example";
+        QTest::newRow("later pattern when the first fails") << "AS1x" << false << "asn-b.example";
+        QTest::newRow("mask servers never consulted") << "MASK-1" << false << "";
+        QTest::newRow("default") << "MASK-1" << true << "def.example";
+        QTest::newRow("whole handle only") << "NET-ARIN-X" << false << "";
+    }
+
+    void findConfigByHandle()
+    {
+        QFETCH(QString, handle);
+        QFETCH(bool, useDefault);
+        QTEST(nameOf(config->findConfigByHandle(handle, useDefault)), "expected");
+    }
+
+    void findConfigByIP_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("useDefault");
+        QTest::addColumn<bool>("includeMasks");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("longest prefix") << "10.1.2.3" << false << false << "arin2.example";
+        QTest::newRow("shorter prefix") << "10.200.0.1" << false << false << "arin.example";
+        QTest::newRow("exact beats a longer mask block") << "10.1.2.3" << false << true << "arin2.example";
+        QTest::newRow("block without slash ignored") << "10.2.0.1" << false << false << "arin.example";
+        QTest::newRow("equal prefixes, first found") << "20.1.1.1" << false << false << "asn-a.example";
+        QTest::newRow("prefix 0 never matches") << "11.0.0.1" << false << false << "";
+        QTest::newRow("prefix above 32 ignored") << "44.0.0.1" << false << false << "";
+        QTest::newRow("network above 255 ignored") << "0.0.0.1" << false << false << "";
+        QTest::newRow("mask block when asked") << "30.1.1.1" << false << true << "mask\\..*";
+        QTest::newRow("mask block left out") << "30.1.1.1" << false << false << "";
+        QTest::newRow("exact default") << "30.1.1.1" << true << false << "def.example";
+        QTest::newRow("mask default last") << "31.1.1.1" << true << true << "mask\\..*";
+        QTest::newRow("not an address") << "example.com" << false << false << "";
+    }
+
+    void findConfigByIP()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, useDefault);
+        QFETCH(bool, includeMasks);
+        QTEST(nameOf(config->findConfigByIP(address, useDefault, includeMasks)), "expected");
+    }
+
+    void findConfigByName_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("exact") << "uk.example" << "uk.example";
+        QTest::newRow("exact is case-sensitive, then masks") << "UK.example" << "";
+        QTest::newRow("mask matches whole") << "mask.anything" << "mask\\..*";
+        QTest::newRow("mask not in part") << "xmask.anything" << "";
+    }
+
+    void findConfigByName()
+    {
+        QFETCH(QString, host);
+        QTEST(nameOf(config->findConfigByName(host)), "expected");
+    }
+
+    void cidr2mask_data()
+    {
+        QTest::addColumn<int>("prefix");
+        QTest::addColumn<quint32>("mask");
+        QTest::newRow("0") << 0 << 0u;
+        QTest::newRow("8") << 8 << 0xFF000000u;
+        QTest::newRow("20") << 20 << 0xFFFFF000u;
+        QTest::newRow("24") << 24 << 0xFFFFFF00u;
+        QTest::newRow("32") << 32 << 0xFFFFFFFFu;
+        QTest::newRow("33") << 33 << 0u;
+    }
+
+    void cidr2mask()
+    {
+        QFETCH(int, prefix);
+        QTEST(orvalisConfig::cidr2mask(prefix), "mask");
+    }
+
+    void normalizeHostName_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("blanks, no colon") << "  whois.example.com " << "whois.example.com:43";
+        QTest::newRow("port not a number") << "whois.example.com:abc" << "whois.example.com:43";
+        QTest::newRow("port kept") << "whois.example.com:4321" << "whois.example.com:4321";
+        QTest::newRow("host before colon not trimmed") << " h :44" << " h :44";
+        QTest::newRow("smart") << "Smart (Automatic)" << "Smart (Automatic)";
+        QTest::newRow("percent in the name") << "a%2b" << "a%2b:43";
+    }
+
+    void normalizeHostName()
+    {
+        QFETCH(QString, host);
+        QTEST(orvalisConfig::normalizeHostName(host), "expected");
+    }
+
+    void isNotFoundAnswer_data()
+    {
+        QTest::addColumn<QString>("masks");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<bool>("notFound");
+        const QString masks = QStringLiteral("|No match for|\n|^NOT FOUND|");
+        QTest::newRow("blank lines, no patterns") << QString() << QStringList{"", "  ", "\t"} << true;
+        QTest::newRow("no lines") << QString() << QStringList{} << true;
+        QTest::newRow("text, no patterns") << QString() << QStringList{"x"} << false;
+        QTest::newRow("any letter case") << masks << QStringList{"header", "no MATCH FOR example.com"} << true;
+        QTest::newRow("anchored at the text start") << masks << QStringList{"NOT FOUND"} << true;
+        QTest::newRow("anchor not at a later line") << masks << QStringList{"x", "NOT FOUND"} << false;
+        QTest::newRow("a record") << masks << QStringList{"Domain Name: EXAMPLE.COM"} << false;
+    }
+
+    void isNotFoundAnswer()
+    {
+        QFETCH(QString, masks);
+        QFETCH(QStringList, lines);
+        const auto c = fixture.load(ConfigFixture::list(
+            QString(), QString(), QStringLiteral("<notfoundmasks>%1</notfoundmasks>").arg(masks)));
+        QTEST(c->isNotFoundAnswer(lines), "notFound");
+    }
+
+    void getSuperServer_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<bool>("listRecord");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("port");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("domQuery");
+
+        QTest::newRow("default is the list's") << "default" << true << "super.example" << 43 << 0 << "s %1";
+        QTest::newRow("listed, own port") << "listed.example:4321" << true << "listed.example" << 4321 << 1 << "d %1";
+        QTest::newRow("listed, other port") << "listed.example:4444" << false << "listed.example" << 4444 << 1 << "d %1";
+        QTest::newRow("listed, no port") << "listed.example" << false << "listed.example" << 43 << 1 << "d %1";
+        QTest::newRow("mask") << "gw.mask.example:80" << false << "gw.mask.example" << 80 << 2 << "q=%1";
+        QTest::newRow("unlisted") << "other.example" << false << "other.example" << 43 << 0 << "%1";
+    }
+
+    void getSuperServer()
+    {
+        QFETCH(QString, setting);
+        QFETCH(bool, listRecord);
+        const auto c = fixture.load(ConfigFixture::list(
+            QStringLiteral("<server exactname=\"super.example\" type=\"whois\" superserver=\"true\">"
+                           "<domquery>s %1</domquery></server>"
+                           "<server exactname=\"listed.example\" type=\"rwhois\" utf8=\"true\">"
+                           "<domquery>d %1</domquery><referralmasks>|r (\\S+)|</referralmasks></server>"),
+            QStringLiteral("<server regexname=\".*\\.mask\\.example\" type=\"httpget\" asnprefix=\"AS\">"
+                           "<domquery>q=%1</domquery><ipadjustment>x</ipadjustment></server>")));
+        AppSettings::setValue(AppSettings::FallbackServer, setting);
+        const whoisServerConfig *r = c->getSuperServer();
+        QVERIFY(r);
+        QTEST(r->name, "name");
+        QTEST(int(r->port), "port");
+        QTEST(int(r->type), "type");
+        QTEST(r->domQuery, "domQuery");
+        QCOMPARE(r == c->findConfigByName(r->name), listRecord);
+        if (!listRecord) {
+            QVERIFY(r->isExact);
+            QVERIFY(r->asnPrefix.isEmpty());
+            QVERIFY(r->ipAdjustment.isEmpty());
+            QCOMPARE(r->truncDomain, -1);
+        }
+        AppSettings::setValue(AppSettings::FallbackServer, QStringLiteral("default"));
+    }
+
+    void builtFallbackStaysUnchanged()
+    {
+        const auto c = fixture.load(ConfigFixture::list(QString()));
+        QVERIFY(!c->getSuperServer());
+        AppSettings::setValue(AppSettings::FallbackServer, QStringLiteral("one.example:43"));
+        const whoisServerConfig *first = c->getSuperServer();
+        AppSettings::setValue(AppSettings::FallbackServer, QStringLiteral("two.example:44"));
+        const whoisServerConfig *second = c->getSuperServer();
+        QCOMPARE(first->name, QStringLiteral("one.example"));
+        QCOMPARE(second->name, QStringLiteral("two.example"));
+        AppSettings::setValue(AppSettings::FallbackServer, QStringLiteral("one.example:43"));
+        QCOMPARE(c->getSuperServer(), first);
+        AppSettings::setValue(AppSettings::FallbackServer, QStringLiteral("default"));
+    }
+
+    void setSuperServer_data()
+    {
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("the list's super server") << "super.example:43" << "default";
+        QTest::newRow("the list's super server without port") << "super.example" << "default";
+        QTest::newRow("the super server on another port") << "super.example:4343" << "super.example:4343";
+        QTest::newRow("another server") << "other.example:43" << "other.example:43";
+        QTest::newRow("default") << "default" << "default";
+    }
+
+    void setSuperServer()
+    {
+        QFETCH(QString, server);
+        const auto c = fixture.load(ConfigFixture::list(
+            QStringLiteral("<server exactname=\"super.example\" type=\"whois\" superserver=\"true\"/>")));
+        AppSettings::setValue(AppSettings::FallbackServer, QStringLiteral("x.example"));
+        QGlobalWhoisSignalProvider hub;
+        QSignalSpy spy(&hub, &QGlobalWhoisSignalProvider::fallbackHostChanged);
+        c->setSuperServer(server);
+        QTEST(AppSettings::stringValue(AppSettings::FallbackServer), "stored");
+        QCOMPARE(spy.count(), 1);
+        // Emitted even when nothing changed.
+        c->setSuperServer(server);
+        QCOMPARE(spy.count(), 2);
+        AppSettings::setValue(AppSettings::FallbackServer, QStringLiteral("default"));
+    }
+
+    void setFallbackExclusive()
+    {
+        QGlobalWhoisSignalProvider hub;
+        QSignalSpy spy(&hub, &QGlobalWhoisSignalProvider::fallbackExclusiveChanged);
+        orvalisConfig c;
+        QVERIFY(!orvalisConfig::isFallbackExcusive());
+        c.setFallbackExclusive(false);
+        QCOMPARE(spy.count(), 0);
+        c.setFallbackExclusive(true);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(AppSettings::intValue(AppSettings::FallbackExclusive), 1);
+        QVERIFY(orvalisConfig::isFallbackExcusive());
+        c.setFallbackExclusive(true);
+        QCOMPARE(spy.count(), 1);
+        c.setFallbackExclusive(false);
+        QCOMPARE(spy.count(), 2);
+        QCOMPARE(AppSettings::intValue(AppSettings::FallbackExclusive), 0);
+    }
+
+    void serverChoices()
+    {
+        QSettings().remove(AppSettings::keyName(AppSettings::UserServers));
+        const auto c = fixture.load(ConfigFixture::list(QStringLiteral(
+            "<server exactname=\"zz.example\" type=\"whois\"/>"
+            "<server exactname=\"rw.example\" type=\"rwhois\"/>"
+            "<server exactname=\"gw.example\" type=\"httpget\"/>"
+            "<server exactname=\"post.example\" type=\"httppost\"/>"
+            "<server exactname=\"whois.iana.org\" type=\"whois\"/>"
+            "<server exactname=\"whois.cymru.com\" type=\"whois\"/>"
+            "<server exactname=\"Aa.example\" type=\"whois\" port=\"4343\"/>")));
+        QGlobalWhoisSignalProvider hub;
+        QSignalSpy spy(&hub, &QGlobalWhoisSignalProvider::serversListChanged);
+
+        QStringList list;
+        c->getWhoisServersList(list);
+        QCOMPARE(list, (QStringList{"whois.iana.org:43", "whois.cymru.com:43", "Aa.example:4343", "rw.example:4321",
+                                    "zz.example:43"}));
+
+        // Already offered, or the pseudo-server: nothing happens.
+        c->addUserServer(QStringLiteral("zz.example"));
+        c->addUserServer(QStringLiteral("Smart (Automatic)"));
+        c->addUserServer(QStringLiteral(":43"));
+        QCOMPARE(spy.count(), 0);
+
+        c->addUserServer(QStringLiteral(" mine.example "));
+        QCOMPARE(spy.count(), 1);
+        c->addUserServer(QStringLiteral("mine.example:43"));
+        QCOMPARE(spy.count(), 1);
+        c->addUserServer(QStringLiteral("whois.radb.net"));
+        QCOMPARE(spy.count(), 2);
+
+        // Stored for every instance; the promoted hosts once each, in order.
+        orvalisConfig other;
+        other.loadUserServersList();
+        QCOMPARE(other.userServersList(), (QStringList{"mine.example:43", "whois.radb.net:43"}));
+        c->getWhoisServersList(list);
+        QCOMPARE(list, (QStringList{"whois.iana.org:43", "whois.radb.net:43", "whois.cymru.com:43",
+                                    "Aa.example:4343", "mine.example:43", "rw.example:4321", "zz.example:43"}));
+    }
+};
+
+KESTOVA_TEST_MAIN(tst_serverlookup)
+#include "tst_serverlookup.moc"
