@@ -13,10 +13,9 @@ whoisThread::whoisThread(QObject *parent)
     guiConfiguration.initialize();
     updateColorConfig();
     configurationUpdated = false;
-    // The updater announces every new server list through the signal hub
-    // (serversListChanged after each pass), as does a server the user adds:
-    // either way the worker reloads before its next request.
-    connect(&signalProvider, &QGlobalWhoisSignalProvider::serversListChanged, this,
+    // After every pass of the server-list updater the worker reloads its
+    // configuration before its next request.
+    connect(&updater, &WhoIsConfigUpdateThread::finished, this,
             &whoisThread::configurationIsUpdated);
     connect(&signalProvider, &QGlobalWhoisSignalProvider::colorsWasChanged, this,
             &whoisThread::updateColorConfig);

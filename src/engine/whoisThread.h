@@ -11,6 +11,7 @@
 
 #include "common/QGlobalWhoisSignalProvider.h"
 #include "config/orvalisConfig.h"
+#include "config/WhoIsConfigUpdateThread.h"
 #include "engine/LogLineMarker.h"
 
 // The WHOIS requests of one query window, carried out one at a time in a
@@ -128,6 +129,7 @@ private:
     Request pending;
     bool hasPending = false;
     bool runActive = false;
+    WhoIsConfigUpdateThread updater;
     // Guarded by configurationLock.
     bool configurationUpdated = false;
     LogLineMarker styles;
