@@ -7,6 +7,7 @@
 #include "synopsis/KsvSynopsisComposer.h"
 #include "synopsis/KsvSynopsisRequest.h"
 #include "synopsis/KsvSynopsisStore.h"
+#include "synopsis/KsvSystemResolver.h"
 
 // The pieces of a synopsis that need no thread: request preparation, the
 // reading of routing answers and the composition of the sections.
@@ -25,6 +26,7 @@ private slots:
     void laterLinesOverwriteAndAdd();
     void sectionsFollowTheRecord();
     void exportAndPlainText();
+    void systemResolverReadsHostsFile();
 };
 
 void tst_SynopsisParts::preferredExchanger_data()
@@ -200,6 +202,24 @@ void tst_SynopsisParts::exportAndPlainText()
                  + box.arg("INTERCEPT", "int1"));
     QCOMPARE(KsvSynopsisComposer::plainText(sections),
              QString("DNS\ndns1\nROUTING\nrou1 <x>\nLOCATION\nCity:\tOslo\nINTERCEPT\nint1\n"));
+}
+
+void tst_SynopsisParts::systemResolverReadsHostsFile()
+{
+    // "localhost" is answered from the hosts file; nothing leaves the machine.
+    KsvSystemResolver resolver;
+    KsvHostEntry forward;
+    QVERIFY(resolver.lookupName("localhost", forward));
+    QVERIFY(forward.addresses.contains("127.0.0.1"));
+    KsvHostEntry reverse;
+    QVERIFY(resolver.lookupAddress("127.0.0.1", reverse));
+    QVERIFY(!reverse.officialName.isEmpty());
+    QCOMPARE(reverse.addresses, QStringList {"127.0.0.1"});
+
+    KsvHostEntry none;
+    QVERIFY(!resolver.lookupName(QString(), none));
+    QVERIFY(!resolver.lookupName(QString("local\0host"), none));
+    QVERIFY(!resolver.lookupAddress("not an address", none));
 }
 
 KESTOVA_TEST_MAIN(tst_SynopsisParts)
