@@ -28,8 +28,9 @@ public:
     // Whether subject matches (whole or anywhere, by mode). A subject that is
     // not valid UTF-16 matches nothing.
     bool matches(const QString &subject) const;
-    // The same, with the match itself for callers that read captures; an
-    // invalid match when the pattern is unusable or the engine gave up.
+    // The same, with the match itself for callers that read captures; a match
+    // without a hit when the pattern is unusable, an invalid one when the
+    // engine gave up.
     QRegularExpressionMatch match(const QString &subject) const;
     QString source() const { return state ? state->source : QString(); }
 
