@@ -4,6 +4,7 @@
 #include <QHostAddress>
 
 #include <algorithm>
+#include <cstring>
 
 #include "config/whoisServerConfig.h"
 
@@ -86,6 +87,17 @@ bool isPatternSpace(QChar c)
 quint32 maskOf(int prefix)
 {
     return prefix <= 0 || prefix > 32 ? 0u : ~0u << (32 - prefix);
+}
+
+// The first `prefix` bits of a 16-byte IPv6 address, the rest cleared.
+QByteArray maskedIp6(const Q_IPV6ADDR &address, int prefix)
+{
+    QByteArray bytes(reinterpret_cast<const char *>(address.c), 16);
+    for (int i = 0; i < 16; ++i) {
+        const int bits = qBound(0, prefix - 8 * i, 8);
+        bytes[i] = char(quint8(bytes.at(i)) & quint8(0xFF00 >> bits));
+    }
+    return bytes;
 }
 
 void insertSorted(QList<int> &list, int value)
@@ -271,6 +283,34 @@ bool ServerListIndex::parseBlock(const QString &entry, quint32 *net, int *prefix
     return true;
 }
 
+bool ServerListIndex::parseBlock6(const QString &entry, QByteArray *net, int *prefix)
+{
+    const qsizetype slash = entry.indexOf(QLatin1Char('/'));
+    if (slash < 0)
+        return false;
+    const QString address = entry.left(slash);
+    const QStringView bits = QStringView(entry).mid(slash + 1);
+    if (bits.isEmpty() || bits.size() > 3 || !address.contains(QLatin1Char(':')))
+        return false;
+    int p = 0;
+    for (QChar c : bits) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+        p = p * 10 + (c.unicode() - '0');
+    }
+    // As with IPv4 blocks: prefix 0 would catch every address, so it names no
+    // block, and neither does a prefix beyond the address.
+    if (p == 0 || p > 128)
+        return false;
+    QHostAddress host;
+    if (!host.setAddress(address) || host.protocol() != QAbstractSocket::IPv6Protocol
+        || !host.scopeId().isEmpty())
+        return false;
+    *net = maskedIp6(host.toIPv6Address(), p);
+    *prefix = p;
+    return true;
+}
+
 ServerListIndex::ServerListIndex(const std::vector<const whoisServerConfig *> &exact,
                                  const std::vector<const whoisServerConfig *> &masks,
                                  const QStringList &notFoundMasks)
@@ -288,6 +328,8 @@ ServerListIndex::ServerListIndex(const std::vector<const whoisServerConfig *> &e
     addDomains(maskDomains, masks, seq);
     addBlocks(exactBlocks, exact);
     addBlocks(maskBlocks, masks);
+    addBlocks6(exactBlocks6, exact);
+    addBlocks6(maskBlocks6, masks);
     addHandles(exact);
 
     for (const QString &mask : notFoundMasks) {
@@ -359,6 +401,27 @@ void ServerListIndex::addBlocks(BlockPart &part, const std::vector<const whoisSe
             if (!parseBlock(entry, &net, &prefix))
                 continue;
             // Of equal prefixes the first found wins.
+            if (!part.byPrefix[prefix].contains(net))
+                part.byPrefix[prefix].insert(net, r);
+            if (!part.prefixes.contains(prefix))
+                part.prefixes.append(prefix);
+        }
+    }
+    std::sort(part.prefixes.begin(), part.prefixes.end(), std::greater<int>());
+}
+
+void ServerListIndex::addBlocks6(Block6Part &part, const std::vector<const whoisServerConfig *> &records)
+{
+    for (const whoisServerConfig *r : records) {
+        for (const QString &entry : r->ip6Blocks) {
+            if (entry == defaultEntry) {
+                part.lastDefault = r;
+                continue;
+            }
+            QByteArray net;
+            int prefix = 0;
+            if (!parseBlock6(entry, &net, &prefix))
+                continue;
             if (!part.byPrefix[prefix].contains(net))
                 part.byPrefix[prefix].insert(net, r);
             if (!part.prefixes.contains(prefix))
@@ -541,10 +604,54 @@ const whoisServerConfig *ServerListIndex::BlockPart::search(quint32 ip) const
     return nullptr;
 }
 
+const whoisServerConfig *ServerListIndex::Block6Part::search(const QByteArray &ip) const
+{
+    Q_IPV6ADDR raw;
+    memcpy(raw.c, ip.constData(), 16);
+    for (int p : prefixes) {
+        const auto it = byPrefix[p].constFind(maskedIp6(raw, p));
+        if (it != byPrefix[p].cend())
+            return *it;
+    }
+    return nullptr;
+}
+
+const whoisServerConfig *ServerListIndex::byIP6(const QByteArray &ip, bool useDefault,
+                                                bool includeMasks) const
+{
+    if (const whoisServerConfig *r = exactBlocks6.search(ip))
+        return r;
+    if (includeMasks)
+        if (const whoisServerConfig *r = maskBlocks6.search(ip))
+            return r;
+    if (!useDefault)
+        return nullptr;
+    // A server that is the default for IPv6 blocks comes first; otherwise the
+    // default for IP queries answers IPv6 addresses too.
+    if (includeMasks && maskBlocks6.lastDefault)
+        return maskBlocks6.lastDefault;
+    if (exactBlocks6.lastDefault)
+        return exactBlocks6.lastDefault;
+    if (includeMasks && maskBlocks.lastDefault)
+        return maskBlocks.lastDefault;
+    return exactBlocks.lastDefault;
+}
+
 const whoisServerConfig *ServerListIndex::byIP(const QString &address, bool useDefault,
                                                bool includeMasks) const
 {
-    const QHostAddress host(address);
+    QHostAddress host(address);
+    if (host.protocol() == QAbstractSocket::IPv6Protocol) {
+        // An IPv4-mapped address (::ffff:a.b.c.d) is the IPv4 address.
+        bool mapped = false;
+        const quint32 v4 = host.toIPv4Address(&mapped);
+        if (!mapped) {
+            const Q_IPV6ADDR raw = host.toIPv6Address();
+            return byIP6(QByteArray(reinterpret_cast<const char *>(raw.c), 16), useDefault,
+                         includeMasks);
+        }
+        host = QHostAddress(v4);
+    }
     const quint32 ip = host.protocol() == QAbstractSocket::IPv4Protocol ? host.toIPv4Address() : 0;
     if (const whoisServerConfig *r = exactBlocks.search(ip))
         return r;

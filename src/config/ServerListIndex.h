@@ -41,6 +41,9 @@ public:
     static bool domainLiteral(const QString &entry, QString *literal);
     // Network and prefix of an address block; false for entries that are ignored.
     static bool parseBlock(const QString &entry, quint32 *net, int *prefix);
+    // The same for an IPv6 block "address/prefix" (prefix 1 to 128); the
+    // network comes back as its 16 bytes with the host bits cleared.
+    static bool parseBlock6(const QString &entry, QByteArray *net, int *prefix);
     // Literal text every whole match of the pattern starts and ends with, as
     // far as it can be told safely (empty when not).
     static void requiredAffixes(const QString &entry, QString *head, QString *tail);
@@ -83,9 +86,19 @@ private:
         const whoisServerConfig *search(quint32 ip) const;
     };
 
+    struct Block6Part
+    {
+        std::array<QHash<QByteArray, const whoisServerConfig *>, 129> byPrefix;
+        QList<int> prefixes; // longest first
+        const whoisServerConfig *lastDefault = nullptr;
+        const whoisServerConfig *search(const QByteArray &ip) const;
+    };
+
     void addDomains(DomainPart &part, const std::vector<const whoisServerConfig *> &records,
                     int &seq);
     void addBlocks(BlockPart &part, const std::vector<const whoisServerConfig *> &records);
+    void addBlocks6(Block6Part &part, const std::vector<const whoisServerConfig *> &records);
+    const whoisServerConfig *byIP6(const QByteArray &ip, bool useDefault, bool includeMasks) const;
     void addHandles(const std::vector<const whoisServerConfig *> &records);
 
     QHash<QString, const whoisServerConfig *> exactNames;
@@ -96,6 +109,8 @@ private:
 
     BlockPart exactBlocks;
     BlockPart maskBlocks;
+    Block6Part exactBlocks6;
+    Block6Part maskBlocks6;
 
     // Handles: exact servers only, first match in list order wins.
     QHash<QString, Hit> handleLiterals;

@@ -193,6 +193,10 @@ std::unique_ptr<whoisServerConfig> orvalisConfig::buildServer(const ServerElemen
     } else if (type == QLatin1String("httppost")) {
         record->type = whoisServerConfig::HttpPost;
         record->port = 80;
+    } else if (type == QLatin1String("rdap")) {
+        // An RDAP service over HTTPS; its "path" is the base path of the service.
+        record->type = whoisServerConfig::Rdap;
+        record->port = 443;
     } else {
         return nullptr;
     }

@@ -7,7 +7,7 @@
 // sets every scalar; strings and lists start empty.
 struct whoisServerConfig
 {
-    enum ServerType { Whois = 0, RWhois = 1, HttpGet = 2, HttpPost = 3 };
+    enum ServerType { Whois = 0, RWhois = 1, HttpGet = 2, HttpPost = 3, Rdap = 4 };
 
     QString name;            // host name, or a host-name pattern for mask servers
     bool isExact = true;     // named by "exactname" (and every built fallback record)
@@ -15,7 +15,7 @@ struct whoisServerConfig
     qint32 type = Whois;     // a ServerType
     QString domQuery;        // template for domain and IP queries, "%1" is the query
     QString handleQuery;     // template for handle and AS-number queries
-    QString path;            // HTTP path of a gateway
+    QString path;            // HTTP path of a gateway; base path of an RDAP service
     bool stripHtml = false;
     bool stripHtmlStupid = false;
     QString preStrip;        // pattern, "" for none
@@ -25,7 +25,7 @@ struct whoisServerConfig
     QString ipAdjustment;    // pattern with capture 1
     QStringList referralMasks;
     QStringList ipBlocks;
-    QStringList ip6Blocks;
+    QStringList ip6Blocks;   // IPv6 blocks in CIDR form, or "default"
     QStringList handles;
     QStringList domains;
     QStringList trashMasks;

@@ -1,0 +1,296 @@
+#include "engine/RdapBootstrap.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+#include "config/orvalisConfig.h"
+
+namespace {
+
+// Bounds on what one file may describe; the real files stay far below.
+constexpr int maxServices = 5000;
+constexpr int maxEntriesPerService = 20000;
+constexpr int maxUrlsPerService = 8;
+
+QByteArray addressBytes(const QHostAddress &address)
+{
+    if (address.protocol() == QAbstractSocket::IPv4Protocol) {
+        const quint32 v4 = address.toIPv4Address();
+        QByteArray bytes(4, '\0');
+        for (int i = 0; i < 4; ++i)
+            bytes[i] = char((v4 >> (24 - 8 * i)) & 0xFF);
+        return bytes;
+    }
+    const Q_IPV6ADDR v6 = address.toIPv6Address();
+    return QByteArray(reinterpret_cast<const char *>(v6.c), 16);
+}
+
+QByteArray masked(QByteArray bytes, int prefix)
+{
+    for (int i = 0; i < bytes.size(); ++i) {
+        const int bits = qBound(0, prefix - 8 * i, 8);
+        bytes[i] = char(quint8(bytes.at(i)) & quint8(0xFF00 >> bits));
+    }
+    return bytes;
+}
+
+// "a.b.c.d/n" or "x:y::/n" of the wanted family.
+bool parseCidr(const QString &entry, QAbstractSocket::NetworkLayerProtocol family, QByteArray *net,
+               int *prefix)
+{
+    const QPair<QHostAddress, int> subnet = QHostAddress::parseSubnet(entry);
+    if (subnet.first.protocol() != family || subnet.second < 0 || !entry.contains(QLatin1Char('/')))
+        return false;
+    *prefix = subnet.second;
+    *net = masked(addressBytes(subnet.first), subnet.second);
+    return true;
+}
+
+bool parseAsRange(const QString &entry, quint32 *first, quint32 *last)
+{
+    const QStringList parts = entry.split(QLatin1Char('-'));
+    if (parts.size() > 2)
+        return false;
+    bool ok1 = false;
+    bool ok2 = false;
+    *first = parts.at(0).trimmed().toUInt(&ok1);
+    *last = parts.size() == 2 ? parts.at(1).trimmed().toUInt(&ok2) : *first;
+    return ok1 && (parts.size() == 1 || ok2) && *first <= *last;
+}
+
+// A domain entry: one or more labels of letters, digits, hyphens (and the
+// "xn--" form of international names).
+bool isDomainEntry(const QString &entry)
+{
+    if (entry.isEmpty() || entry.size() > 253 || entry.startsWith(QLatin1Char('.'))
+        || entry.endsWith(QLatin1Char('.')))
+        return false;
+    for (QChar c : entry) {
+        if (!(c.isLetterOrNumber() && c.unicode() < 0x80) && c != QLatin1Char('-') && c != QLatin1Char('.'))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString RdapBootstrap::fileName(Registry registry)
+{
+    switch (registry) {
+    case Dns: return QStringLiteral("dns.json");
+    case Ipv4: return QStringLiteral("ipv4.json");
+    case Ipv6: return QStringLiteral("ipv6.json");
+    case Asn: return QStringLiteral("asn.json");
+    }
+    return QString();
+}
+
+QString RdapBootstrap::userFolder()
+{
+    return QFileInfo(orvalisConfig::configPath()).absolutePath() + QStringLiteral("/rdap");
+}
+
+QString RdapBootstrap::shippedPath(Registry registry)
+{
+    return QStringLiteral(":/data/rdap/") + fileName(registry);
+}
+
+RdapBootstrap RdapBootstrap::load()
+{
+    RdapBootstrap bootstrap;
+    const QString folder = userFolder();
+    for (int r = 0; r < registryCount; ++r) {
+        const Registry registry = Registry(r);
+        QFile user(folder + QLatin1Char('/') + fileName(registry));
+        if (user.size() <= maxFileSize && user.open(QIODevice::ReadOnly)
+            && bootstrap.read(registry, user.readAll()))
+            continue;
+        QFile shipped(shippedPath(registry));
+        if (shipped.open(QIODevice::ReadOnly))
+            bootstrap.read(registry, shipped.readAll());
+    }
+    return bootstrap;
+}
+
+bool RdapBootstrap::read(Registry registry, const QByteArray &data, QString *why)
+{
+    Tables parsed;
+    if (!parse(registry, data, parsed, why))
+        return false;
+    switch (registry) {
+    case Dns: m_tables.domains = parsed.domains; break;
+    case Ipv4: m_tables.blocks4 = parsed.blocks4; break;
+    case Ipv6: m_tables.blocks6 = parsed.blocks6; break;
+    case Asn: m_tables.ranges = parsed.ranges; break;
+    }
+    return true;
+}
+
+bool RdapBootstrap::isValid(Registry registry, const QByteArray &data, QString *why)
+{
+    Tables ignored;
+    return parse(registry, data, ignored, why);
+}
+
+bool RdapBootstrap::parse(Registry registry, const QByteArray &data, Tables &into, QString *why)
+{
+    QString reason;
+    QString &w = why ? *why : reason;
+    if (data.size() > maxFileSize) {
+        w = QStringLiteral("larger than %1 bytes").arg(maxFileSize);
+        return false;
+    }
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(data, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject()) {
+        w = error.error != QJsonParseError::NoError ? error.errorString() : QStringLiteral("not an object");
+        return false;
+    }
+    const QJsonValue services = doc.object().value(QLatin1String("services"));
+    if (!services.isArray() || services.toArray().isEmpty()) {
+        w = QStringLiteral("no services");
+        return false;
+    }
+    const QJsonArray list = services.toArray();
+    if (list.size() > maxServices) {
+        w = QStringLiteral("too many services");
+        return false;
+    }
+    int usable = 0;
+    for (const QJsonValue &service : list) {
+        const QJsonArray pair = service.toArray();
+        // [[entries...], [urls...]]; an object-tags file adds a leading array.
+        if (pair.size() != 2 || !pair.at(0).isArray() || !pair.at(1).isArray()) {
+            w = QStringLiteral("a service is not a pair of lists");
+            return false;
+        }
+        const QJsonArray entries = pair.at(0).toArray();
+        const QJsonArray urlValues = pair.at(1).toArray();
+        if (entries.size() > maxEntriesPerService) {
+            w = QStringLiteral("a service has too many entries");
+            return false;
+        }
+        QList<QUrl> urls;
+        for (const QJsonValue &u : urlValues) {
+            const QUrl url(u.toString(), QUrl::StrictMode);
+            const QString scheme = url.scheme().toLower();
+            if (url.isValid() && !url.host().isEmpty()
+                && (scheme == QLatin1String("https") || scheme == QLatin1String("http"))
+                && urls.size() < maxUrlsPerService)
+                urls.append(url);
+        }
+        // HTTPS first, in the file's order otherwise.
+        std::stable_sort(urls.begin(), urls.end(), [](const QUrl &a, const QUrl &b) {
+            return a.scheme().toLower() == QLatin1String("https")
+                && b.scheme().toLower() != QLatin1String("https");
+        });
+        if (urls.isEmpty())
+            continue;
+        for (const QJsonValue &e : entries) {
+            const QString entry = e.toString().trimmed();
+            switch (registry) {
+            case Dns:
+                if (isDomainEntry(entry)) {
+                    into.domains.insert(entry.toLower(), urls);
+                    ++usable;
+                }
+                break;
+            case Ipv4:
+            case Ipv6: {
+                Block block;
+                block.urls = urls;
+                const auto family = registry == Ipv4 ? QAbstractSocket::IPv4Protocol
+                                                     : QAbstractSocket::IPv6Protocol;
+                if (parseCidr(entry, family, &block.net, &block.prefix)) {
+                    (registry == Ipv4 ? into.blocks4 : into.blocks6).append(block);
+                    ++usable;
+                }
+                break;
+            }
+            case Asn: {
+                AsRange range;
+                range.urls = urls;
+                if (parseAsRange(entry, &range.first, &range.last)) {
+                    into.ranges.append(range);
+                    ++usable;
+                }
+                break;
+            }
+            }
+        }
+    }
+    if (usable == 0) {
+        w = QStringLiteral("no usable entry");
+        return false;
+    }
+    // Longest prefix first, so the first block that holds an address wins.
+    auto longestFirst = [](const Block &a, const Block &b) { return a.prefix > b.prefix; };
+    std::stable_sort(into.blocks4.begin(), into.blocks4.end(), longestFirst);
+    std::stable_sort(into.blocks6.begin(), into.blocks6.end(), longestFirst);
+    return true;
+}
+
+bool RdapBootstrap::store(Registry registry, const QByteArray &data, const QString &folder)
+{
+    if (!isValid(registry, data))
+        return false;
+    if (!QDir().mkpath(folder))
+        return false;
+    QSaveFile file(folder + QLatin1Char('/') + fileName(registry));
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
+        return false;
+    return file.commit();
+}
+
+QList<QUrl> RdapBootstrap::forDomain(const QString &name) const
+{
+    QString rest = name.toLower();
+    if (rest.endsWith(QLatin1Char('.')))
+        rest.chop(1);
+    // Longest suffix of whole labels first: "co.uk" before "uk".
+    for (int guard = 0; !rest.isEmpty() && guard < 127; ++guard) {
+        const auto it = m_tables.domains.constFind(rest);
+        if (it != m_tables.domains.cend())
+            return *it;
+        const qsizetype dot = rest.indexOf(QLatin1Char('.'));
+        if (dot < 0)
+            break;
+        rest = rest.mid(dot + 1);
+    }
+    return {};
+}
+
+QList<QUrl> RdapBootstrap::lookupBlock(const QList<Block> &blocks, const QByteArray &address)
+{
+    for (const Block &block : blocks)
+        if (masked(address, block.prefix) == block.net)
+            return block.urls;
+    return {};
+}
+
+QList<QUrl> RdapBootstrap::forAddress(const QHostAddress &address) const
+{
+    if (address.protocol() == QAbstractSocket::IPv4Protocol)
+        return lookupBlock(m_tables.blocks4, addressBytes(address));
+    if (address.protocol() == QAbstractSocket::IPv6Protocol) {
+        bool mapped = false;
+        const quint32 v4 = address.toIPv4Address(&mapped);
+        if (mapped)
+            return forAddress(QHostAddress(v4));
+        return lookupBlock(m_tables.blocks6, addressBytes(address));
+    }
+    return {};
+}
+
+QList<QUrl> RdapBootstrap::forAsn(quint32 number) const
+{
+    for (const AsRange &range : m_tables.ranges)
+        if (number >= range.first && number <= range.last)
+            return range.urls;
+    return {};
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QHostAddress>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <array>
+
+// The RDAP bootstrap registries (dns, ipv4, ipv6 and asn .json files): which
+// RDAP service answers for a top-level domain, an address block or a range of
+// AS numbers. The shipped copies are compiled in; the server-list updater
+// keeps refreshed copies in the user's config folder, and a refreshed copy is
+// used only while it still reads as a bootstrap file of its registry.
+//
+// A value object: load() reads the files afresh, so each user has its own.
+class RdapBootstrap
+{
+public:
+    enum Registry { Dns, Ipv4, Ipv6, Asn };
+    static constexpr int registryCount = 4;
+    // A file larger than this is refused; the real ones are a few dozen KiB.
+    static constexpr qint64 maxFileSize = 2 * 1024 * 1024;
+
+    static QString fileName(Registry registry);
+    // Where the refreshed copies live: "rdap" beside the server list.
+    static QString userFolder();
+    static QString shippedPath(Registry registry);
+
+    // The user's copy of each registry when it reads, else the shipped one.
+    static RdapBootstrap load();
+    // Reads one registry; false (and the registry left as it was) when data
+    // is not a bootstrap file of that registry with at least one service.
+    bool read(Registry registry, const QByteArray &data, QString *why = nullptr);
+    static bool isValid(Registry registry, const QByteArray &data, QString *why = nullptr);
+    // Replaces the user's copy when data is valid, through a temporary file.
+    static bool store(Registry registry, const QByteArray &data, const QString &folder = userFolder());
+
+    // Base URLs of the service, HTTPS first; empty when the registry names none.
+    QList<QUrl> forDomain(const QString &name) const;
+    QList<QUrl> forAddress(const QHostAddress &address) const;
+    QList<QUrl> forAsn(quint32 number) const;
+
+private:
+    struct Block
+    {
+        QByteArray net; // 4 or 16 bytes, host bits cleared
+        int prefix = 0;
+        QList<QUrl> urls;
+    };
+    struct AsRange
+    {
+        quint32 first = 0;
+        quint32 last = 0;
+        QList<QUrl> urls;
+    };
+    struct Tables
+    {
+        QHash<QString, QList<QUrl>> domains; // lower-case label suffix
+        QList<Block> blocks4;
+        QList<Block> blocks6;
+        QList<AsRange> ranges;
+    };
+    static bool parse(Registry registry, const QByteArray &data, Tables &into, QString *why);
+    static QList<QUrl> lookupBlock(const QList<Block> &blocks, const QByteArray &address);
+
+    Tables m_tables;
+};
