@@ -415,8 +415,9 @@ void orvalisConfig::saveUserServersList()
 
 QStringList orvalisConfig::promotedHosts()
 {
-    // The routing service's WHOIS host, then two public WHOIS services.
-    return {QStringLiteral("whois.cymru.com:43"), QStringLiteral("whois.radb.net:43"),
+    // The routing service's WHOIS host (the one the synopsis asks), then two
+    // public WHOIS services.
+    return {QStringLiteral("whois.pwhois.org:43"), QStringLiteral("whois.radb.net:43"),
             QStringLiteral("whois.iana.org:43")};
 }
 

@@ -316,14 +316,14 @@ private Q_SLOTS:
             "<server exactname=\"gw.example\" type=\"httpget\"/>"
             "<server exactname=\"post.example\" type=\"httppost\"/>"
             "<server exactname=\"whois.iana.org\" type=\"whois\"/>"
-            "<server exactname=\"whois.cymru.com\" type=\"whois\"/>"
+            "<server exactname=\"whois.pwhois.org\" type=\"whois\"/>"
             "<server exactname=\"Aa.example\" type=\"whois\" port=\"4343\"/>")));
         QGlobalWhoisSignalProvider hub;
         QSignalSpy spy(&hub, &QGlobalWhoisSignalProvider::serversListChanged);
 
         QStringList list;
         c->getWhoisServersList(list);
-        QCOMPARE(list, (QStringList{"whois.iana.org:43", "whois.cymru.com:43", "Aa.example:4343", "rw.example:4321",
+        QCOMPARE(list, (QStringList{"whois.iana.org:43", "whois.pwhois.org:43", "Aa.example:4343", "rw.example:4321",
                                     "zz.example:43"}));
 
         // Already offered, or the pseudo-server: nothing happens.
@@ -344,7 +344,7 @@ private Q_SLOTS:
         other.loadUserServersList();
         QCOMPARE(other.userServersList(), (QStringList{"mine.example:43", "whois.radb.net:43"}));
         c->getWhoisServersList(list);
-        QCOMPARE(list, (QStringList{"whois.iana.org:43", "whois.radb.net:43", "whois.cymru.com:43",
+        QCOMPARE(list, (QStringList{"whois.iana.org:43", "whois.radb.net:43", "whois.pwhois.org:43",
                                     "Aa.example:4343", "mine.example:43", "rw.example:4321", "zz.example:43"}));
     }
 };
