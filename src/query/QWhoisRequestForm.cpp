@@ -27,6 +27,52 @@ namespace {
 // in the Desktop folder, later ones where the last file went.
 bool firstexport = true;
 
+// Plain text of a long answer is shown as several body tables of about this
+// size, appended one after another: Qt lays out a table in one go, so one
+// table holding a whole long answer would freeze the window.
+constexpr qsizetype answerPieceSize = 8 * 1024;
+
+// Cuts at a paragraph break (exactly two line feeds, which the HTML turns into
+// a paragraph end anyway), else at a line break, else anywhere.
+QStringList splitLongAnswer(const QString &text)
+{
+    QStringList pieces;
+    qsizetype start = 0;
+    const qsizetype size = text.size();
+    while (size - start > 2 * answerPieceSize) {
+        const qsizetype from = start + answerPieceSize;
+        const qsizetype limit = start + 2 * answerPieceSize;
+        qsizetype cut = -1;
+        qsizetype next = -1;
+        // Searched within the window only, so a text without breaks stays linear.
+        const QStringView window = QStringView(text).mid(from, limit - from);
+        for (qsizetype found = window.indexOf(u"\n\n"); found >= 0;
+             found = window.indexOf(u"\n\n", found + 1)) {
+            const qsizetype at = from + found;
+            const bool alone = (at + 2 >= size || text.at(at + 2) != QLatin1Char('\n'))
+                && text.at(at - 1) != QLatin1Char('\n');
+            if (alone) {
+                cut = at;
+                next = at + 2;
+                break;
+            }
+        }
+        if (cut < 0) {
+            const qsizetype line = window.indexOf(QLatin1Char('\n'));
+            if (line >= 0) {
+                cut = from + line;
+                next = cut + 1;
+            } else {
+                cut = next = from;
+            }
+        }
+        pieces << text.mid(start, cut - start);
+        start = next;
+    }
+    pieces << text.mid(start);
+    return pieces;
+}
+
 const QString &saveStartFolder()
 {
     static const QString folder = [] {
@@ -47,6 +93,7 @@ QWhoisRequestForm::QWhoisRequestForm(QWidget *parent)
     ui->setupUi(this);
     ui->splitter->setSizes({400, 100});
     ui->answerTextBrowser->setOpenExternalLinks(true);
+    answerAppender.setView(ui->answerTextBrowser);
 
     updateColorConfig();
 
@@ -112,6 +159,7 @@ void QWhoisRequestForm::on_queryCombo_textChanged(QString text)
 void QWhoisRequestForm::on_pb_Go_clicked()
 {
     const QString query = ui->queryCombo->currentText();
+    answerAppender.clear();
     ui->answerTextBrowser->clear();
     ui->rawTextBrowser->clear();
     requestRunning = true;
@@ -153,16 +201,35 @@ void QWhoisRequestForm::whoisMessage(QString msg)
 
 void QWhoisRequestForm::whoisAnswerChunk(QString servName, const QStringList &chunk)
 {
-    ui->answerTextBrowser->append(
+    answerAppender.append(
         tr("<table width=\"100%\" bgcolor=\"%1\" style=\"%2 color: %3;\"><tr><td align=\"center\">%4</td></tr></table>")
             .arg(chunkHeaderBG.name(), chunkHeaderStyle, chunkHeaderFG.name(), servName));
-    QString text = chunk.join(QLatin1Char('\n'));
-    if (!Qt::mightBeRichText(text)) {
-        text = tr("<table width=\"100%\" bgcolor=\"%1\" style=\"%2 color: %3;\"><tr><td>%4</td></tr></table>")
-                   .arg(chunkContentBG.name(), chunkContentStyle, chunkContentFG.name(),
-                        my_convertFromPlainText(text, chunkContentStyle));
+    const QString text = chunk.join(QLatin1Char('\n'));
+    if (Qt::mightBeRichText(text)) {
+        answerAppender.append(text);
+        return;
     }
-    ui->answerTextBrowser->append(text);
+    if (text.size() <= 2 * answerPieceSize) {
+        answerAppender.append(bodyTable(text));
+        return;
+    }
+    // The colours and styles of now, not of when the piece goes in.
+    const QString style = chunkContentStyle;
+    const QString bg = chunkContentBG.name();
+    const QString fg = chunkContentFG.name();
+    for (const QString &piece : splitLongAnswer(text)) {
+        answerAppender.appendLater([piece, style, bg, fg] {
+            return tr("<table width=\"100%\" bgcolor=\"%1\" style=\"%2 color: %3;\"><tr><td>%4</td></tr></table>")
+                .arg(bg, style, fg, my_convertFromPlainText(piece, style));
+        });
+    }
+}
+
+QString QWhoisRequestForm::bodyTable(const QString &plain) const
+{
+    return tr("<table width=\"100%\" bgcolor=\"%1\" style=\"%2 color: %3;\"><tr><td>%4</td></tr></table>")
+        .arg(chunkContentBG.name(), chunkContentStyle, chunkContentFG.name(),
+             my_convertFromPlainText(plain, chunkContentStyle));
 }
 
 void QWhoisRequestForm::whoisRawChunk(const QString &chunk)
@@ -309,6 +376,7 @@ void QWhoisRequestForm::fallbackHostChanged()
 
 void QWhoisRequestForm::clearAnswer()
 {
+    answerAppender.clear();
     ui->answerTextBrowser->clear();
     ui->rawTextBrowser->clear();
     resetSynopsis(tr("A synopsis will be generated when you execute a trace."));
@@ -321,6 +389,7 @@ void QWhoisRequestForm::clearLog()
 
 void QWhoisRequestForm::saveAnswer()
 {
+    answerAppender.flush();
     if (firstexport) {
         QDir::setCurrent(saveStartFolder());
         firstexport = false;
@@ -403,6 +472,7 @@ void QWhoisRequestForm::print(QPrinter *printer)
 {
     if (!ExportDialogs::acceptPrint(this, printer))
         return;
+    answerAppender.flush();
     switch (ui->tabWidget->currentIndex()) {
     case 0:
         ui->answerTextBrowser->document()->print(printer);

@@ -2,6 +2,7 @@
 
 #include "common/QGlobalWhoisSignalProvider.h"
 #include "engine/whoisThread.h"
+#include "query/ProgressiveAppender.h"
 
 #include <QColor>
 #include <QString>
@@ -50,6 +51,9 @@ public:
     // and tabs, and links for web and mail addresses.
     static QString my_convertFromPlainText(const QString &plain, QString style);
 
+    // True while a long answer is still going into the "WhoIs" view.
+    bool isRenderingAnswer() const { return !answerAppender.isIdle(); }
+
     // Enables Go by the query text; run on every edit of the query text.
     void on_queryCombo_textChanged(QString text);
 
@@ -84,6 +88,7 @@ private:
     void selectFallbackServer();
     void connectServerInsertion(bool on);
     static QString smartName();
+    QString bodyTable(const QString &plain) const;
 
     // The places where the form meets the synopsis view.
     void startSynopsis(const QString &query);
@@ -93,6 +98,7 @@ private:
 
     std::unique_ptr<Ui_QWhoisRequestFormClass> ui;
     whoisThread worker;
+    ProgressiveAppender answerAppender;
     bool serverInsertionGuard = false;
     bool uiFontSizeSet = false;
     bool outputFontSizeSet = false;

@@ -178,6 +178,59 @@ private Q_SLOTS:
         QCOMPARE(bodyColour(tables.at(3)), QColor(0xab, 0xcd, 0xef));
     }
 
+    // A long answer goes in as several body tables over a few turns of the
+    // event loop, in order, before anything that arrives after it.
+    void longAnswerGoesInPiecesInOrder()
+    {
+        QStringList lines;
+        for (int i = 0; i < 6000; ++i)
+            lines << (i % 10 == 9 ? QString() : QStringLiteral("line %1 of a long answer, x@ex.com").arg(i));
+        QWhoisRequestForm form;
+        QTextDocument *doc = browser(form, "answerTextBrowser")->document();
+        form.whoisAnswerChunk("big", lines);
+        QVERIFY(form.isRenderingAnswer());
+        form.whoisAnswerChunk("small", {"after"});
+        QTRY_VERIFY(!form.isRenderingAnswer());
+
+        const QList<QTextTable *> tables = tablesOf(doc);
+        QVERIFY(tables.size() > 4);
+        QCOMPARE(cellText(tables.first()), QStringLiteral("big"));
+        QCOMPARE(cellText(tables.at(tables.size() - 2)), QStringLiteral("small"));
+        QCOMPARE(cellText(tables.last()), QStringLiteral("after"));
+        QString body;
+        for (qsizetype t = 1; t < tables.size() - 2; ++t) {
+            QCOMPARE(tables.at(t)->format().background().color(), QColor(Qt::white));
+            body += cellText(tables.at(t)) + QLatin1Char('\n');
+        }
+        body.replace(QChar(0xA0), QLatin1Char(' ')).replace(QChar(0x2028), QLatin1Char('\n'));
+        qsizetype at = 0;
+        for (int i = 0; i < 6000; ++i) {
+            if (i % 10 == 9)
+                continue;
+            const qsizetype found = body.indexOf(QStringLiteral("line %1 of").arg(i), at);
+            QVERIFY2(found >= at, qPrintable(QString::number(i)));
+            at = found;
+        }
+    }
+
+    void pendingAnswerIsDroppedByClearAndCompletedBySave()
+    {
+        const QStringList lines(4000, QStringLiteral("a line of a long answer that goes on"));
+        QWhoisRequestForm form;
+        form.whoisAnswerChunk("big", lines);
+        form.clearAnswer();
+        QVERIFY(!form.isRenderingAnswer());
+        QCoreApplication::processEvents();
+        QVERIFY(browser(form, "answerTextBrowser")->toPlainText().isEmpty());
+
+        form.whoisAnswerChunk("big", lines + QStringList{"the last line"});
+        QVERIFY(form.isRenderingAnswer());
+        QTemporaryDir out;
+        answerSaveWith(out.filePath("long.txt"));
+        form.saveAnswer();
+        QVERIFY(readFile(out.filePath("long.txt")).trimmed().endsWith("the last line"));
+    }
+
     void rawTextIsAppendedAsPlainText()
     {
         QWhoisRequestForm form;

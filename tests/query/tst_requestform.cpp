@@ -13,6 +13,7 @@
 
 #include "common/AppSettings.h"
 #include "common/QGlobalWhoisSignalProvider.h"
+#include "config/orvalisConfig.h"
 #include "engine/whoisThread.h"
 #include "query/QWhoisRequestForm.h"
 #include "FakeWhoisServer.h"
@@ -205,7 +206,9 @@ private Q_SLOTS:
         QVERIFY(serverCombo(other)->findText("Typed.Example.Net:43", Qt::MatchFixedString | Qt::MatchCaseSensitive) > 0);
         QCOMPARE(serverCombo(other)->currentText(), QString(smart));
         QCOMPARE(serverCombo(third)->currentText(), thirdChoice);
-        QVERIFY(AppSettings::value(AppSettings::UserServers).toStringList().contains("Typed.Example.Net:43"));
+        orvalisConfig stored;
+        stored.loadUserServersList();
+        QVERIFY(stored.userServersList().contains("Typed.Example.Net:43"));
 
         // The same server again, in other letter case, is only selected.
         serverCombo(typing)->setEditText("typed.example.net");

@@ -1,0 +1,125 @@
+// Prints how long a WHOIS answer of 10 KB, 100 KB and 1 MB takes to convert to
+// HTML and to render into the answer view, and a few MB into the raw view.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QStandardPaths>
+#include <QTextBrowser>
+#include <QTextStream>
+
+#include "query/QWhoisRequestForm.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+QStringList answerLines(qsizetype bytes)
+{
+    const QStringList sample = {
+        "Domain Name: EXAMPLE-%1.COM",
+        "Registrar WHOIS Server: whois.registrar.example",
+        "Registrar URL: http://www.registrar.example/whois?q=%1",
+        "Registrant Email: owner-%1@example.com",
+        "Name Server:\tNS1.EXAMPLE.NET",
+        "",
+        ">>> Last update of whois database: 2026-12-15T12:00:00Z <<<",
+        "NOTICE: The expiration date displayed in this record & elsewhere is the date...",
+    };
+    QStringList lines;
+    qsizetype size = 0;
+    for (int i = 0; size < bytes; ++i) {
+        QString line = sample.at(i % sample.size());
+        if (line.contains(QLatin1String("%1")))
+            line = line.arg(i);
+        size += line.size() + 1;
+        lines << line;
+    }
+    return lines;
+}
+
+template<typename F>
+double bestOf(int runs, F &&f)
+{
+    double best = 1e12;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        f();
+        best = std::min(best, timer.nsecsElapsed() / 1e6);
+    }
+    return best;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication app(argc, argv);
+
+    std::printf("%-8s %11s %11s %13s %11s %13s\n", "size", "convert ms", "call ms", "until done ms",
+                "paint ms", "longest turn");
+    for (const qsizetype size : {qsizetype(10 * 1024), qsizetype(100 * 1024), qsizetype(1024 * 1024)}) {
+        const QStringList lines = answerLines(size);
+        const QString text = lines.join(QLatin1Char('\n'));
+        const double convert = bestOf(3, [&] {
+            volatile qsizetype n = QWhoisRequestForm::my_convertFromPlainText(text, "font-size: 13pt;").size();
+            (void)n;
+        });
+
+        // The call itself, the time until the whole answer is in the view,
+        // and the longest turn of the event loop meanwhile (what the user
+        // feels as a freeze).
+        double call = 1e12, done = 1e12, paint = 1e12, longest = 1e12;
+        for (int run = 0; run < 3; ++run) {
+            QWhoisRequestForm form;
+            form.resize(900, 700);
+            form.show();
+            QApplication::processEvents();
+            auto *view = form.findChild<QTextBrowser *>(QStringLiteral("answerTextBrowser"));
+            QElapsedTimer total;
+            total.start();
+            form.whoisAnswerChunk(QStringLiteral("whois.example.net:43"), lines);
+            const double c = total.nsecsElapsed() / 1e6;
+            double turnMax = c;
+            while (form.isRenderingAnswer()) {
+                QElapsedTimer turn;
+                turn.start();
+                QApplication::processEvents();
+                turnMax = std::max(turnMax, turn.nsecsElapsed() / 1e6);
+            }
+            const double d = total.nsecsElapsed() / 1e6;
+            QElapsedTimer timer;
+            timer.start();
+            view->viewport()->grab();
+            const double p = timer.nsecsElapsed() / 1e6;
+            call = std::min(call, c);
+            done = std::min(done, d);
+            paint = std::min(paint, p);
+            longest = std::min(longest, turnMax);
+        }
+        std::printf("%-8s %11.1f %11.1f %13.1f %11.1f %13.1f\n",
+                    qPrintable(QStringLiteral("%1 KB").arg(size / 1024)), convert, call, done, paint, longest);
+    }
+
+    std::printf("\nraw view\n%-8s %16s %14s\n", "size", "insert ms", "first paint ms");
+    for (const qsizetype size : {qsizetype(1024 * 1024), qsizetype(5 * 1024 * 1024)}) {
+        const QString raw = answerLines(size).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+        QWhoisRequestForm form;
+        form.resize(900, 700);
+        form.show();
+        QApplication::processEvents();
+        auto *view = form.findChild<QTextBrowser *>(QStringLiteral("rawTextBrowser"));
+        QElapsedTimer timer;
+        timer.start();
+        // Arrives in pieces as it does from the worker.
+        for (qsizetype at = 0; at < raw.size(); at += 64 * 1024)
+            form.whoisRawChunk(raw.mid(at, 64 * 1024));
+        const double insert = timer.nsecsElapsed() / 1e6;
+        timer.restart();
+        view->viewport()->grab();
+        std::printf("%-8s %16.1f %14.1f\n", qPrintable(QStringLiteral("%1 MB").arg(size / (1024 * 1024))),
+                    insert, timer.nsecsElapsed() / 1e6);
+    }
+    return 0;
+}

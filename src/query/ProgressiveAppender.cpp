@@ -1,0 +1,80 @@
+#include "query/ProgressiveAppender.h"
+
+#include <QElapsedTimer>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+
+namespace {
+// Time spent filling the view per turn of the event loop.
+constexpr qint64 sliceMs = 15;
+} // namespace
+
+ProgressiveAppender::ProgressiveAppender(QObject *parent)
+    : QObject(parent)
+{
+    m_timer.setSingleShot(true);
+    m_timer.setInterval(0);
+    connect(&m_timer, &QTimer::timeout, this, &ProgressiveAppender::feed);
+}
+
+void ProgressiveAppender::append(const QString &html)
+{
+    if (m_pending.empty()) {
+        m_view->append(html);
+        return;
+    }
+    appendLater([html] { return html; });
+}
+
+void ProgressiveAppender::appendLater(Builder piece)
+{
+    m_pending.push_back(std::move(piece));
+    if (!m_timer.isActive())
+        m_timer.start();
+}
+
+void ProgressiveAppender::flush()
+{
+    m_timer.stop();
+    while (!m_pending.empty()) {
+        Builder piece = std::move(m_pending.front());
+        m_pending.pop_front();
+        insertParagraph(piece());
+    }
+}
+
+void ProgressiveAppender::clear()
+{
+    m_timer.stop();
+    m_pending.clear();
+}
+
+void ProgressiveAppender::feed()
+{
+    QElapsedTimer slice;
+    slice.start();
+    while (!m_pending.empty() && slice.elapsed() < sliceMs) {
+        Builder piece = std::move(m_pending.front());
+        m_pending.pop_front();
+        insertParagraph(piece());
+    }
+    if (!m_pending.empty())
+        m_timer.start();
+}
+
+// As QTextEdit::append, without scrolling to the end: scrolling makes the view
+// lay out the whole document after every piece.
+void ProgressiveAppender::insertParagraph(const QString &html)
+{
+    QTextDocument *document = m_view->document();
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    cursor.movePosition(QTextCursor::End);
+    if (!document->isEmpty())
+        cursor.insertBlock(m_view->textCursor().blockFormat(), m_view->currentCharFormat());
+    else
+        cursor.setCharFormat(m_view->currentCharFormat());
+    cursor.insertHtml(html);
+    cursor.endEditBlock();
+}
