@@ -4,6 +4,8 @@
 // patterns behave on realistic answers.
 
 #include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 
 #include "config/orvalisConfig.h"
@@ -328,6 +330,34 @@ private Q_SLOTS:
         QCOMPARE(found->name, host);
         QCOMPARE(found->port, port);
         QCOMPARE(text, sent);
+    }
+
+    // The same table through the command-line front end, which finds the
+    // first request with the resolution's own code and sends nothing.
+    void explain_data() { firstServer_data(); }
+
+    void explain()
+    {
+        QFETCH(QString, query);
+        QFETCH(QString, host);
+        QFETCH(int, port);
+        QFETCH(QString, sent);
+
+        QTemporaryDir home;
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_CONFIG_DIRS"), home.filePath(QStringLiteral("etc")));
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(KESTOVA_WHOIS_PATH),
+                      {QStringLiteral("--explain"), QStringLiteral("--config"),
+                       QStringLiteral(KESTOVA_SOURCE_DIR "/data/serverslist.xml"), query});
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitCode(), 0);
+        const QStringList out = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'));
+        QCOMPARE(out.mid(0, 2), (QStringList{QStringLiteral("server: %1:%2").arg(host).arg(port),
+                                             QStringLiteral("query: ") + sent}));
     }
 
     void referrals_data()

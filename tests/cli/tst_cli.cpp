@@ -1,0 +1,340 @@
+// kestova-whois run as a program against loopback fakes: what it prints, on
+// which stream, and its exit status. Each run gets a private home and config
+// folder, so it reads only the settings a test writes for it.
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSettings>
+#include <QTcpServer>
+#include <QTemporaryDir>
+
+#include "FakeWhoisServer.h"
+#include "LogPlainText.h"
+#include "ServerListBuilder.h"
+#include "TestMain.h"
+
+namespace {
+
+QHostAddress loopback(int last)
+{
+    return QHostAddress(QStringLiteral("127.0.0.%1").arg(last));
+}
+
+quint16 closedPort(const QHostAddress &address)
+{
+    QTcpServer probe;
+    probe.listen(address, 0);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return port;
+}
+
+struct Run
+{
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// A registry that refers x.test to a registrar, both on fakes; a list file
+// naming them; a private environment for the program.
+class Network
+{
+public:
+    Network()
+        : registry(loopback(2))
+        , registrar(loopback(3))
+    {
+        registry.setReply("x.test", FakeWhoisReply::answer("Domain: x.test\r\nWhois: 127.0.0.3\r\n"));
+        registry.setDefaultReply(FakeWhoisReply::answer("NO MATCH\r\n"));
+        registrar.setDefaultReply(FakeWhoisReply::answer("Registrant: someone\r\n"));
+        list.exact(registry.host(), registry.port())
+            .domains({QStringLiteral("\\.test")})
+            .referrals({QStringLiteral("Whois: (\\S+)")});
+        list.exact(registrar.host(), registrar.port());
+        list.notFound({QStringLiteral("^NO MATCH")});
+    }
+
+    QString listFile()
+    {
+        const QString path = home.filePath(QStringLiteral("list.xml"));
+        return list.writeTo(path) ? path : QString();
+    }
+
+    // The store the program reads: the window's organisation and name.
+    QString settingsFile() const
+    {
+        return home.filePath(QStringLiteral("config/BRONSK/KestovaPro.conf"));
+    }
+
+    Run run(const QStringList &arguments, int timeoutMs = 30000)
+    {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_CONFIG_DIRS"), home.filePath(QStringLiteral("etc")));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(KESTOVA_WHOIS_PATH), arguments);
+        Run result;
+        if (!process.waitForFinished(timeoutMs)) {
+            process.kill();
+            process.waitForFinished();
+            return result;
+        }
+        result.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+        result.out = process.readAllStandardOutput();
+        result.err = process.readAllStandardError();
+        return result;
+    }
+
+    QTemporaryDir home;
+    FakeWhoisServer registry;
+    FakeWhoisServer registrar;
+    ServerListBuilder list;
+};
+
+} // namespace
+
+class TestCli : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void logLinesAsPlainText_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("plain");
+        QTest::newRow("markup") << "> <i>Starting WHOIS request: host=a, port=43, query=b</i>"
+                                << "> Starting WHOIS request: host=a, port=43, query=b";
+        QTest::newRow("marked line") << "> <span style=\"font-family: 'x'; color: #ff0000;\">Socket error: x</span>"
+                                     << "> Socket error: x";
+        QTest::newRow("escaped server text") << "> Referral found: &lt;b&gt;&amp;amp;&quot;&#39;&#x41;"
+                                             << "> Referral found: <b>&amp;\"'A";
+        QTest::newRow("unknown entity kept") << "a &bogus; b" << "a &bogus; b";
+    }
+
+    void logLinesAsPlainText()
+    {
+        QFETCH(QString, html);
+        QFETCH(QString, plain);
+        QCOMPARE(LogPlainText::fromHtml(html), plain);
+    }
+
+    void answerWithReferral()
+    {
+        Network net;
+        const Run run = net.run({QStringLiteral("-c"), net.listFile(), QStringLiteral("x.test")});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out, QByteArray("[127.0.0.2]\nDomain: x.test\nWhois: 127.0.0.3\n\n"
+                                     "[127.0.0.3]\nRegistrant: someone\n\n"));
+        QCOMPARE(run.err, QByteArray());
+    }
+
+    void verboseLogOnStandardError()
+    {
+        Network net;
+        const Run run = net.run({QStringLiteral("-v"), QStringLiteral("-c"), net.listFile(),
+                                 QStringLiteral("http://x.test/")});
+        QCOMPARE(run.status, 0);
+        const QString p2 = QString::number(net.registry.port());
+        const QString p3 = QString::number(net.registrar.port());
+        QCOMPARE(QString::fromUtf8(run.err).split(QLatin1Char('\n')),
+                 (QStringList{"> Query http://x.test/ was changed to x.test",
+                              "> Starting smart whois request: query=x.test",
+                              "> Starting WHOIS request: host=127.0.0.2, port=" + p2 + ", query=x.test",
+                              "> Request completed succesfully",
+                              "> Referral found: 127.0.0.3",
+                              "> Starting WHOIS request: host=127.0.0.3, port=" + p3 + ", query=x.test",
+                              "> Request completed succesfully",
+                              ""}));
+        QVERIFY(run.out.startsWith("[127.0.0.2]\n"));
+    }
+
+    void rawAnswers()
+    {
+        Network net;
+        const Run run = net.run({QStringLiteral("--raw"), QStringLiteral("-c"), net.listFile(),
+                                 QStringLiteral("x.test")});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out, QByteArray("Domain: x.test\r\nWhois: 127.0.0.3\r\nRegistrant: someone\r\n"));
+    }
+
+    void json()
+    {
+        Network net;
+        const Run run = net.run({QStringLiteral("--json"), QStringLiteral("-c"), net.listFile(),
+                                 QStringLiteral("x.test")});
+        QCOMPARE(run.status, 0);
+        QJsonParseError error;
+        const QJsonObject object = QJsonDocument::fromJson(run.out, &error).object();
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QCOMPARE(object.value("query").toString(), QStringLiteral("x.test"));
+        QCOMPARE(object.value("result").toInt(-1), 0);
+        const QJsonArray chunks = object.value("chunks").toArray();
+        QCOMPARE(chunks.size(), 2);
+        QCOMPARE(chunks.at(0).toObject().value("server").toString(), QStringLiteral("127.0.0.2"));
+        QCOMPARE(chunks.at(1).toObject().value("lines").toArray(),
+                 QJsonArray({"Registrant: someone", ""}));
+        const QJsonArray log = object.value("log").toArray();
+        QCOMPARE(log.first().toString(), QStringLiteral("> Starting smart whois request: query=x.test"));
+        QCOMPARE(log.last().toString(), QStringLiteral("> Request completed succesfully"));
+        QCOMPARE(run.err, QByteArray());
+    }
+
+    void exitStatus_data()
+    {
+        QTest::addColumn<QStringList>("arguments"); // %closed is a closed port of 127.0.0.4
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("out");
+        QTest::newRow("no records") << QStringList{"y.test"} << 1 << QByteArray();
+        QTest::newRow("ambiguous") << QStringList{"NOBODY-X"} << 1 << QByteArray();
+        QTest::newRow("named server") << QStringList{"-s", "127.0.0.3:%registrar", "anything"} << 0
+                                      << QByteArray("[127.0.0.3]\nRegistrant: someone\n\n");
+        QTest::newRow("named server unreachable") << QStringList{"-s", "127.0.0.4:%closed", "x.test"} << 2
+                                                  << QByteArray();
+    }
+
+    void exitStatus()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QByteArray, out);
+        Network net;
+        for (QString &argument : arguments) {
+            argument.replace(QStringLiteral("%registrar"), QString::number(net.registrar.port()));
+            argument.replace(QStringLiteral("%closed"), QString::number(closedPort(loopback(4))));
+        }
+        const Run run = net.run(QStringList{"-c", net.listFile()} + arguments);
+        QCOMPARE(run.status, status);
+        QCOMPARE(run.out, out);
+        if (status == 2) {
+            QCOMPARE(run.err, QByteArray("kestova-whois: Connection refused\n"));
+        }
+    }
+
+    void failureAtTheReferralTarget()
+    {
+        Network net;
+        net.list.exact(QStringLiteral("127.0.0.3"), closedPort(loopback(3)));
+        // The later entry of the same name is the one found.
+        const Run run = net.run({QStringLiteral("-c"), net.listFile(), QStringLiteral("x.test")});
+        QCOMPARE(run.status, 2);
+        QVERIFY(run.out.startsWith("[127.0.0.2]\n"));
+        QCOMPARE(run.err, QByteArray("kestova-whois: Connection refused\n"));
+    }
+
+    void usageErrors_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("no query") << QStringList{};
+        QTest::newRow("unknown option") << QStringList{"--frobnicate", "x.test"};
+        QTest::newRow("two queries") << QStringList{"x.test", "y.test"};
+        QTest::newRow("time-out not a number") << QStringList{"-t", "soon", "x.test"};
+        QTest::newRow("time-out zero") << QStringList{"-t", "0", "x.test"};
+        QTest::newRow("port out of range") << QStringList{"-s", "127.0.0.2:70000", "x.test"};
+        QTest::newRow("empty server") << QStringList{"-s", ":43", "x.test"};
+        QTest::newRow("missing list file") << QStringList{"-c", "/nonexistent/list.xml", "x.test"};
+        QTest::newRow("explain with json") << QStringList{"--explain", "--json", "x.test"};
+    }
+
+    void usageErrors()
+    {
+        QFETCH(QStringList, arguments);
+        Network net;
+        const Run run = net.run(arguments);
+        QCOMPARE(run.status, 64);
+        QCOMPARE(run.out, QByteArray());
+        QVERIFY2(run.err.startsWith("kestova-whois: "), run.err.constData());
+        QCOMPARE(run.err.count('\n'), 1);
+        QVERIFY(run.err.endsWith('\n'));
+        QCOMPARE(net.registry.connectionCount(), 0);
+    }
+
+    void helpAndVersion()
+    {
+        Network net;
+        const Run help = net.run({QStringLiteral("--help")});
+        QCOMPARE(help.status, 0);
+        QVERIFY(help.out.contains("--explain"));
+        const Run version = net.run({QStringLiteral("--version")});
+        QCOMPARE(version.status, 0);
+        QCOMPARE(version.out, QByteArray("kestova-whois 2.0 (build 317)\n"));
+    }
+
+    void explainMakesNoTraffic_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QByteArray>("out");
+        QTest::newRow("domain") << "www.x.test" << QByteArray("server: 127.0.0.2:%port\nquery: www.x.test\n");
+        QTest::newRow("international name")
+            << QString::fromUtf8("bücher.test") << QByteArray("server: 127.0.0.2:%port\nquery: xn--bcher-kva.test\n");
+        QTest::newRow("gateway") << "a b" << QByteArray("server: 127.0.0.5:80\nquery: h=a b\ntarget: /w?h=a%20b\n");
+    }
+
+    void explainMakesNoTraffic()
+    {
+        QFETCH(QString, query);
+        QFETCH(QByteArray, out);
+        Network net;
+        net.list.exact(QStringLiteral("127.0.0.5"), 80, QStringLiteral("httpget"))
+            .handles({QStringLiteral("default")})
+            .text(QStringLiteral("path"), QStringLiteral("/w"))
+            .text(QStringLiteral("handlequery"), QStringLiteral("h=%1"));
+        const Run run = net.run({QStringLiteral("--explain"), QStringLiteral("-c"), net.listFile(), query});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out, out.replace("%port", QByteArray::number(net.registry.port())));
+        QCOMPARE(net.registry.connectionCount(), 0);
+    }
+
+    void settingsOfTheWindowApply_data()
+    {
+        QTest::addColumn<bool>("exclusive");
+        QTest::addColumn<int>("registryConnections");
+        QTest::newRow("fallback server") << false << 1;
+        QTest::newRow("exclusive fallback server") << true << 0;
+    }
+
+    void settingsOfTheWindowApply()
+    {
+        QFETCH(bool, exclusive);
+        QFETCH(int, registryConnections);
+        Network net;
+        FakeWhoisServer fallback(loopback(6));
+        fallback.setDefaultReply(FakeWhoisReply::answer("from the fallback\n"));
+        {
+            QSettings settings(net.settingsFile(), QSettings::IniFormat);
+            settings.setValue(QStringLiteral("whois/fallbackserver"),
+                              QStringLiteral("%1:%2").arg(fallback.host()).arg(fallback.port()));
+            settings.setValue(QStringLiteral("whois/fallbackexclusive"), exclusive ? 1 : 0);
+        }
+        const Run run = net.run({QStringLiteral("-c"), net.listFile(), QStringLiteral("y.test")});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out, QByteArray("[127.0.0.6]\nfrom the fallback\n\n"));
+        QCOMPARE(net.registry.connectionCount(), registryConnections);
+        QVERIFY(fallback.waitForClosed(1));
+        QCOMPARE(fallback.received(), QList<QByteArray>{"y.test\r\n"});
+    }
+
+    void timeoutOptionOverridesTheStoredOne()
+    {
+        Network net;
+        FakeWhoisReply silent;
+        silent.silent = true;
+        net.registry.setReply("slow.test", silent);
+        QSettings(net.settingsFile(), QSettings::IniFormat)
+            .setValue(QStringLiteral("general/timeout"), 120000);
+        // With the stored time-out the run would outlast the wait below.
+        const Run run = net.run({QStringLiteral("-t"), QStringLiteral("300"), QStringLiteral("-c"),
+                                 net.listFile(), QStringLiteral("slow.test")},
+                                20000);
+        QCOMPARE(run.status, 2);
+    }
+};
+
+KESTOVA_TEST_MAIN(TestCli)
+#include "tst_cli.moc"

@@ -1,0 +1,222 @@
+// The pieces of smart resolution that need no network: classification,
+// international names, the query in a server's dialect, the referral scan,
+// and the first request found from the configuration alone.
+
+#include "TestMain.h"
+#include "ServerListBuilder.h"
+#include "common/AppSettings.h"
+#include "config/orvalisConfig.h"
+#include "engine/IdnQuery.h"
+#include "engine/QueryAdapter.h"
+#include "engine/QueryClassifier.h"
+#include "engine/ReferralScanner.h"
+#include "engine/SmartResolver.h"
+
+Q_DECLARE_METATYPE(ClassifiedQuery::Kind)
+
+class TestSmartParts : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void classify_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<ClassifiedQuery::Kind>("kind");
+        QTest::addColumn<QString>("resolved");
+        QTest::addColumn<bool>("as");
+
+        QTest::newRow("address") << "192.0.2.1" << ClassifiedQuery::Ip << "192.0.2.1" << false;
+        QTest::newRow("address, one-digit suffix") << "192.0.2.1/8" << ClassifiedQuery::Ip << "192.0.2.1" << false;
+        QTest::newRow("address, empty suffix") << "192.0.2.1/" << ClassifiedQuery::Domain << "192.0.2.1/" << false;
+        QTest::newRow("five numbers") << "1.2.3.4.5" << ClassifiedQuery::Domain << "1.2.3.4.5" << false;
+        QTest::newRow("four-digit octet") << "1.2.3.1234" << ClassifiedQuery::Domain << "1.2.3.1234" << false;
+        QTest::newRow("trailing dot") << "example." << ClassifiedQuery::Domain << "example." << false;
+        QTest::newRow("AS with letters after") << "AS12X" << ClassifiedQuery::Handle << "AS12X" << false;
+        QTest::newRow("mixed-case prefix") << "aS7" << ClassifiedQuery::Handle << "7" << true;
+        QTest::newRow("prefix alone") << "AS" << ClassifiedQuery::Handle << "AS" << false;
+        QTest::newRow("space, no dot") << "John Smith" << ClassifiedQuery::Handle << "John Smith" << false;
+        QTest::newRow("space and dot") << "a b.c" << ClassifiedQuery::Handle << "a b.c" << false;
+    }
+
+    void classify()
+    {
+        QFETCH(QString, query);
+        QFETCH(ClassifiedQuery::Kind, kind);
+        QFETCH(QString, resolved);
+        QFETCH(bool, as);
+        const ClassifiedQuery c = QueryClassifier::classify(query);
+        QCOMPARE(c.kind, kind);
+        QCOMPARE(c.query, resolved);
+        QCOMPARE(c.autonomousSystem, as);
+    }
+
+    void internationalNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("ascii");
+        QTest::newRow("one label") << QString::fromUtf8("münchen.de") << "xn--mnchen-3ya.de";
+        QTest::newRow("ASCII labels keep their case")
+            << QString::fromUtf8("WWW.Bücher.DE") << "WWW.xn--bcher-kva.DE";
+        QTest::newRow("IDN top-level domain") << QString::fromUtf8("пример.рф") << "xn--e1afmkfd.xn--p1ai";
+        QTest::newRow("ideographic full stop") << QString::fromUtf8("例え。jp") << "xn--r8jz45g.jp";
+        QTest::newRow("already ASCII") << "xn--mnchen-3ya.de" << "xn--mnchen-3ya.de";
+    }
+
+    void internationalNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, ascii);
+        QCOMPARE(IdnQuery::toAscii(name), ascii);
+        QCOMPARE(IdnQuery::isInternational(name), name != ascii);
+    }
+
+    void dialect_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<ClassifiedQuery::Kind>("kind");
+        QTest::addColumn<bool>("as");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("wire");
+
+        const int whois = whoisServerConfig::Whois;
+        const int get = whoisServerConfig::HttpGet;
+        const int post = whoisServerConfig::HttpPost;
+        QTest::newRow("WHOIS domain truncated, templated")
+            << whois << ClassifiedQuery::Domain << false << "a.example.test" << "dom a.example" << "dom a.example";
+        QTest::newRow("GET domain encoded, template kept")
+            << get << ClassifiedQuery::Domain << false << "x&y=1.example.test" << "dom x&y=1.example"
+            << "dom x%26y%3D1.example";
+        QTest::newRow("GET handle: space, percent, line break")
+            << get << ClassifiedQuery::Handle << false << "a b%0\r\nX" << "h=a b%0\r\nX;f"
+            << "h=a%20b%250%0D%0AX;f";
+        QTest::newRow("GET non-ASCII as UTF-8")
+            << get << ClassifiedQuery::Handle << false << QString::fromUtf8("é") << QString::fromUtf8("h=é;f")
+            << "h=%C3%A9;f";
+        QTest::newRow("POST form-encoded") << post << ClassifiedQuery::Handle << false << "a b+c"
+                                           << "h=a b+c;f" << "h=a+b%2Bc;f";
+        QTest::newRow("AS prefix stays unencoded")
+            << get << ClassifiedQuery::Handle << true << "64500" << "h=AS 64500;f" << "h=AS 64500;f";
+        QTest::newRow("IP not truncated") << whois << ClassifiedQuery::Ip << false << "10.1.2.3"
+                                          << "dom 10.1.2.3" << "dom 10.1.2.3";
+    }
+
+    void dialect()
+    {
+        QFETCH(int, type);
+        QFETCH(ClassifiedQuery::Kind, kind);
+        QFETCH(bool, as);
+        QFETCH(QString, query);
+        QFETCH(QString, text);
+        QFETCH(QString, wire);
+
+        whoisServerConfig server;
+        server.type = type;
+        server.truncDomain = 1;
+        server.domQuery = QStringLiteral("dom %1");
+        server.handleQuery = QStringLiteral("h=%1;f");
+        server.asnPrefix = QStringLiteral("AS ");
+        const AdaptedQuery adapted = QueryAdapter::adapt(server, kind, as, query);
+        QCOMPARE(adapted.text, text);
+        QCOMPARE(adapted.wire, wire);
+    }
+
+    void templateWithoutMarker()
+    {
+        QCOMPARE(QueryAdapter::fillTemplate(QStringLiteral("help"), QStringLiteral("x")),
+                 QStringLiteral("help"));
+        // A marker inside the value is not filled again.
+        QCOMPARE(QueryAdapter::fillTemplate(QStringLiteral("%1 %2"), QStringLiteral("%2")),
+                 QStringLiteral("%2 %2"));
+    }
+
+    void referralPorts_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("port"); // -1: none
+        QTest::newRow("port") << "ReferralServer: rwhois://rw.example:4321" << "rw.example"
+                              << "rw.example:4321" << 4321;
+        QTest::newRow("no port") << "ReferralServer: whois://w.example" << "w.example" << "w.example" << -1;
+        QTest::newRow("port out of range") << "ReferralServer: rwhois://rw.example:99999" << "rw.example"
+                                           << "rw.example:99999" << -1;
+        QTest::newRow("port zero") << "ReferralServer: rwhois://rw.example:0" << "rw.example"
+                                   << "rw.example:0" << -1;
+    }
+
+    void referralPorts()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, host);
+        QFETCH(QString, shown);
+        QFETCH(int, port);
+        const std::optional<Referral> found = ReferralScanner::find(
+            {line}, {QStringLiteral("ReferralServer: \\w+://([^:/\\s]+)(?::(\\d+))?")}, QStringLiteral("self"),
+            nullptr);
+        QVERIFY(found);
+        QCOMPARE(found->host, host);
+        QCOMPARE(found->shownName, shown);
+        QCOMPARE(found->port ? int(*found->port) : -1, port);
+    }
+
+    void referralRefusedByTheCallerIsPassedOver()
+    {
+        const QStringList lines{"refer: b.example", "refer: a.example"};
+        const std::optional<Referral> found = ReferralScanner::find(
+            lines, {QStringLiteral("refer: (\\S+)"), QStringLiteral("not (valid")}, QStringLiteral("self"),
+            [](const Referral &r) { return r.host != QLatin1String("a.example"); });
+        QVERIFY(found);
+        QCOMPARE(found->host, QStringLiteral("b.example"));
+    }
+
+    void firstRequest_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<bool>("fallback");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("wire");
+        QTest::newRow("domain, reduced and converted")
+            << QString::fromUtf8("http://Www.Bücher.test/x") << "gw.test" << false
+            << "q=www.xn--bcher-kva.test" << "q=www.xn--bcher-kva.test";
+        QTest::newRow("AS number") << "as64500" << "as.test" << false << "AS64500" << "AS64500";
+        QTest::newRow("nobody's handle goes to the fallback")
+            << "FOO-BAR" << "fallback.test" << true << "FOO-BAR" << "FOO-BAR";
+    }
+
+    void firstRequest()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, server);
+        QFETCH(bool, fallback);
+        QFETCH(QString, text);
+        QFETCH(QString, wire);
+
+        ServerListBuilder list;
+        list.exact(QStringLiteral("gw.test"), 80, QStringLiteral("httpget"))
+            .domains({QStringLiteral("\\.test")})
+            .text(QStringLiteral("path"), QStringLiteral("/w"))
+            .text(QStringLiteral("domquery"), QStringLiteral("q=%1"));
+        list.exact(QStringLiteral("as.test"), 43)
+            .attribute(QStringLiteral("asnprefix"), QStringLiteral("AS"))
+            .handles({QStringLiteral("^\\d+$")});
+        list.exact(QStringLiteral("fallback.test"), 43).superServer();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("list.xml"));
+        QVERIFY(list.writeTo(path));
+        orvalisConfig config;
+        config.initializeFrom(path);
+        QVERIFY(config.isInitialized());
+
+        const SmartResolver::FirstRequest first = SmartResolver::firstRequest(config, typed);
+        QVERIFY(first.server);
+        QCOMPARE(first.server->name, server);
+        QCOMPARE(first.fallback, fallback);
+        QCOMPARE(first.query.text, text);
+        QCOMPARE(first.query.wire, wire);
+    }
+};
+
+KESTOVA_TEST_MAIN(TestSmartParts)
+#include "tst_smartparts.moc"
