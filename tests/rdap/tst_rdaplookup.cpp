@@ -1,0 +1,324 @@
+#include <QSslSocket>
+#include <QtTest>
+
+#include "FakeRdapServer.h"
+#include "RecordingSink.h"
+#include "TestMain.h"
+#include "common/AppSettings.h"
+#include "config/whoisServerConfig.h"
+#include "engine/RdapBootstrap.h"
+#include "engine/RdapLookup.h"
+
+namespace {
+
+QByteArray object(const QByteArray &cls, const QByteArray &fields)
+{
+    return "{\"objectClassName\":\"" + cls + "\"," + fields + "}";
+}
+
+// A bootstrap whose every registry names the fake under "/rdap/".
+RdapBootstrap bootstrapFor(const FakeRdapServer &fake)
+{
+    const QByteArray base = fake.url("/rdap/").toString().toUtf8();
+    auto file = [&](const QByteArray &entries) {
+        return "{\"version\":\"1.0\",\"services\":[[" + entries + ",[\"" + base + "\"]]]}";
+    };
+    RdapBootstrap b;
+    b.read(RdapBootstrap::Dns, file("[\"test\"]"));
+    b.read(RdapBootstrap::Ipv4, file("[\"192.0.2.0/24\"]"));
+    b.read(RdapBootstrap::Ipv6, file("[\"2001:db8::/32\"]"));
+    b.read(RdapBootstrap::Asn, file("[\"64496-64511\"]"));
+    return b;
+}
+
+RdapLookup::Options quickOptions()
+{
+    RdapLookup::Options o;
+    o.client.timeoutMs = 5000;
+    return o;
+}
+
+} // namespace
+
+class TestRdapLookup : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        if (!QSslSocket::supportsSsl())
+            QSKIP("no TLS backend");
+    }
+
+    // Each kind of lookup goes to its path with the RDAP media type and comes
+    // back as text, with the JSON as the raw chunk.
+    void lookupKinds_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("domain") << int(RdapLookup::Kind::Domain) << "example.test" << QByteArray("/rdap/domain/example.test")
+            << object("domain", "\"ldhName\":\"EXAMPLE.TEST\",\"status\":[\"active\"]") << "Domain Name: EXAMPLE.TEST";
+        QTest::newRow("ipv4") << int(RdapLookup::Kind::Ip) << "192.0.2.7" << QByteArray("/rdap/ip/192.0.2.7")
+            << object("ip network", "\"startAddress\":\"192.0.2.0\",\"endAddress\":\"192.0.2.255\"")
+            << "Network: 192.0.2.0 - 192.0.2.255";
+        QTest::newRow("ipv6 with prefix") << int(RdapLookup::Kind::Ip) << "2001:db8::/48" << QByteArray("/rdap/ip/2001:db8::/48")
+            << object("ip network", "\"startAddress\":\"2001:db8::\",\"endAddress\":\"2001:db8:0:ffff:ffff:ffff:ffff:ffff\"")
+            << "Network: 2001:db8:: - 2001:db8:0:ffff:ffff:ffff:ffff:ffff";
+        QTest::newRow("autnum") << int(RdapLookup::Kind::Autnum) << "64500" << QByteArray("/rdap/autnum/64500")
+            << object("autnum", "\"startAutnum\":64500,\"name\":\"DOC\"") << "AS Number: 64500";
+        QTest::newRow("entity, handle encoded") << int(RdapLookup::Kind::Entity) << "ABC 1/X" << QByteArray("/rdap/entity/ABC%201%2FX")
+            << object("entity", "\"handle\":\"ABC 1/X\",\"roles\":[\"registrant\"]") << "Entity (registrant): ABC 1/X";
+    }
+    void lookupKinds()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, value);
+        QFETCH(QByteArray, path);
+        QFETCH(QByteArray, json);
+        QFETCH(QString, line);
+        FakeRdapServer fake;
+        FakeRdapServer::Trust trust;
+        fake.setReply(path, FakeRdapReply::json(json));
+        RecordingSink sink;
+        RdapLookup lookup(sink, quickOptions());
+        QString errorText;
+        int errorCode = 0;
+        const auto outcome = lookup.run({RdapLookup::Kind(kind), value}, fake.url("/rdap"), RdapBootstrap(),
+                                        errorText, errorCode);
+        QCOMPARE(outcome, RdapLookup::Outcome::Answered);
+        QCOMPARE(fake.paths(), QList<QByteArray>{path});
+        QCOMPARE(fake.acceptHeaders().value(0), QByteArray("application/rdap+json"));
+        QCOMPARE(sink.raws, QStringList{QString::fromUtf8(json)});
+        QCOMPARE(sink.answers.size(), 1);
+        QCOMPARE(sink.answers.first().first, QStringLiteral("127.0.0.1"));
+        QVERIFY2(sink.answers.first().second.contains(line), qPrintable(sink.answers.first().second.join('\n')));
+        QVERIFY(sink.logContains(QStringLiteral("start 127.0.0.1:%1 %2").arg(fake.port()).arg(QString::fromUtf8(path))));
+    }
+
+    void bootstrapChoosesService_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QByteArray>("path");
+        QTest::newRow("domain by its TLD") << int(RdapLookup::Kind::Domain) << "www.example.TEST" << QByteArray("/rdap/domain/www.example.TEST");
+        QTest::newRow("IPv4 block") << int(RdapLookup::Kind::Ip) << "192.0.2.200" << QByteArray("/rdap/ip/192.0.2.200");
+        QTest::newRow("IPv6 block") << int(RdapLookup::Kind::Ip) << "2001:db8:1::1" << QByteArray("/rdap/ip/2001:db8:1::1");
+        QTest::newRow("AS range") << int(RdapLookup::Kind::Autnum) << "64510" << QByteArray("/rdap/autnum/64510");
+    }
+    void bootstrapChoosesService()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, value);
+        QFETCH(QByteArray, path);
+        FakeRdapServer fake;
+        FakeRdapServer::Trust trust;
+        fake.setReply(path, FakeRdapReply::json(object("domain", "\"ldhName\":\"X\"")));
+        RecordingSink sink;
+        RdapLookup lookup(sink, quickOptions());
+        QString errorText;
+        int errorCode = 0;
+        QCOMPARE(lookup.run({RdapLookup::Kind(kind), value}, QUrl(), bootstrapFor(fake), errorText, errorCode),
+                 RdapLookup::Outcome::Answered);
+        QCOMPARE(fake.paths(), QList<QByteArray>{path});
+        QVERIFY(sink.logContains(QStringLiteral("RDAP bootstrap names")));
+    }
+
+    // Nothing in the bootstrap: the redirect service is asked and its
+    // redirect followed to the service that answers.
+    void redirectorWhenBootstrapNamesNone()
+    {
+        FakeRdapServer fake;
+        FakeRdapServer::Trust trust;
+        fake.setReply("/redirect/domain/example.zz",
+                      FakeRdapReply::redirect(302, fake.url("/rdap/domain/example.zz").toString().toUtf8()));
+        fake.setReply("/rdap/domain/example.zz", FakeRdapReply::json(object("domain", "\"ldhName\":\"EXAMPLE.ZZ\"")));
+        RdapLookup::Options options = quickOptions();
+        options.redirector = fake.url("/redirect");
+        RecordingSink sink;
+        RdapLookup lookup(sink, options);
+        QString errorText;
+        int errorCode = 0;
+        QCOMPARE(lookup.run({RdapLookup::Kind::Domain, "example.zz"}, QUrl(), bootstrapFor(fake), errorText, errorCode),
+                 RdapLookup::Outcome::Answered);
+        QCOMPARE(fake.paths(), (QList<QByteArray>{"/redirect/domain/example.zz", "/rdap/domain/example.zz"}));
+        QVERIFY(sink.logContains("asking the redirect service"));
+        QVERIFY(sink.logContains("RDAP redirect to"));
+        QCOMPARE(sink.answers.value(0).second.value(0), QStringLiteral("Domain Name: EXAMPLE.ZZ"));
+    }
+
+    void notFound()
+    {
+        FakeRdapServer fake;
+        FakeRdapServer::Trust trust;
+        RecordingSink sink;
+        RdapLookup lookup(sink, quickOptions());
+        QString errorText;
+        int errorCode = 0;
+        QCOMPARE(lookup.run({RdapLookup::Kind::Domain, "nothing.test"}, fake.url("/rdap/"), RdapBootstrap(),
+                            errorText, errorCode),
+                 RdapLookup::Outcome::NotFound);
+        QVERIFY(sink.answers.isEmpty());
+        QCOMPARE(sink.raws.size(), 1);
+        QVERIFY(sink.logContains("warning > <span style=\" color: \">No records found.</span>"));
+    }
+
+    void redirectChainBounded_data()
+    {
+        QTest::addColumn<int>("chain");
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("within the bound") << RdapClient::defaultMaxRedirects << true;
+        QTest::newRow("one beyond") << RdapClient::defaultMaxRedirects + 1 << false;
+        QTest::newRow("a loop") << -1 << false;
+    }
+    void redirectChainBounded()
+    {
+        QFETCH(int, chain);
+        QFETCH(bool, answered);
+        FakeRdapServer fake;
+        FakeRdapServer::Trust trust;
+        if (chain < 0) {
+            fake.setReply("/rdap/domain/loop.test", FakeRdapReply::redirect(307, "/loop/domain/loop.test"));
+            fake.setReply("/loop/domain/loop.test", FakeRdapReply::redirect(307, "/rdap/domain/loop.test"));
+        } else {
+            fake.setReply("/rdap/domain/loop.test", FakeRdapReply::redirect(301, "/r1"));
+            for (int i = 1; i < chain; ++i)
+                fake.setReply("/r" + QByteArray::number(i), FakeRdapReply::redirect(308, "/r" + QByteArray::number(i + 1)));
+            fake.setReply("/r" + QByteArray::number(chain), FakeRdapReply::json(object("domain", "\"ldhName\":\"LOOP.TEST\"")));
+        }
+        RecordingSink sink;
+        RdapLookup lookup(sink, quickOptions());
+        QString errorText;
+        int errorCode = 0;
+        const auto outcome = lookup.run({RdapLookup::Kind::Domain, "loop.test"}, fake.url("/rdap/"), RdapBootstrap(),
+                                        errorText, errorCode);
+        QCOMPARE(outcome, answered ? RdapLookup::Outcome::Answered : RdapLookup::Outcome::Failed);
+        QCOMPARE(fake.paths().size(), RdapClient::defaultMaxRedirects + 1);
+        if (!answered) {
+            QCOMPARE(errorCode, int(RdapClient::TooManyRedirects));
+            QVERIFY(!errorText.isEmpty());
+        }
+    }
+
+    void redirectToPlainHttpRefused()
+    {
+        FakeRdapServer fake;
+        FakeRdapServer::Trust trust;
+        fake.setReply("/rdap/domain/down.test", FakeRdapReply::redirect(302, "http://127.0.0.1:1/domain/down.test"));
+        RecordingSink sink;
+        RdapLookup lookup(sink, quickOptions());
+        QString errorText;
+        int errorCode = 0;
+        QCOMPARE(lookup.run({RdapLookup::Kind::Domain, "down.test"}, fake.url("/rdap/"), RdapBootstrap(), errorText,
+                            errorCode),
+                 RdapLookup::Outcome::Failed);
+        QCOMPARE(errorCode, int(RdapClient::RefusedRedirect));
+    }
+
+    // The registry points to the registrar's record; it is read once, even
+    // when the registrar's answer points on again.
+    void relatedLinkFollowedOnce()
+    {
+        FakeRdapServer fake;
+        FakeRdapServer::Trust trust;
+        const QByteArray registrarUrl = fake.url("/registrar/domain/thin.test").toString().toUtf8();
+        fake.setReply("/rdap/domain/thin.test", FakeRdapReply::json(object("domain", "\"ldhName\":\"THIN.TEST\",\n"
+"            \"links\":[{\"rel\":\"self\",\"href\":\"x\"},{\"rel\":\"related\",\"type\":\"application/rdap+json\",\"href\":\"" + registrarUrl + "\"}]")));
+        fake.setReply("/registrar/domain/thin.test", FakeRdapReply::json(object("domain", "\"ldhName\":\"THIN.TEST\",\n"
+"            \"entities\":[{\"roles\":[\"registrant\"],\"vcardArray\":[\"vcard\",[[\"fn\",{},\"text\",\"Holder\"],[\"email\",{},\"text\",\"h@thin.test\"]]]}],\n"
+"            \"links\":[{\"rel\":\"related\",\"type\":\"application/rdap+json\",\"href\":\"/elsewhere/domain/thin.test\"}]")));
+        RecordingSink sink;
+        RdapLookup lookup(sink, quickOptions());
+        QString errorText;
+        int errorCode = 0;
+        QCOMPARE(lookup.run({RdapLookup::Kind::Domain, "thin.test"}, fake.url("/rdap/"), RdapBootstrap(), errorText,
+                            errorCode),
+                 RdapLookup::Outcome::Answered);
+        QCOMPARE(fake.paths(), (QList<QByteArray>{"/rdap/domain/thin.test", "/registrar/domain/thin.test"}));
+        QCOMPARE(sink.answers.size(), 2);
+        QCOMPARE(sink.raws.size(), 2);
+        QVERIFY(sink.answers.at(1).second.contains("  E-mail: h@thin.test"));
+        QVERIFY(sink.logContains("Registrar RDAP record: " + QString::fromUtf8(registrarUrl)));
+    }
+
+    void malformedJsonIsAnErrorChunk()
+    {
+        FakeRdapServer fake;
+        FakeRdapServer::Trust trust;
+        fake.setReply("/rdap/domain/bad.test", FakeRdapReply::json("{\"objectClassName\":\"domain\",\"ldhName\":"));
+        RecordingSink sink;
+        RdapLookup lookup(sink, quickOptions());
+        QString errorText;
+        int errorCode = 0;
+        QCOMPARE(lookup.run({RdapLookup::Kind::Domain, "bad.test"}, fake.url("/rdap/"), RdapBootstrap(), errorText,
+                            errorCode),
+                 RdapLookup::Outcome::Unusable);
+        QCOMPARE(sink.answers.size(), 1);
+        QVERIFY(sink.answers.first().second.value(0).startsWith("Malformed RDAP answer"));
+        QVERIFY(sink.logContains("error > <span style=\" color: ;\">Malformed RDAP answer"));
+    }
+
+    // The loopback certificate is trusted only inside a test's Trust scope.
+    void untrustedCertificateFails()
+    {
+        FakeRdapServer fake;
+        fake.setReply("/rdap/domain/x.test", FakeRdapReply::json(object("domain", "\"ldhName\":\"X.TEST\"")));
+        RecordingSink sink;
+        RdapLookup lookup(sink, quickOptions());
+        QString errorText;
+        int errorCode = 0;
+        QCOMPARE(lookup.run({RdapLookup::Kind::Domain, "x.test"}, fake.url("/rdap/"), RdapBootstrap(), errorText,
+                            errorCode),
+                 RdapLookup::Outcome::Failed);
+        QVERIFY(sink.answers.isEmpty());
+        QVERIFY(!errorText.isEmpty());
+    }
+
+    void silentServerTimesOut()
+    {
+        FakeRdapServer fake;
+        FakeRdapServer::Trust trust;
+        FakeRdapReply slow = FakeRdapReply::json("{}");
+        slow.delayMs = 3000;
+        fake.setReply("/rdap/domain/slow.test", slow);
+        RdapLookup::Options options = quickOptions();
+        options.client.timeoutMs = 300;
+        RecordingSink sink;
+        RdapLookup lookup(sink, options);
+        QString errorText;
+        int errorCode = 0;
+        QCOMPARE(lookup.run({RdapLookup::Kind::Domain, "slow.test"}, fake.url("/rdap/"), RdapBootstrap(), errorText,
+                            errorCode),
+                 RdapLookup::Outcome::Failed);
+        QCOMPARE(errorCode, int(RdapClient::TimedOut));
+    }
+
+    void serviceBaseOfRecord_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("port");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("base");
+        QTest::newRow("default port") << "rdap.example" << 443 << "/rdap/" << "https://rdap.example/rdap/";
+        QTest::newRow("own port, path without slash") << "rdap.example" << 8443 << "v1" << "https://rdap.example:8443/v1";
+        QTest::newRow("path is a URL") << "ignored" << 443 << "https://other.example/base/" << "https://other.example/base/";
+    }
+    void serviceBaseOfRecord()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, port);
+        QFETCH(QString, path);
+        QFETCH(QString, base);
+        whoisServerConfig record;
+        record.name = name;
+        record.port = port;
+        record.type = whoisServerConfig::Rdap;
+        record.path = path;
+        QCOMPARE(RdapLookup::serviceBase(record).toString(), base);
+    }
+};
+
+KESTOVA_TEST_MAIN(TestRdapLookup)
+#include "tst_rdaplookup.moc"
