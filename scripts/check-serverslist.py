@@ -6,13 +6,14 @@ fault otherwise. Patterns are compiled with Python's re, whose syntax for the
 constructs the list uses agrees with the PCRE engine of the program.
 """
 
+import ipaddress
 import os
 import re
 import sys
 import xml.etree.ElementTree as ET
 from datetime import datetime
 
-TYPES = {"whois", "rwhois", "httpget", "httppost"}
+TYPES = {"whois", "rwhois", "httpget", "httppost", "rdap"}
 LISTS = ("domains", "handles", "ipblocks", "ip6blocks", "referralmasks", "trashmasks")
 BLOCK = re.compile(r"^(\d{1,3})\.(\d{1,3})\.(\d{1,3})\.(\d{1,3})/(\d{1,2})$")
 DECIMAL = re.compile(r"^[+-]?\d+$")
@@ -109,6 +110,19 @@ def check_server(el, where, faults, seen):
         if entry in seen["ipblocks"]:
             faults.append(f"{where}: IPv4 block {entry} also listed by {seen['ipblocks'][entry]}")
         seen["ipblocks"][entry] = name
+    for entry in lists["ip6blocks"]:
+        if entry == "default":
+            continue
+        try:
+            net = ipaddress.IPv6Network(entry, strict=True)
+        except ValueError:
+            net = None
+        if net is None or "/" not in entry or net.prefixlen == 0:
+            faults.append(f"{where}: IPv6 block {entry!r} is not network/prefix")
+            continue
+        if str(net) in seen["ip6blocks"]:
+            faults.append(f"{where}: IPv6 block {entry} also listed by {seen['ip6blocks'][str(net)]}")
+        seen["ip6blocks"][str(net)] = name
     for entry in lists["referralmasks"]:
         rx = compile_or_fault(entry, f"{where} referralmasks", faults)
         if rx is not None and rx.groups < 1:
@@ -135,7 +149,7 @@ def check(path):
     except ValueError:
         faults.append(f"{path}: root datetime {root.get('datetime')!r} is not yyyy-MM-dd HH:mm")
 
-    seen = {"domains": {}, "ipblocks": {}, "default domains": [], "default handles": [],
+    seen = {"domains": {}, "ipblocks": {}, "ip6blocks": {}, "default domains": [], "default handles": [],
             "default ipblocks": [], "superservers": []}
     exact_names = set()
     for section, attr in (("exactservers", "exactname"), ("templservers", "regexname")):

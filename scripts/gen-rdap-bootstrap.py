@@ -27,20 +27,6 @@ RIR_RDAP = {
     "whois.nic.ad.jp": "https://rdap.apnic.net/",
 }
 
-# IANA's IPv6 global unicast allocations to the regional registries.
-RIR_IPV6 = {
-    "whois.apnic.net": ["2001:200::/23", "2001:c00::/23", "2001:e00::/23", "2001:4400::/23",
-                        "2001:8000::/19", "2001:a000::/20", "2001:b000::/20", "2400::/12"],
-    "whois.arin.net": ["2001:400::/23", "2001:1800::/23", "2001:4800::/23", "2600::/12",
-                       "2610::/23", "2620::/23", "2630::/12"],
-    "whois.ripe.net": ["2001:600::/23", "2001:800::/22", "2001:1400::/22", "2001:1a00::/23",
-                       "2001:1c00::/22", "2001:2000::/19", "2001:4000::/23", "2001:4600::/23",
-                       "2001:4a00::/23", "2001:4c00::/23", "2001:5000::/20", "2003::/18",
-                       "2a00::/12", "2a10::/12"],
-    "whois.lacnic.net": ["2001:1200::/23", "2800::/12"],
-    "whois.afrinic.net": ["2001:4200::/23", "2c00::/12"],
-}
-
 # The first block of 32-bit AS numbers each registry received.
 RIR_ASN = {
     "whois.apnic.net": ["131072-132095"],
@@ -65,7 +51,7 @@ def load_serverslist_tables():
     spec = importlib.util.spec_from_file_location("gen_serverslist", os.path.join(HERE, "gen-serverslist.py"))
     module = importlib.util.module_from_spec(spec)
     spec.loader.exec_module(module)
-    return module.RIR_SLASH8
+    return module.RIR_SLASH8, module.RIR_IPV6
 
 
 def slash8_entries(text):
@@ -93,12 +79,13 @@ def by_rdap_url(table):
 
 def main():
     os.makedirs(OUT, exist_ok=True)
-    slash8 = {host: list(slash8_entries(text)) for host, text in load_serverslist_tables().items()}
+    rir_slash8, rir_ipv6 = load_serverslist_tables()
+    slash8 = {host: list(slash8_entries(text)) for host, text in rir_slash8.items()}
     files = {
         "ipv4.json": registry("RDAP bootstrap file for IPv4 address allocations (shipped subset)",
                               by_rdap_url(slash8)),
         "ipv6.json": registry("RDAP bootstrap file for IPv6 address allocations (shipped subset)",
-                              by_rdap_url(RIR_IPV6)),
+                              by_rdap_url(rir_ipv6)),
         "asn.json": registry("RDAP bootstrap file for Autonomous System Number allocations (shipped subset)",
                              by_rdap_url(RIR_ASN)),
         "dns.json": registry("RDAP bootstrap file for Domain Name System registrations (shipped subset)",

@@ -123,12 +123,27 @@ RIR_SLASH8 = {
     "whois.nic.ad.jp": "133",  # JPNIC runs the Japanese legacy block itself
 }
 
+# --- IPv6: IANA's global unicast allocations to the regional registries -----
+
+RIR_IPV6 = {
+    "whois.apnic.net": ["2001:200::/23", "2001:c00::/23", "2001:e00::/23", "2001:4400::/23",
+                        "2001:8000::/19", "2001:a000::/20", "2001:b000::/20", "2400::/12"],
+    "whois.arin.net": ["2001:400::/23", "2001:1800::/23", "2001:4800::/23", "2600::/12",
+                       "2610::/23", "2620::/23", "2630::/12"],
+    "whois.ripe.net": ["2001:600::/23", "2001:800::/22", "2001:1400::/22", "2001:1a00::/23",
+                       "2001:1c00::/22", "2001:2000::/19", "2001:4000::/23", "2001:4600::/23",
+                       "2001:4a00::/23", "2001:4c00::/23", "2001:5000::/20", "2003::/18",
+                       "2a00::/12", "2a10::/12"],
+    "whois.lacnic.net": ["2001:1200::/23", "2800::/12"],
+    "whois.afrinic.net": ["2001:4200::/23", "2c00::/12"],
+}
+
 # --- Servers ----------------------------------------------------------------
 
 def server(**kw):
     base = dict(type="whois", port=None, domquery=None, handlequery=None, asnprefix=None,
                 utf8=False, superserver=False, truncdomain=None, domains=[], handles=[],
-                ipblocks=[], referrals=[], trash=[], ipadjustment=None)
+                ipblocks=[], ip6blocks=[], referrals=[], trash=[], ipadjustment=None)
     base.update(kw)
     return base
 
@@ -588,6 +603,8 @@ def build(psl_path):
             for octet in range(int(lo), int(hi or lo) + 1):
                 entries.append(f"{octet}.0.0.0/8")
         servers[host]["ipblocks"] = servers[host]["ipblocks"] + entries
+    for host, blocks in RIR_IPV6.items():
+        servers[host]["ip6blocks"] = servers[host]["ip6blocks"] + blocks
 
     return servers, tlds
 
@@ -637,7 +654,7 @@ def server_xml(attr_name, name, srv, indent=4):
         if srv[key] is not None:
             out.append(f"{ipad}<{tag}>{escape(srv[key])}</{tag}>")
     for tag, key in (("domains", "domains"), ("handles", "handles"), ("ipblocks", "ipblocks"),
-                     ("referralmasks", "referrals"), ("trashmasks", "trash")):
+                     ("ip6blocks", "ip6blocks"), ("referralmasks", "referrals"), ("trashmasks", "trash")):
         if srv[key]:
             out.append(f"{ipad}<{tag}>{list_text(srv[key], inner + 2)}</{tag}>")
     out.append(f"{pad}</server>")

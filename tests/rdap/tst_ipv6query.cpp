@@ -120,6 +120,30 @@ private Q_SLOTS:
         QCOMPARE(config.findConfigByName("whois.doc.example")->port, 443);
     }
 
+    void shippedListSendsIpv6ToItsRegistry_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("server");
+        QTest::newRow("RIPE") << "2a00:1450:4001::1" << "whois.ripe.net";
+        QTest::newRow("ARIN") << "2600:1f18::1" << "whois.arin.net";
+        QTest::newRow("APNIC, a /19 inside 2001::/16") << "2001:8001::1" << "whois.apnic.net";
+        QTest::newRow("LACNIC") << "2801:80::1" << "whois.lacnic.net";
+        QTest::newRow("AFRINIC") << "2c0f:f000::1" << "whois.afrinic.net";
+        QTest::newRow("unallocated: the IP default") << "3fff::1" << "whois.iana.org";
+        QTest::newRow("IPv4-mapped") << "::ffff:8.8.8.8" << "whois.arin.net";
+    }
+    void shippedListSendsIpv6ToItsRegistry()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, server);
+        orvalisConfig config;
+        config.initializeFrom(QStringLiteral(":/data/serverslist.xml"));
+        QVERIFY(config.isInitialized());
+        const whoisServerConfig *found = config.findConfigByIP(address, true, false);
+        QVERIFY(found);
+        QCOMPARE(found->name, server);
+    }
+
     void ipv6FallsBackToTheIpDefault()
     {
         QTemporaryDir dir;
