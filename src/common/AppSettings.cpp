@@ -44,6 +44,7 @@ constexpr KeySpec keyTable[] = {
     {AppSettings::RoutingServer, "synopsis/routingserver", T::String},
     {AppSettings::RdapBootstrapUrl, "rdap/bootstrapurl", T::String},
     {AppSettings::RdapRedirector, "rdap/redirector", T::String},
+    {AppSettings::RdapFallback, "rdap/fallback", T::Int},
 };
 static_assert(std::size(keyTable) == AppSettings::KeyCount, "every key needs a row");
 
@@ -118,6 +119,8 @@ QVariant AppSettings::defaultValue(Key key)
     case RoutingServer: return QString();
     case RdapBootstrapUrl: return QStringLiteral("https://data.iana.org/rdap/");
     case RdapRedirector: return QStringLiteral("https://rdap.org");
+    // Smart resolution may turn to RDAP services the server list does not name.
+    case RdapFallback: return 1;
     case KeyCount: break;
     }
     return {};

@@ -38,6 +38,7 @@ public:
         RoutingServer,
         RdapBootstrapUrl,
         RdapRedirector,
+        RdapFallback,
         KeyCount
     };
 

@@ -16,6 +16,7 @@
 #include "common/AppSettings.h"
 #include "config/ServerListDocument.h"
 #include "config/orvalisConfig.h"
+#include "engine/RdapBootstrap.h"
 #include "update/QSynchronousHttp.h"
 #include "update/VersionChecker.h"
 
@@ -35,7 +36,8 @@ bool isHttpStatusError(QNetworkReply::NetworkError error)
 bool isKnownServerType(const QString &type)
 {
     return type == QLatin1String("whois") || type == QLatin1String("rwhois")
-        || type == QLatin1String("httpget") || type == QLatin1String("httppost");
+        || type == QLatin1String("httpget") || type == QLatin1String("httppost")
+        || type == QLatin1String("rdap");
 }
 
 // True when section holds a "server" child that the list reader would keep.
@@ -197,6 +199,7 @@ void pimplWhoIsConfigUpdateThread::run()
 
 void pimplWhoIsConfigUpdateThread::updatePass()
 {
+    refreshRdapBootstrap();
     QBuffer buffer;
     buffer.open(QIODevice::ReadWrite);
     if (!download(serverListUrl(), &buffer))
@@ -204,6 +207,30 @@ void pimplWhoIsConfigUpdateThread::updatePass()
     QDomDocument doc;
     if (isServerList(buffer.data(), doc))
         storeServerList(doc, orvalisConfig::configPath());
+}
+
+void pimplWhoIsConfigUpdateThread::refreshRdapBootstrap()
+{
+    const QString setting = AppSettings::stringValue(AppSettings::RdapBootstrapUrl).trimmed();
+    if (setting.isEmpty())
+        return;
+    QUrl base(setting, QUrl::StrictMode);
+    if (!base.path().endsWith(QLatin1Char('/')))
+        base.setPath(base.path() + QLatin1Char('/'));
+    for (int r = 0; r < RdapBootstrap::registryCount; ++r) {
+        {
+            QMutexLocker locker(&mutex);
+            if (stop)
+                return;
+        }
+        const auto registry = RdapBootstrap::Registry(r);
+        QBuffer buffer;
+        buffer.open(QIODevice::ReadWrite);
+        // Each file replaces the user's copy only when it is a bootstrap file
+        // of its registry; anything else leaves the copy in use as it was.
+        if (download(base.resolved(QUrl(RdapBootstrap::fileName(registry))), &buffer))
+            RdapBootstrap::store(registry, buffer.data());
+    }
 }
 
 QUrl pimplWhoIsConfigUpdateThread::serverListUrl()

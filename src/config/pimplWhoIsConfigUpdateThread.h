@@ -52,6 +52,9 @@ private:
     friend class WhoIsConfigUpdateThread;
 
     void updatePass();
+    // Fetches dns.json, ipv4.json, ipv6.json and asn.json from the bootstrap
+    // location of the settings (none when it is empty).
+    void refreshRdapBootstrap();
     static bool download(const QUrl &url, QIODevice *to);
 
     QGlobalWhoisSignalProvider signalProvider;

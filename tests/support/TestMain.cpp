@@ -16,6 +16,11 @@ void prepareEnvironment(const char *testName)
     QCoreApplication::setApplicationName(QStringLiteral("KestovaPro-") + QLatin1String(testName));
     QSettings().clear();
     QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).removeRecursively();
+    // Nothing reaches for RDAP services on the internet unless a test points
+    // these settings at a loopback fake.
+    AppSettings::setValue(AppSettings::RdapFallback, 0);
+    AppSettings::setValue(AppSettings::RdapBootstrapUrl, QString());
+    AppSettings::setValue(AppSettings::RdapRedirector, QString());
 }
 
 } // namespace KestovaTest

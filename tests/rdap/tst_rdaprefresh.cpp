@@ -1,0 +1,57 @@
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QSslSocket>
+#include <QtTest>
+
+#include "FakeRdapServer.h"
+#include "TestMain.h"
+#include "common/AppSettings.h"
+#include "config/WhoIsConfigUpdateThread.h"
+#include "engine/RdapBootstrap.h"
+
+// The server-list updater refreshes the RDAP bootstrap files: each one is
+// stored only when it is a bootstrap file of its registry.
+class TestRdapRefresh : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void refreshKeepsOnlyValidFiles()
+    {
+        if (!QSslSocket::supportsSsl())
+            QSKIP("no TLS backend");
+        FakeRdapServer fake;
+        FakeRdapServer::Trust trust;
+        const QByteArray dns = "{\"version\":\"1.0\",\"services\":[[[\"test\"],[\"https://rdap.fresh.example/\"]]]}";
+        fake.setReply("/bootstrap/dns.json", FakeRdapReply::json(dns));
+        fake.setReply("/bootstrap/ipv4.json", FakeRdapReply::json("<html>maintenance</html>"));
+        fake.setReply("/bootstrap/asn.json", FakeRdapReply::json("{\"services\":[]}"));
+        // ipv6.json: 404.
+        AppSettings::setValue(AppSettings::RdapBootstrapUrl, fake.url("/bootstrap").toString());
+        AppSettings::setValue(AppSettings::ServerListUrl, fake.url("/servers/").toString());
+        AppSettings::setValue(AppSettings::Timeout, 5000);
+
+        const QString folder = RdapBootstrap::userFolder();
+        QDir(folder).removeRecursively();
+        {
+            WhoIsConfigUpdateThread updater;
+            QSignalSpy finished(&updater, &WhoIsConfigUpdateThread::finished);
+            updater.startUpdate();
+            QVERIFY(finished.wait(30000));
+        }
+        QCOMPARE(fake.paths(), (QList<QByteArray>{"/bootstrap/dns.json", "/bootstrap/ipv4.json",
+                                                  "/bootstrap/ipv6.json", "/bootstrap/asn.json", "/servers/"}));
+        QFile stored(folder + "/dns.json");
+        QVERIFY(stored.open(QIODevice::ReadOnly));
+        QCOMPARE(stored.readAll(), dns);
+        for (const char *name : {"ipv4.json", "ipv6.json", "asn.json"})
+            QVERIFY2(!QFile::exists(folder + '/' + name), name);
+        const RdapBootstrap loaded = RdapBootstrap::load();
+        QCOMPARE(loaded.forDomain("x.test").value(0), QUrl("https://rdap.fresh.example/"));
+        // The registries not refreshed still come from the shipped files.
+        QCOMPARE(loaded.forAddress(QHostAddress("193.0.6.139")).value(0), QUrl("https://rdap.db.ripe.net/"));
+    }
+};
+
+KESTOVA_TEST_MAIN(TestRdapRefresh)
+#include "tst_rdaprefresh.moc"
