@@ -67,7 +67,7 @@ QNetworkRequest QSynchronousHttp::makeRequest(const QString &path) const
         authority = QLatin1Char('[') + authority + QLatin1Char(']'); // IPv6 literal
     // Tolerant parsing keeps the target as written; only bytes that cannot
     // appear in a request line (spaces, controls, non-ASCII) get escaped.
-    const QByteArray encoded = "http://" + authority.toUtf8() + ':' + QByteArray::number(m_port)
+    const QByteArray encoded = (m_secure ? "https://" : "http://") + authority.toUtf8() + ':' + QByteArray::number(m_port)
         + path.toUtf8();
     QNetworkRequest request(QUrl::fromEncoded(encoded, QUrl::TolerantMode));
     // Redirects would let a gateway send us to any host; the caller gets the

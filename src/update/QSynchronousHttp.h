@@ -38,6 +38,10 @@ public:
     bool synchronousAgentGet(const QString &host, const QString &path, const QString &userAgent,
                              QIODevice *to);
 
+    // Speak HTTPS instead of plain HTTP (certificates checked as usual).
+    void setSecure(bool secure) { m_secure = secure; }
+    bool isSecure() const { return m_secure; }
+
     void setTimeout(int ms);
     int getTimeout() const;
     void setMaxBodySize(qint64 bytes) { m_maxBodySize = bytes; }
@@ -64,6 +68,7 @@ private:
 
     QString m_hostName;
     quint16 m_port;
+    bool m_secure = false;
     QNetworkAccessManager *m_manager;
     QNetworkReply *m_current = nullptr;
     QIODevice *m_to = nullptr;
