@@ -183,7 +183,7 @@ void Writer::texts(const QJsonObject &o, const QString &key, const QString &labe
 {
     eachObject(o.value(key), [&](const QJsonObject &n) {
         const QString title = scalarText(n.value(QLatin1String("title")));
-        addLine(indent + label + QStringLiteral(": ") + (title.isEmpty() ? QString() : title));
+        addLine(indent + label + QLatin1Char(':') + (title.isEmpty() ? QString() : QLatin1Char(' ') + title));
         QStringList description;
         collectStrings(n.value(QLatin1String("description")), description);
         for (const QString &line : description)
@@ -466,4 +466,22 @@ QUrl RdapRenderer::relatedLink(const QJsonObject &object)
             link = firstRelated(e);
     });
     return link;
+}
+
+bool RdapRenderer::isRdapDocument(const QString &raw, QJsonObject *object)
+{
+    const QStringView text = QStringView(raw).trimmed();
+    if (!text.startsWith(QLatin1Char('{')))
+        return false;
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        return false;
+    const QJsonObject o = doc.object();
+    if (!o.contains(QLatin1String("rdapConformance")) && !o.contains(QLatin1String("objectClassName"))
+        && !o.contains(QLatin1String("errorCode")))
+        return false;
+    if (object)
+        *object = o;
+    return true;
 }

@@ -33,6 +33,10 @@ public:
 
     static Result render(const QByteArray &json);
 
+    // Whether a raw answer is an RDAP document (a JSON object that names its
+    // object class, RDAP conformance or an RDAP error); object receives it.
+    static bool isRdapDocument(const QString &raw, QJsonObject *object);
+
     // The registrar's RDAP record of a domain that a thin registry points to:
     // the first "related" link of type application/rdap+json (or whose address
     // names a domain object), on the object or on its registrar entity.

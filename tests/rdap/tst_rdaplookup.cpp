@@ -8,6 +8,7 @@
 #include "config/whoisServerConfig.h"
 #include "engine/RdapBootstrap.h"
 #include "engine/RdapLookup.h"
+#include "engine/RdapResolution.h"
 
 namespace {
 
@@ -293,6 +294,55 @@ private Q_SLOTS:
                             errorCode),
                  RdapLookup::Outcome::Failed);
         QCOMPARE(errorCode, int(RdapClient::TimedOut));
+    }
+
+    // Smart resolution's RDAP step asks a registry for the registered name:
+    // leading labels go, as in the WHOIS procedure, at most twice.
+    void shorterDomainNames()
+    {
+        FakeRdapServer fake;
+        FakeRdapServer::Trust trust;
+        fake.setReply("/rdap/domain/example.test", FakeRdapReply::json(object("domain", "\"ldhName\":\"EXAMPLE.TEST\"")));
+        AppSettings::setValue(AppSettings::Timeout, 5000);
+        QString errorText;
+        int errorCode = 0;
+        RecordingSink found;
+        QCOMPARE(RdapResolution::run(found, {RdapLookup::Kind::Domain, "www.sub.example.test"}, fake.url("/rdap/"),
+                                     errorText, errorCode),
+                 RdapLookup::Outcome::Answered);
+        QCOMPARE(fake.paths(), (QList<QByteArray>{"/rdap/domain/www.sub.example.test", "/rdap/domain/sub.example.test",
+                                                  "/rdap/domain/example.test"}));
+        QCOMPARE(found.log.count("> Trying to remove left part of domain name"), 2);
+
+        RecordingSink missing;
+        QCOMPARE(RdapResolution::run(missing, {RdapLookup::Kind::Domain, "a.b.c.d.test"}, fake.url("/rdap/"),
+                                     errorText, errorCode),
+                 RdapLookup::Outcome::NotFound);
+        QCOMPARE(fake.paths().mid(3), (QList<QByteArray>{"/rdap/domain/a.b.c.d.test", "/rdap/domain/b.c.d.test",
+                                                         "/rdap/domain/c.d.test"}));
+    }
+
+    void queryOfClassifiedText_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("handles");
+        QTest::addColumn<QString>("lookup");
+        QTest::newRow("domain") << "example.test" << false << "domain/example.test";
+        QTest::newRow("IPv4 without its suffix") << "192.0.2.0/24" << false << "ip/192.0.2.0";
+        QTest::newRow("AS number") << "AS64500" << false << "autnum/64500";
+        QTest::newRow("plain handle: none") << "ABC-TEST" << false << "";
+        QTest::newRow("handle of an rdap record") << "ABC-TEST" << true << "entity/ABC-TEST";
+    }
+    void queryOfClassifiedText()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, handles);
+        QFETCH(QString, lookup);
+        const ClassifiedQuery c = QueryClassifier::classify(typed);
+        const auto q = RdapResolution::queryFor(c, c.query, handles);
+        QCOMPARE(q.has_value(), !lookup.isEmpty());
+        if (q)
+            QCOMPARE(RdapLookup::queryUrl(QUrl("https://r.example/"), *q).path(), "/" + lookup);
     }
 
     void serviceBaseOfRecord_data()

@@ -144,6 +144,26 @@ private Q_SLOTS:
             QVERIFY(!line.contains('\n') && !line.contains('\r'));
     }
 
+    void rdapDocumentsAmongRawAnswers_data()
+    {
+        QTest::addColumn<QString>("raw");
+        QTest::addColumn<bool>("rdap");
+        QTest::newRow("domain object") << QString::fromUtf8(domainAnswer) << true;
+        QTest::newRow("error object") << "{\"errorCode\":404}" << true;
+        QTest::newRow("conformance only") << "  {\"rdapConformance\":[\"rdap_level_0\"]}\n" << true;
+        QTest::newRow("other JSON") << "{\"a\":1}" << false;
+        QTest::newRow("WHOIS text") << "Domain Name: EXAMPLE.COM\nRegistrar: X" << false;
+        QTest::newRow("broken") << "{\"objectClassName\":" << false;
+    }
+    void rdapDocumentsAmongRawAnswers()
+    {
+        QFETCH(QString, raw);
+        QFETCH(bool, rdap);
+        QJsonObject object;
+        QCOMPARE(RdapRenderer::isRdapDocument(raw, &object), rdap);
+        QCOMPARE(object.isEmpty(), !rdap);
+    }
+
     void boundsHold()
     {
         // Entities nested 50 deep, a 100 000-character name and 10 000 name servers.
