@@ -1,7 +1,61 @@
 #include "engine/RdapResolution.h"
 
 #include "common/AppSettings.h"
+#include "engine/Ipv6Query.h"
 #include "engine/RdapBootstrap.h"
+
+#include <QHostAddress>
+
+namespace {
+
+bool isSpecialAddress(const QString &text)
+{
+    static const char *const subnets[] = {
+        "0.0.0.0/8", "10.0.0.0/8", "100.64.0.0/10", "127.0.0.0/8", "169.254.0.0/16",
+        "172.16.0.0/12", "192.0.0.0/24", "192.0.2.0/24", "192.168.0.0/16", "198.18.0.0/15",
+        "198.51.100.0/24", "203.0.113.0/24", "224.0.0.0/3",
+        "::/127", "100::/64", "2001:db8::/32", "3fff::/20", "fc00::/7", "fe80::/10", "ff00::/8",
+    };
+    QString address = text.section(QLatin1Char('/'), 0, 0);
+    if (const auto v6 = Ipv6Query::parse(address))
+        address = v6->address;
+    const QHostAddress host(address);
+    if (host.isNull())
+        return false;
+    for (const char *subnet : subnets) {
+        if (host.isInSubnet(QHostAddress::parseSubnet(QLatin1String(subnet))))
+            return true;
+    }
+    return false;
+}
+
+bool isSpecialAsNumber(const QString &text)
+{
+    bool ok = false;
+    const quint64 n = text.toULongLong(&ok);
+    if (!ok)
+        return false;
+    return n == 0 || n == 23456 || (n >= 64496 && n <= 65551) || n >= 4200000000ULL;
+}
+
+bool isSpecialDomain(const QString &name)
+{
+    static const QStringList suffixes{
+        QStringLiteral("test"), QStringLiteral("example"), QStringLiteral("invalid"),
+        QStringLiteral("localhost"), QStringLiteral("local"), QStringLiteral("onion"),
+        QStringLiteral("alt"), QStringLiteral("internal"), QStringLiteral("home.arpa"),
+    };
+    QString lower = name.toLower();
+    if (lower.endsWith(QLatin1Char('.')))
+        lower.chop(1);
+    for (const QString &suffix : suffixes) {
+        if (lower == suffix || lower.endsWith(QLatin1Char('.') + suffix))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 bool RdapResolution::fallbackEnabled()
 {
@@ -24,6 +78,17 @@ std::optional<RdapLookup::Query> RdapResolution::queryFor(const ClassifiedQuery 
         return std::nullopt;
     }
     return std::nullopt;
+}
+
+bool RdapResolution::isSpecialUse(const RdapLookup::Query &query)
+{
+    switch (query.kind) {
+    case RdapLookup::Kind::Domain: return isSpecialDomain(query.value);
+    case RdapLookup::Kind::Ip: return isSpecialAddress(query.value);
+    case RdapLookup::Kind::Autnum: return isSpecialAsNumber(query.value);
+    case RdapLookup::Kind::Entity: return false;
+    }
+    return false;
 }
 
 RdapLookup::Outcome RdapResolution::run(RdapSink &sink, const RdapLookup::Query &query, const QUrl &base,

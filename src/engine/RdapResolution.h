@@ -28,6 +28,13 @@ public:
     static std::optional<RdapLookup::Query> queryFor(const ClassifiedQuery &classified,
                                                      const QString &prepared, bool handles);
 
+    // Names, addresses and AS numbers that no registry holds: special-use
+    // domains (.test, .example, .invalid, .localhost, .local, .onion, .alt,
+    // .internal, home.arpa), loopback, private, link-local, documentation and
+    // multicast addresses, private and documentation AS numbers. Smart
+    // resolution does not send them to outside services.
+    static bool isSpecialUse(const RdapLookup::Query &query);
+
     // base empty: the bootstrap's service, else the redirect service. A domain
     // that is not found is asked again without its first label, at most twice
     // and while the name has two dots.

@@ -345,6 +345,35 @@ private Q_SLOTS:
             QCOMPARE(RdapLookup::queryUrl(QUrl("https://r.example/"), *q).path(), "/" + lookup);
     }
 
+    void specialUse_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("special");
+        using K = RdapLookup::Kind;
+        QTest::newRow("test TLD") << int(K::Domain) << "x.test" << true;
+        QTest::newRow("home.arpa, trailing dot") << int(K::Domain) << "nas.home.arpa." << true;
+        QTest::newRow("label ending in test") << int(K::Domain) << "contest" << false;
+        QTest::newRow("public name") << int(K::Domain) << "example.com" << false;
+        QTest::newRow("private IPv4") << int(K::Ip) << "10.1.2.3" << true;
+        QTest::newRow("documentation IPv4") << int(K::Ip) << "198.51.100.7" << true;
+        QTest::newRow("public IPv4") << int(K::Ip) << "193.0.6.139" << false;
+        QTest::newRow("IPv6 loopback") << int(K::Ip) << "::1" << true;
+        QTest::newRow("IPv6 documentation with prefix") << int(K::Ip) << "2001:db8::/48" << true;
+        QTest::newRow("IPv6 unique local") << int(K::Ip) << "fd12:3456::1" << true;
+        QTest::newRow("public IPv6") << int(K::Ip) << "2a00:1450::1" << false;
+        QTest::newRow("private AS") << int(K::Autnum) << "64512" << true;
+        QTest::newRow("documentation AS") << int(K::Autnum) << "65550" << true;
+        QTest::newRow("public AS") << int(K::Autnum) << "3333" << false;
+    }
+    void specialUse()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, value);
+        QFETCH(bool, special);
+        QCOMPARE(RdapResolution::isSpecialUse({RdapLookup::Kind(kind), value}), special);
+    }
+
     void serviceBaseOfRecord_data()
     {
         QTest::addColumn<QString>("name");
