@@ -577,24 +577,22 @@ void QWhoisRequestForm::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
-// The synopsis view is not part of this window yet; its tab stays empty and
-// these are the only places that will talk to it.
 void QWhoisRequestForm::startSynopsis(const QString &query)
 {
-    Q_UNUSED(query)
+    ui->synopsisGenerator->startSynopsisGeneration(query);
 }
 
 void QWhoisRequestForm::resetSynopsis(const QString &text)
 {
-    Q_UNUSED(text)
+    ui->synopsisGenerator->resetSynopsisReport(text);
 }
 
 void QWhoisRequestForm::fillSynopsisDocument(QTextDocument &document)
 {
-    Q_UNUSED(document)
+    ui->synopsisGenerator->GenerateSynopsisReport(document);
 }
 
 void QWhoisRequestForm::printSynopsis(QPrinter *printer)
 {
-    Q_UNUSED(printer)
+    ui->synopsisGenerator->PrintSynopsis(printer);
 }

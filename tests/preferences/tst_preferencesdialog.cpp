@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "FormSynopsisFakes.h"
 #include "PreferencesFixture.h"
 #include "TestMain.h"
 #include "app/orvalis.h"
@@ -196,7 +197,9 @@ private Q_SLOTS:
     void okStoresEveryKeyAndOpenFormsFollow()
     {
         PreferencesFixture fx;
+        FormSynopsisFakes synopsis;
         QWhoisRequestForm form;
+        synopsis.apply(form);
         QGlobalWhoisSignalProvider hub;
         QSignalSpy colorsChanged(&hub, &QGlobalWhoisSignalProvider::colorsWasChanged);
 

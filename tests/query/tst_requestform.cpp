@@ -17,6 +17,7 @@
 #include "engine/whoisThread.h"
 #include "query/QWhoisRequestForm.h"
 #include "FakeWhoisServer.h"
+#include "FormSynopsisFakes.h"
 #include "TestMain.h"
 
 namespace {
@@ -119,7 +120,9 @@ private Q_SLOTS:
         server.setReply("first.test", slow);
         server.setReply("second.test", FakeWhoisReply::answer("Domain: second.test\r\n"));
 
+        FormSynopsisFakes synopsis;
         QWhoisRequestForm form;
+        synopsis.apply(form);
         serverCombo(form)->setEditText(QStringLiteral("%1:%2").arg(server.host()).arg(server.port()));
         queryCombo(form)->setEditText("first.test");
         QTest::keyClick(queryCombo(form)->lineEdit(), Qt::Key_Return);
@@ -159,7 +162,9 @@ private Q_SLOTS:
     void returnWithGoDisabledDoesNothing()
     {
         FakeWhoisServer server;
+        FormSynopsisFakes synopsis;
         QWhoisRequestForm form;
+        synopsis.apply(form);
         serverCombo(form)->setEditText(QStringLiteral("%1:%2").arg(server.host()).arg(server.port()));
         QTest::keyClick(serverCombo(form)->lineEdit(), Qt::Key_Return);
         QTest::keyClick(queryCombo(form)->lineEdit(), Qt::Key_Return);
@@ -174,7 +179,9 @@ private Q_SLOTS:
         FakeWhoisReply slow = FakeWhoisReply::answer("x\r\n");
         slow.delayMs = 300;
         server.setDefaultReply(slow);
+        FormSynopsisFakes synopsis;
         QWhoisRequestForm form;
+        synopsis.apply(form);
         serverCombo(form)->setEditText(QStringLiteral("%1:%2").arg(server.host()).arg(server.port()));
         queryCombo(form)->setEditText("busy.test");
         goButton(form)->click();
