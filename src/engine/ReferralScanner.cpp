@@ -1,5 +1,7 @@
 #include "engine/ReferralScanner.h"
 
+#include <QDebug>
+#include <QDeadlineTimer>
 #include <QRegularExpression>
 
 #include "engine/CompiledPatterns.h"
@@ -31,9 +33,26 @@ std::optional<Referral> ReferralScanner::find(const QStringList &lines, const QS
     if (compiled.isEmpty())
         return std::nullopt;
 
+    const QDeadlineTimer budget(scanBudgetMs);
     for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
-        for (const QRegularExpression &re : compiled) {
+        if (budget.hasExpired()) {
+            qWarning().noquote() << QStringLiteral("Referral search stopped after %1 ms: the list's "
+                                                   "referral patterns are too slow on this answer")
+                                        .arg(scanBudgetMs);
+            return std::nullopt;
+        }
+        for (qsizetype i = 0; i < compiled.size();) {
+            const QRegularExpression &re = compiled.at(i);
             const QRegularExpressionMatch m = re.match(*line);
+            if (!m.isValid() && line->isValidUtf16()) {
+                qWarning().noquote()
+                    << QStringLiteral("Referral pattern \"%1\" exceeded the matching limit; "
+                                      "not used for the rest of this answer")
+                           .arg(re.pattern());
+                compiled.removeAt(i);
+                continue;
+            }
+            ++i;
             if (!m.hasMatch())
                 continue;
             Referral referral;

@@ -17,6 +17,12 @@ struct Referral
 class ReferralScanner
 {
 public:
+    // Patterns come from a downloaded list and lines from a server, and a bad
+    // pair costs up to the engine's match limit per line: a pattern the engine
+    // gives up on is dropped for the rest of the scan, and the whole scan
+    // stops (finding nothing more) after this long.
+    static constexpr int scanBudgetMs = 5000;
+
     // Scans the lines from the last to the first, trying the patterns in list
     // order on each (case-sensitive, anywhere in the line). A match naming
     // `self`, or with an empty capture 1, is passed over, and so is one that

@@ -4,6 +4,7 @@
 #include <QUrl>
 
 #include "engine/InertTextDocument.h"
+#include "engine/MarkupBudget.h"
 
 namespace {
 
@@ -60,7 +61,8 @@ void ResponseFilters::preStrip(QStringList &lines, const QRegularExpression &pat
     if (!match.hasMatch())
         return;
     QString html = match.captured(0);
-    if (canRenderHtml()) {
+    // Markup too deep to render is kept as it came.
+    if (canRenderHtml() && MarkupBudget::fitsRendering(html)) {
         InertTextDocument document;
         document.setHtml(html);
         html = document.toHtml();
@@ -71,7 +73,8 @@ void ResponseFilters::preStrip(QStringList &lines, const QRegularExpression &pat
 void ResponseFilters::stripHTML(QStringList &lines, bool simple)
 {
     QString text = lines.join(QLatin1Char('\n'));
-    if (simple || !canRenderHtml()) {
+    // Markup too deep to render loses its tags textually instead.
+    if (simple || !canRenderHtml() || !MarkupBudget::fitsRendering(text)) {
         static const QRegularExpression tag(QStringLiteral("<\\/?[^>]*>"));
         text.remove(tag);
     } else {

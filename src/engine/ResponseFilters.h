@@ -15,9 +15,11 @@ public:
     // The domain without its last `count` labels; count <= 0 changes nothing.
     static QString rightDomainTruncate(const QString &domain, int count);
     // Cuts a gateway page to the first match of pattern, re-exported as a
-    // complete HTML document; lines stay as they are when nothing matches.
+    // complete HTML document (kept as matched when beyond MarkupBudget);
+    // lines stay as they are when nothing matches.
     static void preStrip(QStringList &lines, const QRegularExpression &pattern);
     // HTML to text: simple removes tags textually, otherwise the markup is
-    // rendered to plain text (entities decoded, paragraphs become line feeds).
+    // rendered to plain text (entities decoded, paragraphs become line feeds);
+    // markup beyond MarkupBudget is stripped textually as well.
     static void stripHTML(QStringList &lines, bool simple);
 };

@@ -61,10 +61,27 @@ bool waitForData(QTcpSocket &socket, int timeoutMs, const QDeadlineTimer &deadli
     }
 }
 
-QStringList linesOf(const QByteArray &body)
+// Cuts text after its maxLines-th line feed; true when it did.
+bool capLines(QString &text, qsizetype maxLines)
+{
+    qsizetype from = 0;
+    for (qsizetype n = 0; n < maxLines; ++n) {
+        from = text.indexOf(QLatin1Char('\n'), from);
+        if (from < 0)
+            return false;
+        ++from;
+    }
+    if (from >= text.size())
+        return false;
+    text.truncate(from);
+    return true;
+}
+
+QStringList linesOf(const QByteArray &body, qsizetype maxLines, bool *cut)
 {
     QStringDecoder decoder(QStringConverter::System);
     QString text = decoder.decode(body);
+    *cut = capLines(text, maxLines);
     QStringList lines;
     QTextStream stream(&text, QIODevice::ReadOnly);
     while (!stream.atEnd())
@@ -151,11 +168,16 @@ int WhoisTransport::simpleRequest(const QString &host, quint16 port, const QStri
             break;
         }
         if (!waitForData(socket, options.timeoutMs, readDeadline, options.cancelled)) {
-            if (readDeadline.hasExpired() && socket.state() == QAbstractSocket::ConnectedState)
-                note.timeLimitHit = true;
+            if (socket.state() == QAbstractSocket::ConnectedState) {
+                if (readDeadline.hasExpired())
+                    note.timeLimitHit = true;
+                else if (!(options.cancelled && options.cancelled()))
+                    note.stalled = true;
+            }
             break;
         }
     }
+    note.tooManyLines = capLines(answer, options.maxAnswerLines);
     lines = answer.split(QLatin1Char('\n'), Qt::KeepEmptyParts);
     return 0;
 }
@@ -178,7 +200,7 @@ int WhoisTransport::httpGetRequest(const QString &host, quint16 port, const QStr
         return -1;
     }
     note.truncated = http.truncated();
-    lines = linesOf(response.data());
+    lines = linesOf(response.data(), options.maxAnswerLines, &note.tooManyLines);
     return 0;
 }
 
@@ -203,6 +225,6 @@ int WhoisTransport::httpPostRequest(const QString &host, quint16 port, const QSt
         return -1;
     }
     note.truncated = http.truncated();
-    lines = linesOf(response.data());
+    lines = linesOf(response.data(), options.maxAnswerLines, &note.tooManyLines);
     return 0;
 }

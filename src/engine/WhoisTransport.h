@@ -14,8 +14,11 @@ class WhoisTransport
 {
     Q_DECLARE_TR_FUNCTIONS(WhoisTransport)
 public:
-    // Answers beyond this size are cut; what arrived is kept.
-    static constexpr qint64 defaultMaxAnswerBytes = 16 * 1024 * 1024;
+    // Answers beyond this size or this many lines are cut; what arrived is
+    // kept. Real answers are a few kilobytes; every line of an answer costs
+    // the views far more memory than its bytes, so both are bounded.
+    static constexpr qint64 defaultMaxAnswerBytes = 4 * 1024 * 1024;
+    static constexpr qsizetype defaultMaxAnswerLines = 100000;
     // A server that keeps sending is cut off after this many time-outs.
     static constexpr int readPhaseTimeouts = 10;
     // Error code given with a query refused before anything was sent.
@@ -28,6 +31,7 @@ public:
         // RWHOIS: a line "%ok" or starting with "%error" ends the answer at once.
         bool rwhois = false;
         qint64 maxAnswerBytes = defaultMaxAnswerBytes;
+        qsizetype maxAnswerLines = defaultMaxAnswerLines;
         // Checked between waits while reading; true stops reading, keeping what arrived.
         std::function<bool()> cancelled;
     };
@@ -36,7 +40,10 @@ public:
     struct Notes
     {
         bool truncated = false;      // the answer reached maxAnswerBytes
+        bool tooManyLines = false;   // the answer was cut after maxAnswerLines lines
         bool timeLimitHit = false;   // the server kept sending past the read-phase bound
+        bool stalled = false;        // the server sent nothing for a whole time-out but kept
+                                     // the connection open: the answer may be incomplete
     };
 
     // Whether a query may go on the wire: a line break would smuggle a second

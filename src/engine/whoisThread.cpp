@@ -195,20 +195,32 @@ int whoisThread::requestTimeout() const
     return timeout > 0 ? timeout : AppSettings::defaultValue(AppSettings::Timeout).toInt();
 }
 
-void whoisThread::reportCut(bool truncated, bool timeLimitHit)
+void whoisThread::reportCut(const WhoisTransport::Notes &notes)
 {
-    if (truncated) {
+    if (notes.tooManyLines) {
+        emitMarked(LogLineMarker::Warning,
+                   tr("> <span style=\"%1 color: %2;\">Answer cut: only the first %3 lines were "
+                      "kept</span>"),
+                   QString::number(WhoisTransport::defaultMaxAnswerLines));
+    }
+    if (notes.truncated) {
         emitMarked(LogLineMarker::Warning,
                    tr("> <span style=\"%1 color: %2;\">Answer cut: only the first %3 bytes were "
                       "kept</span>"),
                    QString::number(WhoisTransport::defaultMaxAnswerBytes));
     }
-    if (timeLimitHit) {
+    if (notes.timeLimitHit) {
         emitMarked(LogLineMarker::Warning,
                    tr("> <span style=\"%1 color: %2;\">Answer cut: the server kept sending for "
                       "more than %3 seconds</span>"),
                    QString::number(qint64(requestTimeout()) * WhoisTransport::readPhaseTimeouts
                                    / 1000));
+    }
+    if (notes.stalled) {
+        emitMarked(LogLineMarker::Warning,
+                   tr("> <span style=\"%1 color: %2;\">Answer cut: the server sent nothing for %3 "
+                      "seconds without closing the connection; the answer may be incomplete</span>"),
+                   QString::number(requestTimeout() / 1000.0));
     }
 }
 
@@ -224,7 +236,7 @@ int whoisThread::simpleRequest(const QString &host, quint16 port, const QString 
     WhoisTransport::Notes notes;
     const int result = WhoisTransport::simpleRequest(host, port, query, errorText, errorCode,
                                                      lines, options, &notes);
-    reportCut(notes.truncated, notes.timeLimitHit);
+    reportCut(notes);
     return result;
 }
 
@@ -236,7 +248,7 @@ int whoisThread::httpGetRequest(const QString &host, quint16 port, const QString
     WhoisTransport::Notes notes;
     const int result = WhoisTransport::httpGetRequest(host, port, url, errorText, errorCode, lines,
                                                       options, &notes);
-    reportCut(notes.truncated, false);
+    reportCut(notes);
     return result;
 }
 
@@ -249,7 +261,7 @@ int whoisThread::httpPostRequest(const QString &host, quint16 port, const QStrin
     WhoisTransport::Notes notes;
     const int result = WhoisTransport::httpPostRequest(host, port, path, body, errorText,
                                                        errorCode, lines, options, &notes);
-    reportCut(notes.truncated, false);
+    reportCut(notes);
     return result;
 }
 

@@ -13,6 +13,7 @@
 #include "config/orvalisConfig.h"
 #include "config/WhoIsConfigUpdateThread.h"
 #include "engine/LogLineMarker.h"
+#include "engine/WhoisTransport.h"
 
 // The WHOIS requests of one query window, carried out one at a time in a
 // thread of their own. The window hands a request over with whoisQuery() and
@@ -114,7 +115,7 @@ private:
 
     int smartMain(const QString &query, QString &errorText, int &errorCode);
     int requestTimeout() const;
-    void reportCut(bool truncated, bool timeLimitHit);
+    void reportCut(const WhoisTransport::Notes &notes);
 
     // Standard locks rather than QMutex/QWaitCondition: the thread sanitizer
     // sees these, and the run's hand-over is checked with it.

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Sanitizer runs of the test suite, each in a build directory of its own:
+#   address  AddressSanitizer + UndefinedBehaviorSanitizer, every test (build-asan)
+#   thread   ThreadSanitizer, the tests labelled "threaded" (build-tsan)
+#
+#   scripts/sanitize.sh                # both
+#   scripts/sanitize.sh address        # one of them; extra arguments go to ctest
+#   scripts/sanitize.sh thread -R tst_transport
+# Builds take the machine-wide build lock, so they never overlap another build.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+
+kestova_install_missing
+
+kind="${1:-both}"
+[ $# -gt 0 ] && shift
+case "$kind" in address|thread|both) ;; *) echo "usage: $0 [address|thread|both] [ctest arguments]" >&2; exit 2 ;; esac
+
+# Builds the given targets (all when none) of one sanitizer build directory.
+sanitized_build() {
+    local dir="$1" sanitizers="$2"
+    shift 2
+    flock /tmp/kestova-build.lock bash -c '
+        set -e
+        [ -f "$0/build.ninja" ] || cmake -S "$1" -B "$0" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+            -DKESTOVA_SANITIZE="$2" -DKESTOVA_BUILD_BENCH=OFF >/dev/null
+        dir="$0"; shift 2
+        cmake --build "$dir" --parallel "$(nproc)" "$@"
+    ' "$dir" "$KESTOVA_ROOT" "$sanitizers" "$@"
+}
+
+run_address() {
+    local dir="$KESTOVA_ROOT/build-asan"
+    sanitized_build "$dir" address,undefined
+    # Qt keeps some allocations for the life of the process on purpose, and
+    # its own libraries are not instrumented: leaks are not reported.
+    (cd "$dir" && ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:detect_stack_use_after_return=0" \
+        UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
+        QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" "$@")
+}
+
+run_thread() {
+    local dir="$KESTOVA_ROOT/build-tsan"
+    # Only what the threaded tests need.
+    [ -f "$dir/build.ninja" ] || sanitized_build "$dir" thread --target kestova_core
+    local targets
+    targets=$(cd "$dir" && ctest -N -L threaded | sed -n 's/^ *Test *#[0-9]*: //p')
+    sanitized_build "$dir" thread $(printf -- '--target %s ' $targets)
+    (cd "$dir" && TSAN_OPTIONS="ignore_noninstrumented_modules=1 halt_on_error=1" \
+        QT_QPA_PLATFORM=offscreen ctest -L threaded --output-on-failure --parallel "$(nproc)" "$@")
+}
+
+case "$kind" in
+address) run_address "$@" ;;
+thread) run_thread "$@" ;;
+both) run_address "$@"; run_thread "$@" ;;
+esac

@@ -1,0 +1,62 @@
+// A server's answer as smart resolution reads it: referrals by the patterns of
+// the shipped list, the no-match test, trash removal and the textual HTML
+// stripping of gateway pages.
+#include <QRegularExpression>
+
+#include "FuzzSupport.h"
+#include "config/ServerListLocation.h"
+#include "config/orvalisConfig.h"
+#include "engine/CompiledPatterns.h"
+#include "engine/ReferralScanner.h"
+#include "engine/ResponseFilters.h"
+
+namespace {
+orvalisConfig *config = nullptr;
+QList<const whoisServerConfig *> referring; // servers whose answers are scanned for referrals
+}
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    KestovaFuzz::start(argc, argv);
+    config = new orvalisConfig;
+    config->initializeFrom(ServerListLocation::shippedListPath());
+    QSet<QStringList> seen;
+    for (const auto &[name, server] : config->exactServerMap()) {
+        if ((!server->referralMasks.isEmpty() || !server->trashMasks.isEmpty()
+             || !server->preStrip.isEmpty())
+            && !seen.contains(server->referralMasks + server->trashMasks + QStringList{server->preStrip})) {
+            seen.insert(server->referralMasks + server->trashMasks + QStringList{server->preStrip});
+            referring << server.get();
+        }
+    }
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    if (referring.isEmpty() || size == 0)
+        return 0;
+    // The first byte picks the server whose patterns read the answer.
+    const whoisServerConfig &server = *referring.at(data[0] % referring.size());
+    QStringList lines = KestovaFuzz::lines(data + 1, size - 1);
+
+    ReferralScanner::find(lines, server.referralMasks, server.name,
+                          [](const Referral &r) { return !r.host.isEmpty(); });
+    config->isNotFoundAnswer(lines);
+    // Trash removal and page cutting as smart resolution applies them.
+    QString text = lines.join(QLatin1Char('\n'));
+    for (const QString &mask : server.trashMasks) {
+        const QRegularExpression trash = CompiledPatterns::search(mask, true);
+        if (trash.isValid())
+            text.remove(trash);
+    }
+    if (!server.preStrip.isEmpty()) {
+        const QRegularExpression cut = CompiledPatterns::search(server.preStrip, false);
+        if (cut.isValid()) {
+            QStringList page = lines;
+            ResponseFilters::preStrip(page, cut);
+        }
+    }
+    ResponseFilters::stripHTML(lines, true);
+    return 0;
+}

@@ -1,0 +1,48 @@
+// What the user typed, on its way to the first request: URL reduction,
+// classification, international names and the server's dialect, against the
+// shipped server list.
+#include "FuzzSupport.h"
+#include "config/ServerListLocation.h"
+#include "config/orvalisConfig.h"
+#include "engine/IdnQuery.h"
+#include "engine/QueryAdapter.h"
+#include "engine/QueryClassifier.h"
+#include "engine/ResponseFilters.h"
+#include "engine/SmartResolver.h"
+
+namespace {
+orvalisConfig *config = nullptr;
+}
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    KestovaFuzz::start(argc, argv);
+    config = new orvalisConfig;
+    config->initializeFrom(ServerListLocation::shippedListPath());
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QString typed = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
+
+    const QString reduced = ResponseFilters::stripUrl(typed);
+    const ClassifiedQuery classified = QueryClassifier::classify(reduced.trimmed());
+    ResponseFilters::rightDomainTruncate(classified.query, int(size % 4));
+    if (IdnQuery::isInternational(classified.query))
+        IdnQuery::toAscii(classified.query);
+    QueryAdapter::percentEncoded(typed);
+    QueryAdapter::formEncoded(typed);
+
+    const SmartResolver::FirstRequest first = SmartResolver::firstRequest(*config, typed);
+    if (first.server) {
+        // The dialects of every kind of server.
+        whoisServerConfig server = *first.server;
+        for (int type : {whoisServerConfig::Whois, whoisServerConfig::HttpGet, whoisServerConfig::HttpPost}) {
+            server.type = type;
+            QueryAdapter::adapt(server, first.classified.kind, first.classified.autonomousSystem,
+                                first.classified.query);
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,54 @@
+// The server list reader, its patterns and the lookups built on them, fed a
+// downloaded list of any shape.
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "FuzzSupport.h"
+#include "config/ServerListDocument.h"
+#include "config/ServerListReader.h"
+#include "config/orvalisConfig.h"
+
+#include <QDomDocument>
+
+namespace {
+QTemporaryDir *folder = nullptr;
+}
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    KestovaFuzz::start(argc, argv);
+    folder = new QTemporaryDir;
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray document = KestovaFuzz::bytes(data, size);
+
+    QDomDocument dom;
+    ServerListDocument::parse(document, dom);
+
+    ServerListReader::Content content;
+    if (!ServerListReader::read(document, content))
+        return 0;
+
+    // A list that reads is loaded as the program loads it, and asked.
+    const QString path = folder->filePath(QStringLiteral("serverslist.xml"));
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return 0;
+        file.write(document);
+    }
+    orvalisConfig config;
+    config.initializeFrom(path);
+    config.findConfigByName(QStringLiteral("whois.example.net"));
+    config.findConfigByDomainName(QStringLiteral("www.example.co.uk"), true, true);
+    config.findConfigByHandle(QStringLiteral("AS64496"), true);
+    config.findConfigByHandle(QStringLiteral("EXAMPLE-RIPE"), false);
+    config.findConfigByIP(QStringLiteral("192.0.2.77"), true, true);
+    config.findConfigByIP(QStringLiteral("2001:db8::1"), true, true);
+    config.isNotFoundAnswer({QStringLiteral("No match for \"EXAMPLE.COM\"."), QString()});
+    config.getSuperServer();
+    return 0;
+}
