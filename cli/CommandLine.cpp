@@ -36,9 +36,13 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
     const QCommandLineOption json(
         QStringLiteral("json"),
         tr("Print one JSON object: query, chunks (server and lines), log (plain text), result."));
+    const QCommandLineOption synopsis(
+        QStringLiteral("synopsis"),
+        tr("After the answers, print the synopsis of the query: each section's title on its "
+           "own line, followed by its content as text."));
     const QCommandLineOption version(QStringLiteral("version"),
                                      tr("Print the version and exit."));
-    parser.addOptions({server, config, timeout, verbose, raw, explain, json});
+    parser.addOptions({server, config, timeout, verbose, raw, explain, json, synopsis});
     parser.addHelpOption();
     parser.addOption(version);
     parser.addPositionalArgument(QStringLiteral("QUERY"), tr("What to look up."));
@@ -91,9 +95,10 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
     m_options.verbose = parser.isSet(verbose);
     m_options.raw = parser.isSet(raw);
     m_options.json = parser.isSet(json);
+    m_options.synopsis = parser.isSet(synopsis);
     if (parser.isSet(explain)) {
-        if (m_options.raw || m_options.json)
-            return fail(tr("--explain cannot be combined with --raw or --json."));
+        if (m_options.raw || m_options.json || m_options.synopsis)
+            return fail(tr("--explain cannot be combined with --raw, --json or --synopsis."));
         m_options.mode = CliOptions::Explain;
     }
     return Run;

@@ -18,6 +18,7 @@ struct CliOptions
     bool verbose = false;
     bool raw = false;
     bool json = false;
+    bool synopsis = false; // the synopsis follows the answers
 };
 
 // The command line of kestova-whois: parsing and the help and version texts.

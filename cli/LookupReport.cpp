@@ -71,5 +71,7 @@ QByteArray LookupReport::json(const QString &query, bool withRaw) const
     }
     if (withRaw)
         object.insert(QStringLiteral("raw"), QJsonArray::fromStringList(m_raw));
+    if (!m_synopsis.isNull())
+        object.insert(QStringLiteral("synopsis"), m_synopsis);
     return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
 }

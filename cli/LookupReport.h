@@ -13,6 +13,7 @@ public:
     void addChunk(const QString &server, const QStringList &lines);
     void addRaw(const QString &raw) { m_raw << raw; }
     void setFailure(int code, const QString &text);
+    void setSynopsis(const QString &text) { m_synopsis = text; }
 
     int exitStatus() const;
 
@@ -21,7 +22,7 @@ public:
     // The answer exactly as received, ending with a line feed.
     static QByteArray rawText(const QString &raw);
     // One JSON object: query, chunks, log, result (the exit status), and the
-    // network error or the raw answers when there are any.
+    // network error, the raw answers and the synopsis when there are any.
     QByteArray json(const QString &query, bool withRaw) const;
 
 private:
@@ -36,4 +37,5 @@ private:
     bool m_failed = false;
     int m_errorCode = 0;
     QString m_errorText;
+    QString m_synopsis;
 };

@@ -4,6 +4,7 @@
 #include "LogPlainText.h"
 #include "ServerListChoice.h"
 #include "config/orvalisConfig.h"
+#include "synopsis/KsvSynopsisBatch.h"
 
 LookupSession::LookupSession(const CliOptions &options, QObject *parent)
     : QObject(parent)
@@ -77,7 +78,27 @@ void LookupSession::onError(int code, const QString &text)
 
 void LookupSession::onFinished()
 {
+    if (m_options.synopsis) {
+        const QString synopsis = synopsisText();
+        m_report.setSynopsis(synopsis);
+        if (!m_options.json)
+            Console::out(synopsis.toUtf8());
+    }
     if (m_options.json)
         Console::out(m_report.json(m_options.query, m_options.raw));
     Q_EMIT done(m_report.exitStatus());
+}
+
+QString LookupSession::synopsisText() const
+{
+    KsvSynopsisBatch batch;
+    if (m_options.timeoutMs > 0)
+        batch.setTimeoutOverride(m_options.timeoutMs);
+    QString text;
+    if (!batch.run(m_options.query))
+        text = batch.errorText() + QLatin1Char('\n');
+    text += batch.plainText();
+    if (!text.endsWith(QLatin1Char('\n')))
+        text += QLatin1Char('\n');
+    return text;
 }

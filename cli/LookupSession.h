@@ -32,6 +32,9 @@ private:
     void onRaw(const QString &raw);
     void onError(int code, const QString &text);
     void onFinished();
+    // Builds the synopsis of the query with the same worker and composition
+    // as the window's view.
+    QString synopsisText() const;
 
     CliOptions m_options;
     LookupReport m_report;

@@ -291,6 +291,52 @@ private Q_SLOTS:
         QCOMPARE(net.registry.connectionCount(), 0);
     }
 
+    void synopsisFollowsTheAnswers()
+    {
+        // 127.0.0.1 reverse-resolves through the hosts file, so no DNS query
+        // leaves the machine; the routing service is a loopback fake.
+        Network net;
+        FakeWhoisServer routing(loopback(4));
+        routing.setDefaultReply(FakeWhoisReply::answer(
+            "Origin-AS: 64500\nPrefix: 127.0.0.0/8\nOrg-Name: <b>Loopback</b> Org\n"
+            "City: Testville\nCountry: ZZ\nLatitude: 1.5\nLongitude: 2.5\n"));
+        QSettings(net.settingsFile(), QSettings::IniFormat)
+            .setValue(QStringLiteral("synopsis/routingserver"),
+                      QStringLiteral("%1:%2").arg(routing.host()).arg(routing.port()));
+
+        const Run run = net.run({QStringLiteral("--synopsis"), QStringLiteral("-s"),
+                                 QStringLiteral("%1:%2").arg(net.registrar.host()).arg(net.registrar.port()),
+                                 QStringLiteral("-c"), net.listFile(), QStringLiteral("127.0.0.1")});
+        QCOMPARE(run.status, 0);
+        const QString out = QString::fromUtf8(run.out);
+        // The answer first, then the sections in order, as text.
+        QVERIFY2(out.startsWith(QStringLiteral("[%1]\nRegistrant: someone\n").arg(net.registrar.host())),
+                 qPrintable(out));
+        const qsizetype dns = out.indexOf(QStringLiteral("DNS"));
+        const qsizetype routingTitle = out.indexOf(QStringLiteral("ROUTING"));
+        QVERIFY2(dns > 0 && routingTitle > dns, qPrintable(out));
+        QVERIFY2(out.contains(QStringLiteral("localhost")), qPrintable(out));
+        QVERIFY2(out.contains(QStringLiteral("64500")), qPrintable(out));
+        // Markup from the routing service is text, never markup.
+        QVERIFY2(out.contains(QStringLiteral("<b>Loopback</b> Org")), qPrintable(out));
+        QCOMPARE(routing.connectionCount(), 1);
+    }
+
+    void synopsisInJson()
+    {
+        Network net;
+        FakeWhoisServer routing(loopback(4));
+        routing.setDefaultReply(FakeWhoisReply::answer("Origin-AS: 64501\n"));
+        QSettings(net.settingsFile(), QSettings::IniFormat)
+            .setValue(QStringLiteral("synopsis/routingserver"),
+                      QStringLiteral("%1:%2").arg(routing.host()).arg(routing.port()));
+        const Run run = net.run({QStringLiteral("--json"), QStringLiteral("--synopsis"),
+                                 QStringLiteral("-c"), net.listFile(), QStringLiteral("127.0.0.1")});
+        const QJsonObject object = QJsonDocument::fromJson(run.out).object();
+        QVERIFY2(object.value(QStringLiteral("synopsis")).toString().contains(QStringLiteral("64501")),
+                 run.out.constData());
+    }
+
     void settingsOfTheWindowApply_data()
     {
         QTest::addColumn<bool>("exclusive");
