@@ -4,6 +4,7 @@
 #include "ExitStatus.h"
 #include "ServerListChoice.h"
 #include "config/orvalisConfig.h"
+#include "engine/RdapResolution.h"
 #include "engine/SmartResolver.h"
 #include "engine/whoisThread.h"
 
@@ -55,6 +56,12 @@ int ExplainCommand::run(const CliOptions &options)
         text += QStringLiteral("target: %1?%2\n").arg(first.server->path, first.query.wire);
     else if (first.server->type == whoisServerConfig::HttpPost)
         text += QStringLiteral("body: %1\n").arg(first.query.wire);
+    else if (first.server->type == whoisServerConfig::Rdap) {
+        if (const auto rdap = RdapResolution::queryFor(first.classified, first.classified.query, true)) {
+            text += QStringLiteral("url: %1\n")
+                        .arg(RdapLookup::queryUrl(RdapLookup::serviceBase(*first.server), *rdap).toString());
+        }
+    }
     Console::out(text);
     return ExitStatus::Answered;
 }

@@ -4,6 +4,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "engine/RdapRenderer.h"
+
 #include "ExitStatus.h"
 
 namespace {
@@ -71,6 +73,15 @@ QByteArray LookupReport::json(const QString &query, bool withRaw) const
     }
     if (withRaw)
         object.insert(QStringLiteral("raw"), QJsonArray::fromStringList(m_raw));
+    // RDAP answers as the JSON they are, beside their text chunks.
+    QJsonArray rdap;
+    for (const QString &raw : m_raw) {
+        QJsonObject document;
+        if (RdapRenderer::isRdapDocument(raw, &document))
+            rdap.append(document);
+    }
+    if (!rdap.isEmpty())
+        object.insert(QStringLiteral("rdap"), rdap);
     if (!m_synopsis.isNull())
         object.insert(QStringLiteral("synopsis"), m_synopsis);
     return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';

@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include "engine/Ipv6Query.h"
+
 ClassifiedQuery QueryClassifier::classify(const QString &query)
 {
     static const QRegularExpression ipv4(QRegularExpression::anchoredPattern(
@@ -22,6 +24,14 @@ ClassifiedQuery QueryClassifier::classify(const QString &query)
         result.kind = ClassifiedQuery::Ip;
         result.cidrRemoved = !m.captured(2).isEmpty();
         result.query = m.captured(1);
+        return result;
+    }
+    // An IPv6 address, with an optional prefix length that is dropped like a
+    // CIDR suffix; an IPv4-mapped address is its IPv4 address.
+    if (const std::optional<Ipv6Query::Parsed> v6 = Ipv6Query::parse(query)) {
+        result.kind = ClassifiedQuery::Ip;
+        result.cidrRemoved = v6->prefix >= 0;
+        result.query = v6->address;
         return result;
     }
     if (domain.match(query).hasMatch()) {

@@ -20,6 +20,7 @@ class QueryClassifier
 {
 public:
     // First match wins: IPv4 (with an optional suffix of one or two digits),
-    // then anything with a dot and no white space, then a handle.
+    // then IPv6 (with an optional prefix length), then anything with a dot and
+    // no white space, then a handle.
     static ClassifiedQuery classify(const QString &query);
 };

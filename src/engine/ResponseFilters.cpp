@@ -4,6 +4,7 @@
 #include <QUrl>
 
 #include "engine/InertTextDocument.h"
+#include "engine/Ipv6Query.h"
 #include "engine/MarkupBudget.h"
 
 namespace {
@@ -19,6 +20,9 @@ bool canRenderHtml()
 
 QString ResponseFilters::stripUrl(const QString &text)
 {
+    // The colons of an IPv6 literal would read as a scheme or a port.
+    if (const std::optional<QString> v6 = Ipv6Query::literalIn(text))
+        return *v6;
     const QUrl url(text, QUrl::TolerantMode);
     QString scheme = url.scheme();
     QString path = url.path();

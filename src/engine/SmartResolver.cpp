@@ -5,8 +5,11 @@
 
 #include "config/orvalisConfig.h"
 #include "engine/CompiledPatterns.h"
+#include "engine/GatewayEndpoint.h"
 #include "engine/IdnQuery.h"
+#include "engine/RdapResolution.h"
 #include "engine/ReferralScanner.h"
+#include "engine/WorkerRdapSink.h"
 #include "engine/whoisThread.h"
 
 namespace {
@@ -117,6 +120,8 @@ int SmartResolver::resolve(const QString &query, QString &errorText, int &errorC
     const whoisServerConfig *current = prepared.server;
     const whoisServerConfig *named = nullptr;
     QStringList lines;
+    // A transport failure of the list's server, held while RDAP is tried.
+    int failure = 0;
 
     for (;;) {
         // S4: the main loop.
@@ -124,20 +129,34 @@ int SmartResolver::resolve(const QString &query, QString &errorText, int &errorC
             if (m_worker.quitRequested())
                 return 0;
             const whoisServerConfig &server = *current;
-            m_worker.requestMessage(server.type, server.name, server.port, m_current);
             m_asked.insert(serverKey(server.name, server.port));
+            if (server.type == whoisServerConfig::Rdap) {
+                // The list's RDAP service; its answers hold no referral lines.
+                bool failed = false;
+                answered = askRdap(classified, RdapLookup::serviceBase(server), true, failed,
+                                   errorText, errorCode) || answered;
+                if (failed)
+                    failure = -5;
+                named = nullptr;
+                break;
+            }
+            m_worker.requestMessage(server.type, server.name, server.port, m_current);
 
             const AdaptedQuery adapted = QueryAdapter::adapt(server, classified.kind,
                                                              classified.autonomousSystem, m_current);
             m_current = adapted.text;
 
             lines.clear();
-            const int failure = exchange(server, adapted, lines, errorText, errorCode);
-            if (failure < 0) {
+            const int exchangeFailure = exchange(server, adapted, lines, errorText, errorCode);
+            if (exchangeFailure < 0) {
                 m_worker.emitMarked(whoisThread::MessageKind::Error,
                                     tr("> <span style=\"%1 color: %2;\">Socket error: %3</span>"),
                                     errorText);
-                return failure;
+                // RDAP may still answer; otherwise the failure ends the request.
+                if (!RdapResolution::fallbackEnabled() || m_rdapAsked)
+                    return exchangeFailure;
+                failure = exchangeFailure;
+                break;
             }
             m_worker.emitRaw(lines);
             if (isHttp(server))
@@ -182,7 +201,17 @@ int SmartResolver::resolve(const QString &query, QString &errorText, int &errorC
             }
         }
 
-        // S5: after the loop.
+        // S5: after the loop. Before the fallback server, RDAP: the list's
+        // server found nothing or failed, or the list names none.
+        if (!answered && !m_rdapAsked && RdapResolution::fallbackEnabled()) {
+            bool failed = false;
+            QString rdapErrorText;
+            int rdapErrorCode = 0;
+            if (askRdap(classified, QUrl(), false, failed, rdapErrorText, rdapErrorCode))
+                return 0;
+        }
+        if (failure < 0)
+            return failure;
         if (!answered) {
             const whoisServerConfig *superServer = fallback ? nullptr : m_config.getSuperServer();
             if (superServer) {
@@ -212,17 +241,21 @@ int SmartResolver::exchange(const whoisServerConfig &server, const AdaptedQuery 
     clock.start();
     int result = 0;
     switch (server.type) {
-    case whoisServerConfig::HttpGet:
-        if (m_worker.httpGetRequest(server.name, wirePort(server.port),
-                                    server.path + QLatin1Char('?') + query.wire, errorText,
-                                    errorCode, lines) < 0)
+    case whoisServerConfig::HttpGet: {
+        const GatewayEndpoint gateway = GatewayEndpoint::of(server);
+        if (m_worker.httpGetRequest(gateway.host, gateway.port,
+                                    gateway.path + QLatin1Char('?') + query.wire, errorText,
+                                    errorCode, lines, gateway.secure) < 0)
             result = -3;
         break;
-    case whoisServerConfig::HttpPost:
-        if (m_worker.httpPostRequest(server.name, wirePort(server.port), server.path, query.wire,
-                                     errorText, errorCode, lines) < 0)
+    }
+    case whoisServerConfig::HttpPost: {
+        const GatewayEndpoint gateway = GatewayEndpoint::of(server);
+        if (m_worker.httpPostRequest(gateway.host, gateway.port, gateway.path, query.wire,
+                                     errorText, errorCode, lines, gateway.secure) < 0)
             result = -4;
         break;
+    }
     default:
         if (m_worker.simpleRequest(server.name, wirePort(server.port), query.text, errorText,
                                    errorCode, lines, server.utf8,
@@ -233,6 +266,34 @@ int SmartResolver::exchange(const whoisServerConfig &server, const AdaptedQuery 
     m_stats.networkNs += clock.nsecsElapsed();
     ++m_stats.exchanges;
     return result;
+}
+
+bool SmartResolver::askRdap(const ClassifiedQuery &classified, const QUrl &base, bool handles,
+                            bool &failed, QString &errorText, int &errorCode)
+{
+    m_rdapAsked = true;
+    const std::optional<RdapLookup::Query> query = RdapResolution::queryFor(classified, m_prepared, handles);
+    if (!query)
+        return false;
+    if (base.isEmpty()) {
+        if (RdapResolution::isSpecialUse(*query)) {
+            m_worker.emitLine(tr("> RDAP not asked: no registry holds %1").arg(m_prepared.toHtmlEscaped()));
+            return false;
+        }
+        m_worker.emitLine(tr("> Asking RDAP for %1").arg(m_prepared.toHtmlEscaped()));
+    }
+    WorkerRdapSink sink(m_worker);
+    QElapsedTimer clock;
+    clock.start();
+    const RdapLookup::Outcome outcome = RdapResolution::run(sink, *query, base, errorText, errorCode);
+    m_stats.networkNs += clock.nsecsElapsed();
+    ++m_stats.exchanges;
+    if (outcome == RdapLookup::Outcome::Failed) {
+        failed = true;
+        m_worker.emitMarked(whoisThread::MessageKind::Error,
+                            tr("> <span style=\"%1 color: %2;\">Socket error: %3</span>"), errorText);
+    }
+    return outcome == RdapLookup::Outcome::Answered;
 }
 
 void SmartResolver::cleanHttpAnswer(const whoisServerConfig &server, QStringList &lines) const

@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 #include "config/whoisServerConfig.h"
 #include "engine/QueryAdapter.h"
@@ -72,6 +73,11 @@ public:
 private:
     int exchange(const whoisServerConfig &server, const AdaptedQuery &query, QStringList &lines,
                  QString &errorText, int &errorCode);
+    // An RDAP look-up for the prepared query at base (empty: the bootstrap's
+    // service, else the redirect service); true when it was answered. A
+    // failure is logged and gives failed true with its text and code.
+    bool askRdap(const ClassifiedQuery &classified, const QUrl &base, bool handles, bool &failed,
+                 QString &errorText, int &errorCode);
     void cleanHttpAnswer(const whoisServerConfig &server, QStringList &lines) const;
     static void removeTrash(const whoisServerConfig &server, QStringList &lines);
     // Domains only: the prepared query without one more leading label, at
@@ -94,5 +100,6 @@ private:
     int m_retries = 0;
     whoisServerConfig m_referral;
     QSet<QString> m_asked;
+    bool m_rdapAsked = false;
     int m_referralsFollowed = 0;
 };

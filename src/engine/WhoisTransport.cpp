@@ -192,6 +192,7 @@ int WhoisTransport::httpGetRequest(const QString &host, quint16 port, const QStr
     QBuffer response;
     response.open(QIODevice::ReadWrite);
     QSynchronousHttp http(host, port);
+    http.setSecure(options.secure);
     http.setTimeout(options.timeoutMs);
     http.setMaxBodySize(options.maxAnswerBytes);
     if (!http.synchronousGet(target, &response)) {
@@ -217,6 +218,7 @@ int WhoisTransport::httpPostRequest(const QString &host, quint16 port, const QSt
     request.setData(body.toLatin1());
     request.open(QIODevice::ReadOnly);
     QSynchronousHttp http(host, port);
+    http.setSecure(options.secure);
     http.setTimeout(options.timeoutMs);
     http.setMaxBodySize(options.maxAnswerBytes);
     if (!http.synchronousPost(path, &request, &response)) {

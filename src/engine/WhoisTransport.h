@@ -30,6 +30,8 @@ public:
         bool utf8 = false;
         // RWHOIS: a line "%ok" or starting with "%error" ends the answer at once.
         bool rwhois = false;
+        // HTTP gateways: speak HTTPS.
+        bool secure = false;
         qint64 maxAnswerBytes = defaultMaxAnswerBytes;
         qsizetype maxAnswerLines = defaultMaxAnswerLines;
         // Checked between waits while reading; true stops reading, keeping what arrived.

@@ -9,7 +9,8 @@
 whoisThread::whoisThread(QObject *parent)
     : QThread(parent)
 {
-    configuration.initialize();
+    // The window needs the list for its server chooser now; the worker's own
+    // copy waits for the first request, so opening a window parses it once.
     guiConfiguration.initialize();
     updateColorConfig();
     configurationUpdated = false;
@@ -82,6 +83,20 @@ void whoisThread::addUserServer(const QString &name)
     guiConfiguration.addUserServer(name);
 }
 
+orvalisConfig &whoisThread::workerConfiguration()
+{
+    loadWorkerConfiguration();
+    return configuration;
+}
+
+void whoisThread::loadWorkerConfiguration()
+{
+    if (configurationLoaded)
+        return;
+    configurationLoaded = true;
+    configuration.initialize();
+}
+
 void whoisThread::configurationIsUpdated()
 {
     std::lock_guard lock(configurationLock);
@@ -119,6 +134,9 @@ void whoisThread::run()
             if (configurationUpdated) {
                 configurationUpdated = false;
                 configuration.reInitialize();
+                configurationLoaded = true;
+            } else {
+                loadWorkerConfiguration();
             }
         }
 
@@ -241,10 +259,11 @@ int whoisThread::simpleRequest(const QString &host, quint16 port, const QString 
 }
 
 int whoisThread::httpGetRequest(const QString &host, quint16 port, const QString &url,
-                                QString &errorText, int &errorCode, QStringList &lines)
+                                QString &errorText, int &errorCode, QStringList &lines, bool secure)
 {
     WhoisTransport::Options options;
     options.timeoutMs = requestTimeout();
+    options.secure = secure;
     WhoisTransport::Notes notes;
     const int result = WhoisTransport::httpGetRequest(host, port, url, errorText, errorCode, lines,
                                                       options, &notes);
@@ -254,10 +273,11 @@ int whoisThread::httpGetRequest(const QString &host, quint16 port, const QString
 
 int whoisThread::httpPostRequest(const QString &host, quint16 port, const QString &path,
                                  const QString &body, QString &errorText, int &errorCode,
-                                 QStringList &lines)
+                                 QStringList &lines, bool secure)
 {
     WhoisTransport::Options options;
     options.timeoutMs = requestTimeout();
+    options.secure = secure;
     WhoisTransport::Notes notes;
     const int result = WhoisTransport::httpPostRequest(host, port, path, body, errorText,
                                                        errorCode, lines, options, &notes);
@@ -293,6 +313,7 @@ void whoisThread::requestMessage(int kind, const QString &host, int port, const 
     case whoisServerConfig::RWhois: name = QStringLiteral("RWHOIS"); break;
     case whoisServerConfig::HttpGet: name = QStringLiteral("HTTP GET"); break;
     case whoisServerConfig::HttpPost: name = QStringLiteral("HTTP POST"); break;
+    case whoisServerConfig::Rdap: name = QStringLiteral("RDAP"); break;
     default: break;
     }
     Q_EMIT message(tr("> <i>Starting %1 request: host=%2, port=%3, query=%4</i>")

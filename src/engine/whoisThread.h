@@ -25,10 +25,10 @@
 // run in the worker thread and emit the signals from there.
 //
 // Two configurations: the worker thread resolves against `configuration`,
-// which only it touches (reloaded at the start of a request when a new server
-// list was announced); the GUI-side calls use `guiConfiguration`. A running
-// request therefore never sees records change under it, and the window never
-// waits for a request to read the server list.
+// which only it touches (read at its first request, reloaded at the start of
+// a request when a new server list was announced); the GUI-side calls use
+// `guiConfiguration`. A running request therefore never sees records change
+// under it, and the window never waits for a request to read the server list.
 class whoisThread : public QThread
 {
     Q_OBJECT
@@ -49,8 +49,8 @@ public:
     // --- worker thread ---
 
     // Carries out one request: 0 done (answered, nothing found or stopped),
-    // -1 the named server failed, -2/-3/-4 a WHOIS/HTTP GET/HTTP POST server of
-    // smart resolution failed.
+    // -1 the named server failed, -2/-3/-4/-5 a WHOIS/HTTP GET/HTTP POST/RDAP
+    // server of smart resolution failed.
     int whoisMain(QString host, quint16 port, QString query, QString &errorText, int &errorCode);
 
     // Transports; each reads the time-out from the settings at every call and
@@ -58,11 +58,12 @@ public:
     // answer at a line "%ok" or one starting with "%error".
     int simpleRequest(const QString &host, quint16 port, const QString &query, QString &errorText,
                       int &errorCode, QStringList &lines, bool utf8, bool rwhois = false);
+    // `secure`: the gateway speaks HTTPS.
     int httpGetRequest(const QString &host, quint16 port, const QString &url, QString &errorText,
-                       int &errorCode, QStringList &lines);
+                       int &errorCode, QStringList &lines, bool secure = false);
     int httpPostRequest(const QString &host, quint16 port, const QString &path,
                         const QString &body, QString &errorText, int &errorCode,
-                        QStringList &lines);
+                        QStringList &lines, bool secure = false);
 
     // Filters.
     static QString stripUrl(const QString &text);
@@ -82,7 +83,9 @@ public:
     void emitRaw(const QStringList &lines);
     // Set once the owner is being destroyed: stop before asking the next server.
     bool quitRequested() const { return m_quit.load(std::memory_order_acquire); }
-    orvalisConfig &workerConfiguration() { return configuration; }
+    // Loaded from the stored list at the first call or request. Worker
+    // thread, or any thread before the first request.
+    orvalisConfig &workerConfiguration();
     // A network time-out (ms) used in place of the stored one; 0 or less
     // goes back to the stored value. Any thread.
     void setTimeoutOverride(int ms);
@@ -114,6 +117,7 @@ private:
     };
 
     int smartMain(const QString &query, QString &errorText, int &errorCode);
+    void loadWorkerConfiguration();
     int requestTimeout() const;
     void reportCut(const WhoisTransport::Notes &notes);
 
@@ -125,6 +129,8 @@ private:
     std::atomic<bool> m_quit{false};
     std::atomic<int> m_timeoutOverride{0};
     orvalisConfig configuration;
+    // Whether `configuration` has been read; same threads as `configuration`.
+    bool configurationLoaded = false;
     orvalisConfig guiConfiguration;
     // Guarded by requestLock.
     Request pending;

@@ -1,0 +1,234 @@
+// RDAP, HTTPS gateways and IPv6 inside smart resolution, through the query
+// worker against loopback fakes: what the window receives, in order.
+
+#include <QElapsedTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSslSocket>
+#include <QtTest>
+
+#include "FakeRdapServer.h"
+#include "FakeWhoisServer.h"
+#include "TestMain.h"
+#include "common/AppSettings.h"
+#include "config/orvalisConfig.h"
+#include "engine/whoisThread.h"
+
+namespace {
+
+const QHostAddress whoisAddress(QStringLiteral("127.0.0.2"));
+
+class SignalLog : public QObject
+{
+public:
+    explicit SignalLog(whoisThread *worker)
+    {
+        connect(worker, &whoisThread::message, this, [this](const QString &m) { messages << m; });
+        connect(worker, &whoisThread::answerChunk, this, [this](const QString &server, const QStringList &chunk) {
+            answers << server + QLatin1Char(' ') + chunk.join(QLatin1Char('|'));
+        });
+        connect(worker, &whoisThread::rawChunk, this, [this](const QString &raw) { raws << raw; });
+        connect(worker, &whoisThread::finished, this, [this] { ++finished; });
+    }
+    bool wait()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (finished < 1 && clock.elapsed() < 30000)
+            QTest::qWait(5);
+        return finished >= 1;
+    }
+    bool logged(const QString &part) const
+    {
+        for (const QString &m : messages)
+            if (m.contains(part))
+                return true;
+        return false;
+    }
+    QStringList messages, answers, raws;
+    int finished = 0;
+};
+
+bool writeList(const QByteArray &servers)
+{
+    QDir().mkpath(QFileInfo(orvalisConfig::configPath()).absolutePath());
+    QFile file(orvalisConfig::configPath());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    file.write("<orvalisconfig datetime=\"2026-12-01 10:00\"><exactservers>" + servers
+               + "</exactservers><notfoundmasks>\n|No match|\n</notfoundmasks></orvalisconfig>");
+    return true;
+}
+
+QByteArray whoisServer(const FakeWhoisServer &whois, const QByteArray &lists)
+{
+    return "<server exactname=\"" + whois.host().toUtf8() + "\" type=\"whois\" port=\""
+        + QByteArray::number(whois.port()) + "\">" + lists + "</server>";
+}
+
+QByteArray domainJson(const QByteArray &name)
+{
+    return "{\"objectClassName\":\"domain\",\"ldhName\":\"" + name + "\",\"rdapConformance\":[\"rdap_level_0\"]}";
+}
+
+} // namespace
+
+class TestRdapSmart : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        if (!QSslSocket::supportsSsl())
+            QSKIP("no TLS backend");
+    }
+    void init()
+    {
+        AppSettings::setValue(AppSettings::Timeout, 3000);
+        AppSettings::setValue(AppSettings::RdapFallback, 1);
+    }
+
+    // A server of type rdap in the list is asked over RDAP; the answer is
+    // shown as text and the JSON passed on raw.
+    void rdapServerOfTheList()
+    {
+        FakeRdapServer rdap;
+        FakeRdapServer::Trust trust;
+        rdap.setReply("/rdap/domain/example.test", FakeRdapReply::json(domainJson("EXAMPLE.TEST")));
+        QVERIFY(writeList("<server exactname=\"127.0.0.1\" type=\"rdap\" port=\"" + QByteArray::number(rdap.port())
+                          + "\"><path>/rdap/</path><domains>\n|\\.test|\n</domains></server>"));
+        whoisThread worker;
+        SignalLog log(&worker);
+        worker.whoisQuery(QString(), 0, QStringLiteral("example.test"));
+        QVERIFY(log.wait());
+        QVERIFY(log.logged(QStringLiteral("Starting RDAP request: host=127.0.0.1, port=%1, query=/rdap/domain/example.test")
+                               .arg(rdap.port())));
+        QCOMPARE(log.answers, QStringList{"127.0.0.1 Domain Name: EXAMPLE.TEST"});
+        QCOMPARE(log.raws, QStringList{QString::fromUtf8(domainJson("EXAMPLE.TEST"))});
+        QVERIFY(!log.logged("Ambiguous query"));
+    }
+
+    // The order: the list's WHOIS server, then RDAP, then the fallback server.
+    void rdapAfterTheListsNotFound_data()
+    {
+        QTest::addColumn<bool>("fallbackOn");
+        QTest::addColumn<bool>("rdapAnswers");
+        QTest::newRow("RDAP answers") << true << true;
+        QTest::newRow("RDAP finds nothing: fallback server") << true << false;
+        QTest::newRow("RDAP off: as before") << false << false;
+    }
+    void rdapAfterTheListsNotFound()
+    {
+        QFETCH(bool, fallbackOn);
+        QFETCH(bool, rdapAnswers);
+        AppSettings::setValue(AppSettings::RdapFallback, fallbackOn ? 1 : 0);
+        FakeWhoisServer whois(whoisAddress);
+        whois.setDefaultReply(FakeWhoisReply::answer("No match for this name\r\n"));
+        FakeWhoisServer fallback(QHostAddress(QStringLiteral("127.0.0.3")));
+        fallback.setDefaultReply(FakeWhoisReply::answer("refer: nowhere\r\n"));
+        FakeRdapServer rdap;
+        FakeRdapServer::Trust trust;
+        if (rdapAnswers)
+            rdap.setReply("/rdap/domain/x.zz", FakeRdapReply::json(domainJson("X.ZZ")));
+        rdap.setReply("/redirect/domain/x.zz", FakeRdapReply::redirect(302, "/rdap/domain/x.zz"));
+        AppSettings::setValue(AppSettings::RdapRedirector, rdap.url("/redirect").toString());
+        QVERIFY(writeList(whoisServer(whois, "<domains>\n|\\.zz|\n</domains>")
+                          + "<server exactname=\"127.0.0.3\" type=\"whois\" superserver=\"true\" port=\""
+                          + QByteArray::number(fallback.port()) + "\"/>"));
+        whoisThread worker;
+        SignalLog log(&worker);
+        worker.whoisQuery(QString(), 0, QStringLiteral("x.zz"));
+        QVERIFY(log.wait());
+        QCOMPARE(whois.connectionCount(), 1);
+        QCOMPARE(rdap.paths().isEmpty(), !fallbackOn);
+        QCOMPARE(fallback.connectionCount(), rdapAnswers ? 0 : 1);
+        if (rdapAnswers) {
+            QCOMPARE(log.answers, QStringList{"127.0.0.1 Domain Name: X.ZZ"});
+            QVERIFY(log.logged("asking the redirect service"));
+            QVERIFY(log.logged("RDAP redirect to"));
+        } else {
+            QCOMPARE(log.answers, QStringList{"127.0.0.3 refer: nowhere\r|"});
+        }
+    }
+
+    // No server of the list answers for the name and there is no fallback:
+    // RDAP is asked instead of ending ambiguous.
+    void rdapWhenTheListNamesNoServer()
+    {
+        FakeRdapServer rdap;
+        FakeRdapServer::Trust trust;
+        rdap.setReply("/redirect/domain/nolist.zz", FakeRdapReply::json(domainJson("NOLIST.ZZ")));
+        AppSettings::setValue(AppSettings::RdapRedirector, rdap.url("/redirect").toString());
+        QVERIFY(writeList("<server exactname=\"unused.example\" type=\"whois\"><domains>\n|\\.example|\n</domains></server>"));
+        whoisThread worker;
+        SignalLog log(&worker);
+        worker.whoisQuery(QString(), 0, QStringLiteral("nolist.zz"));
+        QVERIFY(log.wait());
+        QCOMPARE(log.answers, QStringList{"127.0.0.1 Domain Name: NOLIST.ZZ"});
+        QVERIFY(!log.logged("Ambiguous query"));
+    }
+
+    // Nothing of a special-use name goes to the redirect service.
+    void specialUseNotSent()
+    {
+        FakeRdapServer rdap;
+        FakeRdapServer::Trust trust;
+        AppSettings::setValue(AppSettings::RdapRedirector, rdap.url("/redirect").toString());
+        QVERIFY(writeList("<server exactname=\"unused.example\" type=\"whois\"/>"));
+        whoisThread worker;
+        SignalLog log(&worker);
+        worker.whoisQuery(QString(), 0, QStringLiteral("host.test"));
+        QVERIFY(log.wait());
+        QVERIFY(rdap.paths().isEmpty());
+        QVERIFY(log.logged("RDAP not asked: no registry holds host.test"));
+        QVERIFY(log.logged("Ambiguous query"));
+    }
+
+    // IPv6 addresses, typed bare or in a web address, go to the server of the
+    // longest matching ip6Blocks entry in their canonical form.
+    void ipv6Query_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QByteArray>("sent");
+        QTest::newRow("compressed") << "2001:DB8:0:0::1" << QByteArray("2001:db8::1");
+        QTest::newRow("with prefix") << "2001:db8:1::/48" << QByteArray("2001:db8:1::");
+        QTest::newRow("web address") << "https://[2001:db8::80]:8080/x" << QByteArray("2001:db8::80");
+    }
+    void ipv6Query()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, sent);
+        FakeWhoisServer whois(whoisAddress);
+        whois.setDefaultReply(FakeWhoisReply::answer("inet6num: 2001:db8::/32\r\n"));
+        QVERIFY(writeList(whoisServer(whois, "<ip6blocks>\n|2001:db8::/32|\n</ip6blocks>")));
+        whoisThread worker;
+        SignalLog log(&worker);
+        worker.whoisQuery(QString(), 0, typed);
+        QVERIFY(log.wait());
+        QCOMPARE(whois.received(), QList<QByteArray>{sent + "\r\n"});
+        QCOMPARE(log.answers.size(), 1);
+    }
+
+    // An HTTP GET gateway whose path is an https URL is asked over TLS.
+    void httpsGateway()
+    {
+        FakeRdapServer web;
+        FakeRdapServer::Trust trust;
+        FakeRdapReply page;
+        page.contentType = "text/html";
+        page.body = "<html><body><pre>Domain: gw.test</pre></body></html>";
+        web.setReply("/lookup?gw.test", page);
+        QVERIFY(writeList("<server exactname=\"gw.example\" type=\"httpget\" stripHtml=\"stupid\"><path>"
+                          + web.url("/lookup").toString().toUtf8() + "</path><domains>\n|\\.test|\n</domains></server>"));
+        whoisThread worker;
+        SignalLog log(&worker);
+        worker.whoisQuery(QString(), 0, QStringLiteral("gw.test"));
+        QVERIFY(log.wait());
+        QCOMPARE(web.paths(), QList<QByteArray>{"/lookup?gw.test"});
+        QCOMPARE(log.answers, QStringList{"gw.example Domain: gw.test"});
+    }
+};
+
+KESTOVA_TEST_MAIN(TestRdapSmart)
+#include "tst_rdapsmart.moc"
