@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -37,6 +38,15 @@ QStringList answerLines(qsizetype bytes)
     return lines;
 }
 
+// Processor time of this thread: other programs running on the machine
+// stretch the wall-clock figures but not this one.
+double cpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
 template<typename F>
 double bestOf(int runs, F &&f)
 {
@@ -57,8 +67,8 @@ int main(int argc, char **argv)
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
 
-    std::printf("%-8s %11s %11s %13s %11s %13s\n", "size", "convert ms", "call ms", "until done ms",
-                "paint ms", "longest turn");
+    std::printf("%-8s %11s %11s %13s %12s %11s %13s\n", "size", "convert ms", "call ms", "until done ms",
+                "cpu until ms", "paint ms", "longest turn");
     for (const qsizetype size : {qsizetype(10 * 1024), qsizetype(100 * 1024), qsizetype(1024 * 1024)}) {
         const QStringList lines = answerLines(size);
         const QString text = lines.join(QLatin1Char('\n'));
@@ -70,7 +80,7 @@ int main(int argc, char **argv)
         // The call itself, the time until the whole answer is in the view,
         // and the longest turn of the event loop meanwhile (what the user
         // feels as a freeze).
-        double call = 1e12, done = 1e12, paint = 1e12, longest = 1e12;
+        double call = 1e12, done = 1e12, cpu = 1e12, paint = 1e12, longest = 1e12;
         for (int run = 0; run < 3; ++run) {
             QWhoisRequestForm form;
             form.resize(900, 700);
@@ -79,6 +89,7 @@ int main(int argc, char **argv)
             auto *view = form.findChild<QTextBrowser *>(QStringLiteral("answerTextBrowser"));
             QElapsedTimer total;
             total.start();
+            const double cpuStart = cpuMs();
             form.whoisAnswerChunk(QStringLiteral("whois.example.net:43"), lines);
             const double c = total.nsecsElapsed() / 1e6;
             double turnMax = c;
@@ -89,17 +100,19 @@ int main(int argc, char **argv)
                 turnMax = std::max(turnMax, turn.nsecsElapsed() / 1e6);
             }
             const double d = total.nsecsElapsed() / 1e6;
+            const double u = cpuMs() - cpuStart;
             QElapsedTimer timer;
             timer.start();
             view->viewport()->grab();
             const double p = timer.nsecsElapsed() / 1e6;
             call = std::min(call, c);
             done = std::min(done, d);
+            cpu = std::min(cpu, u);
             paint = std::min(paint, p);
             longest = std::min(longest, turnMax);
         }
-        std::printf("%-8s %11.1f %11.1f %13.1f %11.1f %13.1f\n",
-                    qPrintable(QStringLiteral("%1 KB").arg(size / 1024)), convert, call, done, paint, longest);
+        std::printf("%-8s %11.1f %11.1f %13.1f %12.1f %11.1f %13.1f\n",
+                    qPrintable(QStringLiteral("%1 KB").arg(size / 1024)), convert, call, done, cpu, paint, longest);
     }
 
     std::printf("\nraw view\n%-8s %16s %14s\n", "size", "insert ms", "first paint ms");

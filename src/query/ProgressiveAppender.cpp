@@ -1,6 +1,7 @@
 #include "query/ProgressiveAppender.h"
 
 #include <QElapsedTimer>
+#include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -24,10 +25,24 @@ void ProgressiveAppender::append(const QString &html)
         m_view->append(html);
         return;
     }
-    appendLater([html] { return html; });
+    appendLater([html](QTextCursor &cursor) { cursor.insertHtml(html); });
 }
 
-void ProgressiveAppender::appendLater(Builder piece)
+void ProgressiveAppender::append(Writer piece)
+{
+    if (m_pending.empty()) {
+        // As QTextEdit::append: a view that shows its end keeps showing it.
+        QScrollBar *bar = m_view->verticalScrollBar();
+        const bool atBottom = bar->value() >= bar->maximum();
+        insertParagraph(piece);
+        if (atBottom)
+            bar->setValue(bar->maximum());
+        return;
+    }
+    appendLater(std::move(piece));
+}
+
+void ProgressiveAppender::appendLater(Writer piece)
 {
     m_pending.push_back(std::move(piece));
     if (!m_timer.isActive())
@@ -38,9 +53,9 @@ void ProgressiveAppender::flush()
 {
     m_timer.stop();
     while (!m_pending.empty()) {
-        Builder piece = std::move(m_pending.front());
+        const Writer piece = std::move(m_pending.front());
         m_pending.pop_front();
-        insertParagraph(piece());
+        insertParagraph(piece);
     }
 }
 
@@ -55,9 +70,9 @@ void ProgressiveAppender::feed()
     QElapsedTimer slice;
     slice.start();
     while (!m_pending.empty() && slice.elapsed() < sliceMs) {
-        Builder piece = std::move(m_pending.front());
+        const Writer piece = std::move(m_pending.front());
         m_pending.pop_front();
-        insertParagraph(piece());
+        insertParagraph(piece);
     }
     if (!m_pending.empty())
         m_timer.start();
@@ -65,7 +80,7 @@ void ProgressiveAppender::feed()
 
 // As QTextEdit::append, without scrolling to the end: scrolling makes the view
 // lay out the whole document after every piece.
-void ProgressiveAppender::insertParagraph(const QString &html)
+void ProgressiveAppender::insertParagraph(const Writer &piece)
 {
     QTextDocument *document = m_view->document();
     QTextCursor cursor(document);
@@ -75,6 +90,6 @@ void ProgressiveAppender::insertParagraph(const QString &html)
         cursor.insertBlock(m_view->textCursor().blockFormat(), m_view->currentCharFormat());
     else
         cursor.setCharFormat(m_view->currentCharFormat());
-    cursor.insertHtml(html);
+    piece(cursor);
     cursor.endEditBlock();
 }

@@ -7,25 +7,28 @@
 #include <deque>
 #include <functional>
 
+class QTextCursor;
 class QTextEdit;
 
-// Appends HTML paragraphs to a text view. A long answer is handed over as many
+// Appends paragraphs to a text view. A long answer is handed over as many
 // pieces, which go in a few at a time from the event loop, so the window stays
 // responsive while it fills. Pieces always reach the view in the order given.
 class ProgressiveAppender : public QObject
 {
     Q_OBJECT
 public:
-    // Builds the HTML of a piece when its turn comes.
-    using Builder = std::function<QString()>;
+    // Writes a piece at the cursor, which sits in a new empty paragraph at
+    // the end of the view's document, when the piece's turn comes.
+    using Writer = std::function<void(QTextCursor &)>;
 
     explicit ProgressiveAppender(QObject *parent = nullptr);
 
     void setView(QTextEdit *view) { m_view = view; }
     // Appended at once as a new paragraph when nothing is waiting, else queued.
     void append(const QString &html);
+    void append(Writer piece);
     // Always queued; the view gets it on a later turn of the event loop.
-    void appendLater(Builder piece);
+    void appendLater(Writer piece);
     // Appends everything still waiting, now.
     void flush();
     // Drops everything still waiting.
@@ -34,9 +37,9 @@ public:
 
 private:
     void feed();
-    void insertParagraph(const QString &html);
+    void insertParagraph(const Writer &piece);
 
     QTextEdit *m_view = nullptr;
-    std::deque<Builder> m_pending;
+    std::deque<Writer> m_pending;
     QTimer m_timer;
 };

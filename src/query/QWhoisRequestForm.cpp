@@ -2,6 +2,7 @@
 
 #include "common/AppSettings.h"
 #include "config/orvalisConfig.h"
+#include "query/AnswerBodyWriter.h"
 #include "query/ExportDialogs.h"
 #include "ui_QWhoisRequestForm.h"
 
@@ -30,7 +31,7 @@ bool firstexport = true;
 // Plain text of a long answer is shown as several body tables of about this
 // size, appended one after another: Qt lays out a table in one go, so one
 // table holding a whole long answer would freeze the window.
-constexpr qsizetype answerPieceSize = 8 * 1024;
+constexpr qsizetype answerPieceSize = 32 * 1024;
 
 // Cuts at a paragraph break (exactly two line feeds, which the HTML turns into
 // a paragraph end anyway), else at a line break, else anywhere.
@@ -93,6 +94,11 @@ QWhoisRequestForm::QWhoisRequestForm(QWidget *parent)
     ui->setupUi(this);
     ui->splitter->setSizes({400, 100});
     ui->answerTextBrowser->setOpenExternalLinks(true);
+    // Text of scripts that need no shaping is laid out without it, several
+    // times faster for long answers; scripts that need shaping still get it.
+    QFont answerFont = ui->answerTextBrowser->font();
+    answerFont.setStyleStrategy(QFont::PreferNoShaping);
+    ui->answerTextBrowser->setFont(answerFont);
     answerAppender.setView(ui->answerTextBrowser);
 
     updateColorConfig();
@@ -213,23 +219,31 @@ void QWhoisRequestForm::whoisAnswerChunk(QString servName, const QStringList &ch
         answerAppender.append(bodyTable(text));
         return;
     }
-    // The colours and styles of now, not of when the piece goes in.
+    for (const QString &piece : splitLongAnswer(text))
+        answerAppender.appendLater(bodyTable(piece));
+}
+
+// Tables are written straight into the document; the colours and styles are
+// those of now, not of when the piece goes in.
+ProgressiveAppender::Writer QWhoisRequestForm::bodyTable(const QString &plain)
+{
     const QString style = chunkContentStyle;
     const QString bg = chunkContentBG.name();
     const QString fg = chunkContentFG.name();
-    for (const QString &piece : splitLongAnswer(text)) {
-        answerAppender.appendLater([piece, style, bg, fg] {
-            return tr("<table width=\"100%\" bgcolor=\"%1\" style=\"%2 color: %3;\"><tr><td>%4</td></tr></table>")
-                .arg(bg, style, fg, my_convertFromPlainText(piece, style));
-        });
+    const auto tableHtml = [style, bg, fg](const QString &html) {
+        return tr("<table width=\"100%\" bgcolor=\"%1\" style=\"%2 color: %3;\"><tr><td>%4</td></tr></table>")
+            .arg(bg, style, fg, html);
+    };
+    if (!bodyWriter) {
+        bodyWriter = std::make_shared<const AnswerBodyWriter>(
+            [tableHtml, style](const QString &text) { return tableHtml(my_convertFromPlainText(text, style)); },
+            paragraphTag(style));
     }
-}
-
-QString QWhoisRequestForm::bodyTable(const QString &plain) const
-{
-    return tr("<table width=\"100%\" bgcolor=\"%1\" style=\"%2 color: %3;\"><tr><td>%4</td></tr></table>")
-        .arg(chunkContentBG.name(), chunkContentStyle, chunkContentFG.name(),
-             my_convertFromPlainText(plain, chunkContentStyle));
+    return [writer = bodyWriter, tableHtml, style, plain](QTextCursor &cursor) {
+        const QString html = my_convertFromPlainText(plain, style);
+        if (!writer->write(cursor, html))
+            cursor.insertHtml(tableHtml(html));
+    };
 }
 
 void QWhoisRequestForm::whoisRawChunk(const QString &chunk)
@@ -245,10 +259,14 @@ void QWhoisRequestForm::whoisFinished()
     ui->pb_Go->setEnabled(true);
 }
 
+QString QWhoisRequestForm::paragraphTag(const QString &style)
+{
+    return style.isEmpty() ? QStringLiteral("<p>") : QStringLiteral("<p style=\"%1\">").arg(style);
+}
+
 QString QWhoisRequestForm::my_convertFromPlainText(const QString &plain, QString style)
 {
-    const QString openTag = style.isEmpty() ? QStringLiteral("<p>")
-                                            : QStringLiteral("<p style=\"%1\">").arg(style);
+    const QString openTag = paragraphTag(style);
     QString html;
     html.reserve(plain.size() * 2 + openTag.size() + 8);
     html += openTag;
@@ -536,6 +554,7 @@ void QWhoisRequestForm::updateColorConfig()
     chunkContentBG = AppSettings::colorValue(AppSettings::ChunkContentBG);
     chunkContentFG = AppSettings::colorValue(AppSettings::ChunkContentFG);
     chunkContentStyle = AppSettings::stringValue(AppSettings::ChunkContentFont);
+    bodyWriter.reset();
 }
 
 double QWhoisRequestForm::getUIFontSize() const

@@ -14,6 +14,7 @@
 class QEvent;
 class QModelIndex;
 class QPrinter;
+class AnswerBodyWriter;
 class QTextDocument;
 class Ui_QWhoisRequestFormClass;
 
@@ -88,7 +89,8 @@ private:
     void selectFallbackServer();
     void connectServerInsertion(bool on);
     static QString smartName();
-    QString bodyTable(const QString &plain) const;
+    ProgressiveAppender::Writer bodyTable(const QString &plain);
+    static QString paragraphTag(const QString &style);
 
     // The places where the form meets the synopsis view.
     void startSynopsis(const QString &query);
@@ -110,4 +112,6 @@ private:
     QColor chunkContentBG;
     QColor chunkContentFG;
     QString chunkContentStyle;
+    // Formats of the body tables for the colours and styles above.
+    std::shared_ptr<const AnswerBodyWriter> bodyWriter;
 };
