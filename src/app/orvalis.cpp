@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QPageSetupDialog>
+#include <QPrinter>
 #include <QStyle>
 #include <QUrl>
 
@@ -193,15 +194,22 @@ void orvalis::on_actionPreferences_triggered()
     dialog.exec();
 }
 
+QPrinter &orvalis::windowPrinter()
+{
+    if (!printer)
+        printer = std::make_unique<QPrinter>();
+    return *printer;
+}
+
 void orvalis::on_actionPage_Setup_triggered()
 {
-    QPageSetupDialog dialog(&printer, this);
+    QPageSetupDialog dialog(&windowPrinter(), this);
     dialog.exec();
 }
 
 void orvalis::on_action_Print_triggered()
 {
-    ui->widget->print(&printer);
+    ui->widget->print(&windowPrinter());
 }
 
 void orvalis::endStartupCheck()

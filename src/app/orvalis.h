@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QPrinter>
 
 #include <memory>
 
+class QPrinter;
 class Ui_orvalisClass;
 class VersionChecker;
 
@@ -50,8 +50,13 @@ private:
     void applyToolbarStyle(Qt::ToolButtonStyle style);
     void endStartupCheck();
 
+    // The window's printer, made at the first page setup or print: making one
+    // loads the print support, which the window does not need to appear. It
+    // then keeps its page setup for the life of the window.
+    QPrinter &windowPrinter();
+
     std::unique_ptr<Ui_orvalisClass> ui;
-    QPrinter printer;
+    std::unique_ptr<QPrinter> printer;
     VersionChecker *checker = nullptr;
 
     static orvalis *firstWindow;

@@ -9,6 +9,7 @@
 
 #include "common/AppSettings.h"
 #include "config/ServerElement.h"
+#include "config/ServerListCache.h"
 #include "config/ServerListReader.h"
 #include "config/ServerListIndex.h"
 #include "config/ServerListLocation.h"
@@ -100,13 +101,15 @@ void orvalisConfig::initializeFrom(const QString &path)
 {
     if (initialized)
         return;
-    ServerListReader::Content content;
     QString why;
-    if (!ServerListReader::readFile(path, content, &why)) {
+    // Parsed once for all configurations while the file stays the same.
+    const std::shared_ptr<const ServerListReader::Content> parsed = ServerListCache::read(path, &why);
+    if (!parsed) {
         if (QFile::exists(path))
             qWarning().noquote() << QStringLiteral("Server list %1 not read: %2").arg(path, why);
         return;
     }
+    const ServerListReader::Content &content = *parsed;
     if (content.hasDate)
         listDate = QDateTime::fromString(content.date, dateFormat);
     if (!listDate.isValid())

@@ -1,0 +1,63 @@
+#include "config/ServerListCache.h"
+
+#include <QByteArray>
+#include <QFile>
+
+#include <map>
+#include <mutex>
+
+#include "config/ServerListDocument.h"
+
+namespace {
+
+struct Entry
+{
+    QByteArray data;
+    std::shared_ptr<const ServerListReader::Content> content;
+};
+
+// A handful of files at most in a program (the user list, a test's lists);
+// the bound keeps a long test run from holding every list it ever read.
+constexpr std::size_t maxEntries = 4;
+
+std::mutex &cacheLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+std::map<QString, Entry> &entries()
+{
+    static std::map<QString, Entry> map;
+    return map;
+}
+
+} // namespace
+
+std::shared_ptr<const ServerListReader::Content> ServerListCache::read(const QString &path, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return nullptr;
+    }
+    // One more byte than allowed, so the reader sees an oversized file as such.
+    const QByteArray data = file.read(ServerListDocument::maxFileSize + 1);
+    file.close();
+    {
+        std::lock_guard lock(cacheLock());
+        const auto found = entries().find(path);
+        // Comparing the bytes costs far less than parsing them again.
+        if (found != entries().end() && found->second.data == data)
+            return found->second.content;
+    }
+    auto content = std::make_shared<ServerListReader::Content>();
+    if (!ServerListReader::read(data, *content, error))
+        return nullptr;
+    std::lock_guard lock(cacheLock());
+    if (entries().size() >= maxEntries && entries().find(path) == entries().end())
+        entries().clear();
+    entries()[path] = Entry{data, content};
+    return content;
+}
