@@ -22,7 +22,9 @@ sanitized_build() {
     shift 2
     flock /tmp/kestova-build.lock bash -c '
         set -e
-        [ -f "$0/build.ninja" ] || cmake -S "$1" -B "$0" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+        # Configured every time so that the list of tests is current; optimised,
+        # since the slowest tests take minutes unoptimised under a sanitizer.
+        cmake -S "$1" -B "$0" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
             -DKESTOVA_SANITIZE="$2" -DKESTOVA_BUILD_BENCH=OFF >/dev/null
         dir="$0"; shift 2
         cmake --build "$dir" --parallel "$(nproc)" "$@"
@@ -41,8 +43,8 @@ run_address() {
 
 run_thread() {
     local dir="$KESTOVA_ROOT/build-tsan"
-    # Only what the threaded tests need.
-    [ -f "$dir/build.ninja" ] || sanitized_build "$dir" thread --target kestova_core
+    # Only what the threaded tests need: configure, then build their targets.
+    sanitized_build "$dir" thread --target kestova_core
     local targets
     targets=$(cd "$dir" && ctest -N -L threaded | sed -n 's/^ *Test *#[0-9]*: //p')
     sanitized_build "$dir" thread $(printf -- '--target %s ' $targets)

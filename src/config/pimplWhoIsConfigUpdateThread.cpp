@@ -4,7 +4,6 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QEventLoop>
-#include <QMutexLocker>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -147,9 +146,9 @@ pimplWhoIsConfigUpdateThread::pimplWhoIsConfigUpdateThread() = default;
 pimplWhoIsConfigUpdateThread::~pimplWhoIsConfigUpdateThread()
 {
     {
-        QMutexLocker locker(&mutex);
+        std::lock_guard locker(mutex);
         stop = true;
-        condition.wakeOne();
+        condition.notify_one();
     }
     // A pass in progress ends first; the download's time-out bounds it.
     wait();
@@ -158,12 +157,12 @@ pimplWhoIsConfigUpdateThread::~pimplWhoIsConfigUpdateThread()
 
 void pimplWhoIsConfigUpdateThread::startUpdate()
 {
-    QMutexLocker locker(&mutex);
+    std::lock_guard locker(mutex);
     if (isRunning()) {
         // Only a sleeping thread takes the request; a running pass answers it.
         if (idle) {
             wakeRequested = true;
-            condition.wakeOne();
+            condition.notify_one();
         }
         return;
     }
@@ -174,14 +173,14 @@ void pimplWhoIsConfigUpdateThread::startUpdate()
 void pimplWhoIsConfigUpdateThread::run()
 {
     {
-        QMutexLocker locker(&mutex);
+        std::lock_guard locker(mutex);
         if (stop)
             return;
     }
     for (;;) {
         updatePass();
 
-        QMutexLocker locker(&mutex);
+        std::unique_lock locker(mutex);
         if (stop)
             return;
         // Announced whatever the pass gave: the listeners reload the list.
@@ -189,8 +188,7 @@ void pimplWhoIsConfigUpdateThread::run()
         emit finished();
         idle = true;
         wakeRequested = false;
-        while (!wakeRequested && !stop)
-            condition.wait(&mutex);
+        condition.wait(locker, [this] { return wakeRequested || stop; });
         idle = false;
         if (stop)
             return;
@@ -219,7 +217,7 @@ void pimplWhoIsConfigUpdateThread::refreshRdapBootstrap()
         base.setPath(base.path() + QLatin1Char('/'));
     for (int r = 0; r < RdapBootstrap::registryCount; ++r) {
         {
-            QMutexLocker locker(&mutex);
+            std::lock_guard locker(mutex);
             if (stop)
                 return;
         }

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QMutex>
 #include <QThread>
 #include <QUrl>
-#include <QWaitCondition>
+
+#include <condition_variable>
+#include <mutex>
 
 #include "common/QGlobalWhoisSignalProvider.h"
 
@@ -58,8 +59,10 @@ private:
     static bool download(const QUrl &url, QIODevice *to);
 
     QGlobalWhoisSignalProvider signalProvider;
-    QMutex mutex;
-    QWaitCondition condition;
+    // Standard locks: the thread sanitizer cannot follow a QMutex released
+    // inside Qt's own wait.
+    std::mutex mutex;
+    std::condition_variable condition;
     bool stop = false;
     // The thread sleeps between passes and a request has woken it.
     bool idle = false;

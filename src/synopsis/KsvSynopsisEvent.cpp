@@ -1,6 +1,14 @@
 #include "synopsis/KsvSynopsisEvent.h"
 
 KsvSynopsisEvent::KsvSynopsisEvent(QEvent::Type type, const QString &message)
-    : QEvent(type), message(message)
+    : QEvent(type)
 {
+    std::lock_guard guard(lock);
+    text = message;
+}
+
+QString KsvSynopsisEvent::message() const
+{
+    std::lock_guard guard(lock);
+    return text;
 }

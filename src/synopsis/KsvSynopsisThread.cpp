@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <chrono>
+
 #include <arpa/inet.h>
 
 #include "common/AppSettings.h"
@@ -45,9 +47,9 @@ KsvSynopsisThread::~KsvSynopsisThread()
 {
     // Quit replaces a pending run, so none can start once the stop is set.
     {
-        QMutexLocker lock(&commandMutex);
+        std::lock_guard lock(commandMutex);
         command = Quit;
-        commandCondition.wakeAll();
+        commandCondition.notify_all();
     }
     if (!waitForWorkEnd(0)) {
         stopRequested = true;
@@ -74,7 +76,7 @@ void KsvSynopsisThread::setTimeoutOverride(int milliseconds)
 void KsvSynopsisThread::NewRequest(const KsvSynopsisRequest &newRequest)
 {
     {
-        QMutexLocker lock(&commandMutex);
+        std::lock_guard lock(commandMutex);
         command = None;
     }
     if (!waitForWorkEnd(0)) {
@@ -94,24 +96,25 @@ void KsvSynopsisThread::NewRequest(const KsvSynopsisRequest &newRequest)
 
 void KsvSynopsisThread::doWork()
 {
-    QMutexLocker lock(&commandMutex);
+    std::lock_guard lock(commandMutex);
     command = Work;
-    commandCondition.wakeAll();
+    commandCondition.notify_all();
 }
 
 bool KsvSynopsisThread::waitForWorkEnd(unsigned long time)
 {
-    QMutexLocker lock(&workMutex);
-    if (working)
-        workDone.wait(&workMutex, time == ULONG_MAX ? QDeadlineTimer(QDeadlineTimer::Forever)
-                                                    : QDeadlineTimer(qint64(time)));
+    std::unique_lock lock(workMutex);
+    // The predicate form also outlasts spurious wake-ups.
+    if (time == ULONG_MAX)
+        workDone.wait(lock, [this] { return !working; });
+    else
+        workDone.wait_for(lock, std::chrono::milliseconds(time), [this] { return !working; });
     return !working;
 }
 
 bool KsvSynopsisThread::isIdle() const
 {
-    QMutexLocker commandLock(&commandMutex);
-    QMutexLocker workLock(&workMutex);
+    std::scoped_lock lock(commandMutex, workMutex);
     return command == None && !working;
 }
 
@@ -120,25 +123,24 @@ void KsvSynopsisThread::run()
     for (;;) {
         int taken;
         {
-            QMutexLocker lock(&commandMutex);
-            while (command == None)
-                commandCondition.wait(&commandMutex);
+            std::unique_lock lock(commandMutex);
+            commandCondition.wait(lock, [this] { return command != None; });
             taken = command;
             command = None;
             if (taken == Work) {
                 // Cleared here, under the lock, rather than once the run is under
                 // way: a stop requested as soon as `working` shows must not be lost.
                 stopRequested = false;
-                QMutexLocker workLock(&workMutex);
+                std::lock_guard workLock(workMutex);
                 working = true;
             }
         }
         if (taken == Work)
             GenerateAll();
         {
-            QMutexLocker lock(&workMutex);
+            std::lock_guard lock(workMutex);
             working = false;
-            workDone.wakeAll();
+            workDone.notify_all();
         }
         if (taken == Quit)
             return;

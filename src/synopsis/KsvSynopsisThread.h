@@ -1,13 +1,13 @@
 #pragma once
 
 #include <QEvent>
-#include <QMutex>
 #include <QThread>
-#include <QWaitCondition>
 
 #include <atomic>
 #include <climits>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 
 #include "synopsis/KsvSynopsisRequest.h"
 
@@ -71,12 +71,15 @@ private:
     bool stopped();
     int timeout() const;
 
+    // Standard locks rather than QMutex/QWaitCondition: the thread sanitizer
+    // cannot see a QMutex released inside Qt's own wait, and reports the next
+    // lock of it as a double lock.
     int command = None;
-    mutable QMutex commandMutex;
-    QWaitCondition commandCondition;
+    mutable std::mutex commandMutex;
+    std::condition_variable commandCondition;
     bool working = false;
-    mutable QMutex workMutex;
-    QWaitCondition workDone;
+    mutable std::mutex workMutex;
+    std::condition_variable workDone;
     std::atomic_bool stopRequested {false};
     QObject *owner;
     KsvSynopsisStore *store;

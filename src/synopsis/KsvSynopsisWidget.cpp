@@ -154,7 +154,7 @@ bool KsvSynopsisWidget::event(QEvent *e)
     // may already belong to a later post.
     auto message = [&] {
         auto *synopsisEvent = dynamic_cast<KsvSynopsisEvent *>(e);
-        return synopsisEvent ? synopsisEvent->message : store.progressText();
+        return synopsisEvent ? synopsisEvent->message() : store.progressText();
     };
     switch (int(e->type())) {
     case KsvSynopsisThread::SynopsisReset:

@@ -50,7 +50,7 @@ protected:
         const int type = int(e->type());
         if (type >= 1050 && type <= 1052) {
             auto *synopsisEvent = dynamic_cast<KsvSynopsisEvent *>(e);
-            events.append({type, synopsisEvent ? synopsisEvent->message : QStringLiteral("?")});
+            events.append({type, synopsisEvent ? synopsisEvent->message() : QStringLiteral("?")});
             return true;
         }
         return QObject::event(e);
