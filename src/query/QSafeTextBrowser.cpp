@@ -6,6 +6,8 @@
 #include <QTextDocument>
 #include <QUrl>
 
+#include "common/UntrustedMarkup.h"
+
 namespace {
 
 // Our compiled-in resources are addressed as ":/..." or "qrc:/...".
@@ -17,20 +19,6 @@ QString ownResourcePath(const QUrl &name)
     if (name.scheme().isEmpty() && text.startsWith(QLatin1String(":/")))
         return text;
     return QString();
-}
-
-QVariant placeholder(int type)
-{
-    if (type == QTextDocument::ImageResource) {
-        QImage image(1, 1, QImage::Format_ARGB32);
-        image.fill(Qt::transparent);
-        return image;
-    }
-    // A non-empty harmless text: an empty value would let the document fall
-    // back to loading the name itself.
-    if (type == QTextDocument::StyleSheetResource)
-        return QStringLiteral("/* */");
-    return QStringLiteral(" ");
 }
 
 } // namespace
@@ -48,26 +36,23 @@ QVariant QSafeTextBrowser::loadResource(int type, const QUrl &name)
 {
     const QString path = ownResourcePath(name);
     if (path.isEmpty())
-        return placeholder(type);
+        return UntrustedMarkup::placeholder(type);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return placeholder(type);
+        return UntrustedMarkup::placeholder(type);
     const QByteArray data = file.readAll();
     if (type == QTextDocument::ImageResource) {
         QImage image;
         if (image.loadFromData(data))
             return image;
-        return placeholder(type);
+        return UntrustedMarkup::placeholder(type);
     }
     return QString::fromUtf8(data);
 }
 
 bool QSafeTextBrowser::isOpenableLink(const QUrl &url)
 {
-    const QString scheme = url.scheme().toLower();
-    return url.isValid()
-        && (scheme == QLatin1String("http") || scheme == QLatin1String("https")
-            || scheme == QLatin1String("mailto"));
+    return UntrustedMarkup::isOpenableLink(url);
 }
 
 void QSafeTextBrowser::setOpenExternalLinks(bool open)

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QUrlQuery>
 
+#include "common/UntrustedMarkup.h"
+
 namespace {
 
 const QString scriptPath = QStringLiteral("execscript.fun");
@@ -64,9 +66,7 @@ void FunTextBrowser::activateLink(const QUrl &url)
     delete call;
     // Only web and mail links leave the page; a document never opens files
     // or other schemes, and the browser itself follows nothing.
-    const QString scheme = url.scheme().toLower();
-    if (scheme == QLatin1String("http") || scheme == QLatin1String("https")
-        || scheme == QLatin1String("mailto"))
+    if (UntrustedMarkup::isOpenableLink(url))
         QDesktopServices::openUrl(url);
 }
 
@@ -93,14 +93,9 @@ QVariant FunTextBrowser::loadResource(int type, const QUrl &name)
         QImage image;
         if (!path.isEmpty())
             image.load(path);
-        if (image.isNull()) {
-            // A harmless placeholder: an empty answer would let the document
-            // load the name itself.
-            image = QImage(1, 1, QImage::Format_ARGB32);
-            image.fill(Qt::transparent);
-        }
-        return image;
+        if (!image.isNull())
+            return image;
     }
-    // Style sheets, pages and everything else a document names.
-    return QString(QLatin1String(""));
+    // Everything else a document names gets a harmless stand-in.
+    return UntrustedMarkup::placeholder(type);
 }

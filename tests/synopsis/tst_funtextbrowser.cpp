@@ -156,7 +156,7 @@ void tst_FunTextBrowser::resourcesAreOursOnly()
     QCOMPARE(image.value<QImage>().size(), QSize(1, 1));
     const QVariant sheet = browser.loadResource(QTextDocument::StyleSheetResource, QUrl(name));
     QVERIFY(!sheet.isNull());
-    QVERIFY(sheet.toString().isEmpty());
+    QVERIFY(!sheet.toString().contains(QLatin1Char('{'))); // a style sheet without rules
 
     // The same through markup.
     browser.setHtml("<img src=\"" + name + "\"><link rel=\"stylesheet\" href=\"" + name + "\">");
