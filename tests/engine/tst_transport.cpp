@@ -5,21 +5,13 @@
 
 #include "FakeHttpServer.h"
 #include "FakeWhoisServer.h"
+#include "LoopbackPorts.h"
 #include "TestMain.h"
 #include "common/AppSettings.h"
 #include "engine/WhoisTransport.h"
 #include "engine/whoisThread.h"
 
 namespace {
-
-quint16 closedPort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return port;
-}
 
 WhoisTransport::Options quick(int timeoutMs = 300)
 {

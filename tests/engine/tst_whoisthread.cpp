@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "FakeWhoisServer.h"
+#include "LoopbackPorts.h"
+#include "WorkerSignalLog.h"
 #include "TestMain.h"
 #include "common/AppSettings.h"
 #include "common/QGlobalWhoisSignalProvider.h"
@@ -14,50 +16,7 @@
 
 namespace {
 
-quint16 closedPort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return port;
-}
-
-// Everything a worker emits, in arrival order, as "signal: argument" lines.
-class SignalLog : public QObject
-{
-public:
-    explicit SignalLog(whoisThread *worker)
-    {
-        connect(worker, &whoisThread::message, this,
-                [this](const QString &m) { entries << QStringLiteral("message: ") + m; });
-        connect(worker, &whoisThread::answerChunk, this,
-                [this](const QString &server, const QStringList &chunk) {
-                    entries << QStringLiteral("answer: %1 %2").arg(server, chunk.join(QLatin1Char('|')));
-                });
-        connect(worker, &whoisThread::rawChunk, this,
-                [this](const QString &raw) { entries << QStringLiteral("raw: ") + raw; });
-        connect(worker, &whoisThread::error, this, [this](int code, const QString &text) {
-            entries << QStringLiteral("error: %1 %2").arg(code).arg(text);
-        });
-        connect(worker, &whoisThread::finished, this, [this] {
-            entries << QStringLiteral("finished");
-            ++finishedCount;
-        });
-    }
-
-    bool waitForFinished(int count, int timeoutMs = 20000)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (finishedCount < count && clock.elapsed() < timeoutMs)
-            QTest::qWait(10);
-        return finishedCount >= count;
-    }
-
-    QStringList entries;
-    int finishedCount = 0;
-};
+using SignalLog = WorkerSignalLog;
 
 QStringList separators()
 {

@@ -14,6 +14,7 @@
 #include "FakeWhoisServer.h"
 #include "HostileWindow.h"
 #include "ServerListBuilder.h"
+#include "LoopbackPorts.h"
 #include "TestMain.h"
 #include "common/AppSettings.h"
 #include "config/orvalisConfig.h"
@@ -28,11 +29,6 @@
 #endif
 
 namespace {
-
-QHostAddress loopback(int last)
-{
-    return QHostAddress(QStringLiteral("127.0.0.%1").arg(last));
-}
 
 // Peak resident memory of this process so far, in MiB.
 long peakMemoryMiB()

@@ -12,6 +12,8 @@
 #include "FakeHttpServer.h"
 #include "FakeWhoisServer.h"
 #include "ServerListBuilder.h"
+#include "LoopbackPorts.h"
+#include "WorkerSignalLog.h"
 #include "TestMain.h"
 #include "common/AppSettings.h"
 #include "config/orvalisConfig.h"
@@ -21,55 +23,7 @@
 
 namespace {
 
-QHostAddress loopback(int last)
-{
-    return QHostAddress(QStringLiteral("127.0.0.%1").arg(last));
-}
-
-quint16 closedPort(const QHostAddress &address)
-{
-    QTcpServer probe;
-    probe.listen(address, 0);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return port;
-}
-
-// Everything a worker emits, in arrival order, as "signal: argument" lines.
-class SignalLog : public QObject
-{
-public:
-    explicit SignalLog(whoisThread *worker)
-    {
-        connect(worker, &whoisThread::message, this,
-                [this](const QString &m) { entries << QStringLiteral("message: ") + m; });
-        connect(worker, &whoisThread::answerChunk, this,
-                [this](const QString &server, const QStringList &chunk) {
-                    entries << QStringLiteral("answer: %1 %2").arg(server, chunk.join(QLatin1Char('|')));
-                });
-        connect(worker, &whoisThread::rawChunk, this,
-                [this](const QString &raw) { entries << QStringLiteral("raw: ") + raw; });
-        connect(worker, &whoisThread::error, this, [this](int code, const QString &text) {
-            entries << QStringLiteral("error: %1 %2").arg(code).arg(text);
-        });
-        connect(worker, &whoisThread::finished, this, [this] {
-            entries << QStringLiteral("finished");
-            ++finishedCount;
-        });
-    }
-
-    bool waitForFinished(int timeoutMs = 30000)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (finishedCount < 1 && clock.elapsed() < timeoutMs)
-            QTest::qWait(5);
-        return finishedCount >= 1;
-    }
-
-    QStringList entries;
-    int finishedCount = 0;
-};
+using SignalLog = WorkerSignalLog;
 
 // The lines a resolution is expected to produce, in SignalLog's form.
 class Expect

@@ -3,21 +3,10 @@
 #include <QThread>
 
 #include "FakeHttpServer.h"
+#include "LoopbackPorts.h"
 #include "TestMain.h"
 #include "update/QSynchronousHttp.h"
 
-namespace {
-
-quint16 closedPort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return port;
-}
-
-} // namespace
 
 class TestSynchronousHttp : public QObject
 {

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "LoopbackTlsServer.h"
+#include "LoopbackPorts.h"
 #include "TestMain.h"
 #include "UpdaterFixture.h"
 #include "common/QGlobalWhoisSignalProvider.h"
@@ -44,15 +45,6 @@ QByteArray stored(const UpdaterFixture &fx)
     QByteArray bytes = fx.storedBytes();
     bytes.replace("type=\"whois\" exactname=\"whois.new.example\"", "exactname=\"whois.new.example\" type=\"whois\"");
     return bytes;
-}
-
-quint16 closedPort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return port;
 }
 
 // Counts the two announcements of a pass in the order they arrive.

@@ -1,0 +1,34 @@
+#include "WorkerSignalLog.h"
+
+#include <QElapsedTimer>
+#include <QtTest>
+
+#include "engine/whoisThread.h"
+
+WorkerSignalLog::WorkerSignalLog(whoisThread *worker)
+{
+    connect(worker, &whoisThread::message, this,
+            [this](const QString &m) { entries << QStringLiteral("message: ") + m; });
+    connect(worker, &whoisThread::answerChunk, this,
+            [this](const QString &server, const QStringList &chunk) {
+                entries << QStringLiteral("answer: %1 %2").arg(server, chunk.join(QLatin1Char('|')));
+            });
+    connect(worker, &whoisThread::rawChunk, this,
+            [this](const QString &raw) { entries << QStringLiteral("raw: ") + raw; });
+    connect(worker, &whoisThread::error, this, [this](int code, const QString &text) {
+        entries << QStringLiteral("error: %1 %2").arg(code).arg(text);
+    });
+    connect(worker, &whoisThread::finished, this, [this] {
+        entries << QStringLiteral("finished");
+        ++finishedCount;
+    });
+}
+
+bool WorkerSignalLog::waitForFinished(int count, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (finishedCount < count && clock.elapsed() < timeoutMs)
+        QTest::qWait(5);
+    return finishedCount >= count;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+
+class whoisThread;
+
+// Everything a query worker emits, in arrival order, as "signal: argument" lines.
+class WorkerSignalLog : public QObject
+{
+public:
+    explicit WorkerSignalLog(whoisThread *worker);
+
+    // Spins the event loop until count requests have finished or the time is up.
+    bool waitForFinished(int count = 1, int timeoutMs = 30000);
+
+    QStringList entries;
+    int finishedCount = 0;
+};
