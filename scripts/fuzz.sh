@@ -7,6 +7,7 @@
 #   FUZZ_SECONDS=300 scripts/fuzz.sh query rdap
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/build-lock.sh"
 
 seconds="${FUZZ_SECONDS:-60}"
 build="${KESTOVA_FUZZ_BUILD:-$KESTOVA_ROOT/build-fuzz}"
@@ -16,7 +17,7 @@ targets=("$@")
 kestova_packages+=(clang libclang-rt-14-dev)
 kestova_install_missing
 
-flock /tmp/kestova-build.lock bash -c '
+kestova_locked bash -c '
     set -e
     [ -f "$0/build.ninja" ] || CC=clang CXX=clang++ cmake -S "$1" -B "$0" -G Ninja \
         -DKESTOVA_FUZZ=ON -DKESTOVA_BUILD_TESTS=OFF -DKESTOVA_BUILD_BENCH=OFF >/dev/null

@@ -6,9 +6,11 @@
 #   scripts/sanitize.sh                # both
 #   scripts/sanitize.sh address        # one of them; extra arguments go to ctest
 #   scripts/sanitize.sh thread -R tst_transport
-# Builds take the machine-wide build lock, so they never overlap another build.
+# Builds take the machine-wide build lock, so they never overlap another build
+# (unless the caller holds it already: see build-lock.sh).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/build-lock.sh"
 
 kestova_install_missing
 
@@ -20,7 +22,7 @@ case "$kind" in address|thread|both) ;; *) echo "usage: $0 [address|thread|both]
 sanitized_build() {
     local dir="$1" sanitizers="$2"
     shift 2
-    flock /tmp/kestova-build.lock bash -c '
+    kestova_locked bash -c '
         set -e
         # Configured every time so that the list of tests is current; optimised,
         # since the slowest tests take minutes unoptimised under a sanitizer.
