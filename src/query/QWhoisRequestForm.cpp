@@ -137,7 +137,12 @@ QWhoisRequestForm::QWhoisRequestForm(QWidget *parent)
     }
 }
 
-QWhoisRequestForm::~QWhoisRequestForm() = default;
+QWhoisRequestForm::~QWhoisRequestForm()
+{
+    // Destroying the child views moves the focus; the application must not
+    // call back into this half-destroyed form while that happens.
+    disconnect(qApp, &QApplication::focusChanged, this, &QWhoisRequestForm::internalFocusChangedHandler);
+}
 
 QString QWhoisRequestForm::smartName()
 {
