@@ -2,6 +2,7 @@
 
 #include "common/AppSettings.h"
 #include "config/orvalisConfig.h"
+#include "engine/MarkupBudget.h"
 #include "query/AnswerBodyWriter.h"
 #include "query/ExportDialogs.h"
 #include "ui_QWhoisRequestForm.h"
@@ -214,9 +215,10 @@ void QWhoisRequestForm::whoisAnswerChunk(QString servName, const QStringList &ch
 {
     answerAppender.append(
         tr("<table width=\"100%\" bgcolor=\"%1\" style=\"%2 color: %3;\"><tr><td align=\"center\">%4</td></tr></table>")
-            .arg(chunkHeaderBG.name(), chunkHeaderStyle, chunkHeaderFG.name(), servName));
+            .arg(chunkHeaderBG.name(), chunkHeaderStyle, chunkHeaderFG.name(), servName.toHtmlEscaped()));
     const QString text = chunk.join(QLatin1Char('\n'));
-    if (Qt::mightBeRichText(text)) {
+    // Markup too deep or too large for the HTML reader is shown as text.
+    if (Qt::mightBeRichText(text) && MarkupBudget::fitsRendering(text)) {
         answerAppender.append(text);
         return;
     }

@@ -156,6 +156,15 @@ private Q_SLOTS:
         QCOMPARE(doc->lastBlock().begin().fragment().charFormat().fontWeight(), int(QFont::Bold));
     }
 
+    void serverNameInHeaderIsText()
+    {
+        // Names reach the header from referrals in answers.
+        QWhoisRequestForm form;
+        form.whoisAnswerChunk("<b>evil</b>", {"x"});
+        QTextDocument *doc = browser(form, "answerTextBrowser")->document();
+        QCOMPARE(cellText(tablesOf(doc).at(0)), QStringLiteral("<b>evil</b>"));
+    }
+
     void colourChangeReachesOnlyLaterChunks()
     {
         QWhoisRequestForm form;
