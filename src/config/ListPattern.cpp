@@ -2,6 +2,8 @@
 
 #include <QDebug>
 
+#include "common/WindowedSearch.h"
+
 ListPattern::ListPattern(const QString &regex, Mode mode, bool ignoreCase, const char *what)
     : state(std::make_unique<State>())
 {
@@ -17,7 +19,8 @@ const ListPattern::State *ListPattern::ready() const
         return nullptr;
     State *s = state.get();
     std::call_once(s->compiled, [s] {
-        s->re.setPattern(s->mode == WholeMatch ? QRegularExpression::anchoredPattern(s->source) : s->source);
+        s->re.setPattern(s->mode == WholeMatch ? QRegularExpression::anchoredPattern(s->source)
+                                               : withSearchLimit(s->source));
         if (s->ignoreCase)
             s->re.setPatternOptions(QRegularExpression::CaseInsensitiveOption);
         s->valid = s->re.isValid();
@@ -33,6 +36,14 @@ bool ListPattern::isUsable() const
     return ready() != nullptr;
 }
 
+QString ListPattern::withSearchLimit(const QString &pattern)
+{
+    // A start-of-pattern setting can only lower the engine's limit, so a
+    // pattern that names its own cannot raise it.
+    static const QString limit = QStringLiteral("(*LIMIT_MATCH=%1)").arg(searchMatchLimit);
+    return limit + pattern;
+}
+
 QRegularExpressionMatch ListPattern::match(const QString &subject) const
 {
     const State *s = ready();
@@ -41,16 +52,43 @@ QRegularExpressionMatch ListPattern::match(const QString &subject) const
     QRegularExpressionMatch m = s->re.match(subject);
     // A subject that is not valid UTF-16 fails every pattern; that says
     // nothing about the pattern.
-    if (!m.isValid() && subject.isValidUtf16() && !state->disabled.exchange(true))
+    if (!m.isValid() && subject.isValidUtf16())
+        reportAbandoned(s);
+    return m;
+}
+
+void ListPattern::reportAbandoned(const State *s) const
+{
+    if (!state->disabled.exchange(true))
         qWarning().noquote()
             << QStringLiteral("Server list: %1 pattern \"%2\" exceeded the matching limit; "
                               "it is disabled until the list is read again")
                    .arg(QLatin1String(s->what), s->source);
-    return m;
 }
 
-bool ListPattern::matches(const QString &subject) const
+bool ListPattern::matches(const QString &subject, const QDeadlineTimer &deadline) const
 {
-    const QRegularExpressionMatch m = match(subject);
-    return m.isValid() && m.hasMatch();
+    const State *s = ready();
+    if (!s)
+        return false;
+    if (s->mode == WholeMatch) {
+        const QRegularExpressionMatch m = match(subject);
+        return m.isValid() && m.hasMatch();
+    }
+    const WindowedSearch::Result found = WindowedSearch(subject, deadline).next(s->re, 0);
+    switch (found.outcome) {
+    case WindowedSearch::Outcome::Match:
+        return true;
+    case WindowedSearch::Outcome::NoMatch:
+        return false;
+    case WindowedSearch::Outcome::Abandoned:
+        reportAbandoned(s);
+        return false;
+    case WindowedSearch::Outcome::OutOfTime:
+        qWarning().noquote() << QStringLiteral("Server list: %1 pattern \"%2\" ran out of time on a "
+                                               "long answer; taken as no match")
+                                    .arg(QLatin1String(s->what), s->source);
+        return false;
+    }
+    return false;
 }

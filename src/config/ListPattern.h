@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QRegularExpression>
 #include <QString>
 
@@ -19,6 +20,17 @@ class ListPattern
 public:
     enum Mode { WholeMatch, Search };
 
+    // The work the engine may spend at one starting position of a search
+    // before it gives up. Its own default lets one bad pattern spend tens of
+    // milliseconds at every position of an answer; real patterns, even lazy
+    // ones over a 20 KB notice, stay far below this.
+    static constexpr int searchMatchLimit = 50000;
+    // A search gives up (no match) at a deadline, by default this far away.
+    static constexpr int searchBudgetMs = 5000;
+
+    // pattern with searchMatchLimit set in front of it.
+    static QString withSearchLimit(const QString &pattern);
+
     ListPattern() = default;
     // what names the list the pattern comes from, for the warnings.
     ListPattern(const QString &regex, Mode mode, bool ignoreCase, const char *what);
@@ -26,8 +38,11 @@ public:
     // False once the pattern failed to compile or was disabled; compiles it.
     bool isUsable() const;
     // Whether subject matches (whole or anywhere, by mode). A subject that is
-    // not valid UTF-16 matches nothing.
-    bool matches(const QString &subject) const;
+    // not valid UTF-16 matches nothing. A search goes a window at a time (see
+    // WindowedSearch) until the deadline, which callers trying several
+    // patterns on one answer can share.
+    bool matches(const QString &subject,
+                 const QDeadlineTimer &deadline = QDeadlineTimer(searchBudgetMs)) const;
     // The same, with the match itself for callers that read captures; a match
     // without a hit when the pattern is unusable, an invalid one when the
     // engine gave up.
@@ -47,6 +62,7 @@ private:
         std::atomic<bool> disabled{false};
     };
     const State *ready() const;
+    void reportAbandoned(const State *s) const;
 
     std::unique_ptr<State> state;
 };

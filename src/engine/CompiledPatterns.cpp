@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QMutex>
 
+#include "config/ListPattern.h"
+
 namespace {
 
 // A new server list brings new patterns; the cache starts over rather than
@@ -49,7 +51,8 @@ QRegularExpression CompiledPatterns::get(const QString &pattern,
         return *found;
     if (cache.size() >= maxCachedPatterns)
         cache.clear();
-    QRegularExpression re(anchored ? QRegularExpression::anchoredPattern(pattern) : pattern,
+    QRegularExpression re(anchored ? QRegularExpression::anchoredPattern(pattern)
+                                   : ListPattern::withSearchLimit(pattern),
                           options);
     re.optimize();
     cache.insert(key, re);

@@ -9,7 +9,8 @@
 class CompiledPatterns
 {
 public:
-    // A pattern to search for anywhere in a text.
+    // A pattern to search for anywhere in a text, within
+    // ListPattern::searchMatchLimit.
     static QRegularExpression search(const QString &pattern, bool ignoreCase);
     // A pattern that must match a text as a whole.
     static QRegularExpression whole(const QString &pattern);

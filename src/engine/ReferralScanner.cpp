@@ -1,6 +1,5 @@
 #include "engine/ReferralScanner.h"
 
-#include <QDebug>
 #include <QDeadlineTimer>
 #include <QRegularExpression>
 
@@ -21,14 +20,23 @@ std::optional<quint16> portOf(const QString &text)
 
 std::optional<Referral> ReferralScanner::find(const QStringList &lines, const QStringList &patterns,
                                               const QString &self,
-                                              const std::function<bool(const Referral &)> &accept)
+                                              const std::function<bool(const Referral &)> &accept,
+                                              Notes *notes)
 {
-    QList<QRegularExpression> compiled;
+    Notes ignored;
+    Notes &note = notes ? *notes : ignored;
+    note = Notes();
+    struct Compiled
+    {
+        QString source;
+        QRegularExpression re;
+    };
+    QList<Compiled> compiled;
     compiled.reserve(patterns.size());
     for (const QString &pattern : patterns) {
         QRegularExpression re = CompiledPatterns::search(pattern, false);
         if (re.isValid())
-            compiled << re;
+            compiled.append({pattern, re});
     }
     if (compiled.isEmpty())
         return std::nullopt;
@@ -36,19 +44,16 @@ std::optional<Referral> ReferralScanner::find(const QStringList &lines, const QS
     const QDeadlineTimer budget(scanBudgetMs);
     for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
         if (budget.hasExpired()) {
-            qWarning().noquote() << QStringLiteral("Referral search stopped after %1 ms: the list's "
-                                                   "referral patterns are too slow on this answer")
-                                        .arg(scanBudgetMs);
+            note.outOfTime = true;
             return std::nullopt;
         }
+        if (line->size() > maxLineChars)
+            continue;
         for (qsizetype i = 0; i < compiled.size();) {
-            const QRegularExpression &re = compiled.at(i);
+            const QRegularExpression &re = compiled.at(i).re;
             const QRegularExpressionMatch m = re.match(*line);
             if (!m.isValid() && line->isValidUtf16()) {
-                qWarning().noquote()
-                    << QStringLiteral("Referral pattern \"%1\" exceeded the matching limit; "
-                                      "not used for the rest of this answer")
-                           .arg(re.pattern());
+                note.abandonedPatterns << compiled.at(i).source;
                 compiled.removeAt(i);
                 continue;
             }

@@ -18,10 +18,19 @@ class ReferralScanner
 {
 public:
     // Patterns come from a downloaded list and lines from a server, and a bad
-    // pair costs up to the engine's match limit per line: a pattern the engine
-    // gives up on is dropped for the rest of the scan, and the whole scan
-    // stops (finding nothing more) after this long.
+    // pair costs up to the engine's match limit at every position of a line:
+    // a pattern the engine gives up on is dropped for the rest of the scan,
+    // lines longer than any referral line are passed over, and the whole scan
+    // stops (finding nothing more) after scanBudgetMs.
     static constexpr int scanBudgetMs = 5000;
+    static constexpr qsizetype maxLineChars = 4096;
+
+    // What the scan gave up on, for the caller to report.
+    struct Notes
+    {
+        QStringList abandonedPatterns;
+        bool outOfTime = false;
+    };
 
     // Scans the lines from the last to the first, trying the patterns in list
     // order on each (case-sensitive, anywhere in the line). A match naming
@@ -29,5 +38,6 @@ public:
     // `accept` refuses; the next pattern is tried.
     static std::optional<Referral> find(const QStringList &lines, const QStringList &patterns,
                                         const QString &self,
-                                        const std::function<bool(const Referral &)> &accept);
+                                        const std::function<bool(const Referral &)> &accept,
+                                        Notes *notes = nullptr);
 };

@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QUrl>
 
+#include "common/WindowedSearch.h"
+#include "config/ListPattern.h"
 #include "engine/InertTextDocument.h"
 #include "engine/Ipv6Query.h"
 #include "engine/MarkupBudget.h"
@@ -61,10 +63,12 @@ QString ResponseFilters::rightDomainTruncate(const QString &domain, int count)
 
 void ResponseFilters::preStrip(QStringList &lines, const QRegularExpression &pattern)
 {
-    const QRegularExpressionMatch match = pattern.match(lines.join(QLatin1Char('\n')));
-    if (!match.hasMatch())
+    const QString page = lines.join(QLatin1Char('\n'));
+    const WindowedSearch::Result found =
+        WindowedSearch(page, QDeadlineTimer(ListPattern::searchBudgetMs)).next(pattern, 0);
+    if (found.outcome != WindowedSearch::Outcome::Match)
         return;
-    QString html = match.captured(0);
+    QString html = found.match.captured(0);
     // Markup too deep to render is kept as it came.
     if (canRenderHtml() && MarkupBudget::fitsRendering(html)) {
         InertTextDocument document;

@@ -16,7 +16,8 @@ public:
     static QString rightDomainTruncate(const QString &domain, int count);
     // Cuts a gateway page to the first match of pattern, re-exported as a
     // complete HTML document (kept as matched when beyond MarkupBudget);
-    // lines stay as they are when nothing matches.
+    // lines stay as they are when nothing matches, and when the search gives
+    // up (see ListPattern::searchBudgetMs).
     static void preStrip(QStringList &lines, const QRegularExpression &pattern);
     // HTML to text: simple removes tags textually, otherwise the markup is
     // rendered to plain text (entities decoded, paragraphs become line feeds);

@@ -9,6 +9,7 @@
 #include "engine/IdnQuery.h"
 #include "engine/RdapResolution.h"
 #include "engine/ReferralScanner.h"
+#include "engine/TrashRemover.h"
 #include "engine/WorkerRdapSink.h"
 #include "engine/whoisThread.h"
 
@@ -312,12 +313,20 @@ void SmartResolver::removeTrash(const whoisServerConfig &server, QStringList &li
     if (server.trashMasks.isEmpty())
         return;
     QString text = lines.join(QLatin1Char('\n'));
-    for (const QString &mask : server.trashMasks) {
-        const QRegularExpression pattern = CompiledPatterns::search(mask, true);
-        if (pattern.isValid())
-            text.remove(pattern);
-    }
+    const TrashRemover::Outcome outcome = TrashRemover::remove(server.trashMasks, text);
     lines = text.split(QLatin1Char('\n'), Qt::KeepEmptyParts);
+    for (const QString &pattern : outcome.abandonedPatterns) {
+        m_worker.emitMarked(whoisThread::MessageKind::Warning,
+                            tr("> <span style=\"%1 color: %2;\">Trash pattern %3 is too costly on "
+                               "this answer; what it would remove is kept</span>"),
+                            pattern);
+    }
+    if (outcome.outOfTime) {
+        m_worker.emitMarked(whoisThread::MessageKind::Warning,
+                            tr("> <span style=\"%1 color: %2;\">Trash removal stopped after %3 "
+                               "seconds; the rest of the answer is kept as it came</span>"),
+                            QString::number(TrashRemover::budgetMs / 1000));
+    }
 }
 
 bool SmartResolver::retryShorter()
@@ -345,6 +354,7 @@ const whoisServerConfig *SmartResolver::followReferral(const whoisServerConfig &
 {
     QString alreadyAsked;
     whoisServerConfig target;
+    ReferralScanner::Notes scan;
     const std::optional<Referral> referral = ReferralScanner::find(
         lines, named.referralMasks, named.name, [&](const Referral &candidate) {
             whoisServerConfig record;
@@ -379,7 +389,20 @@ const whoisServerConfig *SmartResolver::followReferral(const whoisServerConfig &
             }
             target = record;
             return true;
-        });
+        },
+        &scan);
+    for (const QString &pattern : scan.abandonedPatterns) {
+        m_worker.emitMarked(whoisThread::MessageKind::Warning,
+                            tr("> <span style=\"%1 color: %2;\">Referral pattern %3 is too costly "
+                               "on this answer and was not used for the rest of it</span>"),
+                            pattern);
+    }
+    if (scan.outOfTime) {
+        m_worker.emitMarked(whoisThread::MessageKind::Warning,
+                            tr("> <span style=\"%1 color: %2;\">Referral search stopped after %3 "
+                               "seconds: the referral patterns are too slow on this answer</span>"),
+                            QString::number(ReferralScanner::scanBudgetMs / 1000));
+    }
 
     if (!referral) {
         if (!alreadyAsked.isEmpty()) {

@@ -79,7 +79,7 @@ private:
     bool askRdap(const ClassifiedQuery &classified, const QUrl &base, bool handles, bool &failed,
                  QString &errorText, int &errorCode);
     void cleanHttpAnswer(const whoisServerConfig &server, QStringList &lines) const;
-    static void removeTrash(const whoisServerConfig &server, QStringList &lines);
+    void removeTrash(const whoisServerConfig &server, QStringList &lines);
     // Domains only: the prepared query without one more leading label, at
     // most twice per server and only while the query as sent has two dots.
     bool retryShorter();

@@ -4,6 +4,7 @@
 #include "ServerListGenerator.h"
 #include "TestMain.h"
 #include "config/ServerListDocument.h"
+#include "common/WindowedSearch.h"
 #include "config/orvalisConfig.h"
 
 // Reading the server list file into records.
@@ -318,6 +319,40 @@ private Q_SLOTS:
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
         QVERIFY(!config->isNotFoundAnswer(answer));
         QVERIFY(config->isNotFoundAnswer({QStringLiteral("NOT FOUND")}));
+    }
+
+    // Long answers are searched window by window: a phrase anywhere is found,
+    // across a window's end too, and a pattern slow at every position gives
+    // up at its deadline instead of holding the request for minutes.
+    void notFoundInLongAnswers_data()
+    {
+        const QString line = QStringLiteral("Name: x\n");
+        const QString filler = line.repeated(WindowedSearch::windowChars / line.size() * 40);
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("notFound");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("phrase at the end") << filler + QStringLiteral("No match for x\n") << true << "";
+        QTest::newRow("phrase across a window's end")
+            << filler.left(WindowedSearch::windowChars - 4) + QStringLiteral("No match for x\n")
+            << true << "";
+        QTest::newRow("no phrase") << filler << false << "";
+        QTest::newRow("phrase anchored to the start, found further on")
+            << filler + QStringLiteral("Nothing here\n") << false << "";
+        QTest::newRow("slow at every position")
+            << QString(21, QLatin1Char('a')).append(QLatin1Char('\n')).repeated(60000) << false
+            << "ran out of time";
+    }
+
+    void notFoundInLongAnswers()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, notFound);
+        QFETCH(QString, warning);
+        const auto config = fixture.load(ConfigFixture::list(
+            QString(), QString(), QStringLiteral("<notfoundmasks>|(a|aa)+$|\n|No match for|\n|^Nothing here|</notfoundmasks>")));
+        if (!warning.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
+        QCOMPARE(config->isNotFoundAnswer({answer}), notFound);
     }
 };
 

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 
 #include "config/orvalisConfig.h"
+#include "engine/TrashRemover.h"
 #include "TestMain.h"
 
 namespace {
@@ -55,10 +56,12 @@ QString adjustedQuery(const whoisServerConfig &server, const QStringList &lines)
     return {};
 }
 
-QString removeTrash(const whoisServerConfig &server, QString text)
+// The answer with the server's trash patterns removed; every pattern must
+// have run to its end.
+QString removeTrash(const whoisServerConfig &server, QString text, bool *complete)
 {
-    for (const QString &pattern : server.trashMasks)
-        text.remove(compiled(pattern, true));
+    const TrashRemover::Outcome outcome = TrashRemover::remove(server.trashMasks, text);
+    *complete = outcome.abandonedPatterns.isEmpty() && !outcome.outOfTime;
     return text;
 }
 
@@ -461,8 +464,10 @@ private Q_SLOTS:
 
     void trashRemovesLegalNoticesOnly()
     {
+        bool complete = false;
         const QString cleaned = removeTrash(server("whois.verisign-grs.com"),
-                                            QString::fromLatin1(verisignAnswer));
+                                            QString::fromLatin1(verisignAnswer), &complete);
+        QVERIFY(complete);
         QVERIFY(!cleaned.contains(QLatin1String("TERMS OF USE")));
         QVERIFY(!cleaned.contains(QLatin1String("NOTICE: The expiration")));
         QVERIFY(!cleaned.contains(QLatin1String("contains ONLY")));
@@ -470,7 +475,9 @@ private Q_SLOTS:
         QVERIFY(cleaned.contains(QLatin1String("Registrar WHOIS Server: whois.markmonitor.com")));
         QVERIFY(cleaned.contains(QLatin1String(">>> Last update of whois database")));
 
-        const QString ripe = removeTrash(server("whois.ripe.net"), QString::fromLatin1(ripeAnswer));
+        const QString ripe = removeTrash(server("whois.ripe.net"), QString::fromLatin1(ripeAnswer),
+                                         &complete);
+        QVERIFY(complete);
         QVERIFY(!ripe.contains(QLatin1String("Terms and Conditions")));
         QVERIFY(ripe.contains(QLatin1String("netname:        RIPE-NCC")));
     }

@@ -8,6 +8,7 @@
 #include "config/orvalisConfig.h"
 #include "engine/CompiledPatterns.h"
 #include "engine/ReferralScanner.h"
+#include "engine/TrashRemover.h"
 #include "engine/ResponseFilters.h"
 
 namespace {
@@ -45,11 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     config->isNotFoundAnswer(lines);
     // Trash removal and page cutting as smart resolution applies them.
     QString text = lines.join(QLatin1Char('\n'));
-    for (const QString &mask : server.trashMasks) {
-        const QRegularExpression trash = CompiledPatterns::search(mask, true);
-        if (trash.isValid())
-            text.remove(trash);
-    }
+    TrashRemover::remove(server.trashMasks, text);
     if (!server.preStrip.isEmpty()) {
         const QRegularExpression cut = CompiledPatterns::search(server.preStrip, false);
         if (cut.isValid()) {

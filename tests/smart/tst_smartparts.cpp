@@ -1,16 +1,18 @@
 // The pieces of smart resolution that need no network: classification,
 // international names, the query in a server's dialect, the referral scan,
-// and the first request found from the configuration alone.
+// trash removal, and the first request found from the configuration alone.
 
 #include "TestMain.h"
 #include "ServerListBuilder.h"
 #include "common/AppSettings.h"
+#include "common/WindowedSearch.h"
 #include "config/orvalisConfig.h"
 #include "engine/IdnQuery.h"
 #include "engine/QueryAdapter.h"
 #include "engine/QueryClassifier.h"
 #include "engine/ReferralScanner.h"
 #include "engine/SmartResolver.h"
+#include "engine/TrashRemover.h"
 
 Q_DECLARE_METATYPE(ClassifiedQuery::Kind)
 
@@ -168,6 +170,42 @@ private Q_SLOTS:
             [](const Referral &r) { return r.host != QLatin1String("a.example"); });
         QVERIFY(found);
         QCOMPARE(found->host, QStringLiteral("b.example"));
+    }
+
+    // Trash is removed a window at a time; what a window boundary or a
+    // degenerate pattern could spoil is kept intact.
+    void trashRemoval_data()
+    {
+        const QString notice = QStringLiteral("NOTICE: terms\nof use\n\n");
+        const QString filler = QStringLiteral("Name: x\n").repeated(WindowedSearch::windowChars / 8 - 1);
+        QTest::addColumn<QStringList>("patterns");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("notice over several lines")
+            << QStringList{QStringLiteral("(?s)notice:.*?\\n\\n")}
+            << QStringLiteral("Domain: a\n\n") + notice + QStringLiteral("Status: b\n")
+            << QStringLiteral("Domain: a\n\nStatus: b\n");
+        QTest::newRow("notice across the first window's end")
+            << QStringList{QStringLiteral("(?s)notice:.*?\\n\\n")}
+            << filler + notice + QStringLiteral("Status: b\n")
+            << filler + QStringLiteral("Status: b\n");
+        QTest::newRow("pattern matching nothing, around a surrogate pair")
+            << QStringList{QStringLiteral("x*")} << QStringLiteral("a\U0001F600b\n")
+            << QStringLiteral("a\U0001F600b\n");
+        QTest::newRow("several patterns in turn")
+            << QStringList{QStringLiteral("^% banner\\n"), QStringLiteral("(?m)^% more\\n")}
+            << QStringLiteral("% banner\n% more\nDomain: a\n") << QStringLiteral("Domain: a\n");
+    }
+
+    void trashRemoval()
+    {
+        QFETCH(QStringList, patterns);
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        const TrashRemover::Outcome outcome = TrashRemover::remove(patterns, text);
+        QCOMPARE(text, expected);
+        QVERIFY(outcome.abandonedPatterns.isEmpty());
+        QVERIFY(!outcome.outOfTime);
     }
 
     void firstRequest_data()

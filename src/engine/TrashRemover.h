@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Removes the server list's trash patterns (terms of use, banners) from an
+// answer. The patterns come from a downloaded list and the answer from a
+// server, so the work is bounded: a pattern the engine gives up on is dropped
+// for the rest of the answer, and after budgetMs the rest of the answer is
+// kept as it is.
+class TrashRemover
+{
+public:
+    static constexpr int budgetMs = 5000;
+
+    struct Outcome
+    {
+        QStringList abandonedPatterns; // the engine gave up on these
+        bool outOfTime = false;        // budgetMs ran out; later text was kept
+    };
+
+    static Outcome remove(const QStringList &patterns, QString &text, int budget = budgetMs);
+};
