@@ -186,47 +186,43 @@ int WhoisTransport::httpGetRequest(const QString &host, quint16 port, const QStr
                                    QString &errorText, int &errorCode, QStringList &lines,
                                    const Options &options, Notes *notes)
 {
-    Notes ignored;
-    Notes &note = notes ? *notes : ignored;
-    note = Notes();
-    QBuffer response;
-    response.open(QIODevice::ReadWrite);
-    QSynchronousHttp http(host, port);
-    http.setSecure(options.secure);
-    http.setTimeout(options.timeoutMs);
-    http.setMaxBodySize(options.maxAnswerBytes);
-    if (!http.synchronousGet(target, &response)) {
-        errorCode = int(http.error());
-        errorText = http.errorString();
-        return -1;
-    }
-    note.truncated = http.truncated();
-    lines = linesOf(response.data(), options.maxAnswerLines, &note.tooManyLines);
-    return 0;
+    return httpExchange(host, port, options, errorText, errorCode, lines, notes,
+                        [&](QSynchronousHttp &http, QIODevice *response) {
+                            return http.synchronousGet(target, response);
+                        });
 }
 
 int WhoisTransport::httpPostRequest(const QString &host, quint16 port, const QString &path,
                                     const QString &body, QString &errorText, int &errorCode,
                                     QStringList &lines, const Options &options, Notes *notes)
 {
+    return httpExchange(host, port, options, errorText, errorCode, lines, notes,
+                        [&](QSynchronousHttp &http, QIODevice *response) {
+                            return http.synchronousPost(path, body.toLatin1(), response);
+                        });
+}
+
+int WhoisTransport::httpExchange(const QString &host, quint16 port, const Options &options,
+                                 QString &errorText, int &errorCode, QStringList &lines,
+                                 Notes *notes,
+                                 const std::function<bool(QSynchronousHttp &, QIODevice *)> &call)
+{
     Notes ignored;
     Notes &note = notes ? *notes : ignored;
     note = Notes();
     QBuffer response;
     response.open(QIODevice::ReadWrite);
-    QBuffer request;
-    request.setData(body.toLatin1());
-    request.open(QIODevice::ReadOnly);
     QSynchronousHttp http(host, port);
     http.setSecure(options.secure);
     http.setTimeout(options.timeoutMs);
     http.setMaxBodySize(options.maxAnswerBytes);
-    if (!http.synchronousPost(path, &request, &response)) {
+    if (!call(http, &response)) {
         errorCode = int(http.error());
         errorText = http.errorString();
         return -1;
     }
     note.truncated = http.truncated();
+    note.redirectNotFollowed = http.redirectTarget();
     lines = linesOf(response.data(), options.maxAnswerLines, &note.tooManyLines);
     return 0;
 }

@@ -3,8 +3,12 @@
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 #include <functional>
+
+class QIODevice;
+class QSynchronousHttp;
 
 // One exchange with one server, blocking the calling thread. Every wait is
 // bounded by the time-out given; the answer is capped in size. Results and
@@ -46,6 +50,7 @@ public:
         bool timeLimitHit = false;   // the server kept sending past the read-phase bound
         bool stalled = false;        // the server sent nothing for a whole time-out but kept
                                      // the connection open: the answer may be incomplete
+        QUrl redirectNotFollowed;    // an HTTP gateway redirected here; its page is the answer
     };
 
     // Whether a query may go on the wire: a line break would smuggle a second
@@ -68,4 +73,9 @@ public:
                                const QString &body, QString &errorText, int &errorCode,
                                QStringList &lines, const Options &options,
                                Notes *notes = nullptr);
+
+private:
+    static int httpExchange(const QString &host, quint16 port, const Options &options,
+                            QString &errorText, int &errorCode, QStringList &lines, Notes *notes,
+                            const std::function<bool(QSynchronousHttp &, QIODevice *)> &call);
 };

@@ -213,7 +213,7 @@ int whoisThread::requestTimeout() const
     return timeout > 0 ? timeout : AppSettings::defaultValue(AppSettings::Timeout).toInt();
 }
 
-void whoisThread::reportCut(const WhoisTransport::Notes &notes)
+void whoisThread::reportNotes(const WhoisTransport::Notes &notes)
 {
     if (notes.tooManyLines) {
         emitMarked(LogLineMarker::Warning,
@@ -240,6 +240,14 @@ void whoisThread::reportCut(const WhoisTransport::Notes &notes)
                       "seconds without closing the connection; the answer may be incomplete</span>"),
                    QString::number(requestTimeout() / 1000.0));
     }
+    // A redirect could send the request to any host or scheme; the user is
+    // told where to, and sees the page that said so.
+    if (!notes.redirectNotFollowed.isEmpty()) {
+        emitMarked(LogLineMarker::Warning,
+                   tr("> <span style=\"%1 color: %2;\">The gateway redirected to %3; redirects "
+                      "are not followed, so the gateway's own page is shown</span>"),
+                   notes.redirectNotFollowed.toDisplayString());
+    }
 }
 
 int whoisThread::simpleRequest(const QString &host, quint16 port, const QString &query,
@@ -254,7 +262,7 @@ int whoisThread::simpleRequest(const QString &host, quint16 port, const QString 
     WhoisTransport::Notes notes;
     const int result = WhoisTransport::simpleRequest(host, port, query, errorText, errorCode,
                                                      lines, options, &notes);
-    reportCut(notes);
+    reportNotes(notes);
     return result;
 }
 
@@ -267,7 +275,7 @@ int whoisThread::httpGetRequest(const QString &host, quint16 port, const QString
     WhoisTransport::Notes notes;
     const int result = WhoisTransport::httpGetRequest(host, port, url, errorText, errorCode, lines,
                                                       options, &notes);
-    reportCut(notes);
+    reportNotes(notes);
     return result;
 }
 
@@ -281,7 +289,7 @@ int whoisThread::httpPostRequest(const QString &host, quint16 port, const QStrin
     WhoisTransport::Notes notes;
     const int result = WhoisTransport::httpPostRequest(host, port, path, body, errorText,
                                                        errorCode, lines, options, &notes);
-    reportCut(notes);
+    reportNotes(notes);
     return result;
 }
 

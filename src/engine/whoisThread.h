@@ -119,7 +119,7 @@ private:
     int smartMain(const QString &query, QString &errorText, int &errorCode);
     void loadWorkerConfiguration();
     int requestTimeout() const;
-    void reportCut(const WhoisTransport::Notes &notes);
+    void reportNotes(const WhoisTransport::Notes &notes);
 
     // Standard locks rather than QMutex/QWaitCondition: the thread sanitizer
     // sees these, and the run's hand-over is checked with it.

@@ -128,6 +128,7 @@ bool QSynchronousHttp::run(QNetworkReply *started, QIODevice *to)
     m_statusCode = 0;
     m_received = 0;
     m_truncated = false;
+    m_redirectTarget.clear();
     if (!started) {
         failInvalidUrl();
         return false;
@@ -146,6 +147,11 @@ bool QSynchronousHttp::run(QNetworkReply *started, QIODevice *to)
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     m_statusCode = status.isValid() ? status.toInt() : 0;
+    if (m_statusCode >= 300 && m_statusCode < 400) {
+        const QUrl location = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+        if (location.isValid())
+            m_redirectTarget = reply->url().resolved(location);
+    }
     const QNetworkReply::NetworkError error = reply->error();
     if (m_truncated || error == QNetworkReply::NoError
         || (m_statusCode > 0 && isHttpStatusError(error))) {

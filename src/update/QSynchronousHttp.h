@@ -4,6 +4,7 @@
 #include <QNetworkReply>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 
 class QIODevice;
 class QNetworkAccessManager;
@@ -54,6 +55,9 @@ public:
     int statusCode() const { return m_statusCode; }
     // The last call's body was cut at maxBodySize().
     bool truncated() const { return m_truncated; }
+    // Where the last call's answer redirected to (not followed); empty when
+    // it was no redirect.
+    QUrl redirectTarget() const { return m_redirectTarget; }
 
 public Q_SLOTS:
     void finished();
@@ -79,6 +83,7 @@ private:
     qint64 m_received = 0;
     qint64 m_maxBodySize = defaultMaxBodySize;
     bool m_truncated = false;
+    QUrl m_redirectTarget;
     QEventLoop m_loop;
     QTimer *m_timer = nullptr;
 };

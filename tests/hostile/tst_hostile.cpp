@@ -234,39 +234,95 @@ private Q_SLOTS:
         QVERIFY(!window.answer().contains(QLatin1String("<div")));
     }
 
-    // A referral pattern that backtracks without end on the answer's lines:
-    // dropped once the engine gives up on it, and the whole search bounded
-    // when every line stays just below the engine's limit.
-    void catastrophicReferralPattern_data()
+    // Trash and referral patterns that backtrack without end on the answer's
+    // lines: dropped once the engine gives up on one, and the work bounded in
+    // time when every line stays just below the engine's limit. The answer is
+    // shown whole either way.
+    void catastrophicListPattern_data()
     {
+        QTest::addColumn<bool>("trash");
         QTest::addColumn<int>("run");
-        QTest::addColumn<QString>("warning");
-        QTest::newRow("beyond the match limit") << 40 << "exceeded the matching limit";
-        QTest::newRow("just below the match limit") << 29 << "Referral search stopped after";
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("referral, beyond the match limit")
+            << false << 40 << "Referral pattern (a|aa)+$ is too costly on this answer";
+        QTest::newRow("referral, just below the match limit")
+            << false << 20 << "Referral search stopped after 5 seconds";
+        QTest::newRow("trash, beyond the match limit")
+            << true << 40 << "Trash pattern (a|aa)+$ is too costly on this answer";
+        QTest::newRow("trash, just below the match limit")
+            << true << 20 << "Trash removal stopped after 5 seconds";
     }
 
-    void catastrophicReferralPattern()
+    void catastrophicListPattern()
     {
+        QFETCH(bool, trash);
         QFETCH(int, run);
-        QFETCH(QString, warning);
+        QFETCH(QString, logged);
         FakeWhoisServer server(loopback(2));
         QByteArray answer = "Domain: slow.test\n";
-        for (int i = 0; i < 5000; ++i)
+        for (int i = 0; i < 40000; ++i)
             answer += QByteArray(run, 'a') + "!\n";
         answer += "Status: shown after\n";
         server.setDefaultReply(FakeWhoisReply::answer(answer));
+        const QStringList patterns{QStringLiteral("(a|aa)+$")};
         ServerListBuilder list;
-        list.exact(server.host(), server.port())
-            .domains({QStringLiteral("\\.test")})
-            .referrals({QStringLiteral("(a|aa)+$"), QStringLiteral("refer: (\\S+)")});
+        auto &record = list.exact(server.host(), server.port()).domains({QStringLiteral("\\.test")});
+        if (trash)
+            record.trash(patterns);
+        else
+            record.referrals(patterns + QStringList{QStringLiteral("refer: (\\S+)")});
         QVERIFY(list.writeTo(orvalisConfig::configPath()));
 
         HostileWindow window;
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(warning)));
         QVERIFY(window.smart(QStringLiteral("slow.test"), 120000));
         qInfo("request took %lld ms", window.elapsedMs);
+        const QString log = window.log();
+        QVERIFY2(log.contains(logged), qPrintable(log.right(2000)));
+        QVERIFY(log.contains(QLatin1String("Request completed")));
+        QVERIFY(window.answer().contains(QLatin1String("Domain: slow.test")));
         QVERIFY(window.answer().contains(QLatin1String("Status: shown after")));
-        QVERIFY(window.log().contains(QLatin1String("Request completed")));
+    }
+
+    // A gateway that redirects elsewhere: the redirect is not followed, the log
+    // says where it pointed, and the gateway's own page is the answer.
+    void gatewayRedirectIsNotFollowed_data()
+    {
+        QTest::addColumn<bool>("toLoopbackPort");
+        QTest::newRow("to another loopback port") << true;
+        QTest::newRow("to a file URL") << false;
+    }
+
+    void gatewayRedirectIsNotFollowed()
+    {
+        QFETCH(bool, toLoopbackPort);
+        FakeHttpServer elsewhere(loopback(3));
+        elsewhere.setDefaultReply(FakeHttpReply::ok("Domain: elsewhere.test\nSecret: followed\n"));
+        const QByteArray location = toLoopbackPort
+            ? "http://" + elsewhere.host().toLatin1() + ':' + QByteArray::number(elsewhere.port())
+                + "/whois?q=away.test"
+            : QByteArray("file:///etc/passwd");
+        FakeHttpServer gateway(loopback(2));
+        FakeHttpReply moved = FakeHttpReply::withStatus(302, "Found", "Moved: see elsewhere\n");
+        moved.headers << qMakePair(QByteArray("Location"), location);
+        gateway.setDefaultReply(moved);
+        ServerListBuilder list;
+        list.exact(gateway.host(), gateway.port(), QStringLiteral("httpget"))
+            .domains({QStringLiteral("\\.test")})
+            .text(QStringLiteral("path"), QStringLiteral("/whois"))
+            .text(QStringLiteral("domquery"), QStringLiteral("q=%1"));
+        QVERIFY(list.writeTo(orvalisConfig::configPath()));
+
+        HostileWindow window;
+        QVERIFY(window.smart(QStringLiteral("away.test")));
+        const QString log = window.log();
+        QVERIFY2(log.contains(QStringLiteral("The gateway redirected to %1; redirects are not followed")
+                                  .arg(QString::fromLatin1(location))),
+                 qPrintable(log));
+        QVERIFY(log.contains(QLatin1String("Request completed")));
+        QVERIFY(window.answer().contains(QLatin1String("Moved: see elsewhere")));
+        QVERIFY(!window.answer().contains(QLatin1String("followed")));
+        QVERIFY(!window.answer().contains(QLatin1String("root:")));
+        QCOMPARE(elsewhere.requests().size(), 0);
     }
 };
 
