@@ -40,24 +40,23 @@ void KsvSynopsisBatch::setTimeoutOverride(int milliseconds)
     worker->setTimeoutOverride(milliseconds);
 }
 
-bool KsvSynopsisBatch::waitForDns(bool mx, const QString &domain, KsvSynopsisRequest &request,
-                                  const QString &emailAddress)
+bool KsvSynopsisBatch::waitForDns(const QString &domain, bool mx, KsvMailServerList &servers,
+                                  QList<QHostAddress> &addresses)
 {
     QEventLoop loop;
     bool answered = false;
     auto mxConnection = connect(dns, &KsvDnsLookup::mailExchangersFound, &loop,
-                                [&](const KsvMailServerList &servers) {
-                                    request = KsvSynopsisRequest::forMailServers(emailAddress, servers);
+                                [&](const KsvMailServerList &found) {
+                                    servers = found;
                                     answered = true;
                                     loop.quit();
                                 });
     auto aConnection = connect(dns, &KsvDnsLookup::addressesFound, &loop,
-                               [&](const QList<QHostAddress> &addresses) {
-                                   request = KsvSynopsisRequest::forHostAddresses(emailAddress, addresses);
+                               [&](const QList<QHostAddress> &found) {
+                                   addresses = found;
                                    answered = true;
                                    loop.quit();
                                });
-    // Without a dialog to cancel, the time-out bounds the lookup.
     QTimer::singleShot(AppSettings::timeout(), &loop, &QEventLoop::quit);
     if (mx)
         dns->lookupMailExchangers(domain);
@@ -69,24 +68,6 @@ bool KsvSynopsisBatch::waitForDns(bool mx, const QString &domain, KsvSynopsisReq
     disconnect(aConnection);
     if (!answered)
         dns->abort();
-    return answered;
-}
-
-bool KsvSynopsisBatch::prepare(const QString &query, KsvSynopsisRequest &request)
-{
-    if (!KsvSynopsisRequest::isEmailQuery(query)) {
-        request = KsvSynopsisRequest::forHost(query);
-        return true;
-    }
-    const QString domain = KsvSynopsisRequest::mailDomainOf(query);
-    waitForDns(true, domain, request, query);
-    if (request.mailServers.isEmpty()) {
-        waitForDns(false, domain, request, query);
-        if (request.hostAddresses.isEmpty()) {
-            error = tr("There is currently no mail server associated\nwith ") + domain;
-            return false;
-        }
-    }
     return true;
 }
 
@@ -94,7 +75,11 @@ bool KsvSynopsisBatch::run(const QString &query)
 {
     error.clear();
     KsvSynopsisRequest request;
-    if (!prepare(query, request))
+    const auto prepared = KsvSynopsisRequest::prepare(
+        query, [this](auto &&...lookup) { return waitForDns(lookup...); }, request);
+    if (prepared == KsvSynopsisRequest::Preparation::NoMailServer)
+        error = KsvSynopsisRequest::noMailServerText(query);
+    if (prepared != KsvSynopsisRequest::Preparation::Ready)
         return false;
 
     finished = done = false;

@@ -1,16 +1,18 @@
 #pragma once
 
+#include <QHostAddress>
+#include <QList>
 #include <QObject>
 #include <QString>
 
 #include <memory>
 
+#include "synopsis/KsvMailServer.h"
 #include "synopsis/KsvSynopsisSection.h"
 #include "synopsis/KsvSynopsisStore.h"
 
 class KsvDnsLookup;
 class KsvHostResolver;
-class KsvSynopsisRequest;
 class KsvSynopsisThread;
 
 // Builds the synopsis of one query without any widget, for the command-line
@@ -42,9 +44,10 @@ protected:
     bool event(QEvent *e) override;
 
 private:
-    bool prepare(const QString &query, KsvSynopsisRequest &request);
-    bool waitForDns(bool mx, const QString &domain, KsvSynopsisRequest &request,
-                    const QString &emailAddress);
+    // Without a dialog to cancel, the time-out bounds the lookup; a lookup
+    // that times out counts as one that found nothing, so this never gives up.
+    bool waitForDns(const QString &domain, bool mx, KsvMailServerList &servers,
+                    QList<QHostAddress> &addresses);
 
     KsvSynopsisStore store;
     KsvSynopsisThread *worker;

@@ -56,3 +56,32 @@ KsvSynopsisRequest KsvSynopsisRequest::forHostAddresses(const QString &emailAddr
         request.analysedHost = addresses.first().toString();
     return request;
 }
+
+KsvSynopsisRequest::Preparation KsvSynopsisRequest::prepare(const QString &query, const DnsWait &wait,
+                                                            KsvSynopsisRequest &request)
+{
+    if (!isEmailQuery(query)) {
+        request = forHost(query);
+        return Preparation::Ready;
+    }
+    const QString domain = mailDomainOf(query);
+    KsvMailServerList servers;
+    QList<QHostAddress> addresses;
+    if (!wait(domain, true, servers, addresses))
+        return Preparation::Cancelled;
+    if (!servers.isEmpty()) {
+        request = forMailServers(query, servers);
+        return Preparation::Ready;
+    }
+    if (!wait(domain, false, servers, addresses))
+        return Preparation::Cancelled;
+    if (addresses.isEmpty())
+        return Preparation::NoMailServer;
+    request = forHostAddresses(query, addresses);
+    return Preparation::Ready;
+}
+
+QString KsvSynopsisRequest::noMailServerText(const QString &emailAddress)
+{
+    return tr("There is currently no mail server associated\nwith ") + mailDomainOf(emailAddress);
+}

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QHostAddress>
 #include <QString>
+
+#include <functional>
 
 #include "synopsis/KsvMailServer.h"
 
@@ -9,7 +12,23 @@
 // run, so the holder may change its own while a run is in progress.
 class KsvSynopsisRequest
 {
+    Q_DECLARE_TR_FUNCTIONS(KsvSynopsisRequest)
+
 public:
+    // One DNS lookup of an e-mail domain as the holder waits for it: the mail
+    // exchangers into servers when mx is true, else the address records into
+    // addresses. False when the holder gave up waiting (the user cancelled).
+    using DnsWait = std::function<bool(const QString &domain, bool mx, KsvMailServerList &servers,
+                                       QList<QHostAddress> &addresses)>;
+    enum class Preparation { Ready, Cancelled, NoMailServer };
+
+    // The request for a query as typed. An e-mail address takes the domain's
+    // mail exchangers, or without any its address records, through wait.
+    // request is written only when the result is Ready.
+    static Preparation prepare(const QString &query, const DnsWait &wait, KsvSynopsisRequest &request);
+    // What to tell when the domain of emailAddress has neither.
+    static QString noMailServerText(const QString &emailAddress);
+
     // A query without an at sign: the query itself is analysed.
     static KsvSynopsisRequest forHost(const QString &query);
 

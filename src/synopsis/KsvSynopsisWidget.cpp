@@ -7,6 +7,8 @@
 #include <QTextDocument>
 #include <QTextTable>
 
+#include <optional>
+
 #include "synopsis/KsvQtDnsLookup.h"
 #include "synopsis/KsvSynopsisComposer.h"
 #include "synopsis/KsvSynopsisEvent.h"
@@ -83,33 +85,35 @@ void KsvSynopsisWidget::setTimeoutOverride(int milliseconds)
 
 void KsvSynopsisWidget::startSynopsisGeneration(const QString &query)
 {
-    if (!KsvSynopsisRequest::isEmailQuery(query)) {
-        request = KsvSynopsisRequest::forHost(query);
+    // One dialog serves both lookups of an e-mail domain; a query without an
+    // at sign needs none. Cancelling leaves the held request, the display and
+    // the last synopsis as they were.
+    std::optional<QDnsAcquisitionDialog> dialog;
+    auto acquire = [&](const QString &domain, bool mx, KsvMailServerList &servers,
+                       QList<QHostAddress> &addresses) {
+        if (!dialog)
+            dialog.emplace(this, dnsLookup);
+        if (!dialog->Acquire(domain, mx))
+            return false;
+        if (mx)
+            servers = dialog->mailServerList;
+        else
+            addresses = dialog->addressList;
+        return true;
+    };
+    switch (KsvSynopsisRequest::prepare(query, acquire, request)) {
+    case KsvSynopsisRequest::Preparation::Ready:
         GenerateSynopsis();
-        return;
+        break;
+    case KsvSynopsisRequest::Preparation::NoMailServer: {
+        QMessageBox box(QMessageBox::Information, tr("Kestova Pro"),
+                        KsvSynopsisRequest::noMailServerText(query), QMessageBox::Ok);
+        box.exec();
+        break;
     }
-
-    // Cancelling leaves the held request, the display and the last synopsis
-    // as they were, so the request is only replaced once the lookups are done.
-    const QString domain = KsvSynopsisRequest::mailDomainOf(query);
-    QDnsAcquisitionDialog dialog(this, dnsLookup);
-    if (!dialog.Acquire(domain, true))
-        return;
-    if (!dialog.mailServerList.isEmpty()) {
-        request = KsvSynopsisRequest::forMailServers(query, dialog.mailServerList);
-    } else {
-        if (!dialog.Acquire(domain, false))
-            return;
-        if (dialog.addressList.isEmpty()) {
-            QMessageBox box(QMessageBox::Information, tr("Kestova Pro"),
-                            tr("There is currently no mail server associated\nwith ") + domain,
-                            QMessageBox::Ok);
-            box.exec();
-            return;
-        }
-        request = KsvSynopsisRequest::forHostAddresses(query, dialog.addressList);
+    case KsvSynopsisRequest::Preparation::Cancelled:
+        break;
     }
-    GenerateSynopsis();
 }
 
 void KsvSynopsisWidget::GenerateSynopsis()

@@ -19,6 +19,9 @@ private slots:
     void preferredExchanger_data();
     void preferredExchanger();
     void mailDomainKeepsSecondAtSign();
+    void prepare_data();
+    void prepare();
+    void prepareStopsWhenCancelled();
     void routingEndpoint_data();
     void routingEndpoint();
     void coordinates_data();
@@ -54,6 +57,95 @@ void tst_SynopsisParts::mailDomainKeepsSecondAtSign()
     const KsvSynopsisRequest host = KsvSynopsisRequest::forHost("example.com");
     QVERIFY(!host.emailMode);
     QCOMPARE(host.analysedHost, QString("example.com"));
+}
+
+namespace {
+
+// Answers the lookups of KsvSynopsisRequest::prepare from fixed lists and
+// notes each one; cancelAt ("MX" or "A") gives up at that lookup.
+struct ScriptedDns
+{
+    KsvMailServerList mx;
+    QStringList addresses;
+    QString cancelAt;
+    QStringList asked;
+
+    KsvSynopsisRequest::Preparation prepare(const QString &query, KsvSynopsisRequest &request)
+    {
+        return KsvSynopsisRequest::prepare(
+            query,
+            [this](const QString &domain, bool forMx, KsvMailServerList &servers, QList<QHostAddress> &found) {
+                asked << (forMx ? "MX " : "A ") + domain;
+                if (cancelAt == (forMx ? "MX" : "A"))
+                    return false;
+                if (forMx)
+                    servers = mx;
+                else
+                    for (const QString &address : addresses)
+                        found << QHostAddress(address);
+                return true;
+            },
+            request);
+    }
+};
+
+} // namespace
+
+// analysedHost is empty where the domain has neither exchanger nor address.
+void tst_SynopsisParts::prepare_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<KsvMailServerList>("mx");
+    QTest::addColumn<QStringList>("addresses");
+    QTest::addColumn<QStringList>("lookups");
+    QTest::addColumn<QString>("analysedHost");
+
+    const QStringList both {"MX example.com", "A example.com"};
+    QTest::newRow("host: no lookup") << "example.com" << KsvMailServerList() << QStringList() << QStringList()
+                                     << "example.com";
+    QTest::newRow("exchangers: no address lookup")
+        << "user@example.com" << KsvMailServerList {{"a.example", 20}, {"b.example", 10}} << QStringList()
+        << QStringList {"MX example.com"} << "b.example";
+    QTest::newRow("addresses without exchanger") << "user@example.com" << KsvMailServerList()
+                                                 << QStringList {"192.0.2.7", "192.0.2.8"} << both << "192.0.2.7";
+    QTest::newRow("neither") << "user@example.com" << KsvMailServerList() << QStringList() << both << "";
+}
+
+void tst_SynopsisParts::prepare()
+{
+    QFETCH(QString, query);
+    QFETCH(KsvMailServerList, mx);
+    QFETCH(QStringList, addresses);
+    QFETCH(QStringList, lookups);
+    QFETCH(QString, analysedHost);
+
+    ScriptedDns dns {mx, addresses, QString(), {}};
+    KsvSynopsisRequest request = KsvSynopsisRequest::forHost("previous.example");
+    const auto outcome = dns.prepare(query, request);
+    QCOMPARE(dns.asked, lookups);
+    if (analysedHost.isEmpty()) {
+        QCOMPARE(outcome, KsvSynopsisRequest::Preparation::NoMailServer);
+        QCOMPARE(request.analysedHost, QString("previous.example"));
+        return;
+    }
+    QCOMPARE(outcome, KsvSynopsisRequest::Preparation::Ready);
+    QCOMPARE(request.analysedHost, analysedHost);
+    QCOMPARE(request.emailMode, !lookups.isEmpty());
+    QCOMPARE(request.mailServers, mx);
+    QCOMPARE(request.hostAddresses.size(), lookups.size() == 2 ? addresses.size() : 0);
+}
+
+// Giving up at either lookup leaves the held request as it was.
+void tst_SynopsisParts::prepareStopsWhenCancelled()
+{
+    for (const QString &at : {QStringLiteral("MX"), QStringLiteral("A")}) {
+        ScriptedDns dns {{}, {"192.0.2.7"}, at, {}};
+        KsvSynopsisRequest request = KsvSynopsisRequest::forHost("previous.example");
+        QCOMPARE(dns.prepare("user@example.com", request), KsvSynopsisRequest::Preparation::Cancelled);
+        QCOMPARE(dns.asked.last(), at + " example.com");
+        QCOMPARE(request.analysedHost, QString("previous.example"));
+        QVERIFY(!request.emailMode);
+    }
 }
 
 void tst_SynopsisParts::routingEndpoint_data()
