@@ -12,6 +12,7 @@
 #include "config/orvalisConfig.h"
 #include "engine/whoisThread.h"
 #include "query/QWhoisRequestForm.h"
+#include "support/BenchTiming.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -49,19 +50,6 @@ Figures openWindow(std::vector<orvalis *> &windows)
     f.cpu = cpuMs() - cpuStart;
     windows.push_back(window);
     return f;
-}
-
-template<typename F>
-double bestOf(int runs, F &&f)
-{
-    double best = 1e12;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        f();
-        best = std::min(best, double(timer.nsecsElapsed()) / 1e6);
-    }
-    return best;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <QTextStream>
 
 #include "query/QWhoisRequestForm.h"
+#include "support/BenchTiming.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -47,17 +48,13 @@ double cpuMs()
     return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
-template<typename F>
-double bestOf(int runs, F &&f)
+// Shows the form at a fixed size and returns its view of the given name.
+QTextBrowser *shownView(QWhoisRequestForm &form, const QString &viewName)
 {
-    double best = 1e12;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        f();
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
-    }
-    return best;
+    form.resize(900, 700);
+    form.show();
+    QApplication::processEvents();
+    return form.findChild<QTextBrowser *>(viewName);
 }
 
 } // namespace
@@ -83,10 +80,7 @@ int main(int argc, char **argv)
         double call = 1e12, done = 1e12, cpu = 1e12, paint = 1e12, longest = 1e12;
         for (int run = 0; run < 3; ++run) {
             QWhoisRequestForm form;
-            form.resize(900, 700);
-            form.show();
-            QApplication::processEvents();
-            auto *view = form.findChild<QTextBrowser *>(QStringLiteral("answerTextBrowser"));
+            QTextBrowser *view = shownView(form, QStringLiteral("answerTextBrowser"));
             QElapsedTimer total;
             total.start();
             const double cpuStart = cpuMs();
@@ -119,10 +113,7 @@ int main(int argc, char **argv)
     for (const qsizetype size : {qsizetype(1024 * 1024), qsizetype(5 * 1024 * 1024)}) {
         const QString raw = answerLines(size).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
         QWhoisRequestForm form;
-        form.resize(900, 700);
-        form.show();
-        QApplication::processEvents();
-        auto *view = form.findChild<QTextBrowser *>(QStringLiteral("rawTextBrowser"));
+        QTextBrowser *view = shownView(form, QStringLiteral("rawTextBrowser"));
         QElapsedTimer timer;
         timer.start();
         // Arrives in pieces as it does from the worker.
