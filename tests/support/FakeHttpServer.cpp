@@ -1,15 +1,6 @@
 #include "FakeHttpServer.h"
 
-#include <QEventLoop>
-#include <QTimer>
-
-#include "FakeHttpServerCore.h"
-
-using Lock = std::unique_lock<std::mutex>;
-
-namespace {
-constexpr int stopPollMs = 10;
-}
+#include "FakeHttpConnection.h"
 
 QByteArray FakeHttpRequest::header(const QByteArray &name) const
 {
@@ -29,81 +20,87 @@ bool FakeHttpRequest::hasHeader(const QByteArray &name) const
     return false;
 }
 
-FakeHttpServer::FakeHttpServer(const QHostAddress &address)
-    : m_address(address)
+std::optional<FakeHttpRequest> FakeHttpRequest::parse(const QByteArray &bytes)
 {
-    m_defaultReply = FakeHttpReply::withStatus(404, "Not Found", "<html><body>not here</body></html>");
-    m_thread = std::thread([this] { threadMain(); });
-    Lock lock(m_mutex);
-    m_changed.wait(lock, [this] { return m_listening; });
-    Q_ASSERT_X(m_port != 0, "FakeHttpServer", "cannot listen on the loopback address");
+    const qsizetype headerEnd = bytes.indexOf("\r\n\r\n");
+    if (headerEnd < 0)
+        return std::nullopt;
+    FakeHttpRequest request;
+    const QList<QByteArray> headerLines = bytes.left(headerEnd).split('\n');
+    request.requestLine = headerLines.value(0).trimmed();
+    const QList<QByteArray> parts = request.requestLine.split(' ');
+    request.method = parts.value(0);
+    request.target = parts.value(1);
+    request.version = parts.value(2);
+    qsizetype contentLength = 0;
+    for (qsizetype i = 1; i < headerLines.size(); ++i) {
+        const QByteArray line = headerLines.at(i).trimmed();
+        const qsizetype colon = line.indexOf(':');
+        if (colon <= 0)
+            continue;
+        const QByteArray name = line.left(colon);
+        const QByteArray value = line.mid(colon + 1).trimmed();
+        request.headers.append({name, value});
+        if (name.compare("content-length", Qt::CaseInsensitive) == 0)
+            contentLength = value.toLongLong();
+    }
+    const qsizetype bodyStart = headerEnd + 4;
+    if (bytes.size() - bodyStart < contentLength)
+        return std::nullopt;
+    request.body = bytes.mid(bodyStart, contentLength);
+    return request;
+}
+
+FakeHttpServer::FakeHttpServer(const QHostAddress &address)
+    : FakeHttpServer(address, std::nullopt)
+{
+}
+
+FakeHttpServer::FakeHttpServer(const QHostAddress &address,
+                               const std::optional<QSslConfiguration> &tls)
+    : LoopbackServerThread(address),
+      m_defaultReply(FakeHttpReply::withStatus(404, "Not Found", "<html><body>not here</body></html>"))
+{
+    start([this](QTcpSocket *socket) { return new FakeHttpConnection(socket, this); }, tls);
 }
 
 FakeHttpServer::~FakeHttpServer()
 {
-    m_stop.store(true);
-    m_thread.join();
-}
-
-void FakeHttpServer::threadMain()
-{
-    // The loop first: it gives this thread the event dispatcher the server's
-    // socket notifiers need.
-    QEventLoop loop;
-    FakeHttpServerCore core(this);
-    const quint16 port = core.listen(m_address);
-    {
-        Lock lock(m_mutex);
-        m_port = port;
-        m_listening = true;
-    }
-    m_changed.notify_all();
-    QTimer stopPoll;
-    QObject::connect(&stopPoll, &QTimer::timeout, &loop, [this, &loop] {
-        if (m_stop.load())
-            loop.quit();
-    });
-    stopPoll.start(stopPollMs);
-    loop.exec();
-    core.shutdown();
+    stop();
 }
 
 void FakeHttpServer::setReply(const QByteArray &target, const FakeHttpReply &reply)
 {
-    Lock lock(m_mutex);
+    const Lock locked = lock();
     m_replies.insert(target, reply);
 }
 
 void FakeHttpServer::setDefaultReply(const FakeHttpReply &reply)
 {
-    Lock lock(m_mutex);
+    const Lock locked = lock();
     m_defaultReply = reply;
 }
 
 QList<FakeHttpRequest> FakeHttpServer::requests() const
 {
-    Lock lock(m_mutex);
+    const Lock locked = lock();
     return m_requests;
 }
 
 bool FakeHttpServer::waitForRequests(int count, int timeoutMs) const
 {
-    Lock lock(m_mutex);
-    return m_changed.wait_until(lock,
-                                std::chrono::steady_clock::now()
-                                    + std::chrono::milliseconds(timeoutMs),
-                                [&] { return m_requests.size() >= count; });
+    return waitUntil(timeoutMs, [&] { return m_requests.size() >= count; });
 }
 
 FakeHttpReply FakeHttpServer::replyFor(const QByteArray &target) const
 {
-    Lock lock(m_mutex);
+    const Lock locked = lock();
     return m_replies.value(target, m_defaultReply);
 }
 
 void FakeHttpServer::addRequest(const FakeHttpRequest &request)
 {
-    Lock lock(m_mutex);
+    const Lock locked = lock();
     m_requests.append(request);
-    m_changed.notify_all();
+    notifyChanged();
 }

@@ -5,14 +5,11 @@
 #include <QHostAddress>
 #include <QList>
 #include <QPair>
-#include <QString>
+#include <QSslConfiguration>
 
-#include <atomic>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
+#include <optional>
 
-class FakeHttpServerCore;
+#include "LoopbackServerThread.h"
 
 using FakeHttpHeaders = QList<QPair<QByteArray, QByteArray>>;
 
@@ -57,21 +54,19 @@ struct FakeHttpRequest
     // First header of that name, compared without regard to case.
     QByteArray header(const QByteArray &name) const;
     bool hasHeader(const QByteArray &name) const;
+
+    // The request at the start of bytes once its head and the body its
+    // Content-Length announces are all there.
+    static std::optional<FakeHttpRequest> parse(const QByteArray &bytes);
 };
 
-// An HTTP/1.1 server on a loopback address with a port the OS picks. Its
-// sockets live in a thread of their own, so the client under test may block in
-// any thread. Each answer closes its connection. All members are thread-safe.
-// The thread and its locks are standard ones the thread sanitizer can follow.
-class FakeHttpServer
+// An HTTP/1.1 server on a loopback address (see LoopbackServerThread). Each
+// answer closes its connection.
+class FakeHttpServer : public LoopbackServerThread
 {
 public:
     explicit FakeHttpServer(const QHostAddress &address = QHostAddress(QHostAddress::LocalHost));
     ~FakeHttpServer();
-
-    QHostAddress address() const { return m_address; }
-    QString host() const { return m_address.toString(); }
-    quint16 port() const { return m_port; }
 
     // target is the request target byte-exact, for example "/whois?q=x".
     void setReply(const QByteArray &target, const FakeHttpReply &reply);
@@ -81,22 +76,16 @@ public:
     QList<FakeHttpRequest> requests() const;
     bool waitForRequests(int count, int timeoutMs = 10000) const;
 
-private:
-    friend class FakeHttpServerCore;
+protected:
+    // Over TLS with that configuration's certificate and key, if given.
+    FakeHttpServer(const QHostAddress &address, const std::optional<QSslConfiguration> &tls);
 
+private:
+    friend class FakeHttpConnection;
     FakeHttpReply replyFor(const QByteArray &target) const;
     void addRequest(const FakeHttpRequest &request);
 
-    void threadMain();
-
-    QHostAddress m_address;
-    quint16 m_port = 0;
-    bool m_listening = false;
-    std::atomic<bool> m_stop{false};
-    mutable std::mutex m_mutex;
-    mutable std::condition_variable m_changed;
     QHash<QByteArray, FakeHttpReply> m_replies;
     FakeHttpReply m_defaultReply;
     QList<FakeHttpRequest> m_requests;
-    std::thread m_thread;
 };

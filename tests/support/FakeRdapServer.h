@@ -1,17 +1,13 @@
 #pragma once
 
 #include <QByteArray>
-#include <QHash>
 #include <QList>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QString>
 #include <QUrl>
 
-#include <atomic>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
+#include "FakeHttpServer.h"
 
 // What the fake answers to one request path.
 struct FakeRdapReply
@@ -42,19 +38,18 @@ struct FakeRdapReply
         r.body = R"({"errorCode":404,"title":"Not Found"})";
         return r;
     }
+
+    // The same answer in the terms of the HTTP fake.
+    FakeHttpReply toHttp() const;
 };
 
-// An RDAP service over HTTPS on 127.0.0.1 with a port the OS picks, using the
-// self-signed loopback certificate of this folder. Its sockets live in a
-// thread of their own, so the client under test may block in any thread.
-// Paths without a reply get 404. All members are thread-safe.
-class FakeRdapServer
+// An RDAP service: the HTTP fake over TLS on 127.0.0.1, using the self-signed
+// loopback certificate of this folder. Paths without a reply get 404.
+class FakeRdapServer : public FakeHttpServer
 {
 public:
     FakeRdapServer();
-    ~FakeRdapServer();
 
-    quint16 port() const { return m_port; }
     // "https://127.0.0.1:PORT" followed by path.
     QUrl url(const QString &path = QStringLiteral("/")) const;
 
@@ -80,20 +75,4 @@ public:
     private:
         QSslConfiguration m_saved;
     };
-
-private:
-    friend class FakeRdapServerCore;
-    void threadMain();
-    FakeRdapReply replyFor(const QByteArray &path) const;
-    void addRequest(const QByteArray &path, const QByteArray &accept);
-
-    quint16 m_port = 0;
-    bool m_listening = false;
-    std::atomic<bool> m_stop{false};
-    mutable std::mutex m_mutex;
-    std::condition_variable m_changed;
-    QHash<QByteArray, FakeRdapReply> m_replies;
-    QList<QByteArray> m_paths;
-    QList<QByteArray> m_accepts;
-    std::thread m_thread;
 };

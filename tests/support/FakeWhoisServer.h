@@ -3,15 +3,8 @@
 #include <QByteArray>
 #include <QHash>
 #include <QHostAddress>
-#include <QList>
-#include <QString>
 
-#include <atomic>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
-
-class FakeWhoisServerCore;
+#include "LoopbackServerThread.h"
 
 // What the fake does once a connection has sent its query line.
 struct FakeWhoisReply
@@ -33,19 +26,13 @@ struct FakeWhoisReply
     }
 };
 
-// A WHOIS server on a loopback address with a port the OS picks. Its sockets
-// live in a thread of their own, so the client under test may block in any
-// thread, the test's included. All members are safe to call from any thread.
-// The thread and its locks are standard ones the thread sanitizer can follow.
-class FakeWhoisServer
+// A WHOIS server on a loopback address (see LoopbackServerThread): it reads
+// one query line per connection and answers it as set up.
+class FakeWhoisServer : public LoopbackServerThread
 {
 public:
     explicit FakeWhoisServer(const QHostAddress &address = QHostAddress(QHostAddress::LocalHost));
     ~FakeWhoisServer();
-
-    QHostAddress address() const { return m_address; }
-    QString host() const { return m_address.toString(); }
-    quint16 port() const { return m_port; }
 
     // queryLine is what the client sent before its line feed, without CR LF.
     void setReply(const QByteArray &queryLine, const FakeWhoisReply &reply);
@@ -55,40 +42,12 @@ public:
     // Sent as soon as a connection is accepted, before any query (an RWHOIS banner).
     void setGreeting(const QByteArray &greeting);
 
-    // Every byte each connection sent, in the order connections were accepted.
-    QList<QByteArray> received() const;
-    int connectionCount() const;
-    int closedCount() const;
-    // Waits until `count` connections have been closed by either side.
-    bool waitForClosed(int count, int timeoutMs = 10000) const;
-    // Waits until `count` connections have been accepted.
-    bool waitForConnections(int count, int timeoutMs = 10000) const;
-
 private:
-    friend class FakeWhoisServerCore;
-    struct State
-    {
-        QHash<QByteArray, FakeWhoisReply> replies;
-        FakeWhoisReply defaultReply;
-        QByteArray greeting;
-        QList<QByteArray> received;
-        int closed = 0;
-    };
-
+    friend class FakeWhoisConnection;
     FakeWhoisReply replyFor(const QByteArray &line) const;
     QByteArray greeting() const;
-    int addConnection();
-    void appendReceived(int index, const QByteArray &bytes);
-    void connectionClosed();
 
-    void threadMain();
-
-    QHostAddress m_address;
-    quint16 m_port = 0;
-    bool m_listening = false;
-    std::atomic<bool> m_stop{false};
-    mutable std::mutex m_mutex;
-    mutable std::condition_variable m_changed;
-    State m_state;
-    std::thread m_thread;
+    QHash<QByteArray, FakeWhoisReply> m_replies;
+    FakeWhoisReply m_defaultReply;
+    QByteArray m_greeting;
 };

@@ -1,0 +1,6 @@
+#include "LoopbackConnection.h"
+
+LoopbackConnection::LoopbackConnection(QTcpSocket *socket)
+    : QObject(socket), m_socket(socket)
+{
+}
