@@ -20,6 +20,25 @@ WhoisTransport::Options quick(int timeoutMs = 300)
     return options;
 }
 
+// Everything one WHOIS exchange reports.
+struct Exchange
+{
+    int result = 0;
+    QString errorText;
+    int errorCode = 0;
+    QStringList lines;
+    WhoisTransport::Notes notes;
+};
+
+Exchange ask(const FakeWhoisServer &server, const QString &query = QStringLiteral("x"),
+             const WhoisTransport::Options &options = quick())
+{
+    Exchange e;
+    e.result = WhoisTransport::simpleRequest(server.host(), server.port(), query, e.errorText,
+                                             e.errorCode, e.lines, options, &e.notes);
+    return e;
+}
+
 } // namespace
 
 class TestTransport : public QObject
@@ -45,13 +64,8 @@ private Q_SLOTS:
         QFETCH(QByteArray, expected);
         FakeWhoisServer server;
         server.setDefaultReply(FakeWhoisReply::answer("ok\n"));
-        QString errorText;
-        int errorCode = 0;
-        QStringList lines;
 
-        QCOMPARE(WhoisTransport::simpleRequest(server.host(), server.port(), query, errorText,
-                                               errorCode, lines, quick()),
-                 0);
+        QCOMPARE(ask(server, query).result, 0);
         QVERIFY(server.waitForClosed(1));
         // n characters give n + 2 bytes, and nothing else follows.
         QCOMPARE(server.received(), QList<QByteArray>{expected});
@@ -86,15 +100,11 @@ private Q_SLOTS:
         server.setReply("q", FakeWhoisReply::answer(answer));
         WhoisTransport::Options options = quick();
         options.utf8 = utf8;
-        QString errorText;
-        int errorCode = 0;
-        QStringList lines;
 
-        QCOMPARE(WhoisTransport::simpleRequest(server.host(), server.port(), QStringLiteral("q"),
-                                               errorText, errorCode, lines, options),
-                 0);
-        QCOMPARE(lines, expected);
-        QVERIFY(errorText.isEmpty());
+        const Exchange e = ask(server, QStringLiteral("q"), options);
+        QCOMPARE(e.result, 0);
+        QCOMPARE(e.lines, expected);
+        QVERIFY(e.errorText.isEmpty());
     }
 
     void answerInSlowPiecesIsWhole()
@@ -105,13 +115,9 @@ private Q_SLOTS:
         reply.dripBytes = 7;
         reply.dripIntervalMs = 20;
         server.setDefaultReply(reply);
-        QString errorText;
-        int errorCode = 0;
-        QStringList lines;
-        QCOMPARE(WhoisTransport::simpleRequest(server.host(), server.port(), QStringLiteral("x"),
-                                               errorText, errorCode, lines, quick(2000)),
-                 0);
-        QCOMPARE(lines, (QStringList{"Domain: example.com\r", "Status: active\r", ""}));
+        const Exchange e = ask(server, QStringLiteral("x"), quick(2000));
+        QCOMPARE(e.result, 0);
+        QCOMPARE(e.lines, (QStringList{"Domain: example.com\r", "Status: active\r", ""}));
     }
 
     void keptOpenAfterAnswerStillSucceeds()
@@ -120,13 +126,9 @@ private Q_SLOTS:
         FakeWhoisReply reply = FakeWhoisReply::answer("record\n");
         reply.keepOpen = true;
         server.setDefaultReply(reply);
-        QString errorText;
-        int errorCode = 0;
-        QStringList lines;
-        QCOMPARE(WhoisTransport::simpleRequest(server.host(), server.port(), QStringLiteral("x"),
-                                               errorText, errorCode, lines, quick()),
-                 0);
-        QCOMPARE(lines, (QStringList{"record", ""}));
+        const Exchange e = ask(server);
+        QCOMPARE(e.result, 0);
+        QCOMPARE(e.lines, (QStringList{"record", ""}));
     }
 
     void failures_data()
@@ -179,13 +181,9 @@ private Q_SLOTS:
     {
         QFETCH(QString, query);
         FakeWhoisServer server;
-        QString errorText;
-        int errorCode = 0;
-        QStringList lines;
-        QCOMPARE(WhoisTransport::simpleRequest(server.host(), server.port(), query, errorText,
-                                               errorCode, lines, quick()),
-                 -2);
-        QVERIFY(errorText.contains(QLatin1String("refused")));
+        const Exchange e = ask(server, query);
+        QCOMPARE(e.result, -2);
+        QVERIFY(e.errorText.contains(QLatin1String("refused")));
         QCOMPARE(server.connectionCount(), 0);
     }
 
@@ -197,16 +195,11 @@ private Q_SLOTS:
         server.setDefaultReply(reply);
         WhoisTransport::Options options = quick(2000);
         options.maxAnswerBytes = 64 * 1024;
-        WhoisTransport::Notes notes;
-        QString errorText;
-        int errorCode = 0;
-        QStringList lines;
-        QCOMPARE(WhoisTransport::simpleRequest(server.host(), server.port(), QStringLiteral("x"),
-                                               errorText, errorCode, lines, options, &notes),
-                 0);
-        QVERIFY(notes.truncated);
-        QCOMPARE(lines.join(QLatin1Char('\n')).size(), 64 * 1024);
-        QCOMPARE(lines.first(), QStringLiteral("0123456789abcde"));
+        const Exchange e = ask(server, QStringLiteral("x"), options);
+        QCOMPARE(e.result, 0);
+        QVERIFY(e.notes.truncated);
+        QCOMPARE(e.lines.join(QLatin1Char('\n')).size(), 64 * 1024);
+        QCOMPARE(e.lines.first(), QStringLiteral("0123456789abcde"));
     }
 
     void slowEndlessAnswerIsBoundedInTime()
@@ -217,16 +210,11 @@ private Q_SLOTS:
         reply.dripBytes = 1;
         reply.dripIntervalMs = 20;
         server.setDefaultReply(reply);
-        WhoisTransport::Notes notes;
-        QString errorText;
-        int errorCode = 0;
-        QStringList lines;
         // Each gap is far below the time-out, yet the exchange must end.
-        QCOMPARE(WhoisTransport::simpleRequest(server.host(), server.port(), QStringLiteral("x"),
-                                               errorText, errorCode, lines, quick(100), &notes),
-                 0);
-        QVERIFY(notes.timeLimitHit);
-        QVERIFY(lines.first().startsWith(QLatin1String("xxx")));
+        const Exchange e = ask(server, QStringLiteral("x"), quick(100));
+        QCOMPARE(e.result, 0);
+        QVERIFY(e.notes.timeLimitHit);
+        QVERIFY(e.lines.first().startsWith(QLatin1String("xxx")));
     }
 
     void rwhoisEndLine_data()
@@ -260,13 +248,9 @@ private Q_SLOTS:
         server.setDefaultReply(reply);
         WhoisTransport::Options options = quick(rwhois ? 20000 : 300);
         options.rwhois = rwhois;
-        QString errorText;
-        int errorCode = 0;
-        QStringList lines;
-        QCOMPARE(WhoisTransport::simpleRequest(server.host(), server.port(), QStringLiteral("x"),
-                                               errorText, errorCode, lines, options),
-                 0);
-        QCOMPARE(lines, expected);
+        const Exchange e = ask(server, QStringLiteral("x"), options);
+        QCOMPARE(e.result, 0);
+        QCOMPARE(e.lines, expected);
     }
 
     void cancelledExchangeStopsReading()
@@ -280,13 +264,9 @@ private Q_SLOTS:
         clock.start();
         // Cancelled well after the answer arrived, long before the time-out.
         options.cancelled = [&clock] { return clock.elapsed() > 1000; };
-        QString errorText;
-        int errorCode = 0;
-        QStringList lines;
-        QCOMPARE(WhoisTransport::simpleRequest(server.host(), server.port(), QStringLiteral("x"),
-                                               errorText, errorCode, lines, options),
-                 0);
-        QCOMPARE(lines, (QStringList{"partial", ""}));
+        const Exchange e = ask(server, QStringLiteral("x"), options);
+        QCOMPARE(e.result, 0);
+        QCOMPARE(e.lines, (QStringList{"partial", ""}));
     }
 
     void httpGetLines_data()

@@ -111,15 +111,29 @@ private slots:
         QCOMPARE(VersionChecker::osToken(type, version, true), compact);
     }
 
-    void answeredCheckReportsBothLines()
+    void reportsTheAnsweredLines_data()
     {
-        server->setReply("/versioncheck/", FakeHttpReply::ok("2.1\n317\n"));
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("build");
+        QTest::newRow("both lines") << QByteArray("2.1\n317\n") << "2.1\n" << "317\n";
+        QTest::newRow("single line has empty build") << QByteArray("2.0") << "2.0" << QString();
+        QTest::newRow("overlong line is cut")
+            << QByteArray(5000, '7') + "\n318\n" << QString(VersionChecker::maxLineBytes, QLatin1Char('7'))
+            << "318\n";
+    }
+    void reportsTheAnsweredLines()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, version);
+        QFETCH(QString, build);
+        server->setReply("/versioncheck/", FakeHttpReply::ok(body));
         VersionChecker checker(nullptr);
         const Outcome out = runCheck(checker);
         QCOMPARE(out.errors, 0);
         QCOMPARE(out.checked.size(), 1);
-        QCOMPARE(out.checked.at(0).at(0).toString(), QStringLiteral("2.1\n"));
-        QCOMPARE(out.checked.at(0).at(1).toString(), QStringLiteral("317\n"));
+        QCOMPARE(out.checked.at(0).at(0).toString(), version);
+        QCOMPARE(out.checked.at(0).at(1).toString(), build);
 
         const QList<FakeHttpRequest> requests = server->requests();
         QCOMPARE(requests.size(), 1);
@@ -129,27 +143,6 @@ private slots:
         QCOMPARE(requests.at(0).header("Connection"), QByteArray("Keep-Alive"));
         QCOMPARE(requests.at(0).header("Host"),
                  QStringLiteral("%1:%2").arg(server->host()).arg(server->port()).toLatin1());
-    }
-
-    void singleLineHasEmptyBuild()
-    {
-        server->setReply("/versioncheck/", FakeHttpReply::ok("2.0"));
-        VersionChecker checker(nullptr);
-        const Outcome out = runCheck(checker);
-        QCOMPARE(out.errors, 0);
-        QCOMPARE(out.checked.size(), 1);
-        QCOMPARE(out.checked.at(0).at(0).toString(), QStringLiteral("2.0"));
-        QCOMPARE(out.checked.at(0).at(1).toString(), QString());
-    }
-
-    void overlongLineIsCut()
-    {
-        server->setReply("/versioncheck/", FakeHttpReply::ok(QByteArray(5000, '7') + "\n318\n"));
-        VersionChecker checker(nullptr);
-        const Outcome out = runCheck(checker);
-        QCOMPARE(out.checked.size(), 1);
-        QCOMPARE(out.checked.at(0).at(0).toString().size(), VersionChecker::maxLineBytes);
-        QCOMPARE(out.checked.at(0).at(1).toString(), QStringLiteral("318\n"));
     }
 
     void redirectIsFollowed()
