@@ -4,7 +4,6 @@
 #include <QHostAddress>
 
 #include <algorithm>
-#include <cstring>
 
 #include "config/whoisServerConfig.h"
 
@@ -98,6 +97,23 @@ QByteArray maskedIp6(const Q_IPV6ADDR &address, int prefix)
         bytes[i] = char(quint8(bytes.at(i)) & quint8(0xFF00 >> bits));
     }
     return bytes;
+}
+
+// The prefix length after the slash of a block: one to maxDigits decimal
+// digits with a value of 1 to maxPrefix; 0 for anything else. Prefix 0 would
+// catch every address, so it names no block, and neither does a prefix beyond
+// the address.
+int prefixLength(QStringView bits, qsizetype maxDigits, int maxPrefix)
+{
+    if (bits.isEmpty() || bits.size() > maxDigits)
+        return 0;
+    int p = 0;
+    for (QChar c : bits) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return 0;
+        p = p * 10 + (c.unicode() - '0');
+    }
+    return p > maxPrefix ? 0 : p;
 }
 
 void insertSorted(QList<int> &list, int value)
@@ -261,19 +277,14 @@ bool ServerListIndex::parseBlock(const QString &entry, quint32 *net, int *prefix
             return false;
         }
     }
-    if (dots != 3 || run == 0 || bits.size() > 2)
+    if (dots != 3 || run == 0)
         return false;
-    int p = 0;
-    for (QChar c : bits) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-        p = p * 10 + (c.unicode() - '0');
-    }
-    // A block without prefix, or with prefix 0, never matches. A prefix above
-    // 32 would give mask 0 and catch every address ahead of every real block;
-    // a network part that is not an address (an octet above 255) names no
-    // network. Both are ignored like any other malformed entry.
-    if (p == 0 || p > 32)
+    // A block without prefix never matches. A prefix above 32 would give mask
+    // 0 and catch every address ahead of every real block; a network part that
+    // is not an address (an octet above 255) names no network. Both are
+    // ignored like any other malformed entry.
+    const int p = prefixLength(bits, 2, 32);
+    if (p == 0)
         return false;
     QHostAddress host;
     if (!host.setAddress(address.toString()) || host.protocol() != QAbstractSocket::IPv4Protocol)
@@ -290,17 +301,8 @@ bool ServerListIndex::parseBlock6(const QString &entry, QByteArray *net, int *pr
         return false;
     const QString address = entry.left(slash);
     const QStringView bits = QStringView(entry).mid(slash + 1);
-    if (bits.isEmpty() || bits.size() > 3 || !address.contains(QLatin1Char(':')))
-        return false;
-    int p = 0;
-    for (QChar c : bits) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-        p = p * 10 + (c.unicode() - '0');
-    }
-    // As with IPv4 blocks: prefix 0 would catch every address, so it names no
-    // block, and neither does a prefix beyond the address.
-    if (p == 0 || p > 128)
+    const int p = prefixLength(bits, 3, 128);
+    if (p == 0 || !address.contains(QLatin1Char(':')))
         return false;
     QHostAddress host;
     if (!host.setAddress(address) || host.protocol() != QAbstractSocket::IPv6Protocol
@@ -309,6 +311,68 @@ bool ServerListIndex::parseBlock6(const QString &entry, QByteArray *net, int *pr
     *net = maskedIp6(host.toIPv6Address(), p);
     *prefix = p;
     return true;
+}
+
+template <typename Net, int Bits>
+void ServerListIndex::BlockPart<Net, Bits>::add(const std::vector<const whoisServerConfig *> &records,
+                                                QStringList whoisServerConfig::*entries, Parse parse)
+{
+    for (const whoisServerConfig *r : records) {
+        for (const QString &entry : r->*entries) {
+            if (entry == defaultEntry) {
+                lastDefault = r;
+                continue;
+            }
+            Net net{};
+            int prefix = 0;
+            if (!parse(entry, &net, &prefix))
+                continue;
+            // Of equal prefixes the first found wins.
+            if (!byPrefix[prefix].contains(net))
+                byPrefix[prefix].insert(net, r);
+            if (!prefixes.contains(prefix))
+                prefixes.append(prefix);
+        }
+    }
+    std::sort(prefixes.begin(), prefixes.end(), std::greater<int>());
+}
+
+template <typename Net, int Bits>
+template <typename Masked>
+const whoisServerConfig *ServerListIndex::BlockPart<Net, Bits>::search(const Masked &masked) const
+{
+    for (int p : prefixes) {
+        const auto it = byPrefix[p].constFind(masked(p));
+        if (it != byPrefix[p].cend())
+            return *it;
+    }
+    return nullptr;
+}
+
+template <typename Net, int Bits>
+void ServerListIndex::BlockFamily<Net, Bits>::add(const std::vector<const whoisServerConfig *> &exactRecords,
+                                                  const std::vector<const whoisServerConfig *> &maskRecords,
+                                                  QStringList whoisServerConfig::*entries,
+                                                  typename BlockPart<Net, Bits>::Parse parse)
+{
+    exact.add(exactRecords, entries, parse);
+    masks.add(maskRecords, entries, parse);
+}
+
+template <typename Net, int Bits>
+template <typename Masked>
+const whoisServerConfig *ServerListIndex::BlockFamily<Net, Bits>::search(const Masked &masked,
+                                                                         bool includeMasks) const
+{
+    if (const whoisServerConfig *r = exact.search(masked))
+        return r;
+    return includeMasks ? masks.search(masked) : nullptr;
+}
+
+template <typename Net, int Bits>
+const whoisServerConfig *ServerListIndex::BlockFamily<Net, Bits>::lastDefault(bool includeMasks) const
+{
+    return includeMasks && masks.lastDefault ? masks.lastDefault : exact.lastDefault;
 }
 
 ServerListIndex::ServerListIndex(const std::vector<const whoisServerConfig *> &exact,
@@ -326,10 +390,8 @@ ServerListIndex::ServerListIndex(const std::vector<const whoisServerConfig *> &e
     int seq = 0;
     addDomains(exactDomains, exact, seq);
     addDomains(maskDomains, masks, seq);
-    addBlocks(exactBlocks, exact);
-    addBlocks(maskBlocks, masks);
-    addBlocks6(exactBlocks6, exact);
-    addBlocks6(maskBlocks6, masks);
+    blocks.add(exact, masks, &whoisServerConfig::ipBlocks, &parseBlock);
+    blocks6.add(exact, masks, &whoisServerConfig::ip6Blocks, &parseBlock6);
     addHandles(exact);
 
     for (const QString &mask : notFoundMasks) {
@@ -386,49 +448,6 @@ void ServerListIndex::addDomains(DomainPart &part, const std::vector<const whois
                      [](const PatternEntry &a, const PatternEntry &b) {
                          return a.hit.length > b.hit.length;
                      });
-}
-
-void ServerListIndex::addBlocks(BlockPart &part, const std::vector<const whoisServerConfig *> &records)
-{
-    for (const whoisServerConfig *r : records) {
-        for (const QString &entry : r->ipBlocks) {
-            if (entry == defaultEntry) {
-                part.lastDefault = r;
-                continue;
-            }
-            quint32 net = 0;
-            int prefix = 0;
-            if (!parseBlock(entry, &net, &prefix))
-                continue;
-            // Of equal prefixes the first found wins.
-            if (!part.byPrefix[prefix].contains(net))
-                part.byPrefix[prefix].insert(net, r);
-            if (!part.prefixes.contains(prefix))
-                part.prefixes.append(prefix);
-        }
-    }
-    std::sort(part.prefixes.begin(), part.prefixes.end(), std::greater<int>());
-}
-
-void ServerListIndex::addBlocks6(Block6Part &part, const std::vector<const whoisServerConfig *> &records)
-{
-    for (const whoisServerConfig *r : records) {
-        for (const QString &entry : r->ip6Blocks) {
-            if (entry == defaultEntry) {
-                part.lastDefault = r;
-                continue;
-            }
-            QByteArray net;
-            int prefix = 0;
-            if (!parseBlock6(entry, &net, &prefix))
-                continue;
-            if (!part.byPrefix[prefix].contains(net))
-                part.byPrefix[prefix].insert(net, r);
-            if (!part.prefixes.contains(prefix))
-                part.prefixes.append(prefix);
-        }
-    }
-    std::sort(part.prefixes.begin(), part.prefixes.end(), std::greater<int>());
 }
 
 void ServerListIndex::addHandles(const std::vector<const whoisServerConfig *> &records)
@@ -594,47 +613,19 @@ const whoisServerConfig *ServerListIndex::byHandle(const QString &handle, bool u
     return useDefault ? lastHandleDefault : nullptr;
 }
 
-const whoisServerConfig *ServerListIndex::BlockPart::search(quint32 ip) const
-{
-    for (int p : prefixes) {
-        const auto it = byPrefix[p].constFind(ip & maskOf(p));
-        if (it != byPrefix[p].cend())
-            return *it;
-    }
-    return nullptr;
-}
-
-const whoisServerConfig *ServerListIndex::Block6Part::search(const QByteArray &ip) const
-{
-    Q_IPV6ADDR raw;
-    memcpy(raw.c, ip.constData(), 16);
-    for (int p : prefixes) {
-        const auto it = byPrefix[p].constFind(maskedIp6(raw, p));
-        if (it != byPrefix[p].cend())
-            return *it;
-    }
-    return nullptr;
-}
-
-const whoisServerConfig *ServerListIndex::byIP6(const QByteArray &ip, bool useDefault,
+const whoisServerConfig *ServerListIndex::byIP6(const Q_IPV6ADDR &ip, bool useDefault,
                                                 bool includeMasks) const
 {
-    if (const whoisServerConfig *r = exactBlocks6.search(ip))
+    if (const whoisServerConfig *r =
+            blocks6.search([&ip](int p) { return maskedIp6(ip, p); }, includeMasks))
         return r;
-    if (includeMasks)
-        if (const whoisServerConfig *r = maskBlocks6.search(ip))
-            return r;
     if (!useDefault)
         return nullptr;
     // A server that is the default for IPv6 blocks comes first; otherwise the
     // default for IP queries answers IPv6 addresses too.
-    if (includeMasks && maskBlocks6.lastDefault)
-        return maskBlocks6.lastDefault;
-    if (exactBlocks6.lastDefault)
-        return exactBlocks6.lastDefault;
-    if (includeMasks && maskBlocks.lastDefault)
-        return maskBlocks.lastDefault;
-    return exactBlocks.lastDefault;
+    if (const whoisServerConfig *r = blocks6.lastDefault(includeMasks))
+        return r;
+    return blocks.lastDefault(includeMasks);
 }
 
 const whoisServerConfig *ServerListIndex::byIP(const QString &address, bool useDefault,
@@ -645,24 +636,14 @@ const whoisServerConfig *ServerListIndex::byIP(const QString &address, bool useD
         // An IPv4-mapped address (::ffff:a.b.c.d) is the IPv4 address.
         bool mapped = false;
         const quint32 v4 = host.toIPv4Address(&mapped);
-        if (!mapped) {
-            const Q_IPV6ADDR raw = host.toIPv6Address();
-            return byIP6(QByteArray(reinterpret_cast<const char *>(raw.c), 16), useDefault,
-                         includeMasks);
-        }
+        if (!mapped)
+            return byIP6(host.toIPv6Address(), useDefault, includeMasks);
         host = QHostAddress(v4);
     }
     const quint32 ip = host.protocol() == QAbstractSocket::IPv4Protocol ? host.toIPv4Address() : 0;
-    if (const whoisServerConfig *r = exactBlocks.search(ip))
+    if (const whoisServerConfig *r = blocks.search([ip](int p) { return ip & maskOf(p); }, includeMasks))
         return r;
-    if (includeMasks)
-        if (const whoisServerConfig *r = maskBlocks.search(ip))
-            return r;
-    if (!useDefault)
-        return nullptr;
-    if (includeMasks && maskBlocks.lastDefault)
-        return maskBlocks.lastDefault;
-    return exactBlocks.lastDefault;
+    return useDefault ? blocks.lastDefault(includeMasks) : nullptr;
 }
 
 bool ServerListIndex::isNotFound(const QString &answer) const

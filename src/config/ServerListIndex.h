@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QHostAddress>
 #include <QList>
 #include <QString>
 
@@ -78,27 +79,37 @@ private:
         const whoisServerConfig *lastDefault = nullptr;
         Hit search(const QString &domain) const;
     };
+    // The address blocks of one family, one table per prefix length.
+    template <typename Net, int Bits>
     struct BlockPart
     {
-        std::array<QHash<quint32, const whoisServerConfig *>, 33> byPrefix;
+        using Parse = bool (*)(const QString &entry, Net *net, int *prefix);
+        std::array<QHash<Net, const whoisServerConfig *>, Bits + 1> byPrefix;
         QList<int> prefixes; // longest first
         const whoisServerConfig *lastDefault = nullptr;
-        const whoisServerConfig *search(quint32 ip) const;
+        void add(const std::vector<const whoisServerConfig *> &records,
+                 QStringList whoisServerConfig::*entries, Parse parse);
+        // masked(p) is the address with all but its first p bits cleared.
+        template <typename Masked>
+        const whoisServerConfig *search(const Masked &masked) const;
     };
-
-    struct Block6Part
+    // Exact servers before mask servers, for one address family.
+    template <typename Net, int Bits>
+    struct BlockFamily
     {
-        std::array<QHash<QByteArray, const whoisServerConfig *>, 129> byPrefix;
-        QList<int> prefixes; // longest first
-        const whoisServerConfig *lastDefault = nullptr;
-        const whoisServerConfig *search(const QByteArray &ip) const;
+        BlockPart<Net, Bits> exact;
+        BlockPart<Net, Bits> masks;
+        void add(const std::vector<const whoisServerConfig *> &exactRecords,
+                 const std::vector<const whoisServerConfig *> &maskRecords,
+                 QStringList whoisServerConfig::*entries, typename BlockPart<Net, Bits>::Parse parse);
+        template <typename Masked>
+        const whoisServerConfig *search(const Masked &masked, bool includeMasks) const;
+        const whoisServerConfig *lastDefault(bool includeMasks) const;
     };
 
     void addDomains(DomainPart &part, const std::vector<const whoisServerConfig *> &records,
                     int &seq);
-    void addBlocks(BlockPart &part, const std::vector<const whoisServerConfig *> &records);
-    void addBlocks6(Block6Part &part, const std::vector<const whoisServerConfig *> &records);
-    const whoisServerConfig *byIP6(const QByteArray &ip, bool useDefault, bool includeMasks) const;
+    const whoisServerConfig *byIP6(const Q_IPV6ADDR &ip, bool useDefault, bool includeMasks) const;
     void addHandles(const std::vector<const whoisServerConfig *> &records);
 
     QHash<QString, const whoisServerConfig *> exactNames;
@@ -107,10 +118,8 @@ private:
     DomainPart exactDomains;
     DomainPart maskDomains;
 
-    BlockPart exactBlocks;
-    BlockPart maskBlocks;
-    Block6Part exactBlocks6;
-    Block6Part maskBlocks6;
+    BlockFamily<quint32, 32> blocks;
+    BlockFamily<QByteArray, 128> blocks6;
 
     // Handles: exact servers only, first match in list order wins.
     QHash<QString, Hit> handleLiterals;
