@@ -5,53 +5,25 @@
 #include <QTimer>
 
 #include "common/AppSettings.h"
-#include "synopsis/KsvQtDnsLookup.h"
+#include "synopsis/KsvDnsLookup.h"
 #include "synopsis/KsvSynopsisComposer.h"
 #include "synopsis/KsvSynopsisRequest.h"
 #include "synopsis/KsvSynopsisThread.h"
 
-KsvSynopsisBatch::KsvSynopsisBatch(QObject *parent)
-    : QObject(parent), worker(new KsvSynopsisThread(this, &store, this)),
-      dns(new KsvQtDnsLookup(this))
-{
-    worker->start(QThread::InheritPriority);
-}
-
-KsvSynopsisBatch::~KsvSynopsisBatch()
-{
-    // The worker writes the store, so it goes before the store does.
-    delete worker;
-}
-
-void KsvSynopsisBatch::setDnsLookup(KsvDnsLookup *lookup)
-{
-    delete dns;
-    dns = lookup;
-    dns->setParent(this);
-}
-
-void KsvSynopsisBatch::setResolver(std::shared_ptr<KsvHostResolver> resolver)
-{
-    worker->setResolver(std::move(resolver));
-}
-
-void KsvSynopsisBatch::setTimeoutOverride(int milliseconds)
-{
-    worker->setTimeoutOverride(milliseconds);
-}
+KsvSynopsisBatch::KsvSynopsisBatch(QObject *parent) : QObject(parent), KsvSynopsisOwner(this) {}
 
 bool KsvSynopsisBatch::waitForDns(const QString &domain, bool mx, KsvMailServerList &servers,
                                   QList<QHostAddress> &addresses)
 {
     QEventLoop loop;
     bool answered = false;
-    auto mxConnection = connect(dns, &KsvDnsLookup::mailExchangersFound, &loop,
+    auto mxConnection = connect(dnsLookup, &KsvDnsLookup::mailExchangersFound, &loop,
                                 [&](const KsvMailServerList &found) {
                                     servers = found;
                                     answered = true;
                                     loop.quit();
                                 });
-    auto aConnection = connect(dns, &KsvDnsLookup::addressesFound, &loop,
+    auto aConnection = connect(dnsLookup, &KsvDnsLookup::addressesFound, &loop,
                                [&](const QList<QHostAddress> &found) {
                                    addresses = found;
                                    answered = true;
@@ -59,15 +31,15 @@ bool KsvSynopsisBatch::waitForDns(const QString &domain, bool mx, KsvMailServerL
                                });
     QTimer::singleShot(AppSettings::timeout(), &loop, &QEventLoop::quit);
     if (mx)
-        dns->lookupMailExchangers(domain);
+        dnsLookup->lookupMailExchangers(domain);
     else
-        dns->lookupAddresses(domain);
+        dnsLookup->lookupAddresses(domain);
     if (!answered)
         loop.exec();
     disconnect(mxConnection);
     disconnect(aConnection);
     if (!answered)
-        dns->abort();
+        dnsLookup->abort();
     return true;
 }
 

@@ -9,7 +9,6 @@
 
 #include <optional>
 
-#include "synopsis/KsvQtDnsLookup.h"
 #include "synopsis/KsvSynopsisComposer.h"
 #include "synopsis/KsvSynopsisEvent.h"
 #include "synopsis/KsvSynopsisThread.h"
@@ -47,41 +46,17 @@ bool scriptIndex(const ScriptParams &params, int &index)
 } // namespace
 
 KsvSynopsisWidget::KsvSynopsisWidget(QWidget *parent)
-    : QWidget(parent), ui(std::make_unique<Ui::KsvSynopsisWidgetClass>()),
-      dnsLookup(new KsvQtDnsLookup(this))
+    : QWidget(parent), KsvSynopsisOwner(this), ui(std::make_unique<Ui::KsvSynopsisWidgetClass>())
 {
     ui->setupUi(this);
     ui->SynopsisTextBrowser->hide();
     ui->SynopsisProgressMessage->hide();
     ui->SynopsisProgressFrame->hide();
     connect(ui->SynopsisTextBrowser, &FunTextBrowser::ExecScript, this, &KsvSynopsisWidget::ExecScript);
-
-    worker = new KsvSynopsisThread(this, &store, this);
-    worker->start(QThread::InheritPriority);
 }
 
-KsvSynopsisWidget::~KsvSynopsisWidget()
-{
-    // The worker writes the store: it stops and goes first.
-    delete worker;
-}
-
-void KsvSynopsisWidget::setDnsLookup(KsvDnsLookup *lookup)
-{
-    delete dnsLookup;
-    dnsLookup = lookup;
-    dnsLookup->setParent(this);
-}
-
-void KsvSynopsisWidget::setResolver(std::shared_ptr<KsvHostResolver> resolver)
-{
-    worker->setResolver(std::move(resolver));
-}
-
-void KsvSynopsisWidget::setTimeoutOverride(int milliseconds)
-{
-    worker->setTimeoutOverride(milliseconds);
-}
+// The worker stops with KsvSynopsisOwner, before the store goes.
+KsvSynopsisWidget::~KsvSynopsisWidget() = default;
 
 void KsvSynopsisWidget::startSynopsisGeneration(const QString &query)
 {

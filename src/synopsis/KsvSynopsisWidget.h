@@ -5,15 +5,12 @@
 #include <memory>
 
 #include "synopsis/ExecScriptEvent.h"
+#include "synopsis/KsvSynopsisOwner.h"
 #include "synopsis/KsvSynopsisRequest.h"
-#include "synopsis/KsvSynopsisStore.h"
 
 namespace Ui {
 class KsvSynopsisWidgetClass;
 }
-class KsvDnsLookup;
-class KsvHostResolver;
-class KsvSynopsisThread;
 class QPrinter;
 class QTextDocument;
 class QTextTable;
@@ -21,7 +18,7 @@ class QTextTable;
 // The "Synopsis" page of a query window: turns a query into a synopsis run of
 // its own worker, shows the progress, then the framed sections of one analysed
 // record, switching records and addresses through the page's script links.
-class KsvSynopsisWidget : public QWidget
+class KsvSynopsisWidget : public QWidget, public KsvSynopsisOwner
 {
     Q_OBJECT
 
@@ -50,12 +47,6 @@ public:
     Display display() const { return displayState; }
     int currentRecordIndex() const { return currentRecord; }
 
-    // Takes ownership; replaces the lookups of e-mail domains.
-    void setDnsLookup(KsvDnsLookup *lookup);
-    // Replace the worker's resolver and network time-out from the next run on.
-    void setResolver(std::shared_ptr<KsvHostResolver> resolver);
-    void setTimeoutOverride(int milliseconds);
-
 protected:
     bool event(QEvent *e) override;
 
@@ -68,10 +59,7 @@ private:
     bool hasSynopsisOnDisplay() const;
 
     KsvSynopsisRequest request;
-    KsvSynopsisStore store;
     std::unique_ptr<Ui::KsvSynopsisWidgetClass> ui;
-    KsvSynopsisThread *worker = nullptr;
-    KsvDnsLookup *dnsLookup = nullptr;
     int currentRecord = -1;
     Display displayState = Display::Placeholder;
 };
