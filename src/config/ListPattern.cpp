@@ -75,6 +75,9 @@ bool ListPattern::matches(const QString &subject, const QDeadlineTimer &deadline
         const QRegularExpressionMatch m = match(subject);
         return m.isValid() && m.hasMatch();
     }
+    // A caller's earlier pattern used up the time: said once, by that one.
+    if (deadline.hasExpired())
+        return false;
     const WindowedSearch::Result found = WindowedSearch(subject, deadline).next(s->re, 0);
     switch (found.outcome) {
     case WindowedSearch::Outcome::Match:

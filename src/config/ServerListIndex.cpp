@@ -648,8 +648,10 @@ const whoisServerConfig *ServerListIndex::byIP(const QString &address, bool useD
 
 bool ServerListIndex::isNotFound(const QString &answer) const
 {
+    // One deadline for all the patterns: a list of slow ones must not add up.
+    const QDeadlineTimer deadline(ListPattern::searchBudgetMs);
     for (const ListPattern &p : notFoundPatterns)
-        if (p.matches(answer))
+        if (p.matches(answer, deadline))
             return true;
     return false;
 }
