@@ -21,11 +21,11 @@ std::optional<quint16> portOf(const QString &text)
 std::optional<Referral> ReferralScanner::find(const QStringList &lines, const QStringList &patterns,
                                               const QString &self,
                                               const std::function<bool(const Referral &)> &accept,
-                                              Notes *notes)
+                                              PatternGiveUps *giveUps)
 {
-    Notes ignored;
-    Notes &note = notes ? *notes : ignored;
-    note = Notes();
+    PatternGiveUps ignored;
+    PatternGiveUps &note = giveUps ? *giveUps : ignored;
+    note = PatternGiveUps();
     struct Compiled
     {
         QString source;

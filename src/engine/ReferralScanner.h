@@ -6,6 +6,8 @@
 #include <functional>
 #include <optional>
 
+#include "engine/PatternGiveUps.h"
+
 // A referral to a more specific server found in an answer.
 struct Referral
 {
@@ -25,13 +27,6 @@ public:
     static constexpr int scanBudgetMs = 5000;
     static constexpr qsizetype maxLineChars = 4096;
 
-    // What the scan gave up on, for the caller to report.
-    struct Notes
-    {
-        QStringList abandonedPatterns;
-        bool outOfTime = false;
-    };
-
     // Scans the lines from the last to the first, trying the patterns in list
     // order on each (case-sensitive, anywhere in the line). A match naming
     // `self`, or with an empty capture 1, is passed over, and so is one that
@@ -39,5 +34,5 @@ public:
     static std::optional<Referral> find(const QStringList &lines, const QStringList &patterns,
                                         const QString &self,
                                         const std::function<bool(const Referral &)> &accept,
-                                        Notes *notes = nullptr);
+                                        PatternGiveUps *giveUps = nullptr);
 };

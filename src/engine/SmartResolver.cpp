@@ -313,20 +313,24 @@ void SmartResolver::removeTrash(const whoisServerConfig &server, QStringList &li
     if (server.trashMasks.isEmpty())
         return;
     QString text = lines.join(QLatin1Char('\n'));
-    const TrashRemover::Outcome outcome = TrashRemover::remove(server.trashMasks, text);
+    const PatternGiveUps giveUps = TrashRemover::remove(server.trashMasks, text);
     lines = text.split(QLatin1Char('\n'), Qt::KeepEmptyParts);
-    for (const QString &pattern : outcome.abandonedPatterns) {
-        m_worker.emitMarked(whoisThread::MessageKind::Warning,
-                            tr("> <span style=\"%1 color: %2;\">Trash pattern %3 is too costly on "
-                               "this answer; what it would remove is kept</span>"),
-                            pattern);
-    }
-    if (outcome.outOfTime) {
-        m_worker.emitMarked(whoisThread::MessageKind::Warning,
-                            tr("> <span style=\"%1 color: %2;\">Trash removal stopped after %3 "
-                               "seconds; the rest of the answer is kept as it came</span>"),
-                            QString::number(TrashRemover::budgetMs / 1000));
-    }
+    reportGiveUps(giveUps,
+                  tr("> <span style=\"%1 color: %2;\">Trash pattern %3 is too costly on this "
+                     "answer; what it would remove is kept</span>"),
+                  tr("> <span style=\"%1 color: %2;\">Trash removal stopped after %3 seconds; "
+                     "the rest of the answer is kept as it came</span>"),
+                  TrashRemover::budgetMs);
+}
+
+void SmartResolver::reportGiveUps(const PatternGiveUps &giveUps, const QString &abandonedLine,
+                                  const QString &outOfTimeLine, int budgetMs)
+{
+    for (const QString &pattern : giveUps.abandonedPatterns)
+        m_worker.emitMarked(whoisThread::MessageKind::Warning, abandonedLine, pattern);
+    if (giveUps.outOfTime)
+        m_worker.emitMarked(whoisThread::MessageKind::Warning, outOfTimeLine,
+                            QString::number(budgetMs / 1000));
 }
 
 bool SmartResolver::retryShorter()
@@ -354,7 +358,7 @@ const whoisServerConfig *SmartResolver::followReferral(const whoisServerConfig &
 {
     QString alreadyAsked;
     whoisServerConfig target;
-    ReferralScanner::Notes scan;
+    PatternGiveUps scan;
     const std::optional<Referral> referral = ReferralScanner::find(
         lines, named.referralMasks, named.name, [&](const Referral &candidate) {
             whoisServerConfig record;
@@ -391,18 +395,12 @@ const whoisServerConfig *SmartResolver::followReferral(const whoisServerConfig &
             return true;
         },
         &scan);
-    for (const QString &pattern : scan.abandonedPatterns) {
-        m_worker.emitMarked(whoisThread::MessageKind::Warning,
-                            tr("> <span style=\"%1 color: %2;\">Referral pattern %3 is too costly "
-                               "on this answer and was not used for the rest of it</span>"),
-                            pattern);
-    }
-    if (scan.outOfTime) {
-        m_worker.emitMarked(whoisThread::MessageKind::Warning,
-                            tr("> <span style=\"%1 color: %2;\">Referral search stopped after %3 "
-                               "seconds: the referral patterns are too slow on this answer</span>"),
-                            QString::number(ReferralScanner::scanBudgetMs / 1000));
-    }
+    reportGiveUps(scan,
+                  tr("> <span style=\"%1 color: %2;\">Referral pattern %3 is too costly on this "
+                     "answer and was not used for the rest of it</span>"),
+                  tr("> <span style=\"%1 color: %2;\">Referral search stopped after %3 seconds: "
+                     "the referral patterns are too slow on this answer</span>"),
+                  ReferralScanner::scanBudgetMs);
 
     if (!referral) {
         if (!alreadyAsked.isEmpty()) {

@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include "config/whoisServerConfig.h"
+#include "engine/PatternGiveUps.h"
 #include "engine/QueryAdapter.h"
 #include "engine/QueryClassifier.h"
 
@@ -80,6 +81,10 @@ private:
                  QString &errorText, int &errorCode);
     void cleanHttpAnswer(const whoisServerConfig &server, QStringList &lines) const;
     void removeTrash(const whoisServerConfig &server, QStringList &lines);
+    // Logs what a bounded pattern search gave up on: abandonedLine per pattern
+    // (as %3), outOfTimeLine with the budget in seconds (as %3).
+    void reportGiveUps(const PatternGiveUps &giveUps, const QString &abandonedLine,
+                       const QString &outOfTimeLine, int budgetMs);
     // Domains only: the prepared query without one more leading label, at
     // most twice per server and only while the query as sent has two dots.
     bool retryShorter();

@@ -43,9 +43,9 @@ WindowedSearch::Outcome removeMatches(const QRegularExpression &pattern, QString
 
 } // namespace
 
-TrashRemover::Outcome TrashRemover::remove(const QStringList &patterns, QString &text, int budget)
+PatternGiveUps TrashRemover::remove(const QStringList &patterns, QString &text, int budget)
 {
-    Outcome outcome;
+    PatternGiveUps outcome;
     const QDeadlineTimer deadline(budget);
     for (const QString &mask : patterns) {
         const QRegularExpression pattern = CompiledPatterns::search(mask, true);

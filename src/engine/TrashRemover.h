@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "engine/PatternGiveUps.h"
+
 // Removes the server list's trash patterns (terms of use, banners) from an
 // answer. The patterns come from a downloaded list and the answer from a
 // server, so the work is bounded: a pattern the engine gives up on is dropped
@@ -13,11 +15,6 @@ class TrashRemover
 public:
     static constexpr int budgetMs = 5000;
 
-    struct Outcome
-    {
-        QStringList abandonedPatterns; // the engine gave up on these
-        bool outOfTime = false;        // budgetMs ran out; later text was kept
-    };
-
-    static Outcome remove(const QStringList &patterns, QString &text, int budget = budgetMs);
+    // After running out of time, the rest of the text is kept as it is.
+    static PatternGiveUps remove(const QStringList &patterns, QString &text, int budget = budgetMs);
 };

@@ -60,7 +60,7 @@ QString adjustedQuery(const whoisServerConfig &server, const QStringList &lines)
 // have run to its end.
 QString removeTrash(const whoisServerConfig &server, QString text, bool *complete)
 {
-    const TrashRemover::Outcome outcome = TrashRemover::remove(server.trashMasks, text);
+    const PatternGiveUps outcome = TrashRemover::remove(server.trashMasks, text);
     *complete = outcome.abandonedPatterns.isEmpty() && !outcome.outOfTime;
     return text;
 }

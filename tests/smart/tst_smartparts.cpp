@@ -202,7 +202,7 @@ private Q_SLOTS:
         QFETCH(QStringList, patterns);
         QFETCH(QString, text);
         QFETCH(QString, expected);
-        const TrashRemover::Outcome outcome = TrashRemover::remove(patterns, text);
+        const PatternGiveUps outcome = TrashRemover::remove(patterns, text);
         QCOMPARE(text, expected);
         QVERIFY(outcome.abandonedPatterns.isEmpty());
         QVERIFY(!outcome.outOfTime);
