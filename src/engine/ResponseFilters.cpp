@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QUrl>
 
+#include "common/HtmlEntities.h"
 #include "common/WindowedSearch.h"
 #include "config/ListPattern.h"
 #include "engine/InertTextDocument.h"
@@ -81,10 +82,13 @@ void ResponseFilters::preStrip(QStringList &lines, const QRegularExpression &pat
 void ResponseFilters::stripHTML(QStringList &lines, bool simple)
 {
     QString text = lines.join(QLatin1Char('\n'));
-    // Markup too deep to render loses its tags textually instead.
-    if (simple || !canRenderHtml() || !MarkupBudget::fitsRendering(text)) {
-        static const QRegularExpression tag(QStringLiteral("<\\/?[^>]*>"));
+    static const QRegularExpression tag(QStringLiteral("<\\/?[^>]*>"));
+    if (simple) {
         text.remove(tag);
+    } else if (!canRenderHtml() || !MarkupBudget::fitsRendering(text)) {
+        // Without a document (no GUI, or markup too deep to render) the tags
+        // go textually, and the references decode as a document would.
+        text = HtmlEntities::decode(text.remove(tag));
     } else {
         InertTextDocument document;
         document.setHtml(text);

@@ -21,6 +21,7 @@ public:
     static void preStrip(QStringList &lines, const QRegularExpression &pattern);
     // HTML to text: simple removes tags textually, otherwise the markup is
     // rendered to plain text (entities decoded, paragraphs become line feeds);
-    // markup beyond MarkupBudget is stripped textually as well.
+    // without a GUI application, or beyond MarkupBudget, tags are removed
+    // textually and entities decoded.
     static void stripHTML(QStringList &lines, bool simple);
 };

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+#include "common/HtmlEntities.h"
 #include "synopsis/KsvSynopsisStore.h"
 
 namespace {
@@ -74,12 +75,7 @@ QString KsvSynopsisComposer::htmlToText(const QString &html)
     text.replace(lineBreak, QStringLiteral("\n"));
     text.replace(cellEnd, QStringLiteral("\t"));
     text.remove(tag);
-    text.replace(QLatin1String("&nbsp;"), QLatin1String(" "));
-    text.replace(QLatin1String("&lt;"), QLatin1String("<"));
-    text.replace(QLatin1String("&gt;"), QLatin1String(">"));
-    text.replace(QLatin1String("&quot;"), QLatin1String("\""));
-    text.replace(QLatin1String("&#39;"), QLatin1String("'"));
-    text.replace(QLatin1String("&amp;"), QLatin1String("&"));
+    text = HtmlEntities::decode(text);
 
     // Values keep the blanks the routing service sent; text needs none of them.
     QStringList lines;

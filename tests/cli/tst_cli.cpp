@@ -10,6 +10,7 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 
+#include "FakeHttpServer.h"
 #include "FakeWhoisServer.h"
 #include "LogPlainText.h"
 #include "ServerListBuilder.h"
@@ -120,6 +121,24 @@ private Q_SLOTS:
         QCOMPARE(run.out, QByteArray("[127.0.0.2]\nDomain: x.test\nWhois: 127.0.0.3\n\n"
                                      "[127.0.0.3]\nRegistrant: someone\n\n"));
         QCOMPARE(run.err, QByteArray());
+    }
+
+    // Without a GUI the page of a web gateway becomes text without a
+    // document: tags go, and character references decode as one would.
+    void gatewayPageAsText()
+    {
+        Network net;
+        FakeHttpServer gateway(loopback(4));
+        gateway.setDefaultReply(FakeHttpReply::ok(
+            "<html><body><p>Tom &amp; Jerry&nbsp;&#x41;&#66; &lt;b&gt; &amp;lt; &bogus; &#0;</p></body></html>\n"));
+        net.list.exact(gateway.host(), gateway.port(), QStringLiteral("httpget"))
+            .attribute(QStringLiteral("stripHtml"), QStringLiteral("true"))
+            .domains({QStringLiteral("\\.web")})
+            .text(QStringLiteral("path"), QStringLiteral("/w"))
+            .text(QStringLiteral("domquery"), QStringLiteral("q=%1"));
+        const Run run = net.run({QStringLiteral("-c"), net.listFile(), QStringLiteral("x.web")});
+        QCOMPARE(run.status, 0);
+        QVERIFY2(run.out.contains("Tom & Jerry AB <b> &lt; &bogus; &#0;"), run.out.constData());
     }
 
     void verboseLogOnStandardError()
