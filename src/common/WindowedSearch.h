@@ -34,6 +34,7 @@ public:
     // The first match at or after from. A text that is not valid UTF-16
     // matches nothing.
     Result next(const QRegularExpression &pattern, qsizetype from) const;
+    bool hasExpired() const { return m_deadline.hasExpired(); }
 
 private:
     const QString &m_text;

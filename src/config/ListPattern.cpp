@@ -66,7 +66,7 @@ void ListPattern::reportAbandoned(const State *s) const
                    .arg(QLatin1String(s->what), s->source);
 }
 
-bool ListPattern::matches(const QString &subject, const QDeadlineTimer &deadline) const
+bool ListPattern::matches(const QString &subject) const
 {
     const State *s = ready();
     if (!s)
@@ -75,10 +75,16 @@ bool ListPattern::matches(const QString &subject, const QDeadlineTimer &deadline
         const QRegularExpressionMatch m = match(subject);
         return m.isValid() && m.hasMatch();
     }
+    return foundIn(WindowedSearch(subject, QDeadlineTimer(searchBudgetMs)));
+}
+
+bool ListPattern::foundIn(const WindowedSearch &search) const
+{
+    const State *s = ready();
     // A caller's earlier pattern used up the time: said once, by that one.
-    if (deadline.hasExpired())
+    if (!s || search.hasExpired())
         return false;
-    const WindowedSearch::Result found = WindowedSearch(subject, deadline).next(s->re, 0);
+    const WindowedSearch::Result found = search.next(s->re, 0);
     switch (found.outcome) {
     case WindowedSearch::Outcome::Match:
         return true;

@@ -1,12 +1,13 @@
 #pragma once
 
-#include <QDeadlineTimer>
 #include <QRegularExpression>
 #include <QString>
 
 #include <atomic>
 #include <memory>
 #include <mutex>
+
+class WindowedSearch;
 
 // One regular expression of the server list, compiled once, on first use (a
 // list holds many patterns that a session never needs, and compiling costs
@@ -25,7 +26,7 @@ public:
     // milliseconds at every position of an answer; real patterns, even lazy
     // ones over a 20 KB notice, stay far below this.
     static constexpr int searchMatchLimit = 50000;
-    // A search gives up (no match) at a deadline, by default this far away.
+    // A search of one answer gives up (no match) after this long.
     static constexpr int searchBudgetMs = 5000;
 
     // pattern with searchMatchLimit set in front of it.
@@ -39,10 +40,11 @@ public:
     bool isUsable() const;
     // Whether subject matches (whole or anywhere, by mode). A subject that is
     // not valid UTF-16 matches nothing. A search goes a window at a time (see
-    // WindowedSearch) until the deadline, which callers trying several
-    // patterns on one answer can share.
-    bool matches(const QString &subject,
-                 const QDeadlineTimer &deadline = QDeadlineTimer(searchBudgetMs)) const;
+    // WindowedSearch) for at most searchBudgetMs.
+    bool matches(const QString &subject) const;
+    // The same for the search's text; callers trying several patterns on one
+    // answer share the search, its deadline and its check of the text.
+    bool foundIn(const WindowedSearch &search) const;
     // The same, with the match itself for callers that read captures; a match
     // without a hit when the pattern is unusable, an invalid one when the
     // engine gave up.

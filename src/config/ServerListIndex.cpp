@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "common/WindowedSearch.h"
 #include "config/whoisServerConfig.h"
 
 namespace {
@@ -648,10 +649,10 @@ const whoisServerConfig *ServerListIndex::byIP(const QString &address, bool useD
 
 bool ServerListIndex::isNotFound(const QString &answer) const
 {
-    // One deadline for all the patterns: a list of slow ones must not add up.
-    const QDeadlineTimer deadline(ListPattern::searchBudgetMs);
+    // One search for all the patterns: a list of slow ones must not add up.
+    const WindowedSearch search(answer, QDeadlineTimer(ListPattern::searchBudgetMs));
     for (const ListPattern &p : notFoundPatterns)
-        if (p.matches(answer, deadline))
+        if (p.foundIn(search))
             return true;
     return false;
 }
