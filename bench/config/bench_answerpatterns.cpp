@@ -2,15 +2,12 @@
 // with every pattern of the shipped list, and the removal of one registry's
 // legal notices. Both search long answers a window at a time under a
 // deadline; this shows what that costs on ordinary answers.
-#include <QCoreApplication>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <cstdio>
 
-#include "config/ServerListLocation.h"
 #include "config/orvalisConfig.h"
 #include "engine/TrashRemover.h"
+#include "support/BenchServerLists.h"
 #include "support/BenchTiming.h"
 
 namespace {
@@ -37,12 +34,7 @@ QString answerOf(qsizetype bytes)
 
 int main(int argc, char **argv)
 {
-    QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("KestovaPro-bench"));
-    QTemporaryDir dir;
-    ServerListLocation::overridePaths(dir.filePath(QStringLiteral("user.xml")), QString(),
-                                      dir.filePath(QStringLiteral("none.xml")));
+    const BenchServerLists lists(argc, argv);
 
     orvalisConfig config;
     config.initializeFrom(QStringLiteral(KESTOVA_SOURCE_DIR "/data/serverslist.xml"));

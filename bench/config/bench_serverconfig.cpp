@@ -1,15 +1,13 @@
 // Loading a 1,500-server list and the per-call cost of the lookups on it.
-#include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QStandardPaths>
-#include <QTemporaryDir>
+#include <QFile>
 #include <QTextStream>
 
 #include <cstdio>
 
 #include "config/ServerListGenerator.h"
-#include "config/ServerListLocation.h"
 #include "config/orvalisConfig.h"
+#include "support/BenchServerLists.h"
 
 namespace {
 
@@ -32,16 +30,10 @@ double perCallMicroseconds(const QStringList &queries, F lookup)
 
 int main(int argc, char **argv)
 {
-    QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("KestovaPro-bench"));
-    QTemporaryDir dir;
-    // Keep the start-up provisioning away from any real list.
-    ServerListLocation::overridePaths(dir.filePath(QStringLiteral("user.xml")), QString(),
-                                      dir.filePath(QStringLiteral("none.xml")));
+    const BenchServerLists lists(argc, argv);
 
     ServerListGenerator gen(1500);
-    const QString path = dir.filePath(QStringLiteral("serverslist.xml"));
+    const QString path = lists.filePath(QStringLiteral("serverslist.xml"));
     {
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly))
