@@ -5,43 +5,35 @@
 
 std::optional<QColor> PreferenceChoosers::chooseColor(QWidget *parent, const QColor &initial)
 {
-    if (colorHandler())
-        return colorHandler()(parent, initial);
-    const QColor chosen = QColorDialog::getColor(initial, parent);
-    if (!chosen.isValid())
-        return std::nullopt;
-    return chosen;
+    return colorSeam.ask(
+        [](QWidget *p, const QColor &start) -> std::optional<QColor> {
+            const QColor chosen = QColorDialog::getColor(start, p);
+            if (!chosen.isValid())
+                return std::nullopt;
+            return chosen;
+        },
+        parent, initial);
 }
 
 std::optional<QFont> PreferenceChoosers::chooseFont(QWidget *parent, const QFont &initial)
 {
-    if (fontHandler())
-        return fontHandler()(parent, initial);
-    bool accepted = false;
-    const QFont chosen = QFontDialog::getFont(&accepted, initial, parent);
-    if (!accepted)
-        return std::nullopt;
-    return chosen;
+    return fontSeam.ask(
+        [](QWidget *p, const QFont &start) -> std::optional<QFont> {
+            bool accepted = false;
+            const QFont chosen = QFontDialog::getFont(&accepted, start, p);
+            if (!accepted)
+                return std::nullopt;
+            return chosen;
+        },
+        parent, initial);
 }
 
 void PreferenceChoosers::setColorHandler(ColorHandler handler)
 {
-    colorHandler() = std::move(handler);
+    colorSeam.answerWith(std::move(handler));
 }
 
 void PreferenceChoosers::setFontHandler(FontHandler handler)
 {
-    fontHandler() = std::move(handler);
-}
-
-PreferenceChoosers::ColorHandler &PreferenceChoosers::colorHandler()
-{
-    static ColorHandler handler;
-    return handler;
-}
-
-PreferenceChoosers::FontHandler &PreferenceChoosers::fontHandler()
-{
-    static FontHandler handler;
-    return handler;
+    fontSeam.answerWith(std::move(handler));
 }

@@ -3,8 +3,9 @@
 #include <QColor>
 #include <QFont>
 
-#include <functional>
 #include <optional>
+
+#include "common/DialogSeam.h"
 
 class QWidget;
 
@@ -14,8 +15,10 @@ class QWidget;
 class PreferenceChoosers
 {
 public:
-    using ColorHandler = std::function<std::optional<QColor>(QWidget *parent, const QColor &initial)>;
-    using FontHandler = std::function<std::optional<QFont>(QWidget *parent, const QFont &initial)>;
+    using ColorSeam = DialogSeam<std::optional<QColor>(QWidget *parent, const QColor &initial)>;
+    using FontSeam = DialogSeam<std::optional<QFont>(QWidget *parent, const QFont &initial)>;
+    using ColorHandler = ColorSeam::Answer;
+    using FontHandler = FontSeam::Answer;
 
     static std::optional<QColor> chooseColor(QWidget *parent, const QColor &initial);
     static std::optional<QFont> chooseFont(QWidget *parent, const QFont &initial);
@@ -24,6 +27,6 @@ public:
     static void setFontHandler(FontHandler handler);
 
 private:
-    static ColorHandler &colorHandler();
-    static FontHandler &fontHandler();
+    static inline ColorSeam colorSeam;
+    static inline FontSeam fontSeam;
 };

@@ -7,37 +7,29 @@
 QString ExportDialogs::getSaveFileName(QWidget *parent, const QString &caption,
                                        const QString &suggestedPath, const QString &filter)
 {
-    if (saveHandler())
-        return saveHandler()(parent, caption, suggestedPath, filter);
-    return QFileDialog::getSaveFileName(parent, caption, suggestedPath, filter);
+    return saveSeam.ask(
+        [](QWidget *p, const QString &c, const QString &path, const QString &f) {
+            return QFileDialog::getSaveFileName(p, c, path, f);
+        },
+        parent, caption, suggestedPath, filter);
 }
 
 bool ExportDialogs::acceptPrint(QWidget *parent, QPrinter *printer)
 {
-    if (printHandler())
-        return printHandler()(parent, printer);
-    QPrintDialog dialog(printer, parent);
-    return dialog.exec() == QDialog::Accepted;
+    return printSeam.ask(
+        [](QWidget *p, QPrinter *target) {
+            QPrintDialog dialog(target, p);
+            return dialog.exec() == QDialog::Accepted;
+        },
+        parent, printer);
 }
 
 void ExportDialogs::setSaveFileNameHandler(SaveFileNameHandler handler)
 {
-    saveHandler() = std::move(handler);
+    saveSeam.answerWith(std::move(handler));
 }
 
 void ExportDialogs::setPrintHandler(PrintHandler handler)
 {
-    printHandler() = std::move(handler);
-}
-
-ExportDialogs::SaveFileNameHandler &ExportDialogs::saveHandler()
-{
-    static SaveFileNameHandler handler;
-    return handler;
-}
-
-ExportDialogs::PrintHandler &ExportDialogs::printHandler()
-{
-    static PrintHandler handler;
-    return handler;
+    printSeam.answerWith(std::move(handler));
 }

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include <functional>
+#include "common/DialogSeam.h"
 
 class QPrinter;
 class QWidget;
@@ -13,10 +13,11 @@ class QWidget;
 class ExportDialogs
 {
 public:
-    using SaveFileNameHandler = std::function<QString(QWidget *parent, const QString &caption,
-                                                      const QString &suggestedPath,
-                                                      const QString &filter)>;
-    using PrintHandler = std::function<bool(QWidget *parent, QPrinter *printer)>;
+    using SaveFileNameSeam = DialogSeam<QString(QWidget *parent, const QString &caption,
+                                                const QString &suggestedPath, const QString &filter)>;
+    using PrintSeam = DialogSeam<bool(QWidget *parent, QPrinter *printer)>;
+    using SaveFileNameHandler = SaveFileNameSeam::Answer;
+    using PrintHandler = PrintSeam::Answer;
 
     // Returns the chosen file name, or an empty string when cancelled.
     static QString getSaveFileName(QWidget *parent, const QString &caption,
@@ -28,6 +29,6 @@ public:
     static void setPrintHandler(PrintHandler handler);
 
 private:
-    static SaveFileNameHandler &saveHandler();
-    static PrintHandler &printHandler();
+    static inline SaveFileNameSeam saveSeam;
+    static inline PrintSeam printSeam;
 };
