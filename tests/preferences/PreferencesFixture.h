@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFont>
 #include <QList>
+#include <QObject>
 #include <QSettings>
 #include <QString>
 #include <QTemporaryDir>
@@ -13,6 +14,16 @@
 #include "common/AppSettings.h"
 #include "config/ServerListLocation.h"
 #include "preferences/PreferenceChoosers.h"
+
+// The dialog's child of that class and name; the test stops when it is missing.
+template <typename W>
+W *child(QObject &parent, const char *name)
+{
+    W *widget = parent.findChild<W *>(QLatin1String(name));
+    if (!widget)
+        qFatal("no child %s", name);
+    return widget;
+}
 
 // A server list of the test's own at the place the configuration reads it,
 // an empty settings store, and colour and font dialogs answered from queues.

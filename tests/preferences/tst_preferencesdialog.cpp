@@ -53,15 +53,6 @@ const Row rows[] = {
      AppSettings::KeyCount, AppSettings::ErrMsgFont},
 };
 
-template <typename W>
-W *child(QObject &parent, const char *name)
-{
-    W *widget = parent.findChild<W *>(QLatin1String(name));
-    if (!widget)
-        qFatal("no child %s", name);
-    return widget;
-}
-
 QColor swatchColour(QToolButton *button, int x = 5, int y = 4)
 {
     return QColor(button->icon().pixmap(QSize(24, 8)).toImage().pixel(x, y));

@@ -19,15 +19,6 @@
 
 namespace {
 
-template <typename W>
-W *child(QObject &parent, const char *name)
-{
-    W *widget = parent.findChild<W *>(QLatin1String(name));
-    if (!widget)
-        qFatal("no child %s", name);
-    return widget;
-}
-
 QComboBox *fallbackChooser(whoisPreferencesDialog &dialog)
 {
     return child<QComboBox>(dialog, "fallbackComboBox");
