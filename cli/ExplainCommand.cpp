@@ -4,9 +4,10 @@
 #include "ExitStatus.h"
 #include "ServerListChoice.h"
 #include "config/orvalisConfig.h"
+#include "engine/GatewayEndpoint.h"
 #include "engine/RdapResolution.h"
+#include "engine/ResponseFilters.h"
 #include "engine/SmartResolver.h"
-#include "engine/whoisThread.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ int ExplainCommand::run(const CliOptions &options)
     if (!host.isEmpty()) {
         // A named server gets the reduced query as it is, untrimmed.
         Console::out(serverLine(host, port) + QStringLiteral("query: %1\n")
-                                                  .arg(whoisThread::stripUrl(options.query)));
+                                                  .arg(ResponseFilters::stripUrl(options.query)));
         return ExitStatus::Answered;
     }
 
@@ -50,12 +51,19 @@ int ExplainCommand::run(const CliOptions &options)
         Console::err(tr("kestova-whois: no server answers for %1\n").arg(options.query));
         return ExitStatus::NoAnswer;
     }
-    QString text = serverLine(first.server->name, first.server->port)
+    const whoisServerConfig &server = *first.server;
+    const bool gateway =
+        server.type == whoisServerConfig::HttpGet || server.type == whoisServerConfig::HttpPost;
+    // A gateway is asked where its endpoint says, which may be another host
+    // and port than the record's.
+    const GatewayEndpoint endpoint = GatewayEndpoint::of(server);
+    QString text = (gateway ? serverLine(endpoint.host, endpoint.port)
+                            : serverLine(server.name, server.port))
         + QStringLiteral("query: %1\n").arg(first.query.text);
-    if (first.server->type == whoisServerConfig::HttpGet)
-        text += QStringLiteral("target: %1?%2\n").arg(first.server->path, first.query.wire);
-    else if (first.server->type == whoisServerConfig::HttpPost)
-        text += QStringLiteral("body: %1\n").arg(first.query.wire);
+    if (server.type == whoisServerConfig::HttpGet)
+        text += QStringLiteral("target: %1?%2\n").arg(endpoint.path, first.query.wire);
+    else if (server.type == whoisServerConfig::HttpPost)
+        text += QStringLiteral("target: %1\nbody: %2\n").arg(endpoint.path, first.query.wire);
     else if (first.server->type == whoisServerConfig::Rdap) {
         if (const auto rdap = RdapResolution::queryFor(first.classified, first.classified.query, true)) {
             text += QStringLiteral("url: %1\n")

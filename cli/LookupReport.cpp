@@ -10,16 +10,16 @@
 
 namespace {
 
-QString withoutCarriageReturn(const QString &line)
+QString withoutCarriageReturn(QStringView line)
 {
-    return line.endsWith(QLatin1Char('\r')) ? line.chopped(1) : line;
+    return (line.endsWith(QLatin1Char('\r')) ? line.chopped(1) : line).toString();
 }
 
 } // namespace
 
-void LookupReport::addChunk(const QString &server, const QStringList &lines)
+void LookupReport::addChunk(const QString &server, const QString &text)
 {
-    m_chunks << Chunk{server, lines};
+    m_chunks << Chunk{server, text};
 }
 
 void LookupReport::setFailure(int code, const QString &text)
@@ -36,12 +36,12 @@ int LookupReport::exitStatus() const
     return m_chunks.isEmpty() ? ExitStatus::NoAnswer : ExitStatus::Answered;
 }
 
-QByteArray LookupReport::chunkText(const QString &server, const QStringList &lines)
+QByteArray LookupReport::chunkText(const QString &server, const QString &text)
 {
-    QString text = QLatin1Char('[') + server + QStringLiteral("]\n");
-    for (const QString &line : lines)
-        text += withoutCarriageReturn(line) + QLatin1Char('\n');
-    return text.toUtf8();
+    QString shown = QLatin1Char('[') + server + QStringLiteral("]\n");
+    for (const QStringView line : QStringView(text).split(QLatin1Char('\n')))
+        shown += withoutCarriageReturn(line) + QLatin1Char('\n');
+    return shown.toUtf8();
 }
 
 QByteArray LookupReport::rawText(const QString &raw)
@@ -57,7 +57,7 @@ QByteArray LookupReport::json(const QString &query, bool withRaw) const
     QJsonArray chunks;
     for (const Chunk &chunk : m_chunks) {
         QJsonArray lines;
-        for (const QString &line : chunk.lines)
+        for (const QStringView line : QStringView(chunk.text).split(QLatin1Char('\n')))
             lines.append(withoutCarriageReturn(line));
         chunks.append(QJsonObject{{QStringLiteral("server"), chunk.server},
                                   {QStringLiteral("lines"), lines}});

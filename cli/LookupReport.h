@@ -10,7 +10,7 @@ class LookupReport
 {
 public:
     void addLogLine(const QString &plainText) { m_log << plainText; }
-    void addChunk(const QString &server, const QStringList &lines);
+    void addChunk(const QString &server, const QString &text);
     void addRaw(const QString &raw) { m_raw << raw; }
     void setFailure(int code, const QString &text);
     void setSynopsis(const QString &text) { m_synopsis = text; }
@@ -18,7 +18,7 @@ public:
     int exitStatus() const;
 
     // "[NAME]", then the lines without their trailing carriage returns.
-    static QByteArray chunkText(const QString &server, const QStringList &lines);
+    static QByteArray chunkText(const QString &server, const QString &text);
     // The answer exactly as received, ending with a line feed.
     static QByteArray rawText(const QString &raw);
     // One JSON object: query, chunks, log, result (the exit status), and the
@@ -29,7 +29,7 @@ private:
     struct Chunk
     {
         QString server;
-        QStringList lines;
+        QString text;
     };
     QList<Chunk> m_chunks;
     QStringList m_raw;

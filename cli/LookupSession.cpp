@@ -1,35 +1,26 @@
 #include "LookupSession.h"
 
 #include "Console.h"
-#include "LogPlainText.h"
 #include "ServerListChoice.h"
-#include "config/orvalisConfig.h"
+#include "engine/LogEventText.h"
+#include "engine/Resolution.h"
 #include "synopsis/KsvSynopsisBatch.h"
 
-LookupSession::LookupSession(const CliOptions &options, QObject *parent)
-    : QObject(parent)
-    , m_options(options)
-    , m_separators(whoisThread::separatorFragments())
+LookupSession::LookupSession(const CliOptions &options)
+    : m_options(options)
 {
-    connect(&m_worker, &whoisThread::message, this, &LookupSession::onMessage);
-    connect(&m_worker, &whoisThread::answerChunk, this, &LookupSession::onAnswer);
-    connect(&m_worker, &whoisThread::rawChunk, this, &LookupSession::onRaw);
-    connect(&m_worker, &whoisThread::error, this, &LookupSession::onError);
-    connect(&m_worker, &whoisThread::finished, this, &LookupSession::onFinished);
 }
 
 bool LookupSession::prepare(QString *error)
 {
-    // The worker thread has not started yet: its configuration is ours to set.
-    if (!m_options.configFile.isEmpty()
-        && !ServerListChoice::load(m_worker.workerConfiguration(), m_options.configFile, error))
+    if (m_options.configFile.isEmpty())
+        m_config.initialize();
+    else if (!ServerListChoice::load(m_config, m_options.configFile, error))
         return false;
-    if (m_options.timeoutMs > 0)
-        m_worker.setTimeoutOverride(m_options.timeoutMs);
     // As in the window: an exclusive fallback server takes every request
     // that names no server.
     if (m_options.serverHost.isEmpty() && orvalisConfig::isFallbackExcusive()) {
-        if (const whoisServerConfig *fallback = m_worker.workerConfiguration().getSuperServer()) {
+        if (const whoisServerConfig *fallback = m_config.getSuperServer()) {
             m_options.serverHost = fallback->name;
             m_options.serverPort = quint16(fallback->port);
         }
@@ -37,47 +28,17 @@ bool LookupSession::prepare(QString *error)
     return true;
 }
 
-void LookupSession::start()
+int LookupSession::run()
 {
-    if (m_options.serverHost.isEmpty())
-        m_worker.whoisQuery(QString(), 0, m_options.query);
-    else
-        m_worker.whoisQuery(m_options.serverHost, m_options.serverPort, m_options.query);
-}
-
-void LookupSession::onMessage(const QString &html)
-{
-    if (m_separators.contains(html))
-        return;
-    const QString line = LogPlainText::fromHtml(html);
-    m_report.addLogLine(line);
-    if (m_options.verbose)
-        Console::err(line + QLatin1Char('\n'));
-}
-
-void LookupSession::onAnswer(const QString &server, const QStringList &lines)
-{
-    m_report.addChunk(server, lines);
-    if (!m_options.json && !m_options.raw)
-        Console::out(LookupReport::chunkText(server, lines));
-}
-
-void LookupSession::onRaw(const QString &raw)
-{
-    m_report.addRaw(raw);
-    if (!m_options.json && m_options.raw)
-        Console::out(LookupReport::rawText(raw));
-}
-
-void LookupSession::onError(int code, const QString &text)
-{
-    m_report.setFailure(code, text);
-    if (!m_options.verbose && !m_options.json)
-        Console::err(tr("kestova-whois: %1\n").arg(text));
-}
-
-void LookupSession::onFinished()
-{
+    const ResolutionOptions options = ResolutionOptions::fromSettings(m_config, m_options.timeoutMs);
+    const quint16 port = m_options.serverHost.isEmpty() ? 0 : m_options.serverPort;
+    const ResolutionOutcome outcome =
+        Resolution(m_config, options, *this).run(m_options.query, m_options.serverHost, port);
+    if (outcome.failed()) {
+        m_report.setFailure(outcome.errorCode, outcome.errorText);
+        if (!m_options.verbose && !m_options.json)
+            Console::err(tr("kestova-whois: %1\n").arg(outcome.errorText));
+    }
     if (m_options.synopsis) {
         const QString synopsis = synopsisText();
         m_report.setSynopsis(synopsis);
@@ -86,7 +47,31 @@ void LookupSession::onFinished()
     }
     if (m_options.json)
         Console::out(m_report.json(m_options.query, m_options.raw));
-    Q_EMIT done(m_report.exitStatus());
+    return m_report.exitStatus();
+}
+
+void LookupSession::log(const LogEvent &event)
+{
+    const QString line = LogEventText::plain(event);
+    m_report.addLogLine(line);
+    if (m_options.verbose)
+        Console::err(line + QLatin1Char('\n'));
+}
+
+void LookupSession::chunk(const AnswerChunk &chunk)
+{
+    if (!chunk.shown)
+        return;
+    m_report.addChunk(chunk.server, chunk.text);
+    if (!m_options.json && !m_options.raw)
+        Console::out(LookupReport::chunkText(chunk.server, chunk.text));
+}
+
+void LookupSession::exchange(const RawExchange &exchange)
+{
+    m_report.addRaw(exchange.text);
+    if (!m_options.json && m_options.raw)
+        Console::out(LookupReport::rawText(exchange.text));
 }
 
 QString LookupSession::synopsisText() const

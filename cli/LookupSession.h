@@ -1,43 +1,38 @@
 #pragma once
 
-#include <QObject>
+#include <QCoreApplication>
 #include <QString>
-#include <QStringList>
 
 #include "CommandLine.h"
 #include "LookupReport.h"
-#include "engine/whoisThread.h"
+#include "config/orvalisConfig.h"
+#include "engine/ResolutionSink.h"
 
-// One lookup on a query worker of its own, reported on the console as it
+// One lookup, run on the calling thread and reported on the console as it
 // goes: chunks (or raw answers) on standard output, log lines on standard
 // error with --verbose, or one JSON object at the end.
-class LookupSession : public QObject
+class LookupSession : private ResolutionSink
 {
-    Q_OBJECT
+    Q_DECLARE_TR_FUNCTIONS(LookupSession)
 public:
-    explicit LookupSession(const CliOptions &options, QObject *parent = nullptr);
+    explicit LookupSession(const CliOptions &options);
 
-    // Applies the options to the worker; false with error set when the
-    // server list asked for cannot be used.
+    // Loads the server list; false with error set when the list asked for
+    // cannot be used.
     bool prepare(QString *error);
-    // Hands the request to the worker; done() follows.
-    void start();
-
-Q_SIGNALS:
-    void done(int exitStatus);
+    // Runs the lookup and returns the exit status.
+    int run();
 
 private:
-    void onMessage(const QString &html);
-    void onAnswer(const QString &server, const QStringList &lines);
-    void onRaw(const QString &raw);
-    void onError(int code, const QString &text);
-    void onFinished();
+    void log(const LogEvent &event) override;
+    void exchange(const RawExchange &exchange) override;
+    void chunk(const AnswerChunk &chunk) override;
+
     // Builds the synopsis of the query with the same worker and composition
     // as the window's view.
     QString synopsisText() const;
 
     CliOptions m_options;
     LookupReport m_report;
-    QStringList m_separators;
-    whoisThread m_worker;
+    orvalisConfig m_config;
 };

@@ -1,5 +1,4 @@
 #include <QCoreApplication>
-#include <QTimer>
 
 #include "CommandLine.h"
 #include "Console.h"
@@ -45,8 +44,5 @@ int main(int argc, char **argv)
         Console::err(QStringLiteral("kestova-whois: %1\n").arg(error));
         return ExitStatus::Usage;
     }
-    QObject::connect(&session, &LookupSession::done, &app, &QCoreApplication::exit,
-                     Qt::QueuedConnection);
-    QTimer::singleShot(0, &session, &LookupSession::start);
-    return app.exec();
+    return session.run();
 }

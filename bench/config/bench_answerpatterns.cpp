@@ -48,9 +48,8 @@ int main(int argc, char **argv)
     for (const qsizetype bytes : {qsizetype(4) << 10, qsizetype(64) << 10, qsizetype(1) << 20,
                                   qsizetype(4) << 20}) {
         const QString answer = answerOf(bytes);
-        const QStringList lines = answer.split(QLatin1Char('\n'));
         bool notFound = true;
-        const double noMatchMs = bestOf(5, [&] { notFound = config.isNotFoundAnswer(lines); });
+        const double noMatchMs = bestOf(5, [&] { notFound = config.isNotFoundAnswer(answer); });
         qsizetype kept = 0;
         const double trashMs = bestOf(5, [&] {
             QString text = answer;

@@ -84,7 +84,7 @@ int main(int argc, char **argv)
             QElapsedTimer total;
             total.start();
             const double cpuStart = cpuMs();
-            form.whoisAnswerChunk(QStringLiteral("whois.example.net:43"), lines);
+            form.whoisAnswerChunk(QStringLiteral("whois.example.net:43"), text);
             const double c = total.nsecsElapsed() / 1e6;
             double turnMax = c;
             while (form.isRenderingAnswer()) {

@@ -2,7 +2,7 @@
 // two-step referral, and a three-label domain retried down to its registered
 // name. Prints the median time per resolution and the median time spent
 // outside the network exchanges (classification, lookups, answer cleaning,
-// referral scans, log lines and signals).
+// referral scans and the log lines in the window's form).
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -15,8 +15,10 @@
 
 #include "FakeWhoisServer.h"
 #include "ServerListBuilder.h"
-#include "engine/SmartResolver.h"
-#include "engine/whoisThread.h"
+#include "config/orvalisConfig.h"
+#include "engine/LogEventText.h"
+#include "engine/Resolution.h"
+#include "engine/ResolutionSink.h"
 
 namespace {
 
@@ -30,19 +32,17 @@ double median(std::vector<qint64> values)
     return n % 2 ? double(values[n / 2]) : (values[n / 2 - 1] + values[n / 2]) / 2.0;
 }
 
-// Receives the worker's signals queued, as the window does.
-class Window : public QObject
+// Turns the events into the window's log lines, as the window's worker does.
+class WindowLikeSink : public ResolutionSink
 {
 public:
-    explicit Window(whoisThread *worker)
-    {
-        connect(worker, &whoisThread::message, this, [this](const QString &) { ++received; },
-                Qt::QueuedConnection);
-        connect(worker, &whoisThread::answerChunk, this,
-                [this](const QString &, const QStringList &) { ++received; }, Qt::QueuedConnection);
-        connect(worker, &whoisThread::rawChunk, this, [this](const QString &) { ++received; },
-                Qt::QueuedConnection);
-    }
+    WindowLikeSink() { marker.reload(); }
+    void log(const LogEvent &event) override { lines += LogEventText::html(event, marker).size(); }
+    void exchange(const RawExchange &) override { ++received; }
+    void chunk(const AnswerChunk &) override { ++received; }
+
+    LogLineMarker marker;
+    qint64 lines = 0;
     qint64 received = 0;
 };
 
@@ -53,30 +53,29 @@ struct Figures
     int exchanges = 0;
 };
 
-Figures measure(whoisThread &worker, const QString &query)
+Figures measure(const orvalisConfig &config, const QString &query)
 {
     std::vector<qint64> totals;
     std::vector<qint64> outside;
     int exchanges = 0;
+    const ResolutionOptions options;
     for (int i = 0; i < warmUp + rounds; ++i) {
-        QString errorText;
-        int errorCode = 0;
-        SmartResolver resolver(worker);
+        WindowLikeSink sink;
+        Resolution resolution(config, options, sink);
         QElapsedTimer clock;
         clock.start();
-        const int result = resolver.resolve(query, errorText, errorCode);
+        const ResolutionOutcome outcome = resolution.run(query);
         const qint64 total = clock.nsecsElapsed();
-        if (result != 0) {
-            std::fprintf(stderr, "resolution of %s failed: %s\n", qPrintable(query), qPrintable(errorText));
+        if (outcome.kind != ResolutionOutcome::Kind::Answered) {
+            std::fprintf(stderr, "resolution of %s failed: %s\n", qPrintable(query),
+                         qPrintable(outcome.errorText));
             std::exit(1);
         }
-        // Deliver the queued signals outside the measured time.
-        QCoreApplication::processEvents();
         if (i < warmUp)
             continue;
         totals.push_back(total);
-        outside.push_back(total - resolver.stats().networkNs);
-        exchanges = resolver.stats().exchanges;
+        outside.push_back(total - resolution.stats().networkNs);
+        exchanges = resolution.stats().exchanges;
     }
     return {median(totals), median(outside), exchanges};
 }
@@ -119,10 +118,8 @@ int main(int argc, char **argv)
     if (!list.writeTo(path))
         return 1;
 
-    whoisThread worker;
-    worker.workerConfiguration().clearConfig();
-    worker.workerConfiguration().initializeFrom(path);
-    Window window(&worker);
+    orvalisConfig config;
+    config.initializeFrom(path);
 
     struct Case
     {
@@ -134,7 +131,7 @@ int main(int argc, char **argv)
 
     std::printf("%-28s %10s %14s %16s\n", "resolution", "exchanges", "median (ms)", "outside (ms)");
     for (const Case &c : cases) {
-        const Figures f = measure(worker, QString::fromLatin1(c.query));
+        const Figures f = measure(config, QString::fromLatin1(c.query));
         std::printf("%-28s %10d %14.3f %16.3f\n", c.name, f.exchanges, f.total / 1e6, f.outside / 1e6);
     }
     return 0;

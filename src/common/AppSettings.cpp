@@ -1,11 +1,11 @@
 #include "common/AppSettings.h"
 
 #include <QCoreApplication>
-#include <QFont>
-#include <QGuiApplication>
 #include <QPoint>
 #include <QSettings>
 #include <QSize>
+
+#include <atomic>
 
 namespace {
 
@@ -54,17 +54,19 @@ const KeySpec &spec(AppSettings::Key key)
     return keyTable[key];
 }
 
-quint32 argb(int r, int g, int b)
+constexpr quint32 argb(quint32 r, quint32 g, quint32 b)
 {
-    return QColor(r, g, b).rgba();
+    return 0xFF000000u | r << 16 | g << 8 | b;
 }
 
-QFont applicationFont()
+// Constant-initialised, so a source installed by a static initialiser of
+// another file is never overwritten.
+std::atomic<AppSettings::FontStyleSource> fontStyleSource{nullptr};
+
+QString defaultFontStyle()
 {
-    // Without a GUI application (the command-line front end) there is no
-    // application font; a default-constructed one is the same thing there.
-    return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) ? QGuiApplication::font()
-                                                                        : QFont();
+    const AppSettings::FontStyleSource source = fontStyleSource.load();
+    return source ? source() : QString();
 }
 
 } // namespace
@@ -112,7 +114,7 @@ QVariant AppSettings::defaultValue(Key key)
     case WrnMsgFont:
     case ErrMsgFont:
         // Follows the application's default font until the user stores a style.
-        return getStyleFromFont(applicationFont());
+        return defaultFontStyle();
     case FallbackServer: return QStringLiteral("default");
     case UserServers: return QStringList();
     case FallbackExclusive: return 0;
@@ -144,31 +146,34 @@ QString AppSettings::stringValue(Key key)
     return value(key).toString();
 }
 
-QColor AppSettings::colorValue(Key key)
+quint32 AppSettings::rgbValue(Key key)
 {
     bool ok = false;
     quint32 v = value(key).toUInt(&ok);
     if (!ok)
         v = defaultValue(key).toUInt();
-    return QColor::fromRgb(QRgb(v | 0xFF000000u));
+    return v | 0xFF000000u;
+}
+
+void AppSettings::setRgb(Key key, quint32 argb)
+{
+    setValue(key, argb | 0xFF000000u);
+}
+
+QString AppSettings::fontStyle(Key key)
+{
+    return stringValue(key);
+}
+
+void AppSettings::setDefaultFontStyleSource(FontStyleSource source)
+{
+    fontStyleSource.store(source);
 }
 
 void AppSettings::setValue(Key key, const QVariant &v)
 {
     QSettings settings;
     settings.setValue(keyName(key), v);
-}
-
-void AppSettings::setColor(Key key, const QColor &colour)
-{
-    QColor opaque = colour;
-    opaque.setAlpha(255);
-    setValue(key, quint32(opaque.rgba()));
-}
-
-void AppSettings::setFontStyle(Key key, const QFont &font)
-{
-    setValue(key, getStyleFromFont(font));
 }
 
 QString AppSettings::vendorUrl()
@@ -186,22 +191,3 @@ QString AppSettings::vendorPage(const QString &path)
     return vendorUrl() + path;
 }
 
-QString getStyleFromFont(const QFont &font)
-{
-    QString style = QCoreApplication::translate("whoisPreferencesDialog", "font-family: '%1'; font-size: %2pt;")
-                        .arg(font.family())
-                        .arg(font.pointSizeF(), 0, 'g');
-    if (font.weight() > QFont::Normal)
-        style += QLatin1String(" font-weight: bold;");
-    if (font.style() != QFont::StyleNormal)
-        style += QLatin1String(" font-style: italic;");
-    if (font.underline() || font.strikeOut()) {
-        style += QLatin1String(" text-decoration:");
-        if (font.underline())
-            style += QLatin1String(" underline");
-        if (font.strikeOut())
-            style += QLatin1String(" line-through");
-        style += QLatin1Char(';');
-    }
-    return style;
-}

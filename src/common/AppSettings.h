@@ -1,10 +1,7 @@
 #pragma once
 
-#include <QColor>
 #include <QString>
 #include <QVariant>
-
-class QFont;
 
 // The one table of every persisted setting: its key, its default and how it is
 // encoded. Every access opens a fresh QSettings, so a value written anywhere is
@@ -51,12 +48,18 @@ public:
     static QVariant value(Key key);
     static int intValue(Key key);
     static QString stringValue(Key key);
-    // Colours are stored as 32-bit ARGB; alpha is ignored when read.
-    static QColor colorValue(Key key);
+    // Colours are stored as 32-bit ARGB (0xAARRGGBB); read back opaque.
+    static quint32 rgbValue(Key key);
+    static void setRgb(Key key, quint32 argb);
+    // The CSS fragment of a font style key: the stored one, or the style of
+    // the application's font (see setDefaultFontStyle).
+    static QString fontStyle(Key key);
+    // Where the style of the application's font comes from: the GUI library
+    // installs its own; a program without fonts gets no style at all.
+    using FontStyleSource = QString (*)();
+    static void setDefaultFontStyleSource(FontStyleSource source);
 
     static void setValue(Key key, const QVariant &value);
-    static void setColor(Key key, const QColor &colour);
-    static void setFontStyle(Key key, const QFont &font);
 
     // The network time-out the settings hold, in milliseconds.
     static int timeout() { return intValue(Timeout); }
@@ -68,7 +71,3 @@ public:
     static QString vendorDomain();
     static QString defaultVendorUrl();
 };
-
-// The CSS fragment a font style is stored as; always ends with a semicolon so a
-// colour declaration can follow it.
-QString getStyleFromFont(const QFont &font);

@@ -647,10 +647,10 @@ const whoisServerConfig *ServerListIndex::byIP(const QString &address, bool useD
     return useDefault ? blocks.lastDefault(includeMasks) : nullptr;
 }
 
-bool ServerListIndex::isNotFound(const QString &answer) const
+bool ServerListIndex::isNotFound(const QString &answer, int budgetMs) const
 {
     // One search for all the patterns: a list of slow ones must not add up.
-    const WindowedSearch search(answer, QDeadlineTimer(ListPattern::searchBudgetMs));
+    const WindowedSearch search(answer, QDeadlineTimer(budgetMs));
     for (const ListPattern &p : notFoundPatterns)
         if (p.foundIn(search))
             return true;

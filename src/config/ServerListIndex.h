@@ -33,7 +33,7 @@ public:
     const whoisServerConfig *byDomain(const QString &domain, bool useDefault, bool includeMasks) const;
     const whoisServerConfig *byHandle(const QString &handle, bool useDefault) const;
     const whoisServerConfig *byIP(const QString &address, bool useDefault, bool includeMasks) const;
-    bool isNotFound(const QString &answer) const;
+    bool isNotFound(const QString &answer, int budgetMs = ListPattern::searchBudgetMs) const;
 
     // The text a pattern stands for when it has no special characters; used
     // to decide what goes into the hash tables. Exposed for tests.

@@ -294,12 +294,11 @@ const whoisServerConfig *orvalisConfig::findConfigByIP(const QString &address, b
     return index ? index->byIP(address, useDefault, includeMasks) : nullptr;
 }
 
-bool orvalisConfig::isNotFoundAnswer(const QStringList &lines) const
+bool orvalisConfig::isNotFoundAnswer(const QString &answer, int budgetMs) const
 {
-    const QString text = lines.join(QLatin1Char('\n'));
-    if (text.trimmed().isEmpty())
+    if (answer.trimmed().isEmpty())
         return true;
-    return index && index->isNotFound(text);
+    return index && index->isNotFound(answer, budgetMs);
 }
 
 quint32 orvalisConfig::cidr2mask(int prefix)

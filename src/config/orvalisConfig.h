@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/QGlobalWhoisSignalProvider.h"
+#include "config/ListPattern.h"
 #include "config/whoisServerConfig.h"
 
 class QDomElement;
@@ -70,7 +71,9 @@ public:
     // "host:port" with 43 as the default port; "Smart (Automatic)" unchanged.
     static QString normalizeHostName(const QString &host);
     static QString smartServerName();
-    bool isNotFoundAnswer(const QStringList &lines) const;
+    // Whether an answer says the server holds nothing for the query: empty,
+    // or matched by a no-match pattern of the list within budgetMs.
+    bool isNotFoundAnswer(const QString &answer, int budgetMs = ListPattern::searchBudgetMs) const;
 
     void setSuperServer(QString server);
     static bool isFallbackExcusive();

@@ -15,9 +15,9 @@
 #include "common/AppSettings.h"
 #include "config/ServerListDocument.h"
 #include "config/orvalisConfig.h"
-#include "engine/RdapBootstrap.h"
-#include "update/QSynchronousHttp.h"
-#include "update/VersionChecker.h"
+#include "config/RdapBootstrap.h"
+#include "net/QSynchronousHttp.h"
+#include "net/UserAgent.h"
 
 namespace {
 
@@ -242,7 +242,7 @@ bool pimplWhoIsConfigUpdateThread::download(const QUrl &url, QIODevice *to)
     if (!url.isValid() || url.host().isEmpty())
         return false;
     const QString scheme = url.scheme().toLower();
-    const QString userAgent = VersionChecker::GetUserAgent(false);
+    const QString userAgent = UserAgent::text(false);
     const int timeoutMs = AppSettings::timeout();
     if (scheme == QLatin1String("http"))
         return httpGet(url, userAgent, timeoutMs, to);

@@ -5,12 +5,12 @@
 void LogLineMarker::reload()
 {
     // Read outside the lock: settings access is slow and needs no guarding.
-    const QColor colours[3] = {AppSettings::colorValue(AppSettings::InfMsgColor),
-                               AppSettings::colorValue(AppSettings::WrnMsgColor),
-                               AppSettings::colorValue(AppSettings::ErrMsgColor)};
-    const QString styles[3] = {AppSettings::stringValue(AppSettings::InfMsgFont),
-                               AppSettings::stringValue(AppSettings::WrnMsgFont),
-                               AppSettings::stringValue(AppSettings::ErrMsgFont)};
+    const quint32 colours[3] = {AppSettings::rgbValue(AppSettings::InfMsgColor),
+                                AppSettings::rgbValue(AppSettings::WrnMsgColor),
+                                AppSettings::rgbValue(AppSettings::ErrMsgColor)};
+    const QString styles[3] = {AppSettings::fontStyle(AppSettings::InfMsgFont),
+                               AppSettings::fontStyle(AppSettings::WrnMsgFont),
+                               AppSettings::fontStyle(AppSettings::ErrMsgFont)};
     std::lock_guard lock(m_mutex);
     for (int i = 0; i < 3; ++i) {
         m_colours[i] = colours[i];
@@ -18,29 +18,24 @@ void LogLineMarker::reload()
     }
 }
 
-QString LogLineMarker::mark(Kind kind, const QString &lineTemplate, const QString &text) const
-{
-    QString style;
-    QString colourName;
-    {
-        std::lock_guard lock(m_mutex);
-        style = m_styles[kind];
-        colourName = m_colours[kind].name();
-    }
-    // All placeholders at once, so a '%' inside a value is never re-read as one.
-    if (text.isNull())
-        return lineTemplate.arg(style, colourName);
-    return lineTemplate.arg(style, colourName, text.toHtmlEscaped());
-}
-
-QColor LogLineMarker::colour(Kind kind) const
+quint32 LogLineMarker::colour(Kind kind) const
 {
     std::lock_guard lock(m_mutex);
     return m_colours[kind];
+}
+
+QString LogLineMarker::colourName(Kind kind) const
+{
+    return nameOf(colour(kind));
 }
 
 QString LogLineMarker::style(Kind kind) const
 {
     std::lock_guard lock(m_mutex);
     return m_styles[kind];
+}
+
+QString LogLineMarker::nameOf(quint32 rgb)
+{
+    return QLatin1Char('#') + QStringLiteral("%1").arg(rgb & 0xFFFFFFu, 6, 16, QLatin1Char('0'));
 }

@@ -6,7 +6,8 @@
 #include "config/whoisServerConfig.h"
 #include "engine/Ipv6Query.h"
 #include "engine/RdapRenderer.h"
-#include "update/VersionChecker.h"
+#include "engine/ResolutionSink.h"
+#include "net/UserAgent.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ RdapLookup::Options RdapLookup::fromSettings()
 {
     Options options;
     options.client.timeoutMs = AppSettings::timeout();
-    options.client.userAgent = VersionChecker::GetUserAgent(false);
+    options.client.userAgent = UserAgent::text(false);
     const QString redirector = AppSettings::stringValue(AppSettings::RdapRedirector).trimmed();
     if (!redirector.isEmpty())
         options.redirector = QUrl(redirector, QUrl::StrictMode);
@@ -101,7 +102,7 @@ QUrl RdapLookup::bootstrapService(const RdapBootstrap &bootstrap, const Query &q
     return services.isEmpty() ? QUrl() : services.first();
 }
 
-RdapLookup::RdapLookup(RdapSink &sink, Options options) : m_sink(sink), m_options(std::move(options))
+RdapLookup::RdapLookup(ResolutionSink &sink, Options options) : m_sink(sink), m_options(std::move(options))
 {
     if (!m_options.client.cancelled)
         m_options.client.cancelled = [this] { return m_sink.cancelled(); };
@@ -114,16 +115,12 @@ RdapLookup::Outcome RdapLookup::run(const Query &query, const QUrl &base, const 
     if (service.isEmpty()) {
         service = bootstrapService(bootstrap, query);
         if (!service.isEmpty()) {
-            m_sink.line(tr("> RDAP bootstrap names %1 for %2")
-                            .arg(service.toDisplayString().toHtmlEscaped(), query.value.toHtmlEscaped()));
+            m_sink.log({LogEvent::Kind::RdapBootstrapService, {service.toDisplayString(), query.value}});
         } else if (!m_options.redirector.isEmpty()) {
             service = m_options.redirector;
-            m_sink.line(tr("> No RDAP service known for %1; asking the redirect service %2")
-                            .arg(query.value.toHtmlEscaped(), service.toDisplayString().toHtmlEscaped()));
+            m_sink.log({LogEvent::Kind::RdapRedirectService, {query.value, service.toDisplayString()}});
         } else {
-            m_sink.marked(RdapSink::Warning,
-                          tr("> <span style=\"%1 color: %2;\">No RDAP service known for %3</span>"),
-                          query.value);
+            m_sink.log({LogEvent::Kind::RdapNoService, {query.value}});
             return Outcome::NotFound;
         }
     }
@@ -134,44 +131,42 @@ RdapLookup::Outcome RdapLookup::run(const Query &query, const QUrl &base, const 
 RdapLookup::Outcome RdapLookup::ask(const QUrl &url, const QString &what, bool related,
                                     QString &errorText, int &errorCode)
 {
-    m_sink.requestStarted(url.host(), url.port(url.scheme() == QLatin1String("http") ? 80 : 443),
-                          pathAndQuery(url));
+    const int port = url.port(url.scheme() == QLatin1String("http") ? 80 : 443);
+    m_sink.log({LogEvent::Kind::RequestStarted,
+                {QStringLiteral("RDAP"), url.host(), QString::number(port), pathAndQuery(url)}});
     RdapClient::Reply reply;
     const int result = RdapClient::get(url, reply, errorText, errorCode, m_options.client);
     for (const QUrl &hop : std::as_const(reply.redirects))
-        m_sink.line(tr("> RDAP redirect to %1").arg(hop.toDisplayString().toHtmlEscaped()));
+        m_sink.log({LogEvent::Kind::RdapRedirect, {hop.toDisplayString()}});
     if (result < 0)
         return Outcome::Failed;
 
     const QString server = reply.url.host();
-    m_sink.raw(QString::fromUtf8(reply.body));
+    m_sink.exchange({server, reply.body, QString::fromUtf8(reply.body)});
     if (reply.status == 404) {
-        m_sink.marked(RdapSink::Warning, tr("> <span style=\"%1 color: %2\">No records found.</span>"));
+        m_sink.log({LogEvent::Kind::NoRecords, {}});
+        m_sink.chunk({server, QString(), AnswerVerdict::NoMatch, false});
         return Outcome::NotFound;
     }
     if (reply.truncated) {
-        m_sink.marked(RdapSink::Warning,
-                      tr("> <span style=\"%1 color: %2;\">RDAP answer of %3 cut at its size limit "
-                         "and not shown</span>"),
-                      server);
+        m_sink.log({LogEvent::Kind::RdapAnswerCut, {server}});
         return Outcome::Unusable;
     }
     const RdapRenderer::Result rendered = RdapRenderer::render(reply.body);
+    const QString text = rendered.lines.join(QLatin1Char('\n'));
     if (reply.status != 200) {
-        m_sink.marked(RdapSink::Warning,
-                      tr("> <span style=\"%1 color: %2;\">RDAP service answered with HTTP status %3</span>"),
-                      QString::number(reply.status));
+        m_sink.log({LogEvent::Kind::RdapHttpStatus, {QString::number(reply.status)}});
         if (rendered.ok)
-            m_sink.answer(server, rendered.lines);
+            m_sink.chunk({server, text, AnswerVerdict::Answer});
         return Outcome::Unusable;
     }
     if (!rendered.ok) {
-        m_sink.answer(server, rendered.lines);
-        m_sink.marked(RdapSink::Error, tr("> <span style=\"%1 color: %2;\">%3</span>"), rendered.lines.value(0));
+        m_sink.chunk({server, text, AnswerVerdict::Answer});
+        m_sink.log({LogEvent::Kind::RdapUnusable, {rendered.lines.value(0)}});
         return Outcome::Unusable;
     }
-    m_sink.answer(server, rendered.lines);
-    m_sink.line(tr("> <i>Request completed succesfully</i>"));
+    m_sink.chunk({server, text, AnswerVerdict::Answer});
+    m_sink.log({LogEvent::Kind::RequestCompleted, {}});
 
     // A thin registry's answer points to the registrar's record; follow it
     // once, and never from the registrar's own answer.
@@ -179,20 +174,13 @@ RdapLookup::Outcome RdapLookup::ask(const QUrl &url, const QString &what, bool r
         const QUrl link = reply.url.resolved(RdapRenderer::relatedLink(rendered.object));
         if (!link.isEmpty() && link != reply.url) {
             if (!RdapClient::redirectAllowed(reply.url, link)) {
-                m_sink.marked(RdapSink::Warning,
-                              tr("> <span style=\"%1 color: %2;\">Registrar link %3 not followed: only "
-                                 "HTTPS addresses are followed</span>"),
-                              link.toDisplayString());
+                m_sink.log({LogEvent::Kind::RdapRegistrarRefused, {link.toDisplayString()}});
             } else if (!m_sink.cancelled()) {
-                m_sink.marked(RdapSink::Information,
-                              tr("> <span style=\"%1 color: %2;\">Registrar RDAP record: %3</span>"),
-                              link.toDisplayString());
+                m_sink.log({LogEvent::Kind::RdapRegistrarRecord, {link.toDisplayString()}});
                 QString relatedError;
                 int relatedCode = 0;
                 if (ask(link, what, true, relatedError, relatedCode) == Outcome::Failed) {
-                    m_sink.marked(RdapSink::Warning,
-                                  tr("> <span style=\"%1 color: %2;\">Registrar RDAP record not read: %3</span>"),
-                                  relatedError);
+                    m_sink.log({LogEvent::Kind::RdapRegistrarFailed, {relatedError}});
                 }
             }
         }

@@ -1,8 +1,8 @@
 #include "engine/RdapResolution.h"
 
-#include "common/AppSettings.h"
 #include "engine/Ipv6Query.h"
-#include "engine/RdapBootstrap.h"
+#include "config/RdapBootstrap.h"
+#include "engine/ResolutionSink.h"
 
 #include <QHostAddress>
 
@@ -57,11 +57,6 @@ bool isSpecialDomain(const QString &name)
 
 } // namespace
 
-bool RdapResolution::fallbackEnabled()
-{
-    return AppSettings::intValue(AppSettings::RdapFallback) != 0;
-}
-
 std::optional<RdapLookup::Query> RdapResolution::queryFor(const ClassifiedQuery &classified,
                                                           const QString &prepared, bool handles)
 {
@@ -91,18 +86,19 @@ bool RdapResolution::isSpecialUse(const RdapLookup::Query &query)
     return false;
 }
 
-RdapLookup::Outcome RdapResolution::run(RdapSink &sink, const RdapLookup::Query &query, const QUrl &base,
+RdapLookup::Outcome RdapResolution::run(ResolutionSink &sink, const RdapLookup::Options &options,
+                                        const RdapLookup::Query &query, const QUrl &base,
                                         QString &errorText, int &errorCode)
 {
     const RdapBootstrap bootstrap = base.isEmpty() ? RdapBootstrap::load() : RdapBootstrap();
-    RdapLookup lookup(sink, RdapLookup::fromSettings());
+    RdapLookup lookup(sink, options);
     RdapLookup::Query current = query;
     for (int retries = 0;; ++retries) {
         const RdapLookup::Outcome outcome = lookup.run(current, base, bootstrap, errorText, errorCode);
         if (outcome != RdapLookup::Outcome::NotFound || query.kind != RdapLookup::Kind::Domain
             || retries >= 2 || current.value.count(QLatin1Char('.')) < 2 || sink.cancelled())
             return outcome;
-        sink.line(tr("> Trying to remove left part of domain name"));
+        sink.log({LogEvent::Kind::RetryShorter, {}});
         current.value = current.value.section(QLatin1Char('.'), 1);
     }
 }

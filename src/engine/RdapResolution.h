@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QCoreApplication>
 #include <QString>
 #include <QUrl>
 
@@ -9,6 +8,7 @@
 #include "engine/QueryClassifier.h"
 #include "engine/RdapLookup.h"
 
+class ResolutionSink;
 struct whoisServerConfig;
 
 // RDAP within smart resolution: which lookup a classified query becomes, and
@@ -16,12 +16,7 @@ struct whoisServerConfig;
 // tried as the WHOIS procedure tries them.
 class RdapResolution
 {
-    Q_DECLARE_TR_FUNCTIONS(RdapResolution)
 public:
-    // Whether smart resolution may turn to RDAP services the list does not
-    // name (setting "rdap/fallback").
-    static bool fallbackEnabled();
-
     // Domains, addresses and AS numbers; handles only when asked of an
     // "rdap" record of the list (as entity look-ups), since no bootstrap
     // registry names the service of a handle.
@@ -38,6 +33,7 @@ public:
     // base empty: the bootstrap's service, else the redirect service. A domain
     // that is not found is asked again without its first label, at most twice
     // and while the name has two dots.
-    static RdapLookup::Outcome run(RdapSink &sink, const RdapLookup::Query &query, const QUrl &base,
+    static RdapLookup::Outcome run(ResolutionSink &sink, const RdapLookup::Options &options,
+                                   const RdapLookup::Query &query, const QUrl &base,
                                    QString &errorText, int &errorCode);
 };

@@ -18,10 +18,10 @@ std::optional<quint16> portOf(const QString &text)
 
 } // namespace
 
-std::optional<Referral> ReferralScanner::find(const QStringList &lines, const QStringList &patterns,
+std::optional<Referral> ReferralScanner::find(const QString &answer, const QStringList &patterns,
                                               const QString &self,
                                               const std::function<bool(const Referral &)> &accept,
-                                              PatternGiveUps *giveUps)
+                                              PatternGiveUps *giveUps, int budgetMs)
 {
     PatternGiveUps ignored;
     PatternGiveUps &note = giveUps ? *giveUps : ignored;
@@ -41,18 +41,23 @@ std::optional<Referral> ReferralScanner::find(const QStringList &lines, const QS
     if (compiled.isEmpty())
         return std::nullopt;
 
-    const QDeadlineTimer budget(scanBudgetMs);
-    for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
+    const QDeadlineTimer budget(budgetMs);
+    for (qsizetype end = answer.size(); end >= 0;) {
+        const qsizetype start = end == 0 ? -1 : answer.lastIndexOf(QLatin1Char('\n'), end - 1);
+        const qsizetype length = end - (start + 1);
+        const qsizetype lineStart = start + 1;
+        end = start;
         if (budget.hasExpired()) {
             note.outOfTime = true;
             return std::nullopt;
         }
-        if (line->size() > maxLineChars)
+        if (length > maxLineChars)
             continue;
+        const QString line = answer.mid(lineStart, length);
         for (qsizetype i = 0; i < compiled.size();) {
             const QRegularExpression &re = compiled.at(i).re;
-            const QRegularExpressionMatch m = re.match(*line);
-            if (!m.isValid() && line->isValidUtf16()) {
+            const QRegularExpressionMatch m = re.match(line);
+            if (!m.isValid() && line.isValidUtf16()) {
                 note.abandonedPatterns << compiled.at(i).source;
                 compiled.removeAt(i);
                 continue;

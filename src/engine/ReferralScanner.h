@@ -23,16 +23,17 @@ public:
     // pair costs up to the engine's match limit at every position of a line:
     // a pattern the engine gives up on is dropped for the rest of the scan,
     // lines longer than any referral line are passed over, and the whole scan
-    // stops (finding nothing more) after scanBudgetMs.
+    // stops (finding nothing more) after budgetMs.
     static constexpr int scanBudgetMs = 5000;
     static constexpr qsizetype maxLineChars = 4096;
 
-    // Scans the lines from the last to the first, trying the patterns in list
+    // Scans the lines of answer from the last to the first, trying the patterns in list
     // order on each (case-sensitive, anywhere in the line). A match naming
     // `self`, or with an empty capture 1, is passed over, and so is one that
     // `accept` refuses; the next pattern is tried.
-    static std::optional<Referral> find(const QStringList &lines, const QStringList &patterns,
+    static std::optional<Referral> find(const QString &answer, const QStringList &patterns,
                                         const QString &self,
                                         const std::function<bool(const Referral &)> &accept,
-                                        PatternGiveUps *giveUps = nullptr);
+                                        PatternGiveUps *giveUps = nullptr,
+                                        int budgetMs = scanBudgetMs);
 };

@@ -1,25 +1,10 @@
 #include "engine/ResponseFilters.h"
 
-#include <QGuiApplication>
 #include <QUrl>
 
-#include "common/HtmlEntities.h"
+#include "common/HtmlToText.h"
 #include "common/WindowedSearch.h"
-#include "config/ListPattern.h"
-#include "engine/InertTextDocument.h"
 #include "engine/Ipv6Query.h"
-#include "engine/MarkupBudget.h"
-
-namespace {
-
-// Rich-text documents need the GUI application's font machinery; a program
-// without one (the command-line front end) gets the textual forms instead.
-bool canRenderHtml()
-{
-    return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
-}
-
-} // namespace
 
 QString ResponseFilters::stripUrl(const QString &text)
 {
@@ -62,37 +47,19 @@ QString ResponseFilters::rightDomainTruncate(const QString &domain, int count)
     return result;
 }
 
-void ResponseFilters::preStrip(QStringList &lines, const QRegularExpression &pattern)
+void ResponseFilters::preStrip(QString &page, const QRegularExpression &pattern, int budgetMs)
 {
-    const QString page = lines.join(QLatin1Char('\n'));
     const WindowedSearch::Result found =
-        WindowedSearch(page, QDeadlineTimer(ListPattern::searchBudgetMs)).next(pattern, 0);
-    if (found.outcome != WindowedSearch::Outcome::Match)
-        return;
-    QString html = found.match.captured(0);
-    // Markup too deep to render is kept as it came.
-    if (canRenderHtml() && MarkupBudget::fitsRendering(html)) {
-        InertTextDocument document;
-        document.setHtml(html);
-        html = document.toHtml();
-    }
-    lines = html.split(QLatin1Char('\n'), Qt::KeepEmptyParts);
+        WindowedSearch(page, QDeadlineTimer(budgetMs)).next(pattern, 0);
+    if (found.outcome == WindowedSearch::Outcome::Match)
+        page = found.match.captured(0);
 }
 
-void ResponseFilters::stripHTML(QStringList &lines, bool simple)
+void ResponseFilters::stripHTML(QString &page, bool simple)
 {
-    QString text = lines.join(QLatin1Char('\n'));
     static const QRegularExpression tag(QStringLiteral("<\\/?[^>]*>"));
-    if (simple) {
-        text.remove(tag);
-    } else if (!canRenderHtml() || !MarkupBudget::fitsRendering(text)) {
-        // Without a document (no GUI, or markup too deep to render) the tags
-        // go textually, and the references decode as a document would.
-        text = HtmlEntities::decode(text.remove(tag));
-    } else {
-        InertTextDocument document;
-        document.setHtml(text);
-        text = document.toPlainText();
-    }
-    lines = text.split(QLatin1Char('\n'), Qt::KeepEmptyParts);
+    if (simple)
+        page.remove(tag);
+    else
+        page = HtmlToText::convert(page);
 }

@@ -2,7 +2,6 @@
 
 #include <QRegularExpression>
 #include <QString>
-#include <QStringList>
 
 // Text operations applied to queries and answers: pure functions of their
 // input that log nothing and cannot fail.
@@ -14,14 +13,11 @@ public:
     static QString stripUrl(const QString &text);
     // The domain without its last `count` labels; count <= 0 changes nothing.
     static QString rightDomainTruncate(const QString &domain, int count);
-    // Cuts a gateway page to the first match of pattern, re-exported as a
-    // complete HTML document (kept as matched when beyond MarkupBudget);
-    // lines stay as they are when nothing matches, and when the search gives
-    // up (see ListPattern::searchBudgetMs).
-    static void preStrip(QStringList &lines, const QRegularExpression &pattern);
-    // HTML to text: simple removes tags textually, otherwise the markup is
-    // rendered to plain text (entities decoded, paragraphs become line feeds);
-    // without a GUI application, or beyond MarkupBudget, tags are removed
-    // textually and entities decoded.
-    static void stripHTML(QStringList &lines, bool simple);
+    // Cuts a gateway page to the first match of pattern; the page stays as
+    // it is when nothing matches, and when the search gives up after
+    // budgetMs.
+    static void preStrip(QString &page, const QRegularExpression &pattern, int budgetMs);
+    // HTML to text: simple removes tags textually, otherwise the page is read
+    // as a browser shows it (see HtmlToText).
+    static void stripHTML(QString &page, bool simple);
 };

@@ -5,32 +5,49 @@
 
 #include "config/orvalisConfig.h"
 #include "engine/CompiledPatterns.h"
-#include "engine/GatewayEndpoint.h"
 #include "engine/IdnQuery.h"
 #include "engine/RdapResolution.h"
 #include "engine/ReferralScanner.h"
+#include "engine/Resolution.h"
+#include "engine/ResolutionSink.h"
+#include "engine/ResponseFilters.h"
 #include "engine/TrashRemover.h"
-#include "engine/WorkerRdapSink.h"
-#include "engine/whoisThread.h"
 
 namespace {
+
+using Kind = LogEvent::Kind;
 
 bool isHttp(const whoisServerConfig &server)
 {
     return server.type == whoisServerConfig::HttpGet || server.type == whoisServerConfig::HttpPost;
 }
 
-// A port read from the list may be anything; the wire takes 16 bits.
-quint16 wirePort(int port)
+QString protocolName(int type)
 {
-    return quint16(port);
+    switch (type) {
+    case whoisServerConfig::Whois: return QStringLiteral("WHOIS");
+    case whoisServerConfig::RWhois: return QStringLiteral("RWHOIS");
+    case whoisServerConfig::HttpGet: return QStringLiteral("HTTP GET");
+    case whoisServerConfig::HttpPost: return QStringLiteral("HTTP POST");
+    case whoisServerConfig::Rdap: return QStringLiteral("RDAP");
+    default: return QString();
+    }
+}
+
+ResolutionOutcome ended(ResolutionOutcome::Kind kind)
+{
+    ResolutionOutcome outcome;
+    outcome.kind = kind;
+    return outcome;
 }
 
 } // namespace
 
-SmartResolver::SmartResolver(whoisThread &worker, int nesting)
-    : m_worker(worker)
-    , m_config(worker.workerConfiguration())
+SmartResolver::SmartResolver(Resolution &resolution, int nesting)
+    : m_resolution(resolution)
+    , m_config(resolution.config())
+    , m_options(resolution.options())
+    , m_sink(resolution.sink())
     , m_nesting(nesting)
 {
 }
@@ -66,7 +83,7 @@ SmartResolver::Prepared SmartResolver::prepare(const orvalisConfig &config, cons
 SmartResolver::FirstRequest SmartResolver::firstRequest(orvalisConfig &config, const QString &query)
 {
     FirstRequest first;
-    const Prepared prepared = prepare(config, whoisThread::stripUrl(query).trimmed());
+    const Prepared prepared = prepare(config, ResponseFilters::stripUrl(query).trimmed());
     first.classified = prepared.classified;
     first.server = prepared.server;
     if (!first.server) {
@@ -81,36 +98,25 @@ SmartResolver::FirstRequest SmartResolver::firstRequest(orvalisConfig &config, c
     return first;
 }
 
-int SmartResolver::resolve(const QString &query, QString &errorText, int &errorCode)
+ResolutionOutcome SmartResolver::resolve(const QString &query)
 {
-    // S1, S2: trim, announce.
+    using Outcome = ResolutionOutcome::Kind;
     const QString trimmed = query.trimmed();
-    m_worker.emitLine(tr("> <b>Starting smart whois request: query=%1</b>")
-                          .arg(trimmed.toHtmlEscaped()));
+    m_sink.log({Kind::SmartStarted, {trimmed}});
 
-    // S3: classify and find the first server.
+    // Classify, and find the first server to ask.
     const Prepared prepared = prepare(m_config, trimmed);
     const ClassifiedQuery &classified = prepared.classified;
     if (classified.cidrRemoved)
-        m_worker.emitLine(tr("> Sorry, CIDR part will be removed from query"));
+        m_sink.log({Kind::CidrRemoved, {}});
     if (classified.asPrefixRemoved)
-        m_worker.emitLine(tr("> Removing ASN prefix, will re-add as necessary"));
-    if (!prepared.typedName.isEmpty()) {
-        m_worker.emitLine(tr("> International domain name %1 will be asked as %2")
-                              .arg(prepared.typedName.toHtmlEscaped(),
-                                   classified.query.toHtmlEscaped()));
-    }
-    if (prepared.idnFailed) {
-        m_worker.emitMarked(whoisThread::MessageKind::Warning,
-                            tr("> <span style=\"%1 color: %2;\">International domain name %3 "
-                               "has no ASCII form; it is asked as typed</span>"),
-                            classified.query);
-    }
-    if (classified.kind == ClassifiedQuery::Handle && !prepared.server) {
-        m_worker.emitMarked(whoisThread::MessageKind::Error,
-                            tr("> <span style=\"%1 color: %2;\">Unable to determine how to "
-                               "handle request</span>"));
-    }
+        m_sink.log({Kind::AsPrefixRemoved, {}});
+    if (!prepared.typedName.isEmpty())
+        m_sink.log({Kind::IdnConverted, {prepared.typedName, classified.query}});
+    if (prepared.idnFailed)
+        m_sink.log({Kind::IdnFailed, {classified.query}});
+    if (classified.kind == ClassifiedQuery::Handle && !prepared.server)
+        m_sink.log({Kind::HandleUnresolvable, {}});
 
     m_prepared = classified.query;
     m_current = m_prepared;
@@ -120,70 +126,69 @@ int SmartResolver::resolve(const QString &query, QString &errorText, int &errorC
     bool fallback = false;
     const whoisServerConfig *current = prepared.server;
     const whoisServerConfig *named = nullptr;
-    QStringList lines;
-    // A transport failure of the list's server, held while RDAP is tried.
-    int failure = 0;
+    QString answer;
+    // A failure of the list's server, held while RDAP is tried.
+    ResolutionOutcome failure;
 
     for (;;) {
-        // S4: the main loop.
+        // Ask the server, then the servers its answers refer to.
         while (current) {
-            if (m_worker.quitRequested())
-                return 0;
+            if (m_sink.cancelled())
+                return ended(Outcome::Cancelled);
             const whoisServerConfig &server = *current;
             m_asked.insert(serverKey(server.name, server.port));
             if (server.type == whoisServerConfig::Rdap) {
                 // The list's RDAP service; its answers hold no referral lines.
-                bool failed = false;
-                answered = askRdap(classified, RdapLookup::serviceBase(server), true, failed,
-                                   errorText, errorCode) || answered;
-                if (failed)
-                    failure = -5;
+                answered = askRdap(classified, RdapLookup::serviceBase(server), true, &failure)
+                    || answered;
                 named = nullptr;
                 break;
             }
-            m_worker.requestMessage(server.type, server.name, server.port, m_current);
+            m_sink.log({Kind::RequestStarted, {protocolName(server.type), server.name,
+                                               QString::number(server.port), m_current}});
 
             const AdaptedQuery adapted = QueryAdapter::adapt(server, classified.kind,
                                                              classified.autonomousSystem, m_current);
             m_current = adapted.text;
 
-            lines.clear();
-            const int exchangeFailure = exchange(server, adapted, lines, errorText, errorCode);
-            if (exchangeFailure < 0) {
-                m_worker.emitMarked(whoisThread::MessageKind::Error,
-                                    tr("> <span style=\"%1 color: %2;\">Socket error: %3</span>"),
-                                    errorText);
+            WhoisTransport::Answer received;
+            ResolutionOutcome attempt;
+            attempt.failure = m_resolution.exchange().ask(server, adapted, received,
+                                                          attempt.errorText, attempt.errorCode);
+            if (attempt.failure != ResolutionOutcome::Failure::None) {
+                attempt.kind = Outcome::NetworkFailure;
+                m_sink.log({Kind::SocketError, {attempt.errorText}});
                 // RDAP may still answer; otherwise the failure ends the request.
-                if (!RdapResolution::fallbackEnabled() || m_rdapAsked)
-                    return exchangeFailure;
-                failure = exchangeFailure;
+                if (!m_options.rdapFallback || m_rdapAsked)
+                    return attempt;
+                failure = attempt;
                 break;
             }
-            m_worker.emitRaw(lines);
+            m_sink.exchange({server.name, received.bytes, received.text});
+            answer = std::move(received.text);
             if (isHttp(server))
-                cleanHttpAnswer(server, lines);
+                cleanHttpAnswer(server, answer);
 
-            const QString noRecords = tr("> <span style=\"%1 color: %2\">No records found.</span>");
-            if (m_config.isNotFoundAnswer(lines)) {
-                m_worker.emitMarked(whoisThread::MessageKind::Warning, noRecords);
-                if (classified.kind == ClassifiedQuery::Domain && retryShorter()) {
-                    lines.clear();
+            if (m_config.isNotFoundAnswer(answer, m_options.patternBudgetMs)) {
+                m_sink.log({Kind::NoRecords, {}});
+                m_sink.chunk({server.name, answer,
+                              answer.trimmed().isEmpty() ? AnswerVerdict::Empty : AnswerVerdict::NoMatch,
+                              false});
+                if (classified.kind == ClassifiedQuery::Domain && retryShorter())
                     continue;
-                }
             } else {
-                removeTrash(server, lines);
-                bool retried = false;
-                if (lines.join(QLatin1Char('\n')).trimmed().isEmpty()) {
-                    m_worker.emitMarked(whoisThread::MessageKind::Warning, noRecords);
-                    retried = classified.kind == ClassifiedQuery::Domain
-                        && retryShorter();
+                removeTrash(server, answer);
+                const bool empty = answer.trimmed().isEmpty();
+                if (empty) {
+                    m_sink.log({Kind::NoRecords, {}});
+                    if (classified.kind == ClassifiedQuery::Domain && retryShorter()) {
+                        m_sink.chunk({server.name, answer, AnswerVerdict::Empty, false});
+                        continue;
+                    }
                 }
-                if (retried) {
-                    lines.clear();
-                    continue;
-                }
-                m_worker.emitAnswer(server.name, lines);
-                m_worker.emitLine(tr("> <i>Request completed succesfully</i>"));
+                m_sink.chunk({server.name, answer,
+                              empty ? AnswerVerdict::Empty : AnswerVerdict::Answer, true});
+                m_sink.log({Kind::RequestCompleted, {}});
                 answered = true;
             }
 
@@ -192,9 +197,9 @@ int SmartResolver::resolve(const QString &query, QString &errorText, int &errorC
             if (fallback || !named || named->referralMasks.isEmpty())
                 break;
             bool boundReached = false;
-            current = followReferral(*named, lines, boundReached);
+            current = followReferral(*named, answer, boundReached);
             if (boundReached)
-                return 0;
+                return ended(answered ? Outcome::Answered : Outcome::NoRecords);
             if (current) {
                 m_current = m_prepared;
                 m_retries = 0;
@@ -202,75 +207,39 @@ int SmartResolver::resolve(const QString &query, QString &errorText, int &errorC
             }
         }
 
-        // S5: after the loop. Before the fallback server, RDAP: the list's
-        // server found nothing or failed, or the list names none.
-        if (!answered && !m_rdapAsked && RdapResolution::fallbackEnabled()) {
-            bool failed = false;
-            QString rdapErrorText;
-            int rdapErrorCode = 0;
-            if (askRdap(classified, QUrl(), false, failed, rdapErrorText, rdapErrorCode))
-                return 0;
+        // Nothing answered: RDAP before the fallback server, whether the
+        // list's server found nothing, failed, or the list names none.
+        if (!answered && !m_rdapAsked && m_options.rdapFallback) {
+            if (askRdap(classified, QUrl(), false, nullptr))
+                return ended(Outcome::Answered);
         }
-        if (failure < 0)
+        if (failure.failed())
             return failure;
         if (!answered) {
-            const whoisServerConfig *superServer = fallback ? nullptr : m_config.getSuperServer();
+            const whoisServerConfig *superServer =
+                fallback || !m_options.fallbackServer ? nullptr : &*m_options.fallbackServer;
             if (superServer) {
-                m_worker.emitLine(tr("> Querying fallback server %1")
-                                      .arg(superServer->name.toHtmlEscaped()));
+                m_sink.log({Kind::QueryingFallback, {superServer->name}});
                 current = superServer;
                 m_current = m_prepared;
                 m_retries = 0;
                 fallback = true;
                 continue;
             }
-            m_worker.emitMarked(whoisThread::MessageKind::Error,
-                                tr("> <span style=\"%1 color: %2;\">Ambiguous query: %3</span>"),
-                                m_prepared);
-            return 0;
+            m_sink.log({Kind::Ambiguous, {m_prepared}});
+            return ended(Outcome::Ambiguous);
         }
-        if (classified.kind == ClassifiedQuery::Ip)
-            return disambiguate(named, lines, errorText, errorCode);
-        return 0;
+        if (classified.kind == ClassifiedQuery::Ip) {
+            if (const std::optional<ResolutionOutcome> nested = disambiguate(named, answer);
+                nested && nested->failed())
+                return *nested;
+        }
+        return ended(Outcome::Answered);
     }
-}
-
-int SmartResolver::exchange(const whoisServerConfig &server, const AdaptedQuery &query,
-                            QStringList &lines, QString &errorText, int &errorCode)
-{
-    QElapsedTimer clock;
-    clock.start();
-    int result = 0;
-    switch (server.type) {
-    case whoisServerConfig::HttpGet: {
-        const GatewayEndpoint gateway = GatewayEndpoint::of(server);
-        if (m_worker.httpGetRequest(gateway.host, gateway.port,
-                                    gateway.path + QLatin1Char('?') + query.wire, errorText,
-                                    errorCode, lines, gateway.secure) < 0)
-            result = -3;
-        break;
-    }
-    case whoisServerConfig::HttpPost: {
-        const GatewayEndpoint gateway = GatewayEndpoint::of(server);
-        if (m_worker.httpPostRequest(gateway.host, gateway.port, gateway.path, query.wire,
-                                     errorText, errorCode, lines, gateway.secure) < 0)
-            result = -4;
-        break;
-    }
-    default:
-        if (m_worker.simpleRequest(server.name, wirePort(server.port), query.text, errorText,
-                                   errorCode, lines, server.utf8,
-                                   server.type == whoisServerConfig::RWhois) < 0)
-            result = -2;
-        break;
-    }
-    m_stats.networkNs += clock.nsecsElapsed();
-    ++m_stats.exchanges;
-    return result;
 }
 
 bool SmartResolver::askRdap(const ClassifiedQuery &classified, const QUrl &base, bool handles,
-                            bool &failed, QString &errorText, int &errorCode)
+                            ResolutionOutcome *failure)
 {
     m_rdapAsked = true;
     const std::optional<RdapLookup::Query> query = RdapResolution::queryFor(classified, m_prepared, handles);
@@ -278,59 +247,56 @@ bool SmartResolver::askRdap(const ClassifiedQuery &classified, const QUrl &base,
         return false;
     if (base.isEmpty()) {
         if (RdapResolution::isSpecialUse(*query)) {
-            m_worker.emitLine(tr("> RDAP not asked: no registry holds %1").arg(m_prepared.toHtmlEscaped()));
+            m_sink.log({Kind::RdapNotAsked, {m_prepared}});
             return false;
         }
-        m_worker.emitLine(tr("> Asking RDAP for %1").arg(m_prepared.toHtmlEscaped()));
+        m_sink.log({Kind::AskingRdap, {m_prepared}});
     }
-    WorkerRdapSink sink(m_worker);
     QElapsedTimer clock;
     clock.start();
-    const RdapLookup::Outcome outcome = RdapResolution::run(sink, *query, base, errorText, errorCode);
-    m_stats.networkNs += clock.nsecsElapsed();
-    ++m_stats.exchanges;
+    ResolutionOutcome attempt;
+    RdapLookup::Options options = m_options.rdap;
+    options.client.cancelled = [this] { return m_sink.cancelled(); };
+    const RdapLookup::Outcome outcome =
+        RdapResolution::run(m_sink, options, *query, base, attempt.errorText, attempt.errorCode);
+    m_resolution.exchange().count(clock.nsecsElapsed());
     if (outcome == RdapLookup::Outcome::Failed) {
-        failed = true;
-        m_worker.emitMarked(whoisThread::MessageKind::Error,
-                            tr("> <span style=\"%1 color: %2;\">Socket error: %3</span>"), errorText);
+        m_sink.log({Kind::SocketError, {attempt.errorText}});
+        if (failure) {
+            attempt.kind = ResolutionOutcome::Kind::NetworkFailure;
+            attempt.failure = ResolutionOutcome::Failure::Rdap;
+            *failure = attempt;
+        }
     }
     return outcome == RdapLookup::Outcome::Answered;
 }
 
-void SmartResolver::cleanHttpAnswer(const whoisServerConfig &server, QStringList &lines) const
+void SmartResolver::cleanHttpAnswer(const whoisServerConfig &server, QString &answer) const
 {
     if (!server.preStrip.isEmpty()) {
         const QRegularExpression pattern = CompiledPatterns::search(server.preStrip, false);
         if (pattern.isValid())
-            whoisThread::preStrip(lines, pattern);
+            ResponseFilters::preStrip(answer, pattern, m_options.patternBudgetMs);
     }
     if (server.stripHtml)
-        whoisThread::stripHTML(lines, server.stripHtmlStupid);
+        ResponseFilters::stripHTML(answer, server.stripHtmlStupid);
 }
 
-void SmartResolver::removeTrash(const whoisServerConfig &server, QStringList &lines)
+void SmartResolver::removeTrash(const whoisServerConfig &server, QString &answer)
 {
     if (server.trashMasks.isEmpty())
         return;
-    QString text = lines.join(QLatin1Char('\n'));
-    const PatternGiveUps giveUps = TrashRemover::remove(server.trashMasks, text);
-    lines = text.split(QLatin1Char('\n'), Qt::KeepEmptyParts);
-    reportGiveUps(giveUps,
-                  tr("> <span style=\"%1 color: %2;\">Trash pattern %3 is too costly on this "
-                     "answer; what it would remove is kept</span>"),
-                  tr("> <span style=\"%1 color: %2;\">Trash removal stopped after %3 seconds; "
-                     "the rest of the answer is kept as it came</span>"),
-                  TrashRemover::budgetMs);
+    const PatternGiveUps giveUps = TrashRemover::remove(server.trashMasks, answer, m_options.trashBudgetMs);
+    reportGiveUps(giveUps, Kind::TrashPatternTooCostly, Kind::TrashOutOfTime, m_options.trashBudgetMs);
 }
 
-void SmartResolver::reportGiveUps(const PatternGiveUps &giveUps, const QString &abandonedLine,
-                                  const QString &outOfTimeLine, int budgetMs)
+void SmartResolver::reportGiveUps(const PatternGiveUps &giveUps, LogEvent::Kind abandoned,
+                                  LogEvent::Kind outOfTime, int budgetMs)
 {
     for (const QString &pattern : giveUps.abandonedPatterns)
-        m_worker.emitMarked(whoisThread::MessageKind::Warning, abandonedLine, pattern);
+        m_sink.log({abandoned, {pattern}});
     if (giveUps.outOfTime)
-        m_worker.emitMarked(whoisThread::MessageKind::Warning, outOfTimeLine,
-                            QString::number(budgetMs / 1000));
+        m_sink.log({outOfTime, {QString::number(budgetMs / 1000)}});
 }
 
 bool SmartResolver::retryShorter()
@@ -338,7 +304,7 @@ bool SmartResolver::retryShorter()
     ++m_retries;
     if (m_retries > 2 || m_current.count(QLatin1Char('.')) < 2)
         return false;
-    m_worker.emitLine(tr("> Trying to remove left part of domain name"));
+    m_sink.log({Kind::RetryShorter, {}});
     static const QRegularExpression firstLabel(
         QRegularExpression::anchoredPattern(QStringLiteral("([^\\.]*\\.)(.*)")),
         QRegularExpression::DotMatchesEverythingOption);
@@ -352,118 +318,88 @@ bool SmartResolver::retryShorter()
     return true;
 }
 
+whoisServerConfig SmartResolver::referralRecord(const Referral &referral) const
+{
+    // The whole record of a server the list knows, so that its dialect,
+    // filters and patterns all come along; only the port may differ.
+    whoisServerConfig record;
+    if (const whoisServerConfig *known = m_config.findConfigByName(referral.host)) {
+        record = *known;
+        record.isExact = true;
+    } else {
+        record.domQuery = QStringLiteral("%1");
+        record.handleQuery = QStringLiteral("%1");
+    }
+    record.name = referral.host;
+    if (referral.port)
+        record.port = *referral.port;
+    return record;
+}
+
 const whoisServerConfig *SmartResolver::followReferral(const whoisServerConfig &named,
-                                                       const QStringList &lines,
-                                                       bool &boundReached)
+                                                       const QString &answer, bool &boundReached)
 {
     QString alreadyAsked;
     whoisServerConfig target;
     PatternGiveUps scan;
     const std::optional<Referral> referral = ReferralScanner::find(
-        lines, named.referralMasks, named.name, [&](const Referral &candidate) {
-            whoisServerConfig record;
-            record.name = candidate.host;
-            record.port = candidate.port.value_or(43);
-            record.domQuery = QStringLiteral("%1");
-            record.handleQuery = QStringLiteral("%1");
-            if (const whoisServerConfig *known = m_config.findConfigByName(candidate.host)) {
-                if (!candidate.port)
-                    record.port = known->port;
-                record.type = known->type;
-                record.domQuery = known->domQuery;
-                record.handleQuery = known->handleQuery;
-                record.path = known->path;
-                record.stripHtml = known->stripHtml;
-                record.stripHtmlStupid = known->stripHtmlStupid;
-                record.truncDomain = known->truncDomain;
-                record.ipAdjustment = known->ipAdjustment;
-                record.utf8 = known->utf8;
-                record.asnPrefix = known->asnPrefix;
-                record.referralMasks = known->referralMasks;
-                record.ipBlocks = known->ipBlocks;
-                record.ip6Blocks = known->ip6Blocks;
-                record.handles = known->handles;
-                record.domains = known->domains;
-                record.trashMasks = known->trashMasks;
-            }
+        answer, named.referralMasks, named.name,
+        [&](const Referral &candidate) {
+            whoisServerConfig record = referralRecord(candidate);
             if (m_asked.contains(serverKey(record.name, record.port))) {
                 if (alreadyAsked.isEmpty())
                     alreadyAsked = candidate.shownName;
                 return false;
             }
-            target = record;
+            target = std::move(record);
             return true;
         },
-        &scan);
-    reportGiveUps(scan,
-                  tr("> <span style=\"%1 color: %2;\">Referral pattern %3 is too costly on this "
-                     "answer and was not used for the rest of it</span>"),
-                  tr("> <span style=\"%1 color: %2;\">Referral search stopped after %3 seconds: "
-                     "the referral patterns are too slow on this answer</span>"),
-                  ReferralScanner::scanBudgetMs);
+        &scan, m_options.referralBudgetMs);
+    reportGiveUps(scan, Kind::ReferralPatternTooCostly, Kind::ReferralOutOfTime,
+                  m_options.referralBudgetMs);
 
     if (!referral) {
-        if (!alreadyAsked.isEmpty()) {
-            m_worker.emitMarked(whoisThread::MessageKind::Warning,
-                                tr("> <span style=\"%1 color: %2;\">Referral to %3 not followed: "
-                                   "that server was already asked</span>"),
-                                alreadyAsked);
-        }
+        if (!alreadyAsked.isEmpty())
+            m_sink.log({Kind::ReferralAlreadyAsked, {alreadyAsked}});
         return nullptr;
     }
-    if (m_referralsFollowed >= maxReferrals) {
-        m_worker.emitMarked(whoisThread::MessageKind::Warning,
-                            tr("> <span style=\"%1 color: %2;\">Referral to %3 not followed: a "
-                               "request follows at most %n referrals</span>",
-                               nullptr, maxReferrals),
-                            referral->shownName);
+    if (m_referralsFollowed >= m_options.maxReferrals) {
+        m_sink.log({Kind::ReferralLimit, {referral->shownName}, m_options.maxReferrals});
         boundReached = true;
         return nullptr;
     }
-    m_worker.emitMarked(whoisThread::MessageKind::Information,
-                        tr("> <span style=\"%1 color: %2;\">Referral found: %3</span>"),
-                        referral->shownName);
+    m_sink.log({Kind::ReferralFound, {referral->shownName}});
     ++m_referralsFollowed;
     m_referral = target;
     return &m_referral;
 }
 
-int SmartResolver::disambiguate(const whoisServerConfig *named, const QStringList &lines,
-                                QString &errorText, int &errorCode)
+std::optional<ResolutionOutcome> SmartResolver::disambiguate(const whoisServerConfig *named,
+                                                             const QString &answer)
 {
     if (!named || named->ipAdjustment.isEmpty())
-        return 0;
+        return std::nullopt;
     const QRegularExpression pattern = CompiledPatterns::whole(named->ipAdjustment);
     if (!pattern.isValid())
-        return 0;
-    for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
-        const QRegularExpressionMatch m = pattern.match(line->trimmed());
+        return std::nullopt;
+    // The last line that names a network wins.
+    for (qsizetype end = answer.size(); end >= 0;) {
+        const qsizetype start = end == 0 ? -1 : answer.lastIndexOf(QLatin1Char('\n'), end - 1);
+        const QString line = answer.mid(start + 1, end - start - 1).trimmed();
+        end = start;
+        const QRegularExpressionMatch m = pattern.match(line);
         if (!m.hasMatch())
             continue;
         const QString picked = m.captured(1);
-        if (m_nesting >= maxNesting) {
-            m_worker.emitMarked(whoisThread::MessageKind::Warning,
-                                tr("> <span style=\"%1 color: %2;\">Disambiguation request for "
-                                   "%3 not made: requests nest at most %n deep</span>",
-                                   nullptr, maxNesting),
-                                picked);
-            return 0;
+        if (m_nesting >= m_options.maxNesting) {
+            m_sink.log({Kind::DisambiguationTooDeep, {picked}, m_options.maxNesting});
+            return std::nullopt;
         }
-        m_worker.emitMarked(whoisThread::MessageKind::Information,
-                            tr("> <span style=\"%1 color: %2;\">Disambiguation request...</span>"));
+        m_sink.log({Kind::Disambiguation, {}});
         // A request of its own, as if the picked text had been typed.
-        const QString reduced = whoisThread::stripUrl(picked);
-        if (reduced != picked) {
-            m_worker.emitLine(whoisThread::tr("> Query %1 was changed to %2")
-                                  .arg(picked.toHtmlEscaped(), reduced.toHtmlEscaped()));
-        }
-        SmartResolver nested(m_worker, m_nesting + 1);
-        const int result = nested.resolve(reduced, errorText, errorCode);
-        m_stats.exchanges += nested.m_stats.exchanges;
-        m_stats.networkNs += nested.m_stats.networkNs;
-        return result;
+        return SmartResolver(m_resolution, m_nesting + 1).resolve(m_resolution.reduce(picked));
     }
-    return 0;
+    return std::nullopt;
 }
 
 QString SmartResolver::serverKey(const QString &host, int port)

@@ -1,46 +1,34 @@
 #pragma once
 
-#include <QCoreApplication>
 #include <QSet>
 #include <QString>
-#include <QStringList>
 #include <QUrl>
 
 #include "config/whoisServerConfig.h"
 #include "engine/PatternGiveUps.h"
 #include "engine/QueryAdapter.h"
 #include "engine/QueryClassifier.h"
+#include "engine/ResolutionEvents.h"
+
+#include <optional>
 
 class orvalisConfig;
-class whoisThread;
+struct Referral;
+class Resolution;
+class ResolutionSink;
+struct ResolutionOptions;
 
 // Smart resolution of one request: classify the query, find the responsible
 // server, ask it in its dialect, clean and test the answer, retry shorter
 // domain names, follow referrals, fall back to the catch-all server, and
-// re-query the network handle of an IP answer. Everything it does is narrated
-// through the worker's log, every answer passed on raw and every usable one
-// as a chunk.
+// re-query the network handle of an IP answer. Everything it does is told to
+// the resolution's sink: every answer raw, and every answer as a chunk with
+// its verdict.
 //
-// Runs in the worker thread, on the worker's transports, filters and
-// configuration. One instance per resolution; a disambiguation request is a
-// nested instance.
+// One instance per resolution; a disambiguation request is a nested instance.
 class SmartResolver
 {
-    Q_DECLARE_TR_FUNCTIONS(SmartResolver)
 public:
-    // Referrals followed in one resolution; servers may refer to each other
-    // under different names without end.
-    static constexpr int maxReferrals = 8;
-    // Nested disambiguation requests; an answer may keep picking an address.
-    static constexpr int maxNesting = 2;
-
-    // Where the time of a resolution went, for the benchmark.
-    struct Stats
-    {
-        int exchanges = 0;
-        qint64 networkNs = 0; // spent inside the transports
-    };
-
     // The query after URL reduction, trimmed and classified, with the server
     // that will be asked first.
     struct Prepared
@@ -60,44 +48,47 @@ public:
         AdaptedQuery query;
     };
 
-    explicit SmartResolver(whoisThread &worker, int nesting = 0);
+    explicit SmartResolver(Resolution &resolution, int nesting = 0);
 
-    // query is the text after URL reduction. Returns 0, or -2, -3, -4 when a
-    // WHOIS, HTTP GET or HTTP POST exchange failed.
-    int resolve(const QString &query, QString &errorText, int &errorCode);
-    const Stats &stats() const { return m_stats; }
+    // query is the text after URL reduction.
+    ResolutionOutcome resolve(const QString &query);
 
     static Prepared prepare(const orvalisConfig &config, const QString &query);
     // query is what the user typed; it is reduced as a request would be.
     static FirstRequest firstRequest(orvalisConfig &config, const QString &query);
 
 private:
-    int exchange(const whoisServerConfig &server, const AdaptedQuery &query, QStringList &lines,
-                 QString &errorText, int &errorCode);
     // An RDAP look-up for the prepared query at base (empty: the bootstrap's
     // service, else the redirect service); true when it was answered. A
-    // failure is logged and gives failed true with its text and code.
-    bool askRdap(const ClassifiedQuery &classified, const QUrl &base, bool handles, bool &failed,
-                 QString &errorText, int &errorCode);
-    void cleanHttpAnswer(const whoisServerConfig &server, QStringList &lines) const;
-    void removeTrash(const whoisServerConfig &server, QStringList &lines);
-    // Logs what a bounded pattern search gave up on: abandonedLine per pattern
-    // (as %3), outOfTimeLine with the budget in seconds (as %3).
-    void reportGiveUps(const PatternGiveUps &giveUps, const QString &abandonedLine,
-                       const QString &outOfTimeLine, int budgetMs);
+    // failure is logged and written to failure.
+    bool askRdap(const ClassifiedQuery &classified, const QUrl &base, bool handles,
+                 ResolutionOutcome *failure);
+    void cleanHttpAnswer(const whoisServerConfig &server, QString &answer) const;
+    void removeTrash(const whoisServerConfig &server, QString &answer);
+    // Logs what a bounded pattern search gave up on.
+    void reportGiveUps(const PatternGiveUps &giveUps, LogEvent::Kind abandoned,
+                       LogEvent::Kind outOfTime, int budgetMs);
     // Domains only: the prepared query without one more leading label, at
     // most twice per server and only while the query as sent has two dots.
     bool retryShorter();
-    const whoisServerConfig *followReferral(const whoisServerConfig &named, const QStringList &lines,
+    // The record to ask for a referral found in answer; null when there is
+    // none to follow. boundReached: the referral limit stopped the search.
+    const whoisServerConfig *followReferral(const whoisServerConfig &named, const QString &answer,
                                             bool &boundReached);
-    int disambiguate(const whoisServerConfig *named, const QStringList &lines,
-                     QString &errorText, int &errorCode);
+    // The record of a referral target: the list's record when it knows the
+    // host, with the port the referral names.
+    whoisServerConfig referralRecord(const Referral &referral) const;
+    // An IP answer that names a more specific network: ask for it as a
+    // request of its own. Returns the nested outcome, or none.
+    std::optional<ResolutionOutcome> disambiguate(const whoisServerConfig *named,
+                                                  const QString &answer);
     static QString serverKey(const QString &host, int port);
 
-    whoisThread &m_worker;
-    orvalisConfig &m_config;
+    Resolution &m_resolution;
+    const orvalisConfig &m_config;
+    const ResolutionOptions &m_options;
+    ResolutionSink &m_sink;
     const int m_nesting;
-    Stats m_stats;
 
     // Working state of the resolution.
     QString m_prepared;

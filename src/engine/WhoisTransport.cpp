@@ -4,9 +4,8 @@
 #include <QDeadlineTimer>
 #include <QStringDecoder>
 #include <QTcpSocket>
-#include <QTextStream>
 
-#include "update/QSynchronousHttp.h"
+#include "net/QSynchronousHttp.h"
 
 namespace {
 
@@ -77,16 +76,17 @@ bool capLines(QString &text, qsizetype maxLines)
     return true;
 }
 
-QStringList linesOf(const QByteArray &body, qsizetype maxLines, bool *cut)
+// A gateway page as text: CR LF and LF end lines, and the last line end is
+// dropped, as reading the page line by line would give it.
+QString pageText(const QByteArray &body, qsizetype maxLines, bool *cut)
 {
     QStringDecoder decoder(QStringConverter::System);
     QString text = decoder.decode(body);
     *cut = capLines(text, maxLines);
-    QStringList lines;
-    QTextStream stream(&text, QIODevice::ReadOnly);
-    while (!stream.atEnd())
-        lines.append(stream.readLine());
-    return lines;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    return text;
 }
 
 } // namespace
@@ -100,8 +100,13 @@ bool WhoisTransport::isSendableQuery(const QString &query)
     return true;
 }
 
+QByteArray WhoisTransport::requestLine(const QString &query)
+{
+    return query.toLatin1() + "\r\n";
+}
+
 int WhoisTransport::simpleRequest(const QString &host, quint16 port, const QString &query,
-                                  QString &errorText, int &errorCode, QStringList &lines,
+                                  QString &errorText, int &errorCode, Answer &answer,
                                   const Options &options, Notes *notes)
 {
     Notes ignored;
@@ -121,8 +126,7 @@ int WhoisTransport::simpleRequest(const QString &host, quint16 port, const QStri
         return -1;
     }
 
-    const QByteArray request = tr("%1\r\n").arg(query).toLatin1();
-    socket.write(request);
+    socket.write(requestLine(query));
     while (socket.bytesToWrite() > 0) {
         if (!socket.waitForBytesWritten(options.timeoutMs)) {
             errorCode = socket.error();
@@ -132,7 +136,7 @@ int WhoisTransport::simpleRequest(const QString &host, quint16 port, const QStri
     }
 
     // A server that keeps sending would hold the exchange forever otherwise.
-    const qint64 phaseMs = qint64(options.timeoutMs) * readPhaseTimeouts;
+    const qint64 phaseMs = qint64(options.timeoutMs) * options.readPhaseTimeouts;
     const QDeadlineTimer readDeadline(phaseMs);
     if (!waitForData(socket, options.timeoutMs, readDeadline, options.cancelled)) {
         errorCode = socket.error();
@@ -141,21 +145,23 @@ int WhoisTransport::simpleRequest(const QString &host, quint16 port, const QStri
     }
 
     QStringDecoder decoder(options.utf8 ? QStringConverter::Utf8 : QStringConverter::System);
-    QString answer;
+    QString text;
+    QByteArray bytesIn;
     qint64 received = 0;
     qsizetype scanFrom = 0;
     for (;;) {
         const qint64 room = options.maxAnswerBytes - received;
         const QByteArray bytes = socket.read(qMin(socket.bytesAvailable(), room));
         received += bytes.size();
-        QString text = decoder.decode(bytes);
+        bytesIn += bytes;
+        QString piece = decoder.decode(bytes);
         if (!options.utf8)
-            flattenToAscii(text);
-        answer += text;
+            flattenToAscii(piece);
+        text += piece;
         if (options.rwhois) {
-            const qsizetype end = rwhoisAnswerEnd(answer, scanFrom);
+            const qsizetype end = rwhoisAnswerEnd(text, scanFrom);
             if (end >= 0) {
-                answer.truncate(end);
+                text.truncate(end);
                 break;
             }
         }
@@ -177,16 +183,17 @@ int WhoisTransport::simpleRequest(const QString &host, quint16 port, const QStri
             break;
         }
     }
-    note.tooManyLines = capLines(answer, options.maxAnswerLines);
-    lines = answer.split(QLatin1Char('\n'), Qt::KeepEmptyParts);
+    note.tooManyLines = capLines(text, options.maxAnswerLines);
+    answer.text = std::move(text);
+    answer.bytes = std::move(bytesIn);
     return 0;
 }
 
 int WhoisTransport::httpGetRequest(const QString &host, quint16 port, const QString &target,
-                                   QString &errorText, int &errorCode, QStringList &lines,
+                                   QString &errorText, int &errorCode, Answer &answer,
                                    const Options &options, Notes *notes)
 {
-    return httpExchange(host, port, options, errorText, errorCode, lines, notes,
+    return httpExchange(host, port, options, errorText, errorCode, answer, notes,
                         [&](QSynchronousHttp &http, QIODevice *response) {
                             return http.synchronousGet(target, response);
                         });
@@ -194,16 +201,16 @@ int WhoisTransport::httpGetRequest(const QString &host, quint16 port, const QStr
 
 int WhoisTransport::httpPostRequest(const QString &host, quint16 port, const QString &path,
                                     const QString &body, QString &errorText, int &errorCode,
-                                    QStringList &lines, const Options &options, Notes *notes)
+                                    Answer &answer, const Options &options, Notes *notes)
 {
-    return httpExchange(host, port, options, errorText, errorCode, lines, notes,
+    return httpExchange(host, port, options, errorText, errorCode, answer, notes,
                         [&](QSynchronousHttp &http, QIODevice *response) {
                             return http.synchronousPost(path, body.toLatin1(), response);
                         });
 }
 
 int WhoisTransport::httpExchange(const QString &host, quint16 port, const Options &options,
-                                 QString &errorText, int &errorCode, QStringList &lines,
+                                 QString &errorText, int &errorCode, Answer &answer,
                                  Notes *notes,
                                  const std::function<bool(QSynchronousHttp &, QIODevice *)> &call)
 {
@@ -223,6 +230,7 @@ int WhoisTransport::httpExchange(const QString &host, quint16 port, const Option
     }
     note.truncated = http.truncated();
     note.redirectNotFollowed = http.redirectTarget();
-    lines = linesOf(response.data(), options.maxAnswerLines, &note.tooManyLines);
+    answer.bytes = response.data();
+    answer.text = pageText(answer.bytes, options.maxAnswerLines, &note.tooManyLines);
     return 0;
 }

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 #include <QString>
-#include <QStringList>
+#include <QByteArray>
 #include <QUrl>
 
 #include <functional>
@@ -24,7 +24,7 @@ public:
     static constexpr qint64 defaultMaxAnswerBytes = 4 * 1024 * 1024;
     static constexpr qsizetype defaultMaxAnswerLines = 100000;
     // A server that keeps sending is cut off after this many time-outs.
-    static constexpr int readPhaseTimeouts = 10;
+    static constexpr int defaultReadPhaseTimeouts = 10;
     // Error code given with a query refused before anything was sent.
     static constexpr int queryRefusedError = -1;
 
@@ -38,8 +38,17 @@ public:
         bool secure = false;
         qint64 maxAnswerBytes = defaultMaxAnswerBytes;
         qsizetype maxAnswerLines = defaultMaxAnswerLines;
+        int readPhaseTimeouts = defaultReadPhaseTimeouts;
         // Checked between waits while reading; true stops reading, keeping what arrived.
         std::function<bool()> cancelled;
+    };
+
+    // One answer: the bytes as received (up to the cap) and their text. The
+    // text of a gateway page has its line ends made "\n" and no final one.
+    struct Answer
+    {
+        QString text;
+        QByteArray bytes;
     };
 
     // What happened on the way, beside the result, for the caller to report.
@@ -57,25 +66,28 @@ public:
     // request line to the server, a NUL would end it early on many servers.
     static bool isSendableQuery(const QString &query);
 
+    // The request line of a WHOIS query: the query and CR LF, in Latin-1.
+    static QByteArray requestLine(const QString &query);
+
     // WHOIS and RWHOIS over TCP. 0 on success; -1 no connection; -2 the query
     // could not be sent (or was refused); -3 nothing was received.
     static int simpleRequest(const QString &host, quint16 port, const QString &query,
-                             QString &errorText, int &errorCode, QStringList &lines,
+                             QString &errorText, int &errorCode, Answer &answer,
                              const Options &options, Notes *notes = nullptr);
 
     // HTTP GET of target (path and query string) and HTTP POST of body to path.
-    // 0 on success (any HTTP status), -1 on any failure; lines is replaced only
-    // on success.
+    // 0 on success (any HTTP status), -1 on any failure; answer is replaced
+    // only on success.
     static int httpGetRequest(const QString &host, quint16 port, const QString &target,
-                              QString &errorText, int &errorCode, QStringList &lines,
+                              QString &errorText, int &errorCode, Answer &answer,
                               const Options &options, Notes *notes = nullptr);
     static int httpPostRequest(const QString &host, quint16 port, const QString &path,
                                const QString &body, QString &errorText, int &errorCode,
-                               QStringList &lines, const Options &options,
+                               Answer &answer, const Options &options,
                                Notes *notes = nullptr);
 
 private:
     static int httpExchange(const QString &host, quint16 port, const Options &options,
-                            QString &errorText, int &errorCode, QStringList &lines, Notes *notes,
+                            QString &errorText, int &errorCode, Answer &answer, Notes *notes,
                             const std::function<bool(QSynchronousHttp &, QIODevice *)> &call);
 };

@@ -1,10 +1,32 @@
 #include "engine/whoisThread.h"
 
-#include "common/AppSettings.h"
-#include "config/whoisServerConfig.h"
-#include "engine/ResponseFilters.h"
-#include "engine/SmartResolver.h"
-#include "engine/WhoisTransport.h"
+#include "engine/LogEventText.h"
+#include "engine/Resolution.h"
+#include "engine/ResolutionSink.h"
+
+class whoisThread::WindowSink : public ResolutionSink
+{
+public:
+    explicit WindowSink(whoisThread &worker) : m_worker(worker) {}
+
+    void log(const LogEvent &event) override
+    {
+        Q_EMIT m_worker.message(LogEventText::html(event, m_worker.styles));
+    }
+    void exchange(const RawExchange &exchange) override
+    {
+        Q_EMIT m_worker.rawChunk(exchange.text);
+    }
+    void chunk(const AnswerChunk &chunk) override
+    {
+        if (chunk.shown)
+            Q_EMIT m_worker.answerChunk(chunk.server, chunk.text);
+    }
+    bool cancelled() const override { return m_worker.quitRequested(); }
+
+private:
+    whoisThread &m_worker;
+};
 
 whoisThread::whoisThread(QObject *parent)
     : QThread(parent)
@@ -74,7 +96,7 @@ QString whoisThread::getFullFallbackName()
     const whoisServerConfig *fallback = guiConfiguration.getSuperServer();
     if (!fallback)
         return QString(); // matches no entry of the window's server chooser
-    return tr("%1:%2").arg(fallback->name).arg(fallback->port);
+    return QStringLiteral("%1:%2").arg(fallback->name).arg(fallback->port);
 }
 
 void whoisThread::addUserServer(const QString &name)
@@ -140,16 +162,13 @@ void whoisThread::run()
             }
         }
 
-        QString errorText;
-        int errorCode = 0;
-        const int result =
-            whoisMain(request.host, request.port, request.query, errorText, errorCode);
+        const ResolutionOutcome outcome = whoisMain(request.host, request.port, request.query);
         for (const QString &fragment : separatorFragments())
             Q_EMIT message(fragment);
 
         lock.lock();
-        if (result < 0) {
-            Q_EMIT error(errorCode, errorText);
+        if (outcome.failed()) {
+            Q_EMIT error(outcome.errorCode, outcome.errorText);
             Q_EMIT finished();
             // A failed run ends. A request handed over while it was ending
             // starts a fresh run here, in place of the restart the hand-over
@@ -168,178 +187,16 @@ void whoisThread::run()
     }
 }
 
-int whoisThread::whoisMain(QString host, quint16 port, QString query, QString &errorText,
-                           int &errorCode)
+ResolutionOutcome whoisThread::whoisMain(const QString &host, quint16 port, const QString &query)
 {
-    const QString reduced = stripUrl(query);
-    if (reduced != query) {
-        Q_EMIT message(tr("> Query %1 was changed to %2")
-                           .arg(query.toHtmlEscaped(), reduced.toHtmlEscaped()));
-        query = reduced;
-    }
-    if (host.isEmpty() || port == 0)
-        return smartMain(query, errorText, errorCode);
-
-    Q_EMIT message(tr("> <b>Starting whois request: host=%1, port=%2, query=%3</b>")
-                       .arg(host.toHtmlEscaped(), QString::number(port), query.toHtmlEscaped()));
-    QStringList lines;
-    if (simpleRequest(host, port, query, errorText, errorCode, lines, false) < 0) {
-        emitMarked(LogLineMarker::Error,
-                   tr("> <span style=\"%1 color: %2;\">Socket error: %3</span>"), errorText);
-        return -1;
-    }
-    emitAnswer(host, lines);
-    emitRaw(lines);
-    Q_EMIT message(tr("> Request completed succesfully"));
-    return 0;
-}
-
-int whoisThread::smartMain(const QString &query, QString &errorText, int &errorCode)
-{
-    return SmartResolver(*this).resolve(query, errorText, errorCode);
+    WindowSink sink(*this);
+    orvalisConfig &config = workerConfiguration();
+    const ResolutionOptions options =
+        ResolutionOptions::fromSettings(config, m_timeoutOverride.load(std::memory_order_acquire));
+    return Resolution(config, options, sink).run(query, host, port);
 }
 
 void whoisThread::setTimeoutOverride(int ms)
 {
     m_timeoutOverride.store(ms, std::memory_order_release);
-}
-
-int whoisThread::requestTimeout() const
-{
-    if (const int override = m_timeoutOverride.load(std::memory_order_acquire); override > 0)
-        return override;
-    // A stored zero or negative value would make every wait unbounded.
-    const int timeout = AppSettings::timeout();
-    return timeout > 0 ? timeout : AppSettings::defaultValue(AppSettings::Timeout).toInt();
-}
-
-void whoisThread::reportNotes(const WhoisTransport::Notes &notes)
-{
-    if (notes.tooManyLines) {
-        emitMarked(LogLineMarker::Warning,
-                   tr("> <span style=\"%1 color: %2;\">Answer cut: only the first %3 lines were "
-                      "kept</span>"),
-                   QString::number(WhoisTransport::defaultMaxAnswerLines));
-    }
-    if (notes.truncated) {
-        emitMarked(LogLineMarker::Warning,
-                   tr("> <span style=\"%1 color: %2;\">Answer cut: only the first %3 bytes were "
-                      "kept</span>"),
-                   QString::number(WhoisTransport::defaultMaxAnswerBytes));
-    }
-    if (notes.timeLimitHit) {
-        emitMarked(LogLineMarker::Warning,
-                   tr("> <span style=\"%1 color: %2;\">Answer cut: the server kept sending for "
-                      "more than %3 seconds</span>"),
-                   QString::number(qint64(requestTimeout()) * WhoisTransport::readPhaseTimeouts
-                                   / 1000));
-    }
-    if (notes.stalled) {
-        emitMarked(LogLineMarker::Warning,
-                   tr("> <span style=\"%1 color: %2;\">Answer cut: the server sent nothing for %3 "
-                      "seconds without closing the connection; the answer may be incomplete</span>"),
-                   QString::number(requestTimeout() / 1000.0));
-    }
-    // A redirect could send the request to any host or scheme; the user is
-    // told where to, and sees the page that said so.
-    if (!notes.redirectNotFollowed.isEmpty()) {
-        emitMarked(LogLineMarker::Warning,
-                   tr("> <span style=\"%1 color: %2;\">The gateway redirected to %3; redirects "
-                      "are not followed, so the gateway's own page is shown</span>"),
-                   notes.redirectNotFollowed.toDisplayString());
-    }
-}
-
-int whoisThread::simpleRequest(const QString &host, quint16 port, const QString &query,
-                               QString &errorText, int &errorCode, QStringList &lines, bool utf8,
-                               bool rwhois)
-{
-    WhoisTransport::Options options;
-    options.timeoutMs = requestTimeout();
-    options.utf8 = utf8;
-    options.rwhois = rwhois;
-    options.cancelled = [this] { return quitRequested(); };
-    WhoisTransport::Notes notes;
-    const int result = WhoisTransport::simpleRequest(host, port, query, errorText, errorCode,
-                                                     lines, options, &notes);
-    reportNotes(notes);
-    return result;
-}
-
-int whoisThread::httpGetRequest(const QString &host, quint16 port, const QString &url,
-                                QString &errorText, int &errorCode, QStringList &lines, bool secure)
-{
-    WhoisTransport::Options options;
-    options.timeoutMs = requestTimeout();
-    options.secure = secure;
-    WhoisTransport::Notes notes;
-    const int result = WhoisTransport::httpGetRequest(host, port, url, errorText, errorCode, lines,
-                                                      options, &notes);
-    reportNotes(notes);
-    return result;
-}
-
-int whoisThread::httpPostRequest(const QString &host, quint16 port, const QString &path,
-                                 const QString &body, QString &errorText, int &errorCode,
-                                 QStringList &lines, bool secure)
-{
-    WhoisTransport::Options options;
-    options.timeoutMs = requestTimeout();
-    options.secure = secure;
-    WhoisTransport::Notes notes;
-    const int result = WhoisTransport::httpPostRequest(host, port, path, body, errorText,
-                                                       errorCode, lines, options, &notes);
-    reportNotes(notes);
-    return result;
-}
-
-QString whoisThread::stripUrl(const QString &text)
-{
-    return ResponseFilters::stripUrl(text);
-}
-
-QString whoisThread::rightDomainTruncate(const QString &domain, int count)
-{
-    return ResponseFilters::rightDomainTruncate(domain, count);
-}
-
-void whoisThread::preStrip(QStringList &lines, const QRegularExpression &pattern)
-{
-    ResponseFilters::preStrip(lines, pattern);
-}
-
-void whoisThread::stripHTML(QStringList &lines, bool simple)
-{
-    ResponseFilters::stripHTML(lines, simple);
-}
-
-void whoisThread::requestMessage(int kind, const QString &host, int port, const QString &query)
-{
-    QString name;
-    switch (kind) {
-    case whoisServerConfig::Whois: name = QStringLiteral("WHOIS"); break;
-    case whoisServerConfig::RWhois: name = QStringLiteral("RWHOIS"); break;
-    case whoisServerConfig::HttpGet: name = QStringLiteral("HTTP GET"); break;
-    case whoisServerConfig::HttpPost: name = QStringLiteral("HTTP POST"); break;
-    case whoisServerConfig::Rdap: name = QStringLiteral("RDAP"); break;
-    default: break;
-    }
-    Q_EMIT message(tr("> <i>Starting %1 request: host=%2, port=%3, query=%4</i>")
-                       .arg(name, host.toHtmlEscaped(), QString::number(port),
-                            query.toHtmlEscaped()));
-}
-
-void whoisThread::emitMarked(MessageKind kind, const QString &lineTemplate, const QString &text)
-{
-    Q_EMIT message(styles.mark(kind, lineTemplate, text));
-}
-
-void whoisThread::emitAnswer(const QString &serverName, const QStringList &lines)
-{
-    Q_EMIT answerChunk(serverName, lines);
-}
-
-void whoisThread::emitRaw(const QStringList &lines)
-{
-    Q_EMIT rawChunk(lines.join(QLatin1Char('\n')));
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QThread>
@@ -13,11 +12,13 @@
 #include "config/orvalisConfig.h"
 #include "config/WhoIsConfigUpdateThread.h"
 #include "engine/LogLineMarker.h"
-#include "engine/WhoisTransport.h"
+#include "engine/ResolutionEvents.h"
 
 // The WHOIS requests of one query window, carried out one at a time in a
 // thread of their own. The window hands a request over with whoisQuery() and
-// hears back through five signals, which reach it queued, in emission order.
+// hears back through five signals, which reach it queued, in emission order:
+// each request is a Resolution whose events this thread turns into the
+// window's HTML log lines, answer chunks and raw text.
 //
 // Threads: the object lives in the GUI thread; construction, destruction,
 // whoisQuery(), getWhoisServersList(), getFullFallbackName(), addUserServer()
@@ -33,8 +34,6 @@ class whoisThread : public QThread
 {
     Q_OBJECT
 public:
-    using MessageKind = LogLineMarker::Kind;
-
     explicit whoisThread(QObject *parent = nullptr);
     ~whoisThread() override;
 
@@ -48,39 +47,10 @@ public:
 
     // --- worker thread ---
 
-    // Carries out one request: 0 done (answered, nothing found or stopped),
-    // -1 the named server failed, -2/-3/-4/-5 a WHOIS/HTTP GET/HTTP POST/RDAP
-    // server of smart resolution failed.
-    int whoisMain(QString host, quint16 port, QString query, QString &errorText, int &errorCode);
+    // Carries out one request: smart resolution when host is empty or port
+    // is 0, else a direct query of host:port.
+    ResolutionOutcome whoisMain(const QString &host, quint16 port, const QString &query);
 
-    // Transports; each reads the time-out from the settings at every call and
-    // logs a warning line when the answer had to be cut. `rwhois` ends the
-    // answer at a line "%ok" or one starting with "%error".
-    int simpleRequest(const QString &host, quint16 port, const QString &query, QString &errorText,
-                      int &errorCode, QStringList &lines, bool utf8, bool rwhois = false);
-    // `secure`: the gateway speaks HTTPS.
-    int httpGetRequest(const QString &host, quint16 port, const QString &url, QString &errorText,
-                       int &errorCode, QStringList &lines, bool secure = false);
-    int httpPostRequest(const QString &host, quint16 port, const QString &path,
-                        const QString &body, QString &errorText, int &errorCode,
-                        QStringList &lines, bool secure = false);
-
-    // Filters.
-    static QString stripUrl(const QString &text);
-    static QString rightDomainTruncate(const QString &domain, int count);
-    static void preStrip(QStringList &lines, const QRegularExpression &pattern);
-    static void stripHTML(QStringList &lines, bool simple);
-
-    // Emits the line that opens a request to a chosen server; kind is a
-    // whoisServerConfig::ServerType.
-    void requestMessage(int kind, const QString &host, int port, const QString &query);
-    // Emits a marked line: the template's %1 and %2 take the kind's style and
-    // colour, %3 (if given) the HTML-escaped text.
-    void emitMarked(MessageKind kind, const QString &lineTemplate, const QString &text = QString());
-    // Emits a log line as it is; the caller escapes what came from outside.
-    void emitLine(const QString &html) { Q_EMIT message(html); }
-    void emitAnswer(const QString &serverName, const QStringList &lines);
-    void emitRaw(const QStringList &lines);
     // Set once the owner is being destroyed: stop before asking the next server.
     bool quitRequested() const { return m_quit.load(std::memory_order_acquire); }
     // Loaded from the stored list at the first call or request. Worker
@@ -102,7 +72,7 @@ Q_SIGNALS:
     void finished();
     void error(int socketError, const QString &message);
     void message(QString msg);
-    void answerChunk(QString servName, const QStringList &chunk);
+    void answerChunk(QString servName, const QString &text);
     void rawChunk(const QString &chunk);
 
 protected:
@@ -116,10 +86,11 @@ private:
         QString query;
     };
 
-    int smartMain(const QString &query, QString &errorText, int &errorCode);
     void loadWorkerConfiguration();
-    int requestTimeout() const;
-    void reportNotes(const WhoisTransport::Notes &notes);
+
+    // The resolution's events become the window's signals: log events as
+    // marked HTML lines, shown chunks and raw answers as they are.
+    class WindowSink;
 
     // Standard locks rather than QMutex/QWaitCondition: the thread sanitizer
     // sees these, and the run's hand-over is checked with it.

@@ -70,7 +70,7 @@ whoisPreferencesDialog::~whoisPreferencesDialog() = default;
 
 QString whoisPreferencesDialog::getStyleFromFont(const QFont &font)
 {
-    return ::getStyleFromFont(font);
+    return GuiSettings::styleOf(font);
 }
 
 QString whoisPreferencesDialog::getButtonCaptionFromFont(const QFont &font)
@@ -107,10 +107,10 @@ void whoisPreferencesDialog::loadAppearance()
 {
     for (AppearanceRow &row : rows) {
         *row.style = AppSettings::stringValue(row.styleKey);
-        *row.foreground = AppSettings::colorValue(row.foregroundKey);
+        *row.foreground = GuiSettings::colour(row.foregroundKey);
         drawColorOnToolButton(row.foregroundButton, *row.foreground);
         if (row.background) {
-            *row.background = AppSettings::colorValue(row.backgroundKey);
+            *row.background = GuiSettings::colour(row.backgroundKey);
             drawColorOnToolButton(row.backgroundButton, *row.background);
         }
         row.example->setStyleSheet(exampleStyleSheet(row));
@@ -235,8 +235,8 @@ void whoisPreferencesDialog::saveRegistrySettings()
     AppSettings::setValue(AppSettings::Timeout, ui->spinBox->value());
     for (const AppearanceRow &row : rows) {
         if (row.background)
-            AppSettings::setColor(row.backgroundKey, *row.background);
-        AppSettings::setColor(row.foregroundKey, *row.foreground);
+            GuiSettings::setColour(row.backgroundKey, *row.background);
+        GuiSettings::setColour(row.foregroundKey, *row.foreground);
         AppSettings::setValue(row.styleKey, *row.style);
     }
     signalProvider.emitColorsWasChanged();

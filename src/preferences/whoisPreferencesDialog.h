@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "common/AppSettings.h"
+#include "common/GuiSettings.h"
 #include "common/QGlobalWhoisSignalProvider.h"
 #include "config/WhoIsConfigUpdateThread.h"
 #include "config/orvalisConfig.h"

@@ -1,6 +1,7 @@
 #include "query/QWhoisRequestForm.h"
 
 #include "common/AppSettings.h"
+#include "common/GuiSettings.h"
 #include "config/orvalisConfig.h"
 #include "engine/MarkupBudget.h"
 #include "query/AnswerBodyWriter.h"
@@ -211,12 +212,11 @@ void QWhoisRequestForm::whoisMessage(QString msg)
     ui->logTextBrowser->append(tr("<span style=\"font-size: %1pt\">%2</span>").arg(size, msg));
 }
 
-void QWhoisRequestForm::whoisAnswerChunk(QString servName, const QStringList &chunk)
+void QWhoisRequestForm::whoisAnswerChunk(QString servName, const QString &text)
 {
     answerAppender.append(
         tr("<table width=\"100%\" bgcolor=\"%1\" style=\"%2 color: %3;\"><tr><td align=\"center\">%4</td></tr></table>")
             .arg(chunkHeaderBG.name(), chunkHeaderStyle, chunkHeaderFG.name(), servName.toHtmlEscaped()));
-    const QString text = chunk.join(QLatin1Char('\n'));
     // Markup too deep or too large for the HTML reader is shown as text.
     if (Qt::mightBeRichText(text) && MarkupBudget::fitsRendering(text)) {
         answerAppender.append(text);
@@ -555,11 +555,11 @@ void QWhoisRequestForm::deleteHandler()
 
 void QWhoisRequestForm::updateColorConfig()
 {
-    chunkHeaderBG = AppSettings::colorValue(AppSettings::ChunkHeaderBG);
-    chunkHeaderFG = AppSettings::colorValue(AppSettings::ChunkHeaderFG);
+    chunkHeaderBG = GuiSettings::colour(AppSettings::ChunkHeaderBG);
+    chunkHeaderFG = GuiSettings::colour(AppSettings::ChunkHeaderFG);
     chunkHeaderStyle = AppSettings::stringValue(AppSettings::ChunkHeaderFont);
-    chunkContentBG = AppSettings::colorValue(AppSettings::ChunkContentBG);
-    chunkContentFG = AppSettings::colorValue(AppSettings::ChunkContentFG);
+    chunkContentBG = GuiSettings::colour(AppSettings::ChunkContentBG);
+    chunkContentFG = GuiSettings::colour(AppSettings::ChunkContentFG);
     chunkContentStyle = AppSettings::stringValue(AppSettings::ChunkContentFont);
     bodyWriter.reset();
 }

@@ -64,7 +64,7 @@ Q_SIGNALS:
 public Q_SLOTS:
     void on_pb_Go_clicked();
     void whoisMessage(QString msg);
-    void whoisAnswerChunk(QString servName, const QStringList &chunk);
+    void whoisAnswerChunk(QString servName, const QString &text);
     void whoisRawChunk(const QString &chunk);
     void whoisFinished();
     void internalFocusChangedHandler(QWidget *old, QWidget *now);

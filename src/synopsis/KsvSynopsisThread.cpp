@@ -15,7 +15,7 @@
 #include "synopsis/KsvSynopsisStore.h"
 #include "synopsis/KsvSystemResolver.h"
 #include "synopsis/KsvWhoisExchange.h"
-#include "update/VersionChecker.h"
+#include "net/UserAgent.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ KsvSynopsisThread::~KsvSynopsisThread()
 
 QString KsvSynopsisThread::applicationId()
 {
-    return VersionChecker::GetUserAgent(true);
+    return UserAgent::text(true);
 }
 
 void KsvSynopsisThread::setResolver(std::shared_ptr<KsvHostResolver> resolver)

@@ -4,11 +4,11 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QRegularExpression>
-#include <QSysInfo>
 #include <QTimer>
 
 #include "common/AppSettings.h"
 #include "common/Version.h"
+#include "net/UserAgent.h"
 
 namespace {
 
@@ -33,17 +33,6 @@ bool isWebScheme(const QUrl &url)
 {
     const QString scheme = url.scheme().toLower();
     return scheme == QLatin1String("http") || scheme == QLatin1String("https");
-}
-
-QString tokenPart(const QString &text)
-{
-    QString out;
-    for (const QChar c : text) {
-        if ((c.isLetterOrNumber() && c.unicode() < 128) || c == QLatin1Char('.') || c == QLatin1Char('_')
-            || c == QLatin1Char('-'))
-            out += c;
-    }
-    return out.left(32);
 }
 
 } // namespace
@@ -97,7 +86,7 @@ void VersionChecker::sendRequest()
 
     QNetworkRequest request(m_checkUrl);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    request.setHeader(QNetworkRequest::UserAgentHeader, GetUserAgent(false));
+    request.setHeader(QNetworkRequest::UserAgentHeader, UserAgent::text(false));
     request.setRawHeader("Connection", "Keep-Alive");
 
     m_timeoutTimer->start();
@@ -205,30 +194,6 @@ void VersionChecker::httpRequestFinished()
     dropReply();
     m_body.clear();
     emit VersionChecked(m_versionText, m_buildText);
-}
-
-QString VersionChecker::osToken(const QString &productType, const QString &productVersion, bool compact)
-{
-    QString name = tokenPart(productType);
-    if (name.isEmpty() || name.compare(QLatin1String("unknown"), Qt::CaseInsensitive) == 0)
-        name = QStringLiteral("Linux");
-    name[0] = name[0].toUpper();
-    QString version = tokenPart(productVersion);
-    if (version.isEmpty() || version.compare(QLatin1String("unknown"), Qt::CaseInsensitive) == 0)
-        version = QStringLiteral("Unknown");
-    return compact ? name + version : name + QLatin1Char('/') + version;
-}
-
-QString VersionChecker::GetUserAgent(bool compact)
-{
-    // Built once per form; QSysInfo reads files, and callers live in several threads.
-    static const QString full = QStringLiteral("Kesvo/%1.%2 ").arg(majorversion).arg(minorversion)
-        + osToken(QSysInfo::productType(), QSysInfo::productVersion(), false)
-        + QStringLiteral(" Build: %1").arg(buildnumber);
-    static const QString shortForm = QStringLiteral("Kesvo%1.%2").arg(majorversion).arg(minorversion)
-        + QStringLiteral(".%1").arg(buildnumber) + QLatin1Char(' ')
-        + osToken(QSysInfo::productType(), QSysInfo::productVersion(), true);
-    return compact ? shortForm : full;
 }
 
 bool VersionChecker::isNewer(const QString &verstr, const QString &build)

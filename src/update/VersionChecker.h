@@ -22,12 +22,6 @@ public:
 
     void CheckVersion();
 
-    // "Kesvo/2.0 <os> Build: 317" or, compact, "Kesvo2.0.317 <os>".
-    static QString GetUserAgent(bool compact);
-    // The operating-system part of the User-Agent for a product type and version
-    // as QSysInfo reports them; only letters, digits, '.', '_' and '-' survive.
-    static QString osToken(const QString &productType, const QString &productVersion, bool compact);
-
     // True when the release the host named is newer than this program.
     static bool isNewer(const QString &verstr, const QString &build);
 

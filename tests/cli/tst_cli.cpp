@@ -12,7 +12,6 @@
 
 #include "FakeHttpServer.h"
 #include "FakeWhoisServer.h"
-#include "LogPlainText.h"
 #include "ServerListBuilder.h"
 #include "LoopbackPorts.h"
 #include "TestMain.h"
@@ -93,26 +92,6 @@ class TestCli : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void logLinesAsPlainText_data()
-    {
-        QTest::addColumn<QString>("html");
-        QTest::addColumn<QString>("plain");
-        QTest::newRow("markup") << "> <i>Starting WHOIS request: host=a, port=43, query=b</i>"
-                                << "> Starting WHOIS request: host=a, port=43, query=b";
-        QTest::newRow("marked line") << "> <span style=\"font-family: 'x'; color: #ff0000;\">Socket error: x</span>"
-                                     << "> Socket error: x";
-        QTest::newRow("escaped server text") << "> Referral found: &lt;b&gt;&amp;amp;&quot;&#39;&#x41;"
-                                             << "> Referral found: <b>&amp;\"'A";
-        QTest::newRow("unknown entity kept") << "a &bogus; b" << "a &bogus; b";
-    }
-
-    void logLinesAsPlainText()
-    {
-        QFETCH(QString, html);
-        QFETCH(QString, plain);
-        QCOMPARE(LogPlainText::fromHtml(html), plain);
-    }
-
     void answerWithReferral()
     {
         Network net;

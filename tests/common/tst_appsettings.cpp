@@ -5,6 +5,7 @@
 #include <QSize>
 
 #include "common/AppSettings.h"
+#include "common/GuiSettings.h"
 #include "TestMain.h"
 
 class TestAppSettings : public QObject
@@ -15,13 +16,13 @@ private Q_SLOTS:
 
     void emptyStoreGivesDefaults()
     {
-        QCOMPARE(AppSettings::colorValue(AppSettings::ChunkHeaderFG), QColor(255, 255, 0));
-        QCOMPARE(AppSettings::colorValue(AppSettings::ChunkHeaderBG), QColor(0x00, 0x50, 0x90));
-        QCOMPARE(AppSettings::colorValue(AppSettings::ChunkContentFG), QColor(Qt::black));
-        QCOMPARE(AppSettings::colorValue(AppSettings::ChunkContentBG), QColor(Qt::white));
-        QCOMPARE(AppSettings::colorValue(AppSettings::InfMsgColor), QColor(0, 160, 0));
-        QCOMPARE(AppSettings::colorValue(AppSettings::WrnMsgColor), QColor(0, 0, 255));
-        QCOMPARE(AppSettings::colorValue(AppSettings::ErrMsgColor), QColor(255, 0, 0));
+        QCOMPARE(GuiSettings::colour(AppSettings::ChunkHeaderFG), QColor(255, 255, 0));
+        QCOMPARE(GuiSettings::colour(AppSettings::ChunkHeaderBG), QColor(0x00, 0x50, 0x90));
+        QCOMPARE(GuiSettings::colour(AppSettings::ChunkContentFG), QColor(Qt::black));
+        QCOMPARE(GuiSettings::colour(AppSettings::ChunkContentBG), QColor(Qt::white));
+        QCOMPARE(GuiSettings::colour(AppSettings::InfMsgColor), QColor(0, 160, 0));
+        QCOMPARE(GuiSettings::colour(AppSettings::WrnMsgColor), QColor(0, 0, 255));
+        QCOMPARE(GuiSettings::colour(AppSettings::ErrMsgColor), QColor(255, 0, 0));
         QCOMPARE(AppSettings::timeout(), 10000);
         QCOMPARE(AppSettings::value(AppSettings::LayoutPos).toPoint(), QPoint(200, 200));
         QCOMPARE(AppSettings::value(AppSettings::LayoutSize).toSize(), QSize(400, 400));
@@ -29,7 +30,7 @@ private Q_SLOTS:
         QCOMPARE(AppSettings::stringValue(AppSettings::FallbackServer), QStringLiteral("default"));
         QCOMPARE(AppSettings::intValue(AppSettings::FallbackExclusive), 0);
         QCOMPARE(AppSettings::intValue(AppSettings::ChkUpdDisable), 0);
-        QCOMPARE(AppSettings::stringValue(AppSettings::InfMsgFont), getStyleFromFont(QGuiApplication::font()));
+        QCOMPARE(AppSettings::stringValue(AppSettings::InfMsgFont), GuiSettings::styleOf(QGuiApplication::font()));
     }
 
     void keysAreUniqueAndNamedByGroup()
@@ -46,8 +47,8 @@ private Q_SLOTS:
     void colourIgnoresStoredAlpha()
     {
         QSettings().setValue(QStringLiteral("palette/errMsgColor"), quint32(0x00123456));
-        QCOMPARE(AppSettings::colorValue(AppSettings::ErrMsgColor), QColor(0x12, 0x34, 0x56));
-        AppSettings::setColor(AppSettings::ErrMsgColor, QColor(1, 2, 3, 10));
+        QCOMPARE(GuiSettings::colour(AppSettings::ErrMsgColor), QColor(0x12, 0x34, 0x56));
+        GuiSettings::setColour(AppSettings::ErrMsgColor, QColor(1, 2, 3, 10));
         QCOMPARE(QSettings().value(QStringLiteral("palette/errMsgColor")).toUInt(), 0xFF010203u);
     }
 
@@ -99,7 +100,7 @@ private Q_SLOTS:
     {
         QFETCH(QFont, font);
         QFETCH(QString, style);
-        QCOMPARE(getStyleFromFont(font), style);
+        QCOMPARE(GuiSettings::styleOf(font), style);
         QVERIFY(style.endsWith(QLatin1Char(';')));
     }
 };

@@ -311,7 +311,7 @@ private Q_SLOTS:
     {
         const auto config = fixture.load(ConfigFixture::list(
             QString(), QString(), QStringLiteral("<notfoundmasks>|(\\w+\\s?)+$|\n|^NOT FOUND|</notfoundmasks>")));
-        const QStringList answer{QString(30000, QLatin1Char('a')) + QLatin1Char('!')};
+        const QString answer = QString(30000, QLatin1Char('a')) + QLatin1Char('!');
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("exceeded the matching limit")));
         QVERIFY(!config->isNotFoundAnswer(answer));
         // Disabled from now on: no second attempt, no second warning, and the

@@ -197,7 +197,7 @@ private Q_SLOTS:
         QFETCH(QStringList, lines);
         const auto c = fixture.load(ConfigFixture::list(
             QString(), QString(), QStringLiteral("<notfoundmasks>%1</notfoundmasks>").arg(masks)));
-        QTEST(c->isNotFoundAnswer(lines), "notFound");
+        QTEST(c->isNotFoundAnswer(lines.join(QLatin1Char('\n'))), "notFound");
     }
 
     void getSuperServer_data()

@@ -459,7 +459,7 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, answer);
         QFETCH(bool, notFound);
-        QCOMPARE(config.isNotFoundAnswer(answer), notFound);
+        QCOMPARE(config.isNotFoundAnswer(answer.join(QLatin1Char('\n'))), notFound);
     }
 
     void trashRemovesLegalNoticesOnly()

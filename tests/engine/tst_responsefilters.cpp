@@ -1,7 +1,6 @@
-#include <QGuiApplication>
 
 #include "TestMain.h"
-#include "engine/whoisThread.h"
+#include "engine/ResponseFilters.h"
 
 class TestResponseFilters : public QObject
 {
@@ -29,7 +28,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         QFETCH(QString, expected);
-        QCOMPARE(whoisThread::stripUrl(text), expected);
+        QCOMPARE(ResponseFilters::stripUrl(text), expected);
     }
 
     void rightDomainTruncate_data()
@@ -50,75 +49,76 @@ private Q_SLOTS:
         QFETCH(QString, domain);
         QFETCH(int, count);
         QFETCH(QString, expected);
-        QCOMPARE(whoisThread::rightDomainTruncate(domain, count), expected);
+        QCOMPARE(ResponseFilters::rightDomainTruncate(domain, count), expected);
     }
 
-    void preStripWithoutMatchKeepsLines()
+    void preStripWithoutMatchKeepsThePage()
     {
-        const QStringList original{"<html>", "<body>nothing to see</body>", "</html>", ""};
-        QStringList lines = original;
-        whoisThread::preStrip(lines, QRegularExpression(QStringLiteral("<pre>.*</pre>")));
-        QCOMPARE(lines, original);
+        const QString original = QStringLiteral("<html>\n<body>nothing to see</body>\n</html>\n");
+        QString page = original;
+        ResponseFilters::preStrip(page, QRegularExpression(QStringLiteral("<pre>.*</pre>")), 5000);
+        QCOMPARE(page, original);
     }
 
-    void preStripKeepsOnlyTheMatchAsHtml()
+    void preStripKeepsOnlyTheMatch()
     {
-        QStringList lines{"<html><body>header junk", "<pre>Domain: example.com",
-                          "Registrar: Example</pre>", "footer junk</body></html>"};
+        QString page = QStringLiteral("<html><body>header junk\n<pre>Domain: example.com\n"
+                                      "Registrar: Example</pre>\nfooter junk</body></html>");
         const QRegularExpression pattern(QStringLiteral("<pre>.*</pre>"),
                                          QRegularExpression::DotMatchesEverythingOption);
-        whoisThread::preStrip(lines, pattern);
-        const QString html = lines.join(QLatin1Char('\n'));
-        QVERIFY(html.contains(QLatin1String("<html>")));
-        QVERIFY(html.contains(QLatin1String("Domain: example.com")));
-        QVERIFY(!html.contains(QLatin1String("header junk")));
-        QVERIFY(!html.contains(QLatin1String("footer junk")));
+        ResponseFilters::preStrip(page, pattern, 5000);
+        QCOMPARE(page, QStringLiteral("<pre>Domain: example.com\nRegistrar: Example</pre>"));
     }
 
     void stripHTML_data()
     {
-        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("page");
         QTest::addColumn<bool>("simple");
-        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QString>("expected");
         QTest::newRow("simple: tags go, entities stay")
-            << QStringList{"<b>word</b> &amp; more", "<p class=\"x\">next"} << true
-            << QStringList{"word &amp; more", "next"};
-        QTest::newRow("simple: tag across lines")
-            << QStringList{"a<span", "style=\"x\">b</span>"} << true << QStringList{"ab"};
-        QTest::newRow("rendered: entities and paragraphs")
-            << QStringList{"<p>Tom &amp; Jerry</p><p>second</p>"} << false
-            << QStringList{"Tom & Jerry", "second"};
-        QTest::newRow("rendered: non-breaking space and layout white space")
-            << QStringList{"<div>a&nbsp;b", "   c</div>"} << false << QStringList{"a b c"};
-        QTest::newRow("rendered: line break") << QStringList{"one<br>two"} << false
-                                              << QStringList{"one", "two"};
+            << "<b>word</b> &amp; more\n<p class=\"x\">next" << true << "word &amp; more\nnext";
+        QTest::newRow("simple: tag across lines") << "a<span\nstyle=\"x\">b</span>" << true << "ab";
+        QTest::newRow("read: entities and paragraphs")
+            << "<p>Tom &amp; Jerry</p><p>second</p>" << false << "Tom & Jerry\nsecond";
+        QTest::newRow("read: non-breaking space and layout white space")
+            << "<div>a&nbsp;b\n   c</div>" << false << "a b c";
+        QTest::newRow("read: line break") << "one<br>two" << false << "one\ntwo";
+        QTest::newRow("read: rows and cells end lines")
+            << "<table><tr><td>Domain:</td><td>example.test</td></tr></table>" << false
+            << "Domain:\nexample.test";
+        QTest::newRow("read: preformatted text keeps its lines")
+            << "<pre>a  b\n c</pre>after" << false << "a  b\n c\nafter";
+        QTest::newRow("read: script, style, head and comments are no text")
+            << "<head><title>T</title></head><script>x<y</script><style>p{}</style><!-- c -->text"
+            << false << "text";
+        QTest::newRow("read: references decode once")
+            << "&lt;b&gt; &amp;amp; &#x41;&#66;" << false << "<b> &amp; AB";
+        QTest::newRow("read: an unclosed tag is text") << "a < b" << false << "a < b";
     }
 
     void stripHTML()
     {
-        QFETCH(QStringList, lines);
+        QFETCH(QString, page);
         QFETCH(bool, simple);
-        QFETCH(QStringList, expected);
-        whoisThread::stripHTML(lines, simple);
-        QCOMPARE(lines, expected);
+        QFETCH(QString, expected);
+        ResponseFilters::stripHTML(page, simple);
+        QCOMPARE(page, expected);
     }
 
-    void markupNeverLoadsLocalFiles()
+    // Markup read without a document loads nothing it names, and deep
+    // nesting costs one pass.
+    void hostileMarkupIsReadInOnePass()
     {
-        // /dev/zero as a style sheet or image would never finish loading.
-        QStringList lines{"<style>@import url(/dev/zero);</style>",
-                          "<img src=\"/dev/zero\"><img src=\"file:///dev/zero\">record text"};
-        whoisThread::stripHTML(lines, false);
-        QVERIFY(lines.join(QString()).contains(QLatin1String("record text")));
+        QString page = QStringLiteral("<style>@import url(/dev/zero);</style>"
+                                      "<img src=\"/dev/zero\"><img src=\"file:///dev/zero\">record text");
+        ResponseFilters::stripHTML(page, false);
+        QCOMPARE(page, QStringLiteral("record text"));
 
-        QStringList page{"<div><style>@import url(/dev/zero);</style>",
-                         "<img src=\"/dev/zero\">rec</div>"};
-        whoisThread::preStrip(page, QRegularExpression(QStringLiteral("<div>.*</div>"),
-                                                       QRegularExpression::DotMatchesEverythingOption));
-        QVERIFY(page.join(QString()).contains(QLatin1String("rec")));
+        QString deep = QStringLiteral("<div>").repeated(200000) + QStringLiteral("rec");
+        ResponseFilters::stripHTML(deep, false);
+        QCOMPARE(deep, QStringLiteral("rec"));
     }
 };
 
-// Rendering HTML needs the GUI application's fonts.
-KESTOVA_GUIAPP_TEST_MAIN(TestResponseFilters)
+KESTOVA_TEST_MAIN(TestResponseFilters)
 #include "tst_responsefilters.moc"

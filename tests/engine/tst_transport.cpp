@@ -9,7 +9,9 @@
 #include "TestMain.h"
 #include "common/AppSettings.h"
 #include "engine/WhoisTransport.h"
-#include "engine/whoisThread.h"
+#include "RecordingSink.h"
+#include "config/orvalisConfig.h"
+#include "engine/Resolution.h"
 
 namespace {
 
@@ -27,6 +29,7 @@ struct Exchange
     QString errorText;
     int errorCode = 0;
     QStringList lines;
+    QByteArray bytes;
     WhoisTransport::Notes notes;
 };
 
@@ -34,8 +37,12 @@ Exchange ask(const FakeWhoisServer &server, const QString &query = QStringLitera
              const WhoisTransport::Options &options = quick())
 {
     Exchange e;
+    WhoisTransport::Answer answer;
     e.result = WhoisTransport::simpleRequest(server.host(), server.port(), query, e.errorText,
-                                             e.errorCode, e.lines, options, &e.notes);
+                                             e.errorCode, answer, options, &e.notes);
+    if (e.result == 0)
+        e.lines = answer.text.split(QLatin1Char('\n'));
+    e.bytes = answer.bytes;
     return e;
 }
 
@@ -158,14 +165,14 @@ private Q_SLOTS:
         const quint16 port = scenario == 0 ? closedPort() : server.port();
         QString errorText;
         int code = 0;
-        QStringList lines{"left alone"};
+        WhoisTransport::Answer answer{QStringLiteral("left alone"), "left alone"};
 
         QCOMPARE(WhoisTransport::simpleRequest(host, port, QStringLiteral("example.com"),
-                                               errorText, code, lines, quick()),
+                                               errorText, code, answer, quick()),
                  result);
         QCOMPARE(code, errorCode);
         QVERIFY(!errorText.isEmpty());
-        QCOMPARE(lines, QStringList{"left alone"});
+        QCOMPARE(answer.text, QStringLiteral("left alone"));
     }
 
     void lineBreakOrNulIsNeverSent_data()
@@ -291,12 +298,13 @@ private Q_SLOTS:
         server.setReply("/cgi/whois?domain=example.com", FakeHttpReply::withStatus(status, "S", body));
         QString errorText;
         int errorCode = 0;
-        QStringList lines{"from", "an earlier", "server"};
+        WhoisTransport::Answer answer{QStringLiteral("from an earlier server"), {}};
         QCOMPARE(WhoisTransport::httpGetRequest(server.host(), server.port(),
                                                 QStringLiteral("/cgi/whois?domain=example.com"),
-                                                errorText, errorCode, lines, quick(5000)),
+                                                errorText, errorCode, answer, quick(5000)),
                  0);
-        QCOMPARE(lines, expected);
+        QCOMPARE(answer.text, expected.join(QLatin1Char('\n')));
+        QCOMPARE(answer.bytes, body);
         QCOMPARE(server.requests().value(0).target, QByteArray("/cgi/whois?domain=example.com"));
     }
 
@@ -306,16 +314,16 @@ private Q_SLOTS:
         server.setReply("/whois.php", FakeHttpReply::ok("Domain: caf\xc3\xa9.fr\n"));
         QString errorText;
         int errorCode = 0;
-        QStringList lines;
+        WhoisTransport::Answer answer;
         QCOMPARE(WhoisTransport::httpPostRequest(server.host(), server.port(),
                                                  QStringLiteral("/whois.php"),
                                                  QStringLiteral("query=caf\u00e9.fr&x=\u043f"),
-                                                 errorText, errorCode, lines, quick(5000)),
+                                                 errorText, errorCode, answer, quick(5000)),
                  0);
         const FakeHttpRequest request = server.requests().value(0);
         QCOMPARE(request.method, QByteArray("POST"));
         QCOMPARE(request.body, QByteArray("query=caf\xe9.fr&x=?"));
-        QCOMPARE(lines, QStringList{QStringLiteral("Domain: caf\u00e9.fr")});
+        QCOMPARE(answer.text, QStringLiteral("Domain: caf\u00e9.fr"));
     }
 
     void httpFailuresLeaveLinesAlone_data()
@@ -339,56 +347,80 @@ private Q_SLOTS:
         const quint16 port = scenario == 0 ? closedPort() : server.port();
         QString errorText;
         int code = 0;
-        QStringList lines{"kept"};
+        WhoisTransport::Answer answer{QStringLiteral("kept"), "kept"};
         QCOMPARE(WhoisTransport::httpGetRequest(host, port, QStringLiteral("/"), errorText, code,
-                                                lines, quick()),
+                                                answer, quick()),
                  -1);
         QCOMPARE(code, errorCode);
         QVERIFY(!errorText.isEmpty());
-        QCOMPARE(lines, QStringList{"kept"});
+        QCOMPARE(answer.text, QStringLiteral("kept"));
     }
 
-    // Through the worker: the time-out comes from the settings at each call,
-    // and a cut answer is reported in the log.
-    void workerReadsTimeoutFromSettings()
+    // The time-out comes from the settings when a resolution is prepared; a
+    // stored value that would make waits unbounded falls back to the default.
+    void resolutionTimeoutFromSettings_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("override");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("stored") << 300 << 0 << 300;
+        QTest::newRow("override wins") << 300 << 1200 << 1200;
+        QTest::newRow("zero stored") << 0 << 0 << 10000;
+        QTest::newRow("negative stored") << -5 << 0 << 10000;
+    }
+
+    void resolutionTimeoutFromSettings()
+    {
+        QFETCH(int, stored);
+        QFETCH(int, override);
+        QFETCH(int, expected);
+        AppSettings::setValue(AppSettings::Timeout, stored);
+        const ResolutionOptions options = ResolutionOptions::fromSettings(override);
+        QCOMPARE(options.timeoutMs, expected);
+        QCOMPARE(options.rdap.client.timeoutMs, expected);
+        AppSettings::setValue(AppSettings::Timeout, 10000);
+    }
+
+    // A direct query through a resolution: a silent server ends in a network
+    // failure within the time-out, a cut answer is reported in the log.
+    void directQueryOfASilentServerFails()
     {
         FakeWhoisServer server;
         FakeWhoisReply silent;
         silent.silent = true;
         server.setDefaultReply(silent);
-        AppSettings::setValue(AppSettings::Timeout, 300);
-        whoisThread worker;
-        QString errorText;
-        int errorCode = 0;
-        QStringList lines;
+        orvalisConfig config;
+        ResolutionOptions options;
+        options.timeoutMs = 300;
+        RecordingSink sink;
         QElapsedTimer clock;
         clock.start();
-        QCOMPARE(worker.simpleRequest(server.host(), server.port(), QStringLiteral("x"), errorText,
-                                      errorCode, lines, false),
-                 -3);
-        // The default of 10000 ms would still be waiting.
+        const ResolutionOutcome outcome = Resolution(config, options, sink).run(QStringLiteral("x"), server.host(), server.port());
         QVERIFY(clock.elapsed() < 8000);
-        QCOMPARE(errorCode, int(QAbstractSocket::SocketTimeoutError));
-        AppSettings::setValue(AppSettings::Timeout, 10000);
+        QVERIFY(outcome.failed());
+        QCOMPARE(outcome.failure, ResolutionOutcome::Failure::NamedServer);
+        QCOMPARE(outcome.errorCode, int(QAbstractSocket::SocketTimeoutError));
+        QVERIFY(sink.logContains(QStringLiteral("> Socket error: ")));
     }
 
-    void workerLogsACutAnswer()
+    void directQueryLogsACutAnswer()
     {
         FakeWhoisServer server;
         FakeWhoisReply reply = FakeWhoisReply::answer(QByteArray(64 * 1024, 'z'));
         reply.repeat = -1;
         server.setDefaultReply(reply);
-        whoisThread worker;
-        QSignalSpy messages(&worker, &whoisThread::message);
-        QString errorText;
-        int errorCode = 0;
-        QStringList lines;
-        QCOMPARE(worker.simpleRequest(server.host(), server.port(), QStringLiteral("x"), errorText,
-                                      errorCode, lines, false),
-                 0);
-        QCOMPARE(lines.join(QString()).size(), WhoisTransport::defaultMaxAnswerBytes);
-        QCOMPARE(messages.count(), 1);
-        QVERIFY(messages.first().first().toString().contains(QLatin1String("Answer cut")));
+        orvalisConfig config;
+        ResolutionOptions options;
+        options.maxAnswerBytes = 100 * 1024;
+        RecordingSink sink;
+        const ResolutionOutcome outcome = Resolution(config, options, sink).run(QStringLiteral("x"), server.host(), server.port());
+        QCOMPARE(outcome.kind, ResolutionOutcome::Kind::Answered);
+        QCOMPARE(sink.raws.value(0).size(), 100 * 1024);
+        QCOMPARE(sink.chunks.value(0).text.size(), 100 * 1024);
+        QCOMPARE(sink.logLines, (QStringList{"> Starting whois request: host=" + server.host() + ", port="
+                                                 + QString::number(server.port()) + ", query=x",
+                                             "> Answer cut: only the first 102400 bytes were kept",
+                                             "> Request completed succesfully"}));
     }
 };
 

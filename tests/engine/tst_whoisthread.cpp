@@ -11,7 +11,9 @@
 #include "WorkerSignalLog.h"
 #include "TestMain.h"
 #include "common/AppSettings.h"
+#include "common/GuiSettings.h"
 #include "common/QGlobalWhoisSignalProvider.h"
+#include "engine/LogEventText.h"
 #include "engine/whoisThread.h"
 
 namespace {
@@ -212,12 +214,17 @@ private Q_SLOTS:
         QTest::addColumn<int>("colourKey");
         QTest::addColumn<int>("styleKey");
         QTest::addColumn<QString>("defaultColour");
+        QTest::addColumn<int>("event");
+        QTest::addColumn<QString>("words");
         QTest::newRow("information") << int(LogLineMarker::Information) << int(AppSettings::InfMsgColor)
-                                     << int(AppSettings::InfMsgFont) << "#00a000";
+                                     << int(AppSettings::InfMsgFont) << "#00a000"
+                                     << int(LogEvent::Kind::ReferralFound) << "Referral found: ";
         QTest::newRow("warning") << int(LogLineMarker::Warning) << int(AppSettings::WrnMsgColor)
-                                 << int(AppSettings::WrnMsgFont) << "#0000ff";
+                                 << int(AppSettings::WrnMsgFont) << "#0000ff"
+                                 << int(LogEvent::Kind::RdapNoService) << "No RDAP service known for ";
         QTest::newRow("error") << int(LogLineMarker::Error) << int(AppSettings::ErrMsgColor)
-                               << int(AppSettings::ErrMsgFont) << "#ff0000";
+                               << int(AppSettings::ErrMsgFont) << "#ff0000"
+                               << int(LogEvent::Kind::SocketError) << "Socket error: ";
     }
 
     void markedLinesUseKindStyleAndColour()
@@ -226,57 +233,34 @@ private Q_SLOTS:
         QFETCH(int, colourKey);
         QFETCH(int, styleKey);
         QFETCH(QString, defaultColour);
+        QFETCH(int, event);
+        QFETCH(QString, words);
         const auto colourSetting = AppSettings::Key(colourKey);
         const auto styleSetting = AppSettings::Key(styleKey);
         QSettings().remove(AppSettings::keyName(colourSetting));
         QSettings().remove(AppSettings::keyName(styleSetting));
-        const QString lineTemplate = QStringLiteral("> <span style=\"%1 color: %2;\">Text: %3</span>");
+        const LogEvent line{LogEvent::Kind(event), {QStringLiteral("a<b> 100%1")}};
 
         whoisThread worker;
-        QSignalSpy messages(&worker, &whoisThread::message);
-        worker.emitMarked(LogLineMarker::Kind(kind), lineTemplate, QStringLiteral("a<b> 100%1"));
-        const QString defaultStyle = getStyleFromFont(QGuiApplication::font());
-        QCOMPARE(messages.takeFirst().first().toString(),
+        const QString defaultStyle = GuiSettings::styleOf(QGuiApplication::font());
+        QCOMPARE(LogEventText::html(line, worker.logMarker()),
                  QStringLiteral("> <span style=\"") + defaultStyle + QStringLiteral(" color: ")
-                     + defaultColour + QStringLiteral(";\">Text: a&lt;b&gt; 100%1</span>"));
+                     + defaultColour + QStringLiteral(";\">") + words + QStringLiteral("a&lt;b&gt; 100%1</span>"));
+        QCOMPARE(worker.logMarker().style(LogLineMarker::Kind(kind)), defaultStyle);
 
         // A stored colour's alpha is ignored; a changed style applies from the
         // next line on once the hub announces it.
         AppSettings::setValue(colourSetting, quint32(0x10abcdef));
         QFont font(QStringLiteral("Serif"), 17);
         font.setBold(true);
-        AppSettings::setFontStyle(styleSetting, font);
+        GuiSettings::setFontStyle(styleSetting, font);
         QGlobalWhoisSignalProvider hub;
         hub.emitColorsWasChanged();
-        worker.emitMarked(LogLineMarker::Kind(kind), QStringLiteral("%1 color: %2"));
-        QCOMPARE(messages.takeFirst().first().toString(),
-                 getStyleFromFont(font) + QStringLiteral(" color: #abcdef"));
+        QCOMPARE(LogEventText::html(line, worker.logMarker()),
+                 QStringLiteral("> <span style=\"") + GuiSettings::styleOf(font) + QStringLiteral(" color: #abcdef;\">")
+                     + words + QStringLiteral("a&lt;b&gt; 100%1</span>"));
         QSettings().remove(AppSettings::keyName(colourSetting));
         QSettings().remove(AppSettings::keyName(styleSetting));
-    }
-
-    void requestMessageNamesTheKind_data()
-    {
-        QTest::addColumn<int>("kind");
-        QTest::addColumn<QString>("name");
-        QTest::newRow("WHOIS") << 0 << "WHOIS";
-        QTest::newRow("RWHOIS") << 1 << "RWHOIS";
-        QTest::newRow("HTTP GET") << 2 << "HTTP GET";
-        QTest::newRow("HTTP POST") << 3 << "HTTP POST";
-        QTest::newRow("other") << 9 << "";
-    }
-
-    void requestMessageNamesTheKind()
-    {
-        QFETCH(int, kind);
-        QFETCH(QString, name);
-        whoisThread worker;
-        QSignalSpy messages(&worker, &whoisThread::message);
-        worker.requestMessage(kind, QStringLiteral("whois.example.net"), 4321, QStringLiteral("q&a"));
-        QCOMPARE(messages.takeFirst().first().toString(),
-                 QStringLiteral("> <i>Starting %1 request: host=whois.example.net, port=4321, "
-                                "query=q&amp;a</i>")
-                     .arg(name));
     }
 
     void fullFallbackName_data()

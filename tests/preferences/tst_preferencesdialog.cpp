@@ -22,6 +22,7 @@
 #include "TestMain.h"
 #include "app/orvalis.h"
 #include "common/AppSettings.h"
+#include "common/GuiSettings.h"
 #include "common/QGlobalWhoisSignalProvider.h"
 #include "preferences/whoisPreferencesDialog.h"
 #include "query/QWhoisRequestForm.h"
@@ -135,7 +136,7 @@ private Q_SLOTS:
         QVERIFY(child<QCheckBox>(dialog, "EnableChkUpdCheckBox")->isChecked());
         QCOMPARE(child<QSpinBox>(dialog, "spinBox")->value(), 10000);
 
-        const QString style = getStyleFromFont(appFont());
+        const QString style = GuiSettings::styleOf(appFont());
         const QColor defaults[][2] = {{QColor("#ffff00"), QColor("#005090")},
                                       {QColor("#000000"), QColor("#ffffff")},
                                       {QColor("#00a000"), QColor()},
@@ -227,15 +228,15 @@ private Q_SLOTS:
         QCOMPARE(AppSettings::intValue(AppSettings::ChkUpdDisable), 1);
         QCOMPARE(AppSettings::intValue(AppSettings::Timeout), 4321);
         for (auto it = colours.cbegin(); it != colours.cend(); ++it) {
-            QCOMPARE(AppSettings::colorValue(it.key()), it.value());
+            QCOMPARE(GuiSettings::colour(it.key()), it.value());
             // Stored as a 32-bit ARGB number, opaque.
             QCOMPARE(AppSettings::value(it.key()).toUInt(), quint32(it.value().rgba()));
         }
         for (auto it = fonts.cbegin(); it != fonts.cend(); ++it)
-            QCOMPARE(AppSettings::stringValue(it.key()), getStyleFromFont(it.value()));
+            QCOMPARE(AppSettings::stringValue(it.key()), GuiSettings::styleOf(it.value()));
 
         // Chunks rendered from now on use the new colours.
-        form.whoisAnswerChunk(QStringLiteral("whois.after.test:43"), {QStringLiteral("after")});
+        form.whoisAnswerChunk(QStringLiteral("whois.after.test:43"), QStringLiteral("after"));
         const QList<QTextTable *> tables =
             tablesOf(child<QTextBrowser>(form, "answerTextBrowser")->document());
         QCOMPARE(tables.size(), 2);
@@ -305,7 +306,7 @@ private Q_SLOTS:
         QCOMPARE(example->styleSheet(), before);
         QCOMPARE(button->icon().cacheKey(), icon);
         press(dialog, QDialogButtonBox::Ok);
-        QCOMPARE(AppSettings::colorValue(AppSettings::ChunkHeaderBG), QColor("#005090"));
+        QCOMPARE(GuiSettings::colour(AppSettings::ChunkHeaderBG), QColor("#005090"));
     }
 
     // A text colour equal to the background, then changed again, must not
@@ -324,8 +325,8 @@ private Q_SLOTS:
         QCOMPARE(swatchColour(fg), QColor("#123456"));
         QCOMPARE(swatchColour(child<QToolButton>(dialog, "tb_chunkHeaderBG")), QColor("#005090"));
         press(dialog, QDialogButtonBox::Ok);
-        QCOMPARE(AppSettings::colorValue(AppSettings::ChunkHeaderFG), QColor("#123456"));
-        QCOMPARE(AppSettings::colorValue(AppSettings::ChunkHeaderBG), QColor("#005090"));
+        QCOMPARE(GuiSettings::colour(AppSettings::ChunkHeaderFG), QColor("#123456"));
+        QCOMPARE(GuiSettings::colour(AppSettings::ChunkHeaderBG), QColor("#005090"));
     }
 
     void fontCaptionAndStyle_data()
@@ -382,7 +383,7 @@ private Q_SLOTS:
         QCOMPARE(fx.fontAsked.at(0).family(), appFont().family());
         QCOMPARE(fx.fontAsked.at(0).pointSize(), appFont().pointSize());
         QCOMPARE(example->styleSheet(),
-                 getStyleFromFont(chosen) + QStringLiteral("color: #000000;background-color: #ffffff;"));
+                 GuiSettings::styleOf(chosen) + QStringLiteral("color: #000000;background-color: #ffffff;"));
         QCOMPARE(button->text(), whoisPreferencesDialog::getButtonCaptionFromFont(chosen));
         example->ensurePolished();
         QCOMPARE(example->font().pointSize(), chosen.pointSize());

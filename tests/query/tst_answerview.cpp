@@ -17,6 +17,7 @@
 #include <QTextTable>
 
 #include "common/AppSettings.h"
+#include "common/GuiSettings.h"
 #include "common/QGlobalWhoisSignalProvider.h"
 #include "query/ExportDialogs.h"
 #include "query/QSafeTextBrowser.h"
@@ -124,7 +125,7 @@ private Q_SLOTS:
     void defaultChunkHeaderAndBody()
     {
         QWhoisRequestForm form;
-        form.whoisAnswerChunk("whois.example.net:43", {"Domain: ex.com", "Owner: A & B <x>"});
+        form.whoisAnswerChunk("whois.example.net:43", "Domain: ex.com\nOwner: A & B <x>");
         QTextDocument *doc = browser(form, "answerTextBrowser")->document();
         const QList<QTextTable *> tables = tablesOf(doc);
         QCOMPARE(tables.size(), 2);
@@ -146,11 +147,11 @@ private Q_SLOTS:
     {
         QWhoisRequestForm form;
         QTextDocument *doc = browser(form, "answerTextBrowser")->document();
-        form.whoisAnswerChunk("empty", {});
+        form.whoisAnswerChunk("empty", QString());
         QCOMPARE(tablesOf(doc).size(), 2);
         QCOMPARE(cellText(tablesOf(doc).at(1)), QString());
 
-        form.whoisAnswerChunk("rich", {"<b>bold</b> text"});
+        form.whoisAnswerChunk("rich", QString("<b>bold</b> text"));
         QCOMPARE(tablesOf(doc).size(), 3);
         QVERIFY(doc->toPlainText().endsWith("bold text"));
         QCOMPARE(doc->lastBlock().begin().fragment().charFormat().fontWeight(), int(QFont::Bold));
@@ -160,7 +161,7 @@ private Q_SLOTS:
     {
         // Names reach the header from referrals in answers.
         QWhoisRequestForm form;
-        form.whoisAnswerChunk("<b>evil</b>", {"x"});
+        form.whoisAnswerChunk("<b>evil</b>", QString("x"));
         QTextDocument *doc = browser(form, "answerTextBrowser")->document();
         QCOMPARE(cellText(tablesOf(doc).at(0)), QStringLiteral("<b>evil</b>"));
     }
@@ -169,11 +170,11 @@ private Q_SLOTS:
     {
         QWhoisRequestForm form;
         QTextDocument *doc = browser(form, "answerTextBrowser")->document();
-        form.whoisAnswerChunk("first", {"one"});
-        AppSettings::setColor(AppSettings::ChunkHeaderBG, QColor(0x12, 0x34, 0x56));
-        AppSettings::setColor(AppSettings::ChunkContentFG, QColor(0xab, 0xcd, 0xef));
+        form.whoisAnswerChunk("first", QString("one"));
+        GuiSettings::setColour(AppSettings::ChunkHeaderBG, QColor(0x12, 0x34, 0x56));
+        GuiSettings::setColour(AppSettings::ChunkContentFG, QColor(0xab, 0xcd, 0xef));
         QGlobalWhoisSignalProvider().emitColorsWasChanged();
-        form.whoisAnswerChunk("second", {"two"});
+        form.whoisAnswerChunk("second", QString("two"));
 
         const QList<QTextTable *> tables = tablesOf(doc);
         QCOMPARE(tables.size(), 4);
@@ -196,9 +197,9 @@ private Q_SLOTS:
             lines << (i % 10 == 9 ? QString() : QStringLiteral("line %1 of a long answer, x@ex.com").arg(i));
         QWhoisRequestForm form;
         QTextDocument *doc = browser(form, "answerTextBrowser")->document();
-        form.whoisAnswerChunk("big", lines);
+        form.whoisAnswerChunk("big", lines.join(QLatin1Char('\n')));
         QVERIFY(form.isRenderingAnswer());
-        form.whoisAnswerChunk("small", {"after"});
+        form.whoisAnswerChunk("small", QString("after"));
         QTRY_VERIFY(!form.isRenderingAnswer());
 
         const QList<QTextTable *> tables = tablesOf(doc);
@@ -226,13 +227,13 @@ private Q_SLOTS:
     {
         const QStringList lines(4000, QStringLiteral("a line of a long answer that goes on"));
         QWhoisRequestForm form;
-        form.whoisAnswerChunk("big", lines);
+        form.whoisAnswerChunk("big", lines.join(QLatin1Char('\n')));
         form.clearAnswer();
         QVERIFY(!form.isRenderingAnswer());
         QCoreApplication::processEvents();
         QVERIFY(browser(form, "answerTextBrowser")->toPlainText().isEmpty());
 
-        form.whoisAnswerChunk("big", lines + QStringList{"the last line"});
+        form.whoisAnswerChunk("big", (lines + QStringList{"the last line"}).join(QLatin1Char('\n')));
         QVERIFY(form.isRenderingAnswer());
         QTemporaryDir out;
         answerSaveWith(out.filePath("long.txt"));
@@ -287,7 +288,7 @@ private Q_SLOTS:
             QTextBrowser *view = browser(form, name);
             QVERIFY(qobject_cast<QSafeTextBrowser *>(view));
             if (QByteArray(name) == "answerTextBrowser")
-                form.whoisAnswerChunk("server", {markup});
+                form.whoisAnswerChunk("server", QString(markup));
             else
                 view->setHtml(markup);
             view->grab();
@@ -333,7 +334,7 @@ private Q_SLOTS:
 
         QWhoisRequestForm form;
         QTextBrowser *answer = browser(form, "answerTextBrowser");
-        form.whoisAnswerChunk("server", {"<p><a href=\"" + link + "\">link</a></p>"});
+        form.whoisAnswerChunk("server", QString("<p><a href=\"" + link + "\">link</a></p>"));
         const QString before = answer->toHtml();
         emit answer->anchorClicked(QUrl(link));
         QCOMPARE(recorder.opened.size(), opens ? 1 : 0);
@@ -372,7 +373,7 @@ private Q_SLOTS:
         QFETCH(bool, html);
 
         QWhoisRequestForm form;
-        form.whoisAnswerChunk("srv", {"answer\u00a0text  two"});
+        form.whoisAnswerChunk("srv", QString("answer\u00a0text  two"));
         form.whoisRawChunk("raw answer\n");
         form.findChild<QTabWidget *>("tabWidget")->setCurrentIndex(tab);
         QTemporaryDir out;
@@ -396,7 +397,7 @@ private Q_SLOTS:
     void cancelledOrUnwritableSaveWritesNothing()
     {
         QWhoisRequestForm form;
-        form.whoisAnswerChunk("srv", {"answer"});
+        form.whoisAnswerChunk("srv", QString("answer"));
         QTemporaryDir out;
         QDir::setCurrent(out.path());
         answerSaveWith(QString());
@@ -420,7 +421,7 @@ private Q_SLOTS:
     void printsTheCurrentTabWhenAccepted()
     {
         QWhoisRequestForm form;
-        form.whoisAnswerChunk("srv", {"answer"});
+        form.whoisAnswerChunk("srv", QString("answer"));
         form.whoisRawChunk("raw");
         QTemporaryDir out;
         QPrinter printer;

@@ -6,7 +6,7 @@
 #include "TestMain.h"
 #include "config/whoisServerConfig.h"
 #include "engine/GatewayEndpoint.h"
-#include "update/QSynchronousHttp.h"
+#include "net/QSynchronousHttp.h"
 
 // HTTP gateways of the server list on HTTPS: where they are asked, and the
 // blocking client speaking TLS to them.

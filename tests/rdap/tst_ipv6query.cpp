@@ -6,7 +6,7 @@
 #include "TestMain.h"
 #include "config/orvalisConfig.h"
 #include "engine/Ipv6Query.h"
-#include "engine/RdapBootstrap.h"
+#include "config/RdapBootstrap.h"
 
 class TestIpv6Query : public QObject
 {

@@ -6,7 +6,7 @@
 #include "TestMain.h"
 #include "common/AppSettings.h"
 #include "config/whoisServerConfig.h"
-#include "engine/RdapBootstrap.h"
+#include "config/RdapBootstrap.h"
 #include "engine/RdapLookup.h"
 #include "engine/RdapResolution.h"
 
@@ -163,7 +163,7 @@ private Q_SLOTS:
                  RdapLookup::Outcome::NotFound);
         QVERIFY(sink.answers.isEmpty());
         QCOMPARE(sink.raws.size(), 1);
-        QVERIFY(sink.logContains("warning > <span style=\" color: \">No records found.</span>"));
+        QVERIFY(sink.logContains("> No records found."));
     }
 
     void redirectChainBounded_data()
@@ -258,7 +258,7 @@ private Q_SLOTS:
                  RdapLookup::Outcome::Unusable);
         QCOMPARE(sink.answers.size(), 1);
         QVERIFY(sink.answers.first().second.value(0).startsWith("Malformed RDAP answer"));
-        QVERIFY(sink.logContains("error > <span style=\" color: ;\">Malformed RDAP answer"));
+        QVERIFY(sink.logContains("> Malformed RDAP answer"));
     }
 
     // The loopback certificate is trusted only inside a test's Trust scope.
@@ -307,15 +307,15 @@ private Q_SLOTS:
         QString errorText;
         int errorCode = 0;
         RecordingSink found;
-        QCOMPARE(RdapResolution::run(found, {RdapLookup::Kind::Domain, "www.sub.example.test"}, fake.url("/rdap/"),
+        QCOMPARE(RdapResolution::run(found, quickOptions(), {RdapLookup::Kind::Domain, "www.sub.example.test"}, fake.url("/rdap/"),
                                      errorText, errorCode),
                  RdapLookup::Outcome::Answered);
         QCOMPARE(fake.paths(), (QList<QByteArray>{"/rdap/domain/www.sub.example.test", "/rdap/domain/sub.example.test",
                                                   "/rdap/domain/example.test"}));
-        QCOMPARE(found.log.count("> Trying to remove left part of domain name"), 2);
+        QCOMPARE(found.logLines.count("> Trying to remove left part of domain name"), 2);
 
         RecordingSink missing;
-        QCOMPARE(RdapResolution::run(missing, {RdapLookup::Kind::Domain, "a.b.c.d.test"}, fake.url("/rdap/"),
+        QCOMPARE(RdapResolution::run(missing, quickOptions(), {RdapLookup::Kind::Domain, "a.b.c.d.test"}, fake.url("/rdap/"),
                                      errorText, errorCode),
                  RdapLookup::Outcome::NotFound);
         QCOMPARE(fake.paths().mid(3), (QList<QByteArray>{"/rdap/domain/a.b.c.d.test", "/rdap/domain/b.c.d.test",

@@ -8,7 +8,7 @@
 #include "TestMain.h"
 #include "common/AppSettings.h"
 #include "config/WhoIsConfigUpdateThread.h"
-#include "engine/RdapBootstrap.h"
+#include "config/RdapBootstrap.h"
 
 // The server-list updater refreshes the RDAP bootstrap files: each one is
 // stored only when it is a bootstrap file of its registry.

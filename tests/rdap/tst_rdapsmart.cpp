@@ -25,8 +25,8 @@ public:
     explicit SignalLog(whoisThread *worker)
     {
         connect(worker, &whoisThread::message, this, [this](const QString &m) { messages << m; });
-        connect(worker, &whoisThread::answerChunk, this, [this](const QString &server, const QStringList &chunk) {
-            answers << server + QLatin1Char(' ') + chunk.join(QLatin1Char('|'));
+        connect(worker, &whoisThread::answerChunk, this, [this](const QString &server, const QString &text) {
+            answers << server + QLatin1Char(' ') + QString(text).replace(QLatin1Char('\n'), QLatin1Char('|'));
         });
         connect(worker, &whoisThread::rawChunk, this, [this](const QString &raw) { raws << raw; });
         connect(worker, &whoisThread::finished, this, [this] { ++finished; });

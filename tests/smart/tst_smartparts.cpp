@@ -164,7 +164,7 @@ private Q_SLOTS:
 
     void referralRefusedByTheCallerIsPassedOver()
     {
-        const QStringList lines{"refer: b.example", "refer: a.example"};
+        const QString lines = QStringLiteral("refer: b.example\nrefer: a.example");
         const std::optional<Referral> found = ReferralScanner::find(
             lines, {QStringLiteral("refer: (\\S+)"), QStringLiteral("not (valid")}, QStringLiteral("self"),
             [](const Referral &r) { return r.host != QLatin1String("a.example"); });

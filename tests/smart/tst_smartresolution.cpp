@@ -3,7 +3,6 @@
 // the order the window receives them.
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QTcpServer>
 
 #include <memory>
@@ -18,7 +17,9 @@
 #include "common/AppSettings.h"
 #include "config/orvalisConfig.h"
 #include "engine/LogLineMarker.h"
+#include "engine/ResolutionOptions.h"
 #include "engine/SmartResolver.h"
+#include "engine/ResponseFilters.h"
 #include "engine/whoisThread.h"
 
 namespace {
@@ -35,7 +36,10 @@ public:
     QString marked(LogLineMarker::Kind kind, const QString &lineTemplate,
                    const QString &text = QString()) const
     {
-        return line(marker.mark(kind, lineTemplate, text));
+        const QString style = marker.style(kind);
+        const QString colour = marker.colourName(kind);
+        return line(text.isNull() ? lineTemplate.arg(style, colour)
+                                  : lineTemplate.arg(style, colour, text.toHtmlEscaped()));
     }
     static QString start(const QString &query)
     {
@@ -115,7 +119,8 @@ QStringList resolve(const ServerListBuilder &list, const QString &query)
 // The same on the calling thread, for the procedure's result.
 struct DirectResult
 {
-    int result = 0;
+    ResolutionOutcome outcome;
+    int result = 0; // the ResolutionOutcome::Failure
     QStringList entries;
 };
 
@@ -126,9 +131,8 @@ DirectResult resolveDirectly(const ServerListBuilder &list, const QString &query
         return direct;
     whoisThread worker;
     SignalLog log(&worker);
-    QString errorText;
-    int errorCode = 0;
-    direct.result = worker.whoisMain(QString(), 0, query, errorText, errorCode);
+    direct.outcome = worker.whoisMain(QString(), 0, query);
+    direct.result = int(direct.outcome.failure);
     direct.entries = log.entries;
     return direct;
 }
@@ -380,7 +384,7 @@ private Q_SLOTS:
     void referralChainStopsAtItsBound()
     {
         // Ten servers, each referring to the next under a name not yet asked.
-        const int count = SmartResolver::maxReferrals + 2;
+        const int count = ResolutionOptions().maxReferrals + 2;
         std::vector<std::unique_ptr<FakeWhoisServer>> chain;
         for (int i = 0; i < count; ++i)
             chain.push_back(std::make_unique<FakeWhoisServer>(loopback(10 + i)));
@@ -401,8 +405,8 @@ private Q_SLOTS:
         const QStringList entries = resolve(list, "chain.test");
         Expect e;
         const FakeWhoisServer &refused = *chain[size_t(count) - 1];
-        QCOMPARE(entries.filter(QRegularExpression("^answer: ")).size(), SmartResolver::maxReferrals + 1);
-        QCOMPARE(entries.filter(QStringLiteral("Referral found")).size(), SmartResolver::maxReferrals);
+        QCOMPARE(entries.filter(QRegularExpression("^answer: ")).size(), ResolutionOptions().maxReferrals + 1);
+        QCOMPARE(entries.filter(QStringLiteral("Referral found")).size(), ResolutionOptions().maxReferrals);
         // The bound ends the request with its own line, after the last answer.
         QCOMPARE(entries.mid(entries.size() - 6, 2),
                  (QStringList{Expect::completed(),
@@ -411,7 +415,7 @@ private Q_SLOTS:
                                                       "followed: a request follows at most %4 "
                                                       "referrals</span>")
                                            .replace(QStringLiteral("%4"),
-                                                    QString::number(SmartResolver::maxReferrals)),
+                                                    QString::number(ResolutionOptions().maxReferrals)),
                                        QStringLiteral("%1:%2").arg(refused.host()).arg(refused.port()))}));
         QCOMPARE(entries.last(), QStringLiteral("finished"));
         QVERIFY(!entries.join('\n').contains(QStringLiteral("error:")));
@@ -496,7 +500,7 @@ private Q_SLOTS:
                      << Expect::raw("NO MATCH\n") << e.noRecords();
         }
         expected << e.ambiguous(query);
-        QCOMPARE(direct.result, 0);
+        QCOMPARE(direct.outcome.kind, ResolutionOutcome::Kind::Ambiguous);
         QCOMPARE(direct.entries, expected);
     }
 
@@ -505,9 +509,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("stripHtml");
         QTest::addColumn<QString>("answered"); // what the cleaned answer must hold
-        QTest::newRow("GET, rendered") << "httpget" << "true" << "Domain: ex&ample.test";
+        QTest::newRow("GET, read as text") << "httpget" << "true" << "Domain: ex&ample.test";
         QTest::newRow("GET, tags removed") << "httpget" << "stupid" << "ex&amp;ample.test";
-        QTest::newRow("POST, rendered") << "httppost" << "true" << "Domain: ex&ample.test";
+        QTest::newRow("POST, read as text") << "httppost" << "true" << "Domain: ex&ample.test";
         QTest::newRow("POST, tags removed") << "httppost" << "stupid" << "ex&amp;ample.test";
     }
 
@@ -532,10 +536,10 @@ private Q_SLOTS:
         const QStringList entries = resolve(list, "ex&ample.test");
 
         // Pre-strip first, then the HTML strip, on the answer as received.
-        QStringList cleaned = QString::fromUtf8(page).split('\n');
-        whoisThread::preStrip(cleaned, QRegularExpression(QStringLiteral("<div class=\"rec\">.*</div>")));
-        whoisThread::stripHTML(cleaned, stripHtml == QLatin1String("stupid"));
-        const QString shown = cleaned.join('|');
+        QString cleaned = QString::fromUtf8(page);
+        ResponseFilters::preStrip(cleaned, QRegularExpression(QStringLiteral("<div class=\"rec\">.*</div>")), 5000);
+        ResponseFilters::stripHTML(cleaned, stripHtml == QLatin1String("stupid"));
+        const QString shown = cleaned.replace('\n', '|');
         QVERIFY(shown.contains(answered));
         QVERIFY(!shown.contains(QLatin1String("junk")));
 
@@ -646,13 +650,13 @@ private Q_SLOTS:
         Expect e;
         QCOMPARE(direct.result, 0);
         QCOMPARE(direct.entries.filter(QStringLiteral("Disambiguation request...")).size(),
-                 SmartResolver::maxNesting);
-        QCOMPARE(registry.connectionCount(), SmartResolver::maxNesting + 1);
+                 ResolutionOptions().maxNesting);
+        QCOMPARE(registry.connectionCount(), ResolutionOptions().maxNesting + 1);
         QCOMPARE(direct.entries.last(),
                  e.marked(LogLineMarker::Warning,
                           QStringLiteral("> <span style=\"%1 color: %2;\">Disambiguation request for %3 "
                                          "not made: requests nest at most %4 deep</span>")
-                              .replace(QStringLiteral("%4"), QString::number(SmartResolver::maxNesting)),
+                              .replace(QStringLiteral("%4"), QString::number(ResolutionOptions().maxNesting)),
                           "10.9.9.9"));
     }
 
@@ -660,9 +664,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("type");
         QTest::addColumn<int>("result");
-        QTest::newRow("WHOIS") << "whois" << -2;
-        QTest::newRow("HTTP GET") << "httpget" << -3;
-        QTest::newRow("HTTP POST") << "httppost" << -4;
+        QTest::newRow("WHOIS") << "whois" << int(ResolutionOutcome::Failure::Whois);
+        QTest::newRow("HTTP GET") << "httpget" << int(ResolutionOutcome::Failure::HttpGet);
+        QTest::newRow("HTTP POST") << "httppost" << int(ResolutionOutcome::Failure::HttpPost);
     }
 
     void failureAtTheReferralTarget()
@@ -693,5 +697,5 @@ private Q_SLOTS:
     }
 };
 
-KESTOVA_GUIAPP_TEST_MAIN(TestSmartResolution)
+KESTOVA_TEST_MAIN(TestSmartResolution)
 #include "tst_smartresolution.moc"

@@ -10,8 +10,8 @@ WorkerSignalLog::WorkerSignalLog(whoisThread *worker)
     connect(worker, &whoisThread::message, this,
             [this](const QString &m) { entries << QStringLiteral("message: ") + m; });
     connect(worker, &whoisThread::answerChunk, this,
-            [this](const QString &server, const QStringList &chunk) {
-                entries << QStringLiteral("answer: %1 %2").arg(server, chunk.join(QLatin1Char('|')));
+            [this](const QString &server, const QString &text) {
+                entries << QStringLiteral("answer: %1 %2").arg(server, QString(text).replace(QLatin1Char('\n'), QLatin1Char('|')));
             });
     connect(worker, &whoisThread::rawChunk, this,
             [this](const QString &raw) { entries << QStringLiteral("raw: ") + raw; });

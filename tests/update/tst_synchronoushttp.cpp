@@ -5,7 +5,7 @@
 #include "FakeHttpServer.h"
 #include "LoopbackPorts.h"
 #include "TestMain.h"
-#include "update/QSynchronousHttp.h"
+#include "net/QSynchronousHttp.h"
 
 
 class TestSynchronousHttp : public QObject

@@ -7,6 +7,7 @@
 #include "TestMain.h"
 #include "common/AppSettings.h"
 #include "common/Version.h"
+#include "net/UserAgent.h"
 #include "update/VersionChecker.h"
 
 class TestVersionChecker : public QObject
@@ -79,10 +80,10 @@ private slots:
 
     void userAgentForms()
     {
-        const QString full = VersionChecker::GetUserAgent(false);
-        const QString compact = VersionChecker::GetUserAgent(true);
-        const QString fullToken = VersionChecker::osToken(QSysInfo::productType(), QSysInfo::productVersion(), false);
-        const QString compactToken = VersionChecker::osToken(QSysInfo::productType(), QSysInfo::productVersion(), true);
+        const QString full = UserAgent::text(false);
+        const QString compact = UserAgent::text(true);
+        const QString fullToken = UserAgent::osToken(QSysInfo::productType(), QSysInfo::productVersion(), false);
+        const QString compactToken = UserAgent::osToken(QSysInfo::productType(), QSysInfo::productVersion(), true);
         QCOMPARE(full, QStringLiteral("Kesvo/2.0 ") + fullToken + QStringLiteral(" Build: 317"));
         QCOMPARE(compact, QStringLiteral("Kesvo2.0.317 ") + compactToken);
         QVERIFY(!fullToken.isEmpty());
@@ -107,8 +108,8 @@ private slots:
         QFETCH(QString, version);
         QFETCH(QString, full);
         QFETCH(QString, compact);
-        QCOMPARE(VersionChecker::osToken(type, version, false), full);
-        QCOMPARE(VersionChecker::osToken(type, version, true), compact);
+        QCOMPARE(UserAgent::osToken(type, version, false), full);
+        QCOMPARE(UserAgent::osToken(type, version, true), compact);
     }
 
     void reportsTheAnsweredLines_data()
@@ -139,7 +140,7 @@ private slots:
         QCOMPARE(requests.size(), 1);
         QCOMPARE(requests.at(0).method, QByteArray("GET"));
         QCOMPARE(requests.at(0).target, QByteArray("/versioncheck/"));
-        QCOMPARE(QString::fromLatin1(requests.at(0).header("User-Agent")), VersionChecker::GetUserAgent(false));
+        QCOMPARE(QString::fromLatin1(requests.at(0).header("User-Agent")), UserAgent::text(false));
         QCOMPARE(requests.at(0).header("Connection"), QByteArray("Keep-Alive"));
         QCOMPARE(requests.at(0).header("Host"),
                  QStringLiteral("%1:%2").arg(server->host()).arg(server->port()).toLatin1());

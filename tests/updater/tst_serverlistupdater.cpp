@@ -14,7 +14,7 @@
 #include "config/WhoIsConfigUpdateThread.h"
 #include "config/orvalisConfig.h"
 #include "config/pimplWhoIsConfigUpdateThread.h"
-#include "update/VersionChecker.h"
+#include "net/UserAgent.h"
 
 Q_DECLARE_METATYPE(FakeHttpReply)
 
@@ -129,7 +129,7 @@ private Q_SLOTS:
         QCOMPARE(request.method, QByteArray("GET"));
         QCOMPARE(request.target, target);
         QCOMPARE(request.header("Host"), QStringLiteral("%1:%2").arg(fx.server.host()).arg(fx.server.port()).toLatin1());
-        QCOMPARE(request.header("User-Agent"), VersionChecker::GetUserAgent(false).toUtf8());
+        QCOMPARE(request.header("User-Agent"), UserAgent::text(false).toUtf8());
         QVERIFY(request.header("User-Agent").startsWith("Kesvo/2.0 "));
         QCOMPARE(stored(fx), newListStored);
     }
@@ -302,7 +302,7 @@ private Q_SLOTS:
             QCOMPARE(stored(fx), newListStored);
             QCOMPARE(tls.heads.size(), 1);
             QVERIFY(tls.heads.first().startsWith("GET /servers/ HTTP/1.1\r\n"));
-            QVERIFY(tls.heads.first().contains("\r\nUser-Agent: " + VersionChecker::GetUserAgent(false).toUtf8() + "\r\n"));
+            QVERIFY(tls.heads.first().contains("\r\nUser-Agent: " + UserAgent::text(false).toUtf8() + "\r\n"));
         } else {
             QCOMPARE(fx.storedBytes(), UpdaterFixture::storedList);
             QVERIFY(tls.heads.isEmpty());

@@ -1,4 +1,4 @@
-#include "update/QSynchronousHttp.h"
+#include "net/QSynchronousHttp.h"
 
 #include <QBuffer>
 #include <QNetworkAccessManager>

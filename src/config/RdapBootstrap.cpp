@@ -1,4 +1,4 @@
-#include "engine/RdapBootstrap.h"
+#include "config/RdapBootstrap.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,0 +1,57 @@
+#include "engine/Resolution.h"
+
+#include "config/orvalisConfig.h"
+#include "engine/ResolutionSink.h"
+#include "engine/ResponseFilters.h"
+#include "engine/SmartResolver.h"
+
+Resolution::Resolution(const orvalisConfig &config, const ResolutionOptions &options,
+                       ResolutionSink &sink)
+    : m_config(config)
+    , m_options(options)
+    , m_sink(sink)
+    , m_exchange(options, sink)
+{
+}
+
+ResolutionOutcome Resolution::run(const QString &query, const QString &host, quint16 port)
+{
+    const QString reduced = reduce(query);
+    if (host.isEmpty() || port == 0)
+        return SmartResolver(*this).resolve(reduced);
+    return direct(host, port, reduced);
+}
+
+QString Resolution::reduce(const QString &query)
+{
+    const QString reduced = ResponseFilters::stripUrl(query);
+    if (reduced != query)
+        m_sink.log({LogEvent::Kind::QueryChanged, {query, reduced}});
+    return reduced;
+}
+
+ResolutionOutcome Resolution::direct(const QString &host, quint16 port, const QString &query)
+{
+    m_sink.log({LogEvent::Kind::DirectStarted, {host, QString::number(port), query}});
+    ResolutionOutcome outcome;
+    WhoisTransport::Answer answer;
+    if (!m_exchange.askWhois(host, port, query, answer, outcome.errorText, outcome.errorCode)) {
+        m_sink.log({LogEvent::Kind::SocketError, {outcome.errorText}});
+        outcome.kind = ResolutionOutcome::Kind::NetworkFailure;
+        outcome.failure = ResolutionOutcome::Failure::NamedServer;
+        return outcome;
+    }
+    // A named server's answer is shown whatever it says; the verdict is for
+    // those who read facts from it.
+    AnswerVerdict verdict = AnswerVerdict::Answer;
+    if (answer.text.trimmed().isEmpty())
+        verdict = AnswerVerdict::Empty;
+    else if (m_config.isNotFoundAnswer(answer.text, m_options.patternBudgetMs))
+        verdict = AnswerVerdict::NoMatch;
+    m_sink.chunk({host, answer.text, verdict, true});
+    m_sink.exchange({host, answer.bytes, answer.text});
+    m_sink.log({LogEvent::Kind::DirectCompleted, {}});
+    outcome.kind = verdict == AnswerVerdict::Answer ? ResolutionOutcome::Kind::Answered
+                                                    : ResolutionOutcome::Kind::NoRecords;
+    return outcome;
+}

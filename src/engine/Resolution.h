@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+#include "engine/ResolutionEvents.h"
+#include "engine/ResolutionOptions.h"
+#include "engine/ServerExchange.h"
+
+class orvalisConfig;
+class ResolutionSink;
+
+// One lookup, from what the user typed to its outcome: smart resolution, or
+// a direct query of a server the user named. Everything it does is reported
+// to the sink as it happens. It reads nothing but the configuration and the
+// options it is given, both unchanged while it runs, so lookups on different
+// threads may share one configuration.
+class Resolution
+{
+public:
+    Resolution(const orvalisConfig &config, const ResolutionOptions &options, ResolutionSink &sink);
+
+    // Smart resolution when host is empty or port is 0, else a direct query.
+    ResolutionOutcome run(const QString &query, const QString &host = QString(), quint16 port = 0);
+
+    // What the user typed reduced to the name to look up (see
+    // ResponseFilters::stripUrl), with a log line when that changed it.
+    QString reduce(const QString &query);
+
+    const orvalisConfig &config() const { return m_config; }
+    const ResolutionOptions &options() const { return m_options; }
+    ResolutionSink &sink() { return m_sink; }
+    ServerExchange &exchange() { return m_exchange; }
+    const ServerExchange::Stats &stats() const { return m_exchange.stats(); }
+
+private:
+    ResolutionOutcome direct(const QString &host, quint16 port, const QString &query);
+
+    const orvalisConfig &m_config;
+    const ResolutionOptions &m_options;
+    ResolutionSink &m_sink;
+    ServerExchange m_exchange;
+};

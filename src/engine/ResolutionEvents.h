@@ -1,0 +1,111 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// What a resolution reports, as plain data: no markup, no colours. Front ends
+// give the events their own form (the window's HTML log, the command line's
+// text and JSON).
+
+// One step of the narration. The arguments fill the kind's template in order;
+// they are raw text, exactly as typed or received.
+struct LogEvent
+{
+    enum class Kind {
+        QueryChanged,          // typed, reduced
+        DirectStarted,         // host, port, query
+        DirectCompleted,
+        SmartStarted,          // query
+        RequestStarted,        // protocol, host, port, query
+        RequestCompleted,
+        SocketError,           // error text
+        AnswerCutLines,        // line cap
+        AnswerCutBytes,        // byte cap
+        AnswerCutTime,         // seconds
+        AnswerStalled,         // seconds
+        RedirectNotFollowed,   // target
+        CidrRemoved,
+        AsPrefixRemoved,
+        IdnConverted,          // typed, ASCII form
+        IdnFailed,             // name
+        HandleUnresolvable,
+        NoRecords,
+        RetryShorter,
+        RdapNotAsked,          // query
+        AskingRdap,            // query
+        QueryingFallback,      // server
+        Ambiguous,             // query
+        TrashPatternTooCostly, // pattern
+        TrashOutOfTime,        // seconds
+        ReferralPatternTooCostly, // pattern
+        ReferralOutOfTime,     // seconds
+        ReferralAlreadyAsked,  // server
+        ReferralLimit,         // server; count: the limit
+        ReferralFound,         // server
+        DisambiguationTooDeep, // picked text; count: the limit
+        Disambiguation,
+        RdapBootstrapService,  // service, query
+        RdapRedirectService,   // query, service
+        RdapNoService,         // query
+        RdapRedirect,          // target
+        RdapAnswerCut,         // server
+        RdapHttpStatus,        // status
+        RdapUnusable,          // error text
+        RdapRegistrarRefused,  // link
+        RdapRegistrarRecord,   // link
+        RdapRegistrarFailed,   // error text
+    };
+
+    Kind kind;
+    QStringList args;
+    int count = -1; // the number of a plural form; -1 when the kind has none
+};
+
+// What an answer told the resolution.
+enum class AnswerVerdict {
+    Answer,  // a record: shown and read
+    NoMatch, // a registry's "not found" text
+    Empty,   // nothing left once the trash was removed
+};
+
+// One answer as the resolution judged it, after the server's filters.
+struct AnswerChunk
+{
+    QString server;
+    QString text;
+    AnswerVerdict verdict = AnswerVerdict::Answer;
+    // Whether the resolution presents it as an answer: smart resolution
+    // passes over what found nothing, a named server's answer is shown as
+    // it is. Front ends show these; readers of facts take every chunk.
+    bool shown = true;
+};
+
+// One exchange as it came off the wire: the bytes received and their text.
+struct RawExchange
+{
+    QString server;
+    QByteArray bytes;
+    QString text;
+};
+
+// How a resolution ended.
+struct ResolutionOutcome
+{
+    enum class Kind {
+        Answered,       // at least one answer was a record
+        NoRecords,      // every server asked found nothing
+        Ambiguous,      // no server answers for the query
+        NetworkFailure, // an exchange failed; errorText says how
+        Cancelled,      // stopped before it was done
+    };
+    // Which exchange failed.
+    enum class Failure { None, NamedServer, Whois, HttpGet, HttpPost, Rdap };
+
+    Kind kind = Kind::NoRecords;
+    Failure failure = Failure::None;
+    QString errorText;
+    int errorCode = 0;
+
+    bool failed() const { return kind == Kind::NetworkFailure; }
+};

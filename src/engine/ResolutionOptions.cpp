@@ -1,0 +1,26 @@
+#include "engine/ResolutionOptions.h"
+
+#include "common/AppSettings.h"
+#include "config/orvalisConfig.h"
+
+ResolutionOptions ResolutionOptions::fromSettings(int timeoutOverrideMs)
+{
+    ResolutionOptions options;
+    // A stored zero or negative value would make every wait unbounded.
+    const int stored = AppSettings::timeout();
+    options.timeoutMs = timeoutOverrideMs > 0 ? timeoutOverrideMs
+        : stored > 0                          ? stored
+                                              : AppSettings::defaultValue(AppSettings::Timeout).toInt();
+    options.rdapFallback = AppSettings::intValue(AppSettings::RdapFallback) != 0;
+    options.rdap = RdapLookup::fromSettings();
+    options.rdap.client.timeoutMs = options.timeoutMs;
+    return options;
+}
+
+ResolutionOptions ResolutionOptions::fromSettings(orvalisConfig &config, int timeoutOverrideMs)
+{
+    ResolutionOptions options = fromSettings(timeoutOverrideMs);
+    if (const whoisServerConfig *fallback = config.getSuperServer())
+        options.fallbackServer = *fallback;
+    return options;
+}

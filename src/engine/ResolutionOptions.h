@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <optional>
+
+#include "config/whoisServerConfig.h"
+#include "engine/RdapLookup.h"
+
+class orvalisConfig;
+
+// Everything a resolution needs besides the query and the server list, read
+// once before it starts: a resolution never reads the settings, so several
+// can run at once on different threads. The budgets bound what a hostile
+// server can make it do; tests lower them.
+struct ResolutionOptions
+{
+    int timeoutMs = 10000;        // each network wait
+    qint64 maxAnswerBytes = 4 * 1024 * 1024;
+    qsizetype maxAnswerLines = 100000;
+    int readPhaseTimeouts = 10;   // a server that keeps sending is cut off after this many time-outs
+    int referralBudgetMs = 5000;  // the referral search of one answer
+    int trashBudgetMs = 5000;     // the trash removal of one answer
+    int patternBudgetMs = 5000;   // the no-match test and the gateway page cut of one answer
+    int maxReferrals = 8;         // referrals followed in one resolution
+    int maxNesting = 2;           // nested disambiguation requests
+    // Smart resolution may turn to RDAP services the list does not name.
+    bool rdapFallback = true;
+    RdapLookup::Options rdap;
+    // Asked when no server of the list answers; none when empty.
+    std::optional<whoisServerConfig> fallbackServer;
+
+    // The user's settings; timeoutMs > 0 takes the place of the stored time-out.
+    static ResolutionOptions fromSettings(int timeoutOverrideMs = 0);
+    // The same, with the fallback server the settings choose from config.
+    static ResolutionOptions fromSettings(orvalisConfig &config, int timeoutOverrideMs = 0);
+};

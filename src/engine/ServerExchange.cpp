@@ -1,0 +1,116 @@
+#include "engine/ServerExchange.h"
+
+#include <QElapsedTimer>
+
+#include "config/whoisServerConfig.h"
+#include "engine/GatewayEndpoint.h"
+#include "engine/QueryAdapter.h"
+#include "engine/ResolutionOptions.h"
+#include "engine/ResolutionSink.h"
+
+namespace {
+
+// A port read from the list may be anything; the wire takes 16 bits.
+quint16 wirePort(int port)
+{
+    return quint16(port);
+}
+
+} // namespace
+
+ServerExchange::ServerExchange(const ResolutionOptions &options, ResolutionSink &sink)
+    : m_options(options)
+    , m_sink(sink)
+{
+}
+
+WhoisTransport::Options ServerExchange::transportOptions() const
+{
+    WhoisTransport::Options options;
+    options.timeoutMs = m_options.timeoutMs;
+    options.maxAnswerBytes = m_options.maxAnswerBytes;
+    options.maxAnswerLines = m_options.maxAnswerLines;
+    options.readPhaseTimeouts = m_options.readPhaseTimeouts;
+    options.cancelled = [this] { return m_sink.cancelled(); };
+    return options;
+}
+
+ResolutionOutcome::Failure ServerExchange::ask(const whoisServerConfig &server,
+                                               const AdaptedQuery &query,
+                                               WhoisTransport::Answer &answer, QString &errorText,
+                                               int &errorCode)
+{
+    using Failure = ResolutionOutcome::Failure;
+    QElapsedTimer clock;
+    clock.start();
+    WhoisTransport::Options options = transportOptions();
+    WhoisTransport::Notes notes;
+    Failure failure = Failure::None;
+    switch (server.type) {
+    case whoisServerConfig::HttpGet: {
+        const GatewayEndpoint gateway = GatewayEndpoint::of(server);
+        options.secure = gateway.secure;
+        if (WhoisTransport::httpGetRequest(gateway.host, gateway.port,
+                                           gateway.path + QLatin1Char('?') + query.wire, errorText,
+                                           errorCode, answer, options, &notes) < 0)
+            failure = Failure::HttpGet;
+        break;
+    }
+    case whoisServerConfig::HttpPost: {
+        const GatewayEndpoint gateway = GatewayEndpoint::of(server);
+        options.secure = gateway.secure;
+        if (WhoisTransport::httpPostRequest(gateway.host, gateway.port, gateway.path, query.wire,
+                                            errorText, errorCode, answer, options, &notes) < 0)
+            failure = Failure::HttpPost;
+        break;
+    }
+    default:
+        options.utf8 = server.utf8;
+        options.rwhois = server.type == whoisServerConfig::RWhois;
+        if (WhoisTransport::simpleRequest(server.name, wirePort(server.port), query.text, errorText,
+                                          errorCode, answer, options, &notes) < 0)
+            failure = Failure::Whois;
+        break;
+    }
+    report(notes);
+    count(clock.nsecsElapsed());
+    return failure;
+}
+
+bool ServerExchange::askWhois(const QString &host, quint16 port, const QString &query,
+                              WhoisTransport::Answer &answer, QString &errorText, int &errorCode)
+{
+    QElapsedTimer clock;
+    clock.start();
+    WhoisTransport::Notes notes;
+    const int result = WhoisTransport::simpleRequest(host, port, query, errorText, errorCode, answer,
+                                                     transportOptions(), &notes);
+    report(notes);
+    count(clock.nsecsElapsed());
+    return result >= 0;
+}
+
+void ServerExchange::count(qint64 ns)
+{
+    m_stats.networkNs += ns;
+    ++m_stats.exchanges;
+}
+
+void ServerExchange::report(const WhoisTransport::Notes &notes)
+{
+    using Kind = LogEvent::Kind;
+    if (notes.tooManyLines)
+        m_sink.log({Kind::AnswerCutLines, {QString::number(m_options.maxAnswerLines)}});
+    if (notes.truncated)
+        m_sink.log({Kind::AnswerCutBytes, {QString::number(m_options.maxAnswerBytes)}});
+    if (notes.timeLimitHit) {
+        m_sink.log({Kind::AnswerCutTime,
+                    {QString::number(qint64(m_options.timeoutMs) * m_options.readPhaseTimeouts / 1000)}});
+    }
+    if (notes.stalled)
+        m_sink.log({Kind::AnswerStalled, {QString::number(m_options.timeoutMs / 1000.0)}});
+    // A redirect could send the request to any host or scheme; the user is
+    // told where to, and sees the page that said so.
+    if (!notes.redirectNotFollowed.isEmpty())
+        m_sink.log({Kind::RedirectNotFollowed, {notes.redirectNotFollowed.toDisplayString()}});
+}

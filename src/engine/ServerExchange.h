@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+
+#include "engine/ResolutionEvents.h"
+#include "engine/WhoisTransport.h"
+
+struct AdaptedQuery;
+struct ResolutionOptions;
+class ResolutionSink;
+struct whoisServerConfig;
+
+// One exchange of a resolution with one server, in the server's protocol,
+// under the resolution's time-out and caps. What the transport had to cut or
+// refuse on the way is told to the sink as it happens; the answer itself is
+// the caller's to report.
+class ServerExchange
+{
+public:
+    // Where the time of a resolution went, for the benchmark.
+    struct Stats
+    {
+        int exchanges = 0;
+        qint64 networkNs = 0; // spent inside the transports
+    };
+
+    ServerExchange(const ResolutionOptions &options, ResolutionSink &sink);
+
+    // A record of the server list: WHOIS, RWHOIS or an HTTP gateway. Returns
+    // Failure::None, or which kind of exchange failed with its error.
+    ResolutionOutcome::Failure ask(const whoisServerConfig &server, const AdaptedQuery &query,
+                                   WhoisTransport::Answer &answer, QString &errorText,
+                                   int &errorCode);
+    // A plain WHOIS exchange with a server the user named.
+    bool askWhois(const QString &host, quint16 port, const QString &query,
+                  WhoisTransport::Answer &answer, QString &errorText, int &errorCode);
+
+    // Counts an exchange made elsewhere (RDAP) that took ns nanoseconds.
+    void count(qint64 ns);
+    const Stats &stats() const { return m_stats; }
+
+private:
+    WhoisTransport::Options transportOptions() const;
+    void report(const WhoisTransport::Notes &notes);
+
+    const ResolutionOptions &m_options;
+    ResolutionSink &m_sink;
+    Stats m_stats;
+};
