@@ -120,6 +120,21 @@ private Q_SLOTS:
         QVERIFY2(run.out.contains("Tom & Jerry AB <b> &lt; &bogus; &#0;"), run.out.constData());
     }
 
+    // The log is plain text from the start: what the user typed stays as typed.
+    void verboseLogKeepsTextAsTyped()
+    {
+        Network net;
+        const QString typed = QStringLiteral("a&amp;b<c>&bogus;");
+        const Run run = net.run({QStringLiteral("-v"), QStringLiteral("-s"),
+                                 QStringLiteral("%1:%2").arg(net.registrar.host()).arg(net.registrar.port()),
+                                 typed});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(QString::fromUtf8(run.err).split(QLatin1Char('\n')).value(0),
+                 QStringLiteral("> Starting whois request: host=127.0.0.3, port=%1, query=%2")
+                     .arg(net.registrar.port())
+                     .arg(typed));
+    }
+
     void verboseLogOnStandardError()
     {
         Network net;
@@ -254,21 +269,32 @@ private Q_SLOTS:
     void explainMakesNoTraffic_data()
     {
         QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("path");
         QTest::addColumn<QByteArray>("out");
-        QTest::newRow("domain") << "www.x.test" << QByteArray("server: 127.0.0.2:%port\nquery: www.x.test\n");
+        const QString get = QStringLiteral("httpget");
+        QTest::newRow("domain") << "www.x.test" << get << "/w" << QByteArray("server: 127.0.0.2:%port\nquery: www.x.test\n");
         QTest::newRow("international name")
-            << QString::fromUtf8("bücher.test") << QByteArray("server: 127.0.0.2:%port\nquery: xn--bcher-kva.test\n");
-        QTest::newRow("gateway") << "a b" << QByteArray("server: 127.0.0.5:80\nquery: h=a b\ntarget: /w?h=a%20b\n");
+            << QString::fromUtf8("bücher.test") << get << "/w" << QByteArray("server: 127.0.0.2:%port\nquery: xn--bcher-kva.test\n");
+        QTest::newRow("gateway") << "a b" << get << "/w" << QByteArray("server: 127.0.0.5:80\nquery: h=a b\ntarget: /w?h=a%20b\n");
+        // A gateway named by a whole URL is asked there, not at the record's host.
+        QTest::newRow("gateway at a URL")
+            << "a b" << get << "https://gw.example:8443/cgi?src=k"
+            << QByteArray("server: gw.example:8443\nquery: h=a b\ntarget: /cgi?src=k?h=a%20b\n");
+        QTest::newRow("form gateway") << "a b" << "httppost" << "http://gw.example/post"
+                                      << QByteArray("server: gw.example:80\nquery: h=a b\ntarget: /post\nbody: h=a+b\n");
     }
 
     void explainMakesNoTraffic()
     {
         QFETCH(QString, query);
+        QFETCH(QString, type);
+        QFETCH(QString, path);
         QFETCH(QByteArray, out);
         Network net;
-        net.list.exact(QStringLiteral("127.0.0.5"), 80, QStringLiteral("httpget"))
+        net.list.exact(QStringLiteral("127.0.0.5"), 80, type)
             .handles({QStringLiteral("default")})
-            .text(QStringLiteral("path"), QStringLiteral("/w"))
+            .text(QStringLiteral("path"), path)
             .text(QStringLiteral("handlequery"), QStringLiteral("h=%1"));
         const Run run = net.run({QStringLiteral("--explain"), QStringLiteral("-c"), net.listFile(), query});
         QCOMPARE(run.status, 0);

@@ -353,6 +353,32 @@ private Q_SLOTS:
         QCOMPARE(registrar.received(), QList<QByteArray>{"=x.test\r\n"});
     }
 
+    // A referral to a server the list knows takes the whole record along:
+    // a gateway's page cut and HTML strip apply to its answer.
+    void referralTargetKeepsItsWholeRecord()
+    {
+        FakeWhoisServer registry(loopback(2));
+        FakeHttpServer gateway(loopback(3));
+        registry.setDefaultReply(FakeWhoisReply::answer("Domain: x.test\nWhois: 127.0.0.3\n"));
+        gateway.setDefaultReply(FakeHttpReply::ok("<html>junk<div class=\"rec\">Registrant: <b>A &amp; B</b></div>junk</html>"));
+        ServerListBuilder list;
+        list.exact(registry.host(), registry.port())
+            .domains({QStringLiteral("\\.test")})
+            .referrals({QStringLiteral("Whois: (\\S+)")});
+        list.exact(gateway.host(), gateway.port(), QStringLiteral("httpget"))
+            .attribute(QStringLiteral("stripHtml"), QStringLiteral("true"))
+            .text(QStringLiteral("path"), QStringLiteral("/w"))
+            .text(QStringLiteral("domquery"), QStringLiteral("q=%1"))
+            .text(QStringLiteral("prestrip"), QStringLiteral("<div class=\"rec\">.*</div>"));
+
+        const QStringList entries = resolve(list, "x.test");
+        QCOMPARE(entries.filter(QRegularExpression("^answer: ")),
+                 (QStringList{Expect::answer(registry.address(), "Domain: x.test|Whois: 127.0.0.3|"),
+                              Expect::answer(gateway.address(), "Registrant: A & B")}));
+        QVERIFY(gateway.waitForRequests(1));
+        QCOMPARE(gateway.requests().value(0).target, QByteArray("/w?q=x.test"));
+    }
+
     void referralBackToAnAskedServerIsNotFollowed()
     {
         FakeWhoisServer first(loopback(2));
