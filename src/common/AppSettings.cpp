@@ -19,10 +19,12 @@ struct KeySpec
 using T = AppSettings::Type;
 
 constexpr KeySpec keyTable[] = {
-    {AppSettings::ChkUpdDisable, "general/chkupddisable", T::Int},
-    {AppSettings::Timeout, "general/timeout", T::Int},
-    {AppSettings::VendorUrl, "general/vendorurl", T::String},
-    {AppSettings::ServerListUrl, "general/serverlisturl", T::String},
+    // Capitalised: an INI file keeps this group as [%General], which QSettings
+    // reads back as "General" whatever the spelling it was written with.
+    {AppSettings::ChkUpdDisable, "General/chkupddisable", T::Int},
+    {AppSettings::Timeout, "General/timeout", T::Int},
+    {AppSettings::VendorUrl, "General/vendorurl", T::String},
+    {AppSettings::ServerListUrl, "General/serverlisturl", T::String},
     {AppSettings::LayoutPos, "layout/pos", T::Point},
     {AppSettings::LayoutSize, "layout/size", T::Size},
     {AppSettings::LayoutTbStyle, "layout/tbstyle", T::Int},
