@@ -47,6 +47,7 @@ constexpr KeySpec keyTable[] = {
     {AppSettings::RdapBootstrapUrl, "rdap/bootstrapurl", T::String},
     {AppSettings::RdapRedirector, "rdap/redirector", T::String},
     {AppSettings::RdapFallback, "rdap/fallback", T::Int},
+    {AppSettings::SaveFolder, "export/savefolder", T::String},
 };
 static_assert(std::size(keyTable) == AppSettings::KeyCount, "every key needs a row");
 
@@ -123,6 +124,8 @@ QVariant AppSettings::defaultValue(Key key)
     case RdapRedirector: return QStringLiteral("https://rdap.org");
     // Smart resolution may turn to RDAP services the server list does not name.
     case RdapFallback: return 1;
+    // Empty: the Desktop, else the home folder.
+    case SaveFolder: return QString();
     case KeyCount: break;
     }
     return {};

@@ -39,6 +39,7 @@ public:
         RdapBootstrapUrl,
         RdapRedirector,
         RdapFallback,
+        SaveFolder,
         KeyCount
     };
 
