@@ -1,9 +1,8 @@
 #include <QApplication>
 #include <QSettings>
 
-#include "app/orvalis.h"
+#include "app/ProgramStart.h"
 #include "common/AppSettings.h"
-#include "config/WhoIsConfigUpdateThread.h"
 
 int main(int argc, char **argv)
 {
@@ -20,15 +19,10 @@ int main(int argc, char **argv)
     settings.sync();
 
     settings.sync();
-    auto *window = new orvalis(0, nullptr, {});
-    window->show();
+    // The first window and one server-list check per program start.
+    ProgramStart start;
 
     QObject::connect(&app, &QGuiApplication::lastWindowClosed, &app, &QCoreApplication::quit);
-
-    // One server-list check per program start, in the background; this handle
-    // keeps the shared updater alive until the event loop has ended.
-    WhoIsConfigUpdateThread updater;
-    updater.startUpdate();
 
     return app.exec();
 }

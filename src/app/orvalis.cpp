@@ -18,8 +18,7 @@
 #include "update/UpgradeDialog.h"
 #include "update/VersionChecker.h"
 
-
-orvalis *orvalis::firstWindow = nullptr;
+QPointer<orvalis> orvalis::firstWindow;
 
 namespace {
 
@@ -55,11 +54,13 @@ orvalis::orvalis(int offset, QWidget *parent, Qt::WindowFlags flags)
 
     restoreLayout(offset, offset);
 
-    if (!firstWindow)
+    const bool isFirst = !windowMade;
+    windowMade = true;
+    if (isFirst)
         firstWindow = this;
 
     checker = new VersionChecker(this);
-    if (firstWindow == this && AppSettings::intValue(AppSettings::ChkUpdDisable) == 0) {
+    if (isFirst && AppSettings::intValue(AppSettings::ChkUpdDisable) == 0) {
         connect(checker, &VersionChecker::VersionChecked, this, &orvalis::vercheckedhandler);
         connect(checker, &VersionChecker::VersionCheckError, this, &orvalis::vercheckerrhandler);
         ui->actionUpdates->setEnabled(false);

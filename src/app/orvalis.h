@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <memory>
 
@@ -20,7 +21,7 @@ public:
     void saveLayout();
     void restoreLayout(int dy, int dx);
 
-    // The first window created in this process; it stays recorded after it closes.
+    // The first window created in this process; null once it is deleted.
     static orvalis *first() { return firstWindow; }
     // Distance a window opened with New Window is shifted right and down.
     int cascadeOffset() const;
@@ -59,5 +60,7 @@ private:
     std::unique_ptr<QPrinter> printer;
     VersionChecker *checker = nullptr;
 
-    static orvalis *firstWindow;
+    static QPointer<orvalis> firstWindow;
+    // Stays set when the first window is gone: no later window checks.
+    static inline bool windowMade = false;
 };

@@ -19,10 +19,12 @@ struct KeySpec
 using T = AppSettings::Type;
 
 constexpr KeySpec keyTable[] = {
-    {AppSettings::ChkUpdDisable, "general/chkupddisable", T::Int},
-    {AppSettings::Timeout, "general/timeout", T::Int},
-    {AppSettings::VendorUrl, "general/vendorurl", T::String},
-    {AppSettings::ServerListUrl, "general/serverlisturl", T::String},
+    // Capitalised: an INI file keeps this group as [%General], which QSettings
+    // reads back as "General" whatever the spelling it was written with.
+    {AppSettings::ChkUpdDisable, "General/chkupddisable", T::Int},
+    {AppSettings::Timeout, "General/timeout", T::Int},
+    {AppSettings::VendorUrl, "General/vendorurl", T::String},
+    {AppSettings::ServerListUrl, "General/serverlisturl", T::String},
     {AppSettings::LayoutPos, "layout/pos", T::Point},
     {AppSettings::LayoutSize, "layout/size", T::Size},
     {AppSettings::LayoutTbStyle, "layout/tbstyle", T::Int},
@@ -45,6 +47,7 @@ constexpr KeySpec keyTable[] = {
     {AppSettings::RdapBootstrapUrl, "rdap/bootstrapurl", T::String},
     {AppSettings::RdapRedirector, "rdap/redirector", T::String},
     {AppSettings::RdapFallback, "rdap/fallback", T::Int},
+    {AppSettings::SaveFolder, "export/savefolder", T::String},
 };
 static_assert(std::size(keyTable) == AppSettings::KeyCount, "every key needs a row");
 
@@ -123,6 +126,8 @@ QVariant AppSettings::defaultValue(Key key)
     case RdapRedirector: return QStringLiteral("https://rdap.org");
     // Smart resolution may turn to RDAP services the server list does not name.
     case RdapFallback: return 1;
+    // Empty: the Desktop, else the home folder.
+    case SaveFolder: return QString();
     case KeyCount: break;
     }
     return {};

@@ -36,6 +36,7 @@ public:
         RdapBootstrapUrl,
         RdapRedirector,
         RdapFallback,
+        SaveFolder,
         KeyCount
     };
 

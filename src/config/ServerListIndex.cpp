@@ -84,11 +84,6 @@ bool isPatternSpace(QChar c)
     return u == ' ' || (u >= 0x09 && u <= 0x0D);
 }
 
-quint32 maskOf(int prefix)
-{
-    return prefix <= 0 || prefix > 32 ? 0u : ~0u << (32 - prefix);
-}
-
 // The first `prefix` bits of a 16-byte IPv6 address, the rest cleared.
 QByteArray maskedIp6(const Q_IPV6ADDR &address, int prefix)
 {
@@ -255,6 +250,11 @@ ServerListIndex::Shape ServerListIndex::handleShape(const QString &entry, QStrin
     return shape;
 }
 
+quint32 ServerListIndex::ipv4Mask(int prefix)
+{
+    return prefix <= 0 || prefix > 32 ? 0u : ~0u << (32 - prefix);
+}
+
 bool ServerListIndex::parseBlock(const QString &entry, quint32 *net, int *prefix)
 {
     // n.n.n.n/p with one to three digits per octet and zero to two digits of
@@ -290,7 +290,7 @@ bool ServerListIndex::parseBlock(const QString &entry, quint32 *net, int *prefix
     QHostAddress host;
     if (!host.setAddress(address.toString()) || host.protocol() != QAbstractSocket::IPv4Protocol)
         return false;
-    *net = host.toIPv4Address() & maskOf(p);
+    *net = host.toIPv4Address() & ipv4Mask(p);
     *prefix = p;
     return true;
 }
@@ -642,7 +642,7 @@ const whoisServerConfig *ServerListIndex::byIP(const QString &address, bool useD
         host = QHostAddress(v4);
     }
     const quint32 ip = host.protocol() == QAbstractSocket::IPv4Protocol ? host.toIPv4Address() : 0;
-    if (const whoisServerConfig *r = blocks.search([ip](int p) { return ip & maskOf(p); }, includeMasks))
+    if (const whoisServerConfig *r = blocks.search([ip](int p) { return ip & ipv4Mask(p); }, includeMasks))
         return r;
     return useDefault ? blocks.lastDefault(includeMasks) : nullptr;
 }

@@ -40,6 +40,8 @@ public:
     enum class Shape { Literal, Suffix, Prefix, Pattern };
     static Shape handleShape(const QString &entry, QString *literal);
     static bool domainLiteral(const QString &entry, QString *literal);
+    // IPv4 net mask of a prefix length, host byte order; 0 outside 1 to 32.
+    static quint32 ipv4Mask(int prefix);
     // Network and prefix of an address block; false for entries that are ignored.
     static bool parseBlock(const QString &entry, quint32 *net, int *prefix);
     // The same for an IPv6 block "address/prefix" (prefix 1 to 128); the

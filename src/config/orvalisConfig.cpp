@@ -162,11 +162,6 @@ void orvalisConfig::addMaskServer(const ServerElement &server)
         maskServers.push_back(std::move(record));
 }
 
-std::unique_ptr<whoisServerConfig> orvalisConfig::loadSingleServer(QDomElement &element)
-{
-    return buildServer(ServerElement::fromDom(element));
-}
-
 std::unique_ptr<whoisServerConfig> orvalisConfig::buildServer(const ServerElement &element)
 {
     auto record = std::make_unique<whoisServerConfig>();
@@ -299,13 +294,6 @@ bool orvalisConfig::isNotFoundAnswer(const QString &answer, int budgetMs) const
     if (answer.trimmed().isEmpty())
         return true;
     return index && index->isNotFound(answer, budgetMs);
-}
-
-quint32 orvalisConfig::cidr2mask(int prefix)
-{
-    if (prefix <= 0 || prefix > 32)
-        return 0;
-    return ~0u << (32 - prefix);
 }
 
 QString orvalisConfig::normalizeHostName(const QString &host)

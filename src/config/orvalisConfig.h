@@ -51,10 +51,6 @@ public:
 
     void loadExactServers(QDomElement &element);
     void loadMaskServers(QDomElement &element);
-    // Builds one record from a "server" element, or null when it is rejected.
-    // Records the super server of the instance as a side effect, so the caller
-    // keeps the record as long as the instance may hand out the super server.
-    std::unique_ptr<whoisServerConfig> loadSingleServer(QDomElement &element);
 
     const whoisServerConfig *findConfigByName(const QString &host) const;
     const whoisServerConfig *findConfigByDomainName(const QString &domain, bool useDefault,
@@ -66,8 +62,6 @@ public:
     // settings; null when there is none.
     const whoisServerConfig *getSuperServer();
 
-    // IPv4 net mask of a prefix length, host byte order; 0 above 32.
-    static quint32 cidr2mask(int prefix);
     // "host:port" with 43 as the default port; "Smart (Automatic)" unchanged.
     static QString normalizeHostName(const QString &host);
     static QString smartServerName();

@@ -27,7 +27,7 @@ public:
     // by that pass.
     void startUpdate();
 
-    // Where the list is fetched from: the setting "general/serverlisturl" when
+    // Where the list is fetched from: the setting "General/serverlisturl" when
     // it holds a URL, else "/servers/" on the vendor's web host.
     static QUrl serverListUrl();
     // True when data is a server list that may replace the stored one; doc then

@@ -223,6 +223,7 @@ int WhoisTransport::httpExchange(const QString &host, quint16 port, const Option
     http.setSecure(options.secure);
     http.setTimeout(options.timeoutMs);
     http.setMaxBodySize(options.maxAnswerBytes);
+    http.setCancelCheck(options.cancelled);
     if (!call(http, &response)) {
         errorCode = int(http.error());
         errorText = http.errorString();

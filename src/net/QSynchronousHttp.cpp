@@ -32,6 +32,10 @@ QSynchronousHttp::QSynchronousHttp(const QString &hostName, quint16 port, QObjec
     , m_manager(new QNetworkAccessManager(this))
 {
     initTimeoutTimer();
+    // Cuts the wait into slices so a cancelled call ends promptly.
+    m_cancelPoll = new QTimer(this);
+    m_cancelPoll->setInterval(cancelPollMs);
+    connect(m_cancelPoll, &QTimer::timeout, this, &QSynchronousHttp::checkCancelled);
 }
 
 QSynchronousHttp::~QSynchronousHttp()
@@ -83,22 +87,16 @@ QNetworkRequest QSynchronousHttp::makeRequest(const QString &path) const
 bool QSynchronousHttp::synchronousGet(const QString &path, QIODevice *to)
 {
     const QNetworkRequest request = makeRequest(path);
-    if (!request.url().isValid())
-        return run(nullptr, to);
-    m_timer->start();
-    return run(m_manager->get(request), to);
+    return run(request, [&] { return m_manager->get(request); }, to);
 }
 
 bool QSynchronousHttp::synchronousPost(const QString &path, QIODevice *data, QIODevice *to)
 {
     QNetworkRequest request = makeRequest(path);
-    if (!request.url().isValid())
-        return run(nullptr, to);
     // The network layer would pick this type itself and warn about it.
     request.setHeader(QNetworkRequest::ContentTypeHeader,
                       QByteArrayLiteral("application/x-www-form-urlencoded"));
-    m_timer->start();
-    return run(m_manager->post(request, data), to);
+    return run(request, [&] { return m_manager->post(request, data); }, to);
 }
 
 bool QSynchronousHttp::synchronousPost(const QString &path, const QByteArray &data, QIODevice *to)
@@ -113,35 +111,44 @@ bool QSynchronousHttp::synchronousAgentGet(const QString &host, const QString &p
                                            const QString &userAgent, QIODevice *to)
 {
     QNetworkRequest request = makeRequest(path);
-    if (!request.url().isValid())
-        return run(nullptr, to);
     request.setRawHeader("Host", host.toUtf8());
     request.setHeader(QNetworkRequest::UserAgentHeader, userAgent);
     request.setRawHeader("Connection", "Keep-Alive");
-    m_timer->start();
-    return run(m_manager->get(request), to);
+    return run(request, [&] { return m_manager->get(request); }, to);
 }
 
-bool QSynchronousHttp::run(QNetworkReply *started, QIODevice *to)
+bool QSynchronousHttp::run(const QNetworkRequest &request, const std::function<QNetworkReply *()> &send,
+                           QIODevice *to)
 {
     m_errorFlag = true;
     m_statusCode = 0;
     m_received = 0;
     m_truncated = false;
+    m_cancelled = false;
     m_redirectTarget.clear();
-    if (!started) {
+    if (!request.url().isValid()) {
         failInvalidUrl();
         return false;
     }
+    // Already cancelled: nothing goes out.
+    if (m_cancelCheck && m_cancelCheck()) {
+        m_cancelled = true;
+        failCancelled();
+        return false;
+    }
 
-    std::unique_ptr<QNetworkReply> reply(started);
+    m_timer->start();
+    std::unique_ptr<QNetworkReply> reply(send());
     reply->setReadBufferSize(replyReadBufferSize);
     m_current = reply.get();
     m_to = to;
     connect(m_current, &QNetworkReply::readyRead, this, &QSynchronousHttp::copyBody);
     connect(m_current, &QNetworkReply::finished, this, &QSynchronousHttp::finished);
+    if (m_cancelCheck)
+        m_cancelPoll->start();
     if (!reply->isFinished())
         m_loop.exec();
+    m_cancelPoll->stop();
     m_timer->stop();
     copyBody();
 
@@ -153,7 +160,9 @@ bool QSynchronousHttp::run(QNetworkReply *started, QIODevice *to)
             m_redirectTarget = reply->url().resolved(location);
     }
     const QNetworkReply::NetworkError error = reply->error();
-    if (m_truncated || error == QNetworkReply::NoError
+    if (m_cancelled) {
+        failCancelled();
+    } else if (m_truncated || error == QNetworkReply::NoError
         || (m_statusCode > 0 && isHttpStatusError(error))) {
         m_errorFlag = false;
         m_error = QNetworkReply::NoError;
@@ -180,6 +189,20 @@ void QSynchronousHttp::failInvalidUrl()
         m_error = QNetworkReply::ProtocolInvalidOperationError;
         m_errorString = tr("Invalid request target");
     }
+}
+
+void QSynchronousHttp::failCancelled()
+{
+    m_error = QNetworkReply::OperationCanceledError;
+    m_errorString = tr("Request cancelled");
+}
+
+void QSynchronousHttp::checkCancelled()
+{
+    if (!m_current || m_cancelled || !m_cancelCheck || !m_cancelCheck())
+        return;
+    m_cancelled = true;
+    m_current->abort();
 }
 
 void QSynchronousHttp::copyBody()

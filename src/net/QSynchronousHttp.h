@@ -6,6 +6,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+
 class QIODevice;
 class QNetworkAccessManager;
 class QNetworkRequest;
@@ -19,12 +21,17 @@ class QTimer;
 // followed. The response body is written to the caller's device from its
 // current position, at most maxBodySize() bytes: beyond that the request is
 // stopped, the call still succeeds and truncated() reports the cut.
+//
+// A cancel check, when set, is asked every cancelPollMs while a call waits;
+// once it answers true the request is aborted and the call fails with
+// OperationCanceledError and wasCancelled() true.
 class QSynchronousHttp : public QObject
 {
     Q_OBJECT
 public:
     static constexpr int defaultTimeout = 20000;
     static constexpr qint64 defaultMaxBodySize = 16 * 1024 * 1024;
+    static constexpr int cancelPollMs = 50;
 
     QSynchronousHttp(const QString &hostName, quint16 port, QObject *parent = nullptr);
     ~QSynchronousHttp() override;
@@ -47,6 +54,8 @@ public:
     int getTimeout() const;
     void setMaxBodySize(qint64 bytes) { m_maxBodySize = bytes; }
     qint64 maxBodySize() const { return m_maxBodySize; }
+    // Called in the client's thread; an empty function turns the check off.
+    void setCancelCheck(std::function<bool()> cancelled) { m_cancelCheck = std::move(cancelled); }
 
     // The outcome of the last call.
     QNetworkReply::NetworkError error() const { return m_error; }
@@ -55,6 +64,8 @@ public:
     int statusCode() const { return m_statusCode; }
     // The last call's body was cut at maxBodySize().
     bool truncated() const { return m_truncated; }
+    // The last call ended because the cancel check said so.
+    bool wasCancelled() const { return m_cancelled; }
     // Where the last call's answer redirected to (not followed); empty when
     // it was no redirect.
     QUrl redirectTarget() const { return m_redirectTarget; }
@@ -66,9 +77,14 @@ public Q_SLOTS:
 private:
     void initTimeoutTimer();
     QNetworkRequest makeRequest(const QString &path) const;
-    bool run(QNetworkReply *reply, QIODevice *to);
+    // Sends the request through send() unless it is invalid or already
+    // cancelled, then waits for the answer.
+    bool run(const QNetworkRequest &request, const std::function<QNetworkReply *()> &send,
+             QIODevice *to);
     void copyBody();
     void failInvalidUrl();
+    void failCancelled();
+    void checkCancelled();
 
     QString m_hostName;
     quint16 m_port;
@@ -86,4 +102,7 @@ private:
     QUrl m_redirectTarget;
     QEventLoop m_loop;
     QTimer *m_timer = nullptr;
+    std::function<bool()> m_cancelCheck;
+    QTimer *m_cancelPoll = nullptr;
+    bool m_cancelled = false;
 };

@@ -1,6 +1,7 @@
 #include "query/ExportDialogs.h"
 
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -24,6 +25,13 @@ bool ExportDialogs::acceptPrint(QWidget *parent, QPrinter *printer)
         parent, printer);
 }
 
+void ExportDialogs::warn(QWidget *parent, const QString &title, const QString &text)
+{
+    warningSeam.ask(
+        [](QWidget *p, const QString &t, const QString &message) { QMessageBox::warning(p, t, message); },
+        parent, title, text);
+}
+
 void ExportDialogs::setSaveFileNameHandler(SaveFileNameHandler handler)
 {
     saveSeam.answerWith(std::move(handler));
@@ -32,4 +40,9 @@ void ExportDialogs::setSaveFileNameHandler(SaveFileNameHandler handler)
 void ExportDialogs::setPrintHandler(PrintHandler handler)
 {
     printSeam.answerWith(std::move(handler));
+}
+
+void ExportDialogs::setWarningHandler(WarningHandler handler)
+{
+    warningSeam.answerWith(std::move(handler));
 }

@@ -22,13 +22,7 @@
 #include <QTextDocument>
 #include <QTextStream>
 
-#include <unistd.h>
-
 namespace {
-
-// Shared by every window for the life of the process: the first save starts
-// in the Desktop folder, later ones where the last file went.
-bool firstexport = true;
 
 // Plain text of a long answer is shown as several body tables of about this
 // size, appended one after another: Qt lays out a table in one go, so one
@@ -76,15 +70,17 @@ QStringList splitLongAnswer(const QString &text)
     return pieces;
 }
 
-const QString &saveStartFolder()
+// Where the last file went, as the settings keep it for every window; the
+// Desktop (else the home folder) until then or once that folder is gone.
+QString saveStartFolder()
 {
-    static const QString folder = [] {
-        const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-        if (!desktop.isEmpty() && QFileInfo(desktop).isDir())
-            return desktop;
-        return QDir::homePath();
-    }();
-    return folder;
+    const QString last = AppSettings::stringValue(AppSettings::SaveFolder);
+    if (!last.isEmpty() && QFileInfo(last).isDir())
+        return last;
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    if (!desktop.isEmpty() && QFileInfo(desktop).isDir())
+        return desktop;
+    return QDir::homePath();
 }
 
 } // namespace
@@ -415,11 +411,6 @@ void QWhoisRequestForm::clearLog()
 void QWhoisRequestForm::saveAnswer()
 {
     answerAppender.flush();
-    if (firstexport) {
-        QDir::setCurrent(saveStartFolder());
-        firstexport = false;
-    }
-
     const int tab = ui->tabWidget->currentIndex();
     QString defaultName;
     QString filter;
@@ -445,10 +436,9 @@ void QWhoisRequestForm::saveAnswer()
     }
 
     QString fileName =
-        ExportDialogs::getSaveFileName(this, caption, QDir::currentPath() + defaultName, filter);
+        ExportDialogs::getSaveFileName(this, caption, saveStartFolder() + defaultName, filter);
     if (fileName.isEmpty())
         return;
-    QDir::setCurrent(QFileInfo(fileName).absolutePath());
 
     const auto endsWith = [&fileName](const char *suffix) {
         return fileName.endsWith(QLatin1String(suffix), Qt::CaseInsensitive);
@@ -461,10 +451,6 @@ void QWhoisRequestForm::saveAnswer()
     } else if (!endsWith(".txt")) {
         fileName += QLatin1String(".txt");
     }
-
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        return;
 
     QString content;
     if (!html) {
@@ -480,17 +466,23 @@ void QWhoisRequestForm::saveAnswer()
         content.replace(QChar(0x00A0), QLatin1String("&nbsp;"));
     }
 
-    {
+    // UTF-8 whatever the locale: the HTML written here declares it, and the
+    // answers hold text of any script.
+    QFile file(fileName);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
         QTextStream stream(&file);
-        stream.setEncoding(QStringConverter::System);
+        stream.setEncoding(QStringConverter::Utf8);
         stream << content;
+        stream.flush();
+        file.close();
     }
-    file.close();
-
-    // Saving as another user (sudo) must not leave files the user cannot change.
-    if (::chown(QFile::encodeName(fileName).constData(), ::getuid(), ::getgid()) != 0) {
-        // Not being able to change the owner is harmless: the file is written.
+    if (file.error() != QFileDevice::NoError) {
+        ExportDialogs::warn(this, tr("Save Failed"),
+                            tr("The file %1 could not be saved:\n%2")
+                                .arg(QDir::toNativeSeparators(fileName), file.errorString()));
+        return;
     }
+    AppSettings::setValue(AppSettings::SaveFolder, QFileInfo(fileName).absolutePath());
 }
 
 void QWhoisRequestForm::print(QPrinter *printer)

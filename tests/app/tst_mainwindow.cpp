@@ -119,7 +119,8 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         auto *later = new orvalis(0, nullptr, {});
         later->show();
-        QCOMPARE(orvalis::first(), first); // still recorded, though gone
+        // Forgotten with the window, and the later window is no new first one.
+        QVERIFY(!orvalis::first());
         for (orvalis *w : openWindows())
             QVERIFY(action(w, "actionUpdates")->isEnabled());
         QTest::qWait(300);

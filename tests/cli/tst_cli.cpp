@@ -384,7 +384,7 @@ private Q_SLOTS:
         silent.silent = true;
         net.registry.setReply("slow.test", silent);
         QSettings(net.settingsFile(), QSettings::IniFormat)
-            .setValue(QStringLiteral("general/timeout"), 120000);
+            .setValue(QStringLiteral("General/timeout"), 120000);
         // With the stored time-out the run would outlast the wait below.
         const Run run = net.run({QStringLiteral("-t"), QStringLiteral("300"), QStringLiteral("-c"),
                                  net.listFile(), QStringLiteral("slow.test")},

@@ -1,3 +1,5 @@
+#include <QDateTime>
+#include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QPoint>
@@ -44,6 +46,39 @@ private Q_SLOTS:
         }
     }
 
+    // What the program stores is what it reads at its next start, when the
+    // settings come from the file again.
+    void valuesSurviveARestart_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QVariant>("stored");
+        QTest::newRow("time-out") << int(AppSettings::Timeout) << QVariant(4321);
+        QTest::newRow("update check off") << int(AppSettings::ChkUpdDisable) << QVariant(1);
+        QTest::newRow("vendor host") << int(AppSettings::VendorUrl) << QVariant(QStringLiteral("http://127.0.0.9"));
+        QTest::newRow("server list location")
+            << int(AppSettings::ServerListUrl) << QVariant(QStringLiteral("http://127.0.0.9/list.xml"));
+        QTest::newRow("layout size") << int(AppSettings::LayoutSize) << QVariant(QSize(640, 480));
+        QTest::newRow("RDAP bootstrap") << int(AppSettings::RdapBootstrapUrl)
+                                        << QVariant(QStringLiteral("http://127.0.0.9/rdap/"));
+    }
+
+    void valuesSurviveARestart()
+    {
+        QFETCH(int, key);
+        QFETCH(QVariant, stored);
+        AppSettings::setValue(AppSettings::Key(key), stored);
+        QFile file(QSettings().fileName());
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        // A changed file is read again, as by a new process.
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(10), QFileDevice::FileModificationTime));
+        file.close();
+        const QVariant read = AppSettings::value(AppSettings::Key(key));
+        if (stored.typeId() == QMetaType::QSize)
+            QCOMPARE(read.toSize(), stored.toSize());
+        else
+            QCOMPARE(read.toString(), stored.toString());
+    }
+
     void colourIgnoresStoredAlpha()
     {
         QSettings().setValue(QStringLiteral("palette/errMsgColor"), quint32(0x00123456));
@@ -54,7 +89,7 @@ private Q_SLOTS:
 
     void garbageIntegerFallsBackToDefault()
     {
-        QSettings().setValue(QStringLiteral("general/timeout"), QStringLiteral("soon"));
+        QSettings().setValue(AppSettings::keyName(AppSettings::Timeout), QStringLiteral("soon"));
         QCOMPARE(AppSettings::timeout(), 10000);
     }
 

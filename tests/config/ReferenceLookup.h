@@ -4,6 +4,7 @@
 #include <QHostAddress>
 #include <QRegularExpression>
 
+#include "config/ServerListIndex.h"
 #include "config/orvalisConfig.h"
 
 // The lookups as plain walks over every entry, in list order, for comparison
@@ -76,7 +77,7 @@ public:
             }
             if (!e.usable)
                 continue;
-            const quint32 mask = orvalisConfig::cidr2mask(e.prefix);
+            const quint32 mask = ServerListIndex::ipv4Mask(e.prefix);
             if (e.prefix > bestPrefix && (ip & mask) == (e.net & mask)) {
                 best = e.record;
                 bestPrefix = e.prefix;

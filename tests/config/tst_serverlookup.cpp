@@ -4,6 +4,7 @@
 #include "TestMain.h"
 #include "common/AppSettings.h"
 #include "common/QGlobalWhoisSignalProvider.h"
+#include "config/ServerListIndex.h"
 #include "config/orvalisConfig.h"
 
 // The lookups and the settings-backed choices of the server configuration.
@@ -140,11 +141,13 @@ private Q_SLOTS:
         QTEST(nameOf(config->findConfigByName(host)), "expected");
     }
 
-    void cidr2mask_data()
+    void ipv4Mask_data()
     {
         QTest::addColumn<int>("prefix");
         QTest::addColumn<quint32>("mask");
+        QTest::newRow("-1") << -1 << 0u;
         QTest::newRow("0") << 0 << 0u;
+        QTest::newRow("1") << 1 << 0x80000000u;
         QTest::newRow("8") << 8 << 0xFF000000u;
         QTest::newRow("20") << 20 << 0xFFFFF000u;
         QTest::newRow("24") << 24 << 0xFFFFFF00u;
@@ -152,10 +155,10 @@ private Q_SLOTS:
         QTest::newRow("33") << 33 << 0u;
     }
 
-    void cidr2mask()
+    void ipv4Mask()
     {
         QFETCH(int, prefix);
-        QTEST(orvalisConfig::cidr2mask(prefix), "mask");
+        QTEST(ServerListIndex::ipv4Mask(prefix), "mask");
     }
 
     void normalizeHostName_data()

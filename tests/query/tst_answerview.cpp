@@ -78,6 +78,8 @@ private:
     QStringList suggested;
     QStringList captions;
     QString answerName;
+    // Warning boxes as "title|text".
+    QStringList warnings;
 
     QTextBrowser *browser(QWhoisRequestForm &form, const char *name)
     {
@@ -100,26 +102,43 @@ private Q_SLOTS:
         QSettings().clear();
         suggested.clear();
         captions.clear();
+        warnings.clear();
+        ExportDialogs::setWarningHandler([this](QWidget *, const QString &title, const QString &text) {
+            warnings << title + QLatin1Char('|') + text;
+        });
     }
 
-    // Runs first: the first save of the process starts on the Desktop.
-    void firstSaveStartsOnTheDesktopThenFollowsTheLastFile()
+    // The settings keep the folder of the last file for every window; the
+    // process's working folder stays as it was.
+    void saveStartsWhereTheLastFileWent()
     {
-        QWhoisRequestForm form;
         const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-        const QString start = QFileInfo(desktop).isDir() ? desktop : QDir::homePath();
-        answerSaveWith(QString());
-        form.saveAnswer();
-        QCOMPARE(suggested.value(0), QDir(start).absolutePath() + "/whoisResult.html");
-
+        const QString start = QDir(QFileInfo(desktop).isDir() ? desktop : QDir::homePath()).absolutePath();
+        const QString workingFolder = QDir::currentPath();
         QDir(dir.path()).mkpath("sub");
-        answerSaveWith(dir.filePath("sub/first.html"));
-        form.saveAnswer();
+        {
+            QWhoisRequestForm form;
+            answerSaveWith(QString());
+            form.saveAnswer();
+            QCOMPARE(suggested.value(0), start + "/whoisResult.html");
+            answerSaveWith(dir.filePath("sub/first.html"));
+            form.saveAnswer();
+        }
+        QCOMPARE(AppSettings::stringValue(AppSettings::SaveFolder), dir.filePath("sub"));
+        QCOMPARE(QDir::currentPath(), workingFolder);
+
+        QWhoisRequestForm other;
+        other.findChild<QTabWidget *>("tabWidget")->setCurrentIndex(1);
         answerSaveWith(QString());
-        form.findChild<QTabWidget *>("tabWidget")->setCurrentIndex(1);
-        form.saveAnswer();
+        other.saveAnswer();
         QCOMPARE(suggested.value(2), dir.filePath("sub") + "/rawResult.txt");
         QCOMPARE(captions.value(2), QStringLiteral("Save raw WhoIs Result As"));
+
+        // A folder that is gone is no place to start.
+        QVERIFY(QDir(dir.filePath("sub")).removeRecursively());
+        other.saveAnswer();
+        QCOMPARE(suggested.value(3), start + "/rawResult.txt");
+        QVERIFY(warnings.isEmpty());
     }
 
     void defaultChunkHeaderAndBody()
@@ -374,7 +393,8 @@ private Q_SLOTS:
 
         QWhoisRequestForm form;
         form.whoisAnswerChunk("srv", QString("answer\u00a0text  two"));
-        form.whoisRawChunk("raw answer\n");
+        // Written as UTF-8, whatever the locale's encoding.
+        form.whoisRawChunk("raw answer \u00e9\u4e2d\n");
         form.findChild<QTabWidget *>("tabWidget")->setCurrentIndex(tab);
         QTemporaryDir out;
         answerSaveWith(out.filePath(chosen));
@@ -389,24 +409,22 @@ private Q_SLOTS:
         if (tab == 0 && !html)
             QCOMPARE(content.simplified(), QStringLiteral("srv answer text two"));
         if (tab == 1)
-            QCOMPARE(content, QStringLiteral("raw answer\n"));
+            QCOMPARE(content, QStringLiteral("raw answer \u00e9\u4e2d\n"));
         QCOMPARE(QFileInfo(out.filePath(written)).ownerId(), uint(getuid()));
-        QCOMPARE(QDir::currentPath(), QDir(out.path()).absolutePath());
+        QCOMPARE(AppSettings::stringValue(AppSettings::SaveFolder), QDir(out.path()).absolutePath());
+        QVERIFY(warnings.isEmpty());
     }
 
-    void cancelledOrUnwritableSaveWritesNothing()
+    void cancelledSaveWritesNothingAndASavedFileIsReplaced()
     {
         QWhoisRequestForm form;
         form.whoisAnswerChunk("srv", QString("answer"));
         QTemporaryDir out;
-        QDir::setCurrent(out.path());
+        AppSettings::setValue(AppSettings::SaveFolder, out.path());
         answerSaveWith(QString());
         form.saveAnswer();
         QVERIFY(QDir(out.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
-
-        answerSaveWith(out.filePath("missing/folder/x.html"));
-        form.saveAnswer();
-        QVERIFY(QDir(out.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+        QVERIFY(warnings.isEmpty());
 
         // An existing file is truncated, not appended to.
         QFile old(out.filePath("old.txt"));
@@ -416,6 +434,45 @@ private Q_SLOTS:
         answerSaveWith(out.filePath("old.txt"));
         form.saveAnswer();
         QCOMPARE(readFile(out.filePath("old.txt")).simplified(), QStringLiteral("srv answer"));
+    }
+
+    void failedSaveSaysWhy_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("name"); // in a fresh folder, or absolute
+        QTest::newRow("folder missing") << 0 << "missing/folder/x.html";
+        QTest::newRow("a folder of that name") << 1 << "taken.txt";
+        QTest::newRow("device full") << 2 << "/dev/full";
+    }
+
+    void failedSaveSaysWhy()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, name);
+        if (name == QLatin1String("/dev/full") && !QFile::exists(name))
+            QSKIP("no /dev/full here");
+        QWhoisRequestForm form;
+        form.whoisAnswerChunk("srv", QString("answer"));
+        form.whoisRawChunk("raw answer\n");
+        form.findChild<QTabWidget *>("tabWidget")->setCurrentIndex(tab);
+        QTemporaryDir out;
+        QVERIFY(QDir(out.path()).mkdir("taken.txt"));
+        const QString path = QDir(out.path()).filePath(name);
+        answerSaveWith(path);
+        form.saveAnswer();
+
+        QCOMPARE(warnings.size(), 1);
+        const QString title = warnings.first().section(QLatin1Char('|'), 0, 0);
+        const QString text = warnings.first().section(QLatin1Char('|'), 1);
+        QCOMPARE(title, QStringLiteral("Save Failed"));
+        const QString opening = QStringLiteral("The file %1 could not be saved:\n");
+        QVERIFY2(text.startsWith(opening.arg(QDir::toNativeSeparators(path))), qPrintable(text));
+        // The reason follows the name.
+        QVERIFY2(!text.section(QLatin1Char('\n'), 1).trimmed().isEmpty(), qPrintable(text));
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
+                 QStringList{"taken.txt"});
+        // Nowhere the next save should start.
+        QVERIFY(AppSettings::stringValue(AppSettings::SaveFolder).isEmpty());
     }
 
     void printsTheCurrentTabWhenAccepted()

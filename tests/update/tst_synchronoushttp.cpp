@@ -1,4 +1,5 @@
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QTcpServer>
 #include <QThread>
 
@@ -156,6 +157,54 @@ private Q_SLOTS:
         QCOMPARE(http.error(), QNetworkReply::OperationCanceledError);
         QVERIFY(!http.errorString().isEmpty());
         QVERIFY(out.data().size() < 4000);
+    }
+
+    void cancelEndsTheCallPromptly_data()
+    {
+        QTest::addColumn<bool>("post");
+        QTest::addColumn<int>("cancelAfterMs");
+        QTest::newRow("GET cancelled while waiting") << false << 300;
+        QTest::newRow("POST cancelled while waiting") << true << 300;
+        QTest::newRow("cancelled before the call") << false << 0;
+    }
+
+    void cancelEndsTheCallPromptly()
+    {
+        QFETCH(bool, post);
+        QFETCH(int, cancelAfterMs);
+        FakeHttpServer server;
+        FakeHttpReply silent;
+        silent.silent = true;
+        server.setDefaultReply(silent);
+        server.setReply("/fine", FakeHttpReply::ok("answer"));
+        QSynchronousHttp http(server.host(), server.port());
+        http.setTimeout(20000);
+        QElapsedTimer clock;
+        clock.start();
+        http.setCancelCheck([&clock, cancelAfterMs] { return clock.elapsed() >= cancelAfterMs; });
+        QBuffer out;
+        out.open(QIODevice::ReadWrite);
+
+        const bool ok = post ? http.synchronousPost(QStringLiteral("/silent"), QByteArray("q=x"), &out)
+                             : http.synchronousGet(QStringLiteral("/silent"), &out);
+        QVERIFY(!ok);
+        // Far below the time-out: the wait noticed the cancellation.
+        QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(http.wasCancelled());
+        QCOMPARE(http.error(), QNetworkReply::OperationCanceledError);
+        QCOMPARE(http.errorString(), QStringLiteral("Request cancelled"));
+        if (cancelAfterMs == 0) {
+            QTest::qWait(200);
+            QCOMPARE(server.requests().size(), 0);
+        }
+
+        // A check that stays false leaves the next call alone.
+        http.setCancelCheck([] { return false; });
+        QBuffer next;
+        next.open(QIODevice::ReadWrite);
+        QVERIFY(http.synchronousGet(QStringLiteral("/fine"), &next));
+        QVERIFY(!http.wasCancelled());
+        QCOMPARE(next.data(), QByteArray("answer"));
     }
 
     void secondCallOnOneClient()

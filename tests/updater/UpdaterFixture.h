@@ -46,7 +46,7 @@ public:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    // Points "general/serverlisturl" at target on the fake host.
+    // Points "General/serverlisturl" at target on the fake host.
     void setListTarget(const QByteArray &target)
     {
         AppSettings::setValue(AppSettings::ServerListUrl, baseUrl() + QString::fromLatin1(target));

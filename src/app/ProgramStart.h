@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QPointer>
+
+#include "config/WhoIsConfigUpdateThread.h"
+
+class orvalis;
+
+// What the program does once its application object has its names: takes in
+// settings written by hand, shows the first window and asks for one
+// server-list check in the background. Keep it until the event loop has
+// ended: it keeps the shared updater alive.
+class ProgramStart
+{
+public:
+    ProgramStart();
+
+    // The first window; null once it is gone.
+    orvalis *window() const;
+
+private:
+    WhoIsConfigUpdateThread m_updater;
+    QPointer<orvalis> m_window;
+
+    Q_DISABLE_COPY_MOVE(ProgramStart)
+};
