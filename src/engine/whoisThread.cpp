@@ -191,12 +191,25 @@ ResolutionOutcome whoisThread::whoisMain(const QString &host, quint16 port, cons
 {
     WindowSink sink(*this);
     orvalisConfig &config = workerConfiguration();
-    const ResolutionOptions options =
+    ResolutionOptions options =
         ResolutionOptions::fromSettings(config, m_timeoutOverride.load(std::memory_order_acquire));
+    std::function<void(ResolutionOptions &)> adjust;
+    {
+        std::lock_guard lock(configurationLock);
+        adjust = optionsAdjustment;
+    }
+    if (adjust)
+        adjust(options);
     return Resolution(config, options, sink).run(query, host, port);
 }
 
 void whoisThread::setTimeoutOverride(int ms)
 {
     m_timeoutOverride.store(ms, std::memory_order_release);
+}
+
+void whoisThread::setOptionsAdjustment(std::function<void(ResolutionOptions &)> adjust)
+{
+    std::lock_guard lock(configurationLock);
+    optionsAdjustment = std::move(adjust);
 }

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 
 #include "common/QGlobalWhoisSignalProvider.h"
@@ -13,6 +14,7 @@
 #include "config/WhoIsConfigUpdateThread.h"
 #include "engine/LogLineMarker.h"
 #include "engine/ResolutionEvents.h"
+#include "engine/ResolutionOptions.h"
 
 // The WHOIS requests of one query window, carried out one at a time in a
 // thread of their own. The window hands a request over with whoisQuery() and
@@ -59,6 +61,9 @@ public:
     // A network time-out (ms) used in place of the stored one; 0 or less
     // goes back to the stored value. Any thread.
     void setTimeoutOverride(int ms);
+    // Changes the options of every request after they are read from the
+    // settings; tests lower the budgets with it. Any thread.
+    void setOptionsAdjustment(std::function<void(ResolutionOptions &)> adjust);
     const LogLineMarker &logMarker() const { return styles; }
 
     // The three fragments that close every request in the log.
@@ -110,6 +115,7 @@ private:
     WhoIsConfigUpdateThread updater;
     // Guarded by configurationLock.
     bool configurationUpdated = false;
+    std::function<void(ResolutionOptions &)> optionsAdjustment;
     LogLineMarker styles;
     QGlobalWhoisSignalProvider signalProvider;
 };

@@ -18,39 +18,21 @@ public:
     {
         if (domainWalk.empty())
             prepareDomains();
-        const whoisServerConfig *best = nullptr;
-        qsizetype bestLength = 0;
-        const whoisServerConfig *fallback = nullptr;
-        for (const DomainEntry &e : domainWalk) {
-            if (e.mask && !includeMasks)
-                break;
-            if (e.isDefault) {
-                if (useDefault)
-                    fallback = e.record;
-                continue;
-            }
-            if (e.length > bestLength && e.regex.match(domain).hasMatch()) {
-                best = e.record;
-                bestLength = e.length;
-            }
-        }
-        return best ? best : fallback;
+        auto found = domainResults.constFind(domain);
+        if (found == domainResults.constEnd())
+            found = domainResults.insert(domain, walkDomains(domain));
+        const DomainResult &r = *found;
+        const whoisServerConfig *best = includeMasks ? r.bestAll : r.bestExact;
+        const whoisServerConfig *fallback = includeMasks ? r.fallbackAll : r.fallbackExact;
+        return best ? best : (useDefault ? fallback : nullptr);
     }
 
     const whoisServerConfig *byHandle(const QString &handle, bool useDefault)
     {
-        const whoisServerConfig *fallback = nullptr;
-        for (const auto &[key, r] : config.exactServerMap()) {
-            for (const QString &e : r->handles) {
-                if (e == QLatin1String("default")) {
-                    if (useDefault)
-                        fallback = r.get();
-                } else if (whole(e, true).match(handle).hasMatch()) {
-                    return r.get();
-                }
-            }
-        }
-        return fallback;
+        auto found = handleResults.constFind(handle);
+        if (found == handleResults.constEnd())
+            found = handleResults.insert(handle, walkHandles(handle));
+        return found->first ? found->first : (useDefault ? found->second : nullptr);
     }
 
     const whoisServerConfig *byIP(const QString &address, bool useDefault, bool includeMasks)
@@ -112,7 +94,69 @@ private:
             add(r.get(), true);
     }
 
+    // What one walk in list order finds, over the exact servers alone and
+    // over all of them: the longest matching entry and the last default.
+    struct DomainResult
+    {
+        const whoisServerConfig *bestExact = nullptr;
+        const whoisServerConfig *fallbackExact = nullptr;
+        const whoisServerConfig *bestAll = nullptr;
+        const whoisServerConfig *fallbackAll = nullptr;
+    };
+
+    // The exact servers come first in the walk, so the walk over all of them
+    // passes through the state of the walk over the exact ones.
+    DomainResult walkDomains(const QString &domain) const
+    {
+        DomainResult result;
+        const whoisServerConfig *best = nullptr;
+        qsizetype bestLength = 0;
+        const whoisServerConfig *fallback = nullptr;
+        bool inMasks = false;
+        for (const DomainEntry &e : domainWalk) {
+            if (e.mask && !inMasks) {
+                result.bestExact = best;
+                result.fallbackExact = fallback;
+                inMasks = true;
+            }
+            if (e.isDefault) {
+                fallback = e.record;
+                continue;
+            }
+            if (e.length > bestLength && e.regex.match(domain).hasMatch()) {
+                best = e.record;
+                bestLength = e.length;
+            }
+        }
+        if (!inMasks) {
+            result.bestExact = best;
+            result.fallbackExact = fallback;
+        }
+        result.bestAll = best;
+        result.fallbackAll = fallback;
+        return result;
+    }
+
     std::vector<DomainEntry> domainWalk;
+    QHash<QString, DomainResult> domainResults;
+
+    // The first entry that matches the whole handle, and the last default of
+    // the walk (what is found when nothing matches).
+    QPair<const whoisServerConfig *, const whoisServerConfig *> walkHandles(const QString &handle)
+    {
+        const whoisServerConfig *fallback = nullptr;
+        for (const auto &[key, r] : config.exactServerMap()) {
+            for (const QString &e : r->handles) {
+                if (e == QLatin1String("default"))
+                    fallback = r.get();
+                else if (whole(e, true).match(handle).hasMatch())
+                    return {r.get(), fallback};
+            }
+        }
+        return {nullptr, fallback};
+    }
+
+    QHash<QString, QPair<const whoisServerConfig *, const whoisServerConfig *>> handleResults;
 
     struct BlockEntry
     {

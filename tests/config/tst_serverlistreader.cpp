@@ -1,4 +1,5 @@
 #include <QDomDocument>
+#include <QElapsedTimer>
 
 #include "ConfigFixture.h"
 #include "ServerListGenerator.h"
@@ -331,16 +332,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("answer");
         QTest::addColumn<bool>("notFound");
         QTest::addColumn<QString>("warning");
-        QTest::newRow("phrase at the end") << filler + QStringLiteral("No match for x\n") << true << "";
+        QTest::addColumn<int>("budgetMs");
+        const int real = ListPattern::searchBudgetMs;
+        QTest::newRow("phrase at the end") << filler + QStringLiteral("No match for x\n") << true << "" << real;
         QTest::newRow("phrase across a window's end")
             << filler.left(WindowedSearch::windowChars - 4) + QStringLiteral("No match for x\n")
-            << true << "";
-        QTest::newRow("no phrase") << filler << false << "";
+            << true << "" << real;
+        QTest::newRow("no phrase") << filler << false << "" << real;
         QTest::newRow("phrase anchored to the start, found further on")
-            << filler + QStringLiteral("Nothing here\n") << false << "";
-        QTest::newRow("slow at every position")
-            << QString(21, QLatin1Char('a')).append(QLatin1Char('\n')).repeated(60000) << false
-            << "ran out of time";
+            << filler + QStringLiteral("Nothing here\n") << false << "" << real;
+        const QString slow = QString(21, QLatin1Char('a')).append(QLatin1Char('\n')).repeated(60000);
+        // The budget is lowered here; the hostile-server tests keep a search at the real one.
+        QTest::newRow("slow at every position") << slow << false << "ran out of time" << 500;
     }
 
     void notFoundInLongAnswers()
@@ -348,11 +351,16 @@ private Q_SLOTS:
         QFETCH(QString, answer);
         QFETCH(bool, notFound);
         QFETCH(QString, warning);
+        QFETCH(int, budgetMs);
         const auto config = fixture.load(ConfigFixture::list(
             QString(), QString(), QStringLiteral("<notfoundmasks>|(a|aa)+$|\n|No match for|\n|^Nothing here|</notfoundmasks>")));
         if (!warning.isEmpty())
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
-        QCOMPARE(config->isNotFoundAnswer({answer}), notFound);
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(config->isNotFoundAnswer(answer, budgetMs), notFound);
+        // Given up at the deadline, with room for a slow machine.
+        QVERIFY(clock.elapsed() < budgetMs + 3000);
     }
 };
 

@@ -82,10 +82,11 @@ private Q_SLOTS:
         // Each gap is longer than the time-out of a wait.
         QTest::newRow("one byte per second") << QByteArray("Domain: slow.test\n") << 1 << 1000
                                              << QStringLiteral("Answer cut: the server sent nothing for");
-        // Each gap is shorter, but the whole answer takes longer than ten time-outs.
+        // Each gap is shorter, but the whole answer takes longer than the
+        // read phase allows (here three time-outs, ten by default).
         QTest::newRow("one byte every 100 ms")
             << QByteArray("Domain: slow.test\n") << -1 << 100
-            << QStringLiteral("Answer cut: the server kept sending for more than 4 seconds");
+            << QStringLiteral("Answer cut: the server kept sending for more than 1 seconds");
     }
 
     void answersThatWouldNeverEnd()
@@ -106,6 +107,7 @@ private Q_SLOTS:
         server.setReply("hostile.test", reply);
 
         HostileWindow window;
+        window.worker.setOptionsAdjustment([](ResolutionOptions &options) { options.readPhaseTimeouts = 3; });
         QVERIFY(window.run(server.host(), server.port(), QStringLiteral("calm.test")));
         const QString calmLog = window.log();
 
@@ -242,21 +244,25 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("trash");
         QTest::addColumn<int>("run");
+        QTest::addColumn<int>("budgetMs");
         QTest::addColumn<QString>("logged");
+        const int real = ResolutionOptions().referralBudgetMs;
         QTest::newRow("referral, beyond the match limit")
-            << false << 40 << "Referral pattern (a|aa)+$ is too costly on this answer";
-        QTest::newRow("referral, just below the match limit")
-            << false << 20 << "Referral search stopped after 5 seconds";
+            << false << 40 << real << "Referral pattern (a|aa)+$ is too costly on this answer";
+        // One search waits out the real budget; the other one a lowered budget.
+        QTest::newRow("referral, just below the match limit, real budget")
+            << false << 20 << real << "Referral search stopped after 5 seconds";
         QTest::newRow("trash, beyond the match limit")
-            << true << 40 << "Trash pattern (a|aa)+$ is too costly on this answer";
+            << true << 40 << real << "Trash pattern (a|aa)+$ is too costly on this answer";
         QTest::newRow("trash, just below the match limit")
-            << true << 20 << "Trash removal stopped after 5 seconds";
+            << true << 20 << 1000 << "Trash removal stopped after 1 seconds";
     }
 
     void catastrophicListPattern()
     {
         QFETCH(bool, trash);
         QFETCH(int, run);
+        QFETCH(int, budgetMs);
         QFETCH(QString, logged);
         FakeWhoisServer server(loopback(2));
         QByteArray answer = "Domain: slow.test\n";
@@ -274,6 +280,10 @@ private Q_SLOTS:
         QVERIFY(list.writeTo(orvalisConfig::configPath()));
 
         HostileWindow window;
+        window.worker.setOptionsAdjustment([budgetMs](ResolutionOptions &options) {
+            options.referralBudgetMs = budgetMs;
+            options.trashBudgetMs = budgetMs;
+        });
         QVERIFY(window.smart(QStringLiteral("slow.test"), 120000));
         qInfo("request took %lld ms", window.elapsedMs);
         const QString log = window.log();
