@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the compiled-in pictures: toolbar icons, the application icon and the
 synopsis frame pieces. Needs Debian's python3-pil. Run it from anywhere:
 

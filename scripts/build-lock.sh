@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The machine-wide build lock shared with dev-build.sh, for the sanitizer and
 # fuzz scripts. Sourced, not run.
 #

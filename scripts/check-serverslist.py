@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks the consistency of a server list (data/serverslist.xml by default).
 
 Standard library only. Exits 0 when the list is sound, 1 with one line per

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Development helper: builds under a machine-wide lock so that parallel work on
 # this two-core machine never runs two builds at once. Arguments go to cmake --build.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets of tests/fuzz with clang (address and undefined
 # behaviour sanitizers on) in build-fuzz and runs each on its committed corpus
 # for a short while. Crashes are written to build-fuzz/findings/<target>/.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Write the shipped RDAP bootstrap files data/rdap/{dns,ipv4,ipv6,asn}.json.
 
 They follow the format of the IANA bootstrap registries (RFC 9224) and hold

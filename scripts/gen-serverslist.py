@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Generates data/serverslist.xml, the server list shipped with Kestova Pro.
 
 The list is data kept here as tables: which WHOIS service answers for which

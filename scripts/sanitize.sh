@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sanitizer runs of the test suite, each in a build directory of its own:
 #   address    AddressSanitizer + UndefinedBehaviorSanitizer, every test (build-asan)
 #   untrusted  the same, only the tests labelled "untrusted": those that feed

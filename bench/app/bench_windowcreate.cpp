@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints how long a query window takes to appear: the first window of a
 // program start (with the first-start copy of the server list) and later
 // windows, and what the pieces under it cost on their own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The server list's patterns on answers of growing size: no-match detection
 // with every pattern of the shipped list, and the removal of one registry's
 // legal notices. Both search long answers a window at a time under a

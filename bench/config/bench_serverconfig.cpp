@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading a 1,500-server list and the per-call cost of the lookups on it.
 #include <QElapsedTimer>
 #include <QFile>

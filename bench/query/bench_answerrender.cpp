@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints how long a WHOIS answer of 10 KB, 100 KB and 1 MB takes to convert to
 // HTML and to render into the answer view, and a few MB into the raw view.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Complete smart resolutions against loopback fakes: a direct answer, a
 // two-step referral, and a three-label domain retried down to its registered
 // name. Prints the median time per resolution and the median time spent

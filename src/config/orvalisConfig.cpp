@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "config/orvalisConfig.h"
 
 #include <QCoreApplication>
@@ -314,35 +315,18 @@ const whoisServerConfig *orvalisConfig::getSuperServer()
     if (found && found->isExact && found->port == hp.port)
         return found;
 
+    // The whole record of a server the list knows, so that its dialect and
+    // filters come along; only the name and port are the setting's.
     whoisServerConfig built;
+    if (found) {
+        built = *found;
+    } else {
+        built.domQuery = QStringLiteral("%1");
+        built.handleQuery = QStringLiteral("%1");
+    }
     built.name = hp.host;
     built.port = hp.port;
     built.isExact = true;
-    if (found) {
-        built.type = found->type;
-        built.domQuery = found->domQuery;
-        built.handleQuery = found->handleQuery;
-        built.path = found->path;
-        built.stripHtml = found->stripHtml;
-        built.stripHtmlStupid = found->stripHtmlStupid;
-        built.preStrip = found->preStrip;
-        built.truncDomain = found->truncDomain;
-        built.utf8 = found->utf8;
-        built.referralMasks = found->referralMasks;
-        built.ipBlocks = found->ipBlocks;
-        built.ip6Blocks = found->ip6Blocks;
-        built.handles = found->handles;
-        built.domains = found->domains;
-        built.trashMasks = found->trashMasks;
-    } else {
-        built.type = whoisServerConfig::Whois;
-        built.domQuery = QStringLiteral("%1");
-        built.handleQuery = QStringLiteral("%1");
-        built.stripHtml = false;
-        built.stripHtmlStupid = false;
-        built.truncDomain = -1;
-        built.utf8 = false;
-    }
 
     QMutexLocker locker(&fallbackLock);
     for (const auto &record : fallbackServers)

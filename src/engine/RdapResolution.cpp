@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/RdapResolution.h"
 
 #include "engine/Ipv6Query.h"

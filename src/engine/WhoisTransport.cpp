@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/WhoisTransport.h"
 
 #include <QBuffer>
@@ -112,7 +113,8 @@ int WhoisTransport::simpleRequest(const QString &host, quint16 port, const QStri
     Notes ignored;
     Notes &note = notes ? *notes : ignored;
     note = Notes();
-    if (!isSendableQuery(query)) {
+    const bool sendable = options.multiLineQuery ? !query.contains(QChar(0)) : isSendableQuery(query);
+    if (!sendable) {
         errorCode = queryRefusedError;
         errorText = tr("Query refused: it contains a line break or a NUL character and was not sent");
         return -2;

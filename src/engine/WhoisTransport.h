@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QCoreApplication>
@@ -36,6 +37,9 @@ public:
         bool rwhois = false;
         // HTTP gateways: speak HTTPS.
         bool secure = false;
+        // The query is several request lines of our own (the routing
+        // service's); a query the user typed never is.
+        bool multiLineQuery = false;
         qint64 maxAnswerBytes = defaultMaxAnswerBytes;
         qsizetype maxAnswerLines = defaultMaxAnswerLines;
         int readPhaseTimeouts = defaultReadPhaseTimeouts;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "synopsis/KsvSynopsisEvent.h"
 
 KsvSynopsisEvent::KsvSynopsisEvent(QEvent::Type type, const QString &message)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
@@ -5,10 +6,10 @@
 
 #include <atomic>
 
-// One plain WHOIS exchange over TCP: the query and a line break out, the answer
-// in until the server closes or falls silent. Every wait is bounded by the
-// time-out, the whole read by a multiple of it, and the answer by a size cap.
-// Blocking; for worker threads only.
+// One plain WHOIS exchange with the routing server, on the engine's transport:
+// the query and a line break out, the answer in until the server closes or
+// falls silent. Every wait is bounded by the time-out, the whole read by three
+// of them, and the answer by a size cap. Blocking; for worker threads only.
 class KsvWhoisExchange
 {
 public:

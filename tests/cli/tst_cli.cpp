@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kestova-whois run as a program against loopback fakes: what it prints, on
 // which stream, and its exit status. Each run gets a private home and config
 // folder, so it reads only the settings a test writes for it.

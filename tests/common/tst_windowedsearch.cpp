@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A search a window at a time must find what one search of the whole text
 // finds: the same match, or none, wherever the windows end.
 

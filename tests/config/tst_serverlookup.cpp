@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QSignalSpy>
 
 #include "ConfigFixture.h"
@@ -211,13 +212,16 @@ private Q_SLOTS:
         QTest::addColumn<int>("port");
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("domQuery");
+        QTest::addColumn<QString>("asnPrefix");
+        QTest::addColumn<QString>("ipAdjustment");
 
-        QTest::newRow("default is the list's") << "default" << true << "super.example" << 43 << 0 << "s %1";
-        QTest::newRow("listed, own port") << "listed.example:4321" << true << "listed.example" << 4321 << 1 << "d %1";
-        QTest::newRow("listed, other port") << "listed.example:4444" << false << "listed.example" << 4444 << 1 << "d %1";
-        QTest::newRow("listed, no port") << "listed.example" << false << "listed.example" << 43 << 1 << "d %1";
-        QTest::newRow("mask") << "gw.mask.example:80" << false << "gw.mask.example" << 80 << 2 << "q=%1";
-        QTest::newRow("unlisted") << "other.example" << false << "other.example" << 43 << 0 << "%1";
+        QTest::newRow("default is the list's") << "default" << true << "super.example" << 43 << 0 << "s %1" << "" << "";
+        QTest::newRow("listed, own port") << "listed.example:4321" << true << "listed.example" << 4321 << 1 << "d %1" << "" << "";
+        QTest::newRow("listed, other port") << "listed.example:4444" << false << "listed.example" << 4444 << 1 << "d %1" << "" << "";
+        QTest::newRow("listed, no port") << "listed.example" << false << "listed.example" << 43 << 1 << "d %1" << "" << "";
+        // A record built for the setting keeps everything the list says of the server.
+        QTest::newRow("mask") << "gw.mask.example:80" << false << "gw.mask.example" << 80 << 2 << "q=%1" << "AS" << "x";
+        QTest::newRow("unlisted") << "other.example" << false << "other.example" << 43 << 0 << "%1" << "" << "";
     }
 
     void getSuperServer()
@@ -238,11 +242,11 @@ private Q_SLOTS:
         QTEST(int(r->port), "port");
         QTEST(int(r->type), "type");
         QTEST(r->domQuery, "domQuery");
+        QTEST(r->asnPrefix, "asnPrefix");
+        QTEST(r->ipAdjustment, "ipAdjustment");
         QCOMPARE(r == c->findConfigByName(r->name), listRecord);
         if (!listRecord) {
             QVERIFY(r->isExact);
-            QVERIFY(r->asnPrefix.isEmpty());
-            QVERIFY(r->ipAdjustment.isEmpty());
             QCOMPARE(r->truncDomain, -1);
         }
         AppSettings::setValue(AppSettings::FallbackServer, QStringLiteral("default"));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped server list, read through the server configuration: it loads,
 // all its patterns compile, real queries reach the right first server with
 // the right query, and its referral, ip-adjustment, no-match and trash

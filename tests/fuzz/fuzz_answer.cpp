@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A server's answer as smart resolution reads it: referrals by the patterns of
 // the shipped list, the no-match test, trash removal and the textual HTML
 // stripping of gateway pages.

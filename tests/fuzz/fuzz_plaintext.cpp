@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An answer turned into the HTML of the answer view.
 #include "FuzzSupport.h"
 #include "query/QWhoisRequestForm.h"

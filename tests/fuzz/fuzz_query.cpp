@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the user typed, on its way to the first request: URL reduction,
 // classification, international names and the server's dialect, against the
 // shipped server list.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An RDAP answer rendered as text lines.
 #include "FuzzSupport.h"
 #include "engine/RdapRenderer.h"

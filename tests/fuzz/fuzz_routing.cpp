@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The routing service's answer read into the synopsis.
 #include "FuzzSupport.h"
 #include "synopsis/KsvRoutingReport.h"

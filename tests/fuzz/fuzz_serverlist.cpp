@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The server list reader, its patterns and the lookups built on them, fed a
 // downloaded list of any shape.
 #include <QFile>

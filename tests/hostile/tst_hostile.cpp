@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Servers that misbehave on purpose, met through a query window: each request
 // must end within a bound, say in the log what happened, keep what had been
 // shown, and keep the memory of the process bounded.

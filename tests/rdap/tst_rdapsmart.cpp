@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // RDAP, HTTPS gateways and IPv6 inside smart resolution, through the query
 // worker against loopback fakes: what the window receives, in order.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pieces of smart resolution that need no network: classification,
 // international names, the query in a server's dialect, the referral scan,
 // trash removal, and the first request found from the configuration alone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Smart resolution through the query worker against a loopback network of
 // fake WHOIS and HTTP servers: the signals and log lines of each request, in
 // the order the window receives them.
