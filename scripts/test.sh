@@ -7,4 +7,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 kestova_install_missing
 kestova_build
 cd "$KESTOVA_BUILD"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" "$@"
+# Twice as many tests as cores: many of them spend their time waiting on
+# loopback servers and time-outs, not computing.
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(( $(nproc) * 2 ))" "$@"
