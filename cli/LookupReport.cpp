@@ -33,7 +33,7 @@ int LookupReport::exitStatus() const
 {
     if (m_failed)
         return ExitStatus::NetworkFailure;
-    return m_chunks.isEmpty() ? ExitStatus::NoAnswer : ExitStatus::Answered;
+    return m_chunks.isEmpty() || m_available ? ExitStatus::NoAnswer : ExitStatus::Answered;
 }
 
 QByteArray LookupReport::chunkText(const QString &server, const QString &text)
@@ -65,7 +65,8 @@ QByteArray LookupReport::json(const QString &query, bool withRaw) const
     QJsonObject object{{QStringLiteral("query"), query},
                        {QStringLiteral("chunks"), chunks},
                        {QStringLiteral("log"), QJsonArray::fromStringList(m_log)},
-                       {QStringLiteral("result"), exitStatus()}};
+                       {QStringLiteral("result"), exitStatus()},
+                       {QStringLiteral("facts"), m_facts}};
     if (m_failed) {
         object.insert(QStringLiteral("error"),
                       QJsonObject{{QStringLiteral("code"), m_errorCode},

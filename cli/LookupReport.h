@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include "facts/Availability.h"
 
 // What one lookup produced, and its forms on standard output.
 class LookupReport
@@ -14,6 +17,13 @@ public:
     void addRaw(const QString &raw) { m_raw << raw; }
     void setFailure(int code, const QString &text);
     void setSynopsis(const QString &text) { m_synopsis = text; }
+    // The facts read from the answers; a name found available ends as one
+    // without records, whatever server showed the "not found".
+    void setFacts(const QJsonObject &facts, Availability availability)
+    {
+        m_facts = facts;
+        m_available = availability == Availability::Available;
+    }
 
     int exitStatus() const;
 
@@ -22,7 +32,8 @@ public:
     // The answer exactly as received, ending with a line feed.
     static QByteArray rawText(const QString &raw);
     // One JSON object: query, chunks, log, result (the exit status), and the
-    // network error, the raw answers and the synopsis when there are any.
+    // network error, the raw answers and the synopsis when there are any, and
+    // the facts.
     QByteArray json(const QString &query, bool withRaw) const;
 
 private:
@@ -38,4 +49,6 @@ private:
     int m_errorCode = 0;
     QString m_errorText;
     QString m_synopsis;
+    QJsonObject m_facts;
+    bool m_available = false;
 };
