@@ -33,8 +33,12 @@ void FactValues::domainNames(const QString &value, QString *ascii, QString *unic
         return;
     }
     const QByteArray ace = QUrl::toAce(word);
-    *ascii = ace.isEmpty() ? word : QString::fromLatin1(ace).toLower();
-    *unicode = QUrl::fromAce(ascii->toLatin1());
+    if (ace.isEmpty()) {
+        *ascii = *unicode = QString();
+        return;
+    }
+    *ascii = QString::fromLatin1(ace).toLower();
+    *unicode = QUrl::fromAce(ascii->toLatin1(), QUrl::IgnoreIDNWhitelist);
     if (unicode->isEmpty())
         *unicode = word;
 }

@@ -37,6 +37,26 @@ public:
         return any ? *any : QString();
     }
 
+    // The first value of key from block minBlock on (else anywhere) that
+    // clean keeps.
+    template<typename Clean>
+    QString firstClean(const QString &key, int minBlock, Clean clean) const
+    {
+        QString any;
+        for (const AnswerLayout::Field &f : m_fields) {
+            if (f.key != key)
+                continue;
+            const QString value = clean(f.value);
+            if (value.isEmpty())
+                continue;
+            if (f.block >= minBlock)
+                return value;
+            if (any.isEmpty())
+                any = value;
+        }
+        return any;
+    }
+
     // The first value of key in the block given or under its own heading
     // that clean keeps.
     template<typename Clean>
@@ -131,8 +151,13 @@ QString registryOf(const Sheet &sheet, const QString &server)
 
 void readDomain(const Sheet &sheet, const QString &text, const FactLabels &labels, DomainFacts &d)
 {
+    const QString name = sheet.firstClean(QStringLiteral("domain"), 0, [](const QString &v) {
+        QString ascii, unicode;
+        FactValues::domainNames(v, &ascii, &unicode);
+        return ascii.isEmpty() ? QString() : v;
+    });
+    FactValues::domainNames(name, &d.name, &d.unicodeName);
     const int block = sheet.blockOf(QStringLiteral("domain"));
-    FactValues::domainNames(sheet.first(QStringLiteral("domain")), &d.name, &d.unicodeName);
     const QString unicode = sheet.first(QStringLiteral("domain_unicode"));
     if (!unicode.isEmpty())
         d.unicodeName = unicode.section(QLatin1Char(' '), 0, 0).toLower();
@@ -178,7 +203,7 @@ void readNetwork(const Sheet &sheet, const QString &text, const QString &server,
         n.cidr = n.range;
     n.name = sheet.first(QStringLiteral("net_name"), block);
     n.handle = sheet.first(QStringLiteral("net_handle"), block);
-    n.organisation = FactValues::withoutHandle(sheet.first(QStringLiteral("net_org"), block));
+    n.organisation = sheet.firstClean(QStringLiteral("net_org"), block, FactValues::organisation);
     if (n.organisation.isEmpty())
         n.organisation = sheet.first(QStringLiteral("net_descr"), block);
     n.country = FactValues::country(sheet.first(QStringLiteral("net_country"), block));
@@ -194,7 +219,7 @@ void readAs(const Sheet &sheet, const QString &text, AsFacts &a)
     const QString number = FactValues::digits(sheet.first(QStringLiteral("as_number")));
     a.number = number.isEmpty() ? QString() : QStringLiteral("AS") + number;
     a.name = sheet.first(QStringLiteral("as_name"));
-    a.organisation = FactValues::withoutHandle(sheet.first(QStringLiteral("net_org")));
+    a.organisation = sheet.firstClean(QStringLiteral("net_org"), 0, FactValues::organisation);
     if (a.organisation.isEmpty())
         a.organisation = sheet.first(QStringLiteral("net_descr"));
     a.country = FactValues::country(sheet.first(QStringLiteral("net_country")));
