@@ -244,6 +244,10 @@ AnswerFacts WhoisFactReader::read(const QString &text, const QString &server, co
                && (domain.isEmpty() || reverseZone)) {
         facts.kind = AnswerFacts::Kind::Network;
         readNetwork(sheet, text, server, facts.network);
+    } else if (!domain.isEmpty() && !domain.contains(QLatin1Char('.'))) {
+        // IANA's record of a top-level domain ("domain: LIVE") ahead of a
+        // referral tells nothing of the name asked.
+        return facts;
     } else {
         readDomain(sheet, text, labels, facts.domain);
         if (!facts.domain.name.isEmpty() || facts.domain.availability != Availability::Unknown)
