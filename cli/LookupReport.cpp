@@ -17,9 +17,10 @@ QString withoutCarriageReturn(QStringView line)
 
 } // namespace
 
-void LookupReport::addChunk(const QString &server, const QString &text)
+void LookupReport::addChunk(const QString &server, const QString &text, bool foundNothing)
 {
     m_chunks << Chunk{server, text};
+    m_shownRecord = m_shownRecord || !foundNothing;
 }
 
 void LookupReport::setFailure(int code, const QString &text)
@@ -33,7 +34,8 @@ int LookupReport::exitStatus() const
 {
     if (m_failed)
         return ExitStatus::NetworkFailure;
-    return m_chunks.isEmpty() || m_available ? ExitStatus::NoAnswer : ExitStatus::Answered;
+    return m_chunks.isEmpty() || (m_available && !m_shownRecord) ? ExitStatus::NoAnswer
+                                                                 : ExitStatus::Answered;
 }
 
 QByteArray LookupReport::chunkText(const QString &server, const QString &text)

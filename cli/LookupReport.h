@@ -13,12 +13,14 @@ class LookupReport
 {
 public:
     void addLogLine(const QString &plainText) { m_log << plainText; }
-    void addChunk(const QString &server, const QString &text);
+    // foundNothing: a shown chunk that is a "not found" or empty, as a named
+    // server's answer may be.
+    void addChunk(const QString &server, const QString &text, bool foundNothing = false);
     void addRaw(const QString &raw) { m_raw << raw; }
     void setFailure(int code, const QString &text);
     void setSynopsis(const QString &text) { m_synopsis = text; }
     // The facts read from the answers; a name found available ends as one
-    // without records, whatever server showed the "not found".
+    // without records when no answer shown found anything.
     void setFacts(const QJsonObject &facts, Availability availability)
     {
         m_facts = facts;
@@ -51,4 +53,5 @@ private:
     QString m_synopsis;
     QJsonObject m_facts;
     bool m_available = false;
+    bool m_shownRecord = false;
 };

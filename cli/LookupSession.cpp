@@ -72,7 +72,8 @@ void LookupSession::chunk(const AnswerChunk &chunk)
     m_facts.addChunk(chunk);
     if (!chunk.shown)
         return;
-    m_report.addChunk(chunk.server, chunk.text);
+    m_report.addChunk(chunk.server, chunk.text,
+                      chunk.verdict == AnswerVerdict::NoMatch || chunk.verdict == AnswerVerdict::Empty);
     if (!m_options.json && !m_options.raw && !m_options.facts)
         Console::out(LookupReport::chunkText(chunk.server, chunk.text));
 }
