@@ -36,14 +36,20 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
            "exit without network traffic."));
     const QCommandLineOption json(
         QStringLiteral("json"),
-        tr("Print one JSON object: query, chunks (server and lines), log (plain text), result."));
+        tr("Print one JSON object: query, chunks (server and lines), log (plain text), result, "
+           "and the facts read from the answers."));
+    const QCommandLineOption facts(
+        QStringLiteral("facts"),
+        tr("Print only the facts read from the answers, as \"key: value\" lines: availability, "
+           "registrar, dates, name servers and contacts of a domain; range, name and owner of a "
+           "network; name and owner of an AS."));
     const QCommandLineOption synopsis(
         QStringLiteral("synopsis"),
         tr("After the answers, print the synopsis of the query: each section's title on its "
            "own line, followed by its content as text."));
     const QCommandLineOption version(QStringLiteral("version"),
                                      tr("Print the version and exit."));
-    parser.addOptions({server, config, timeout, verbose, raw, explain, json, synopsis});
+    parser.addOptions({server, config, timeout, verbose, raw, explain, json, facts, synopsis});
     parser.addHelpOption();
     parser.addOption(version);
     parser.addPositionalArgument(QStringLiteral("QUERY"), tr("What to look up."));
@@ -97,9 +103,12 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
     m_options.raw = parser.isSet(raw);
     m_options.json = parser.isSet(json);
     m_options.synopsis = parser.isSet(synopsis);
+    m_options.facts = parser.isSet(facts);
+    if (m_options.facts && (m_options.raw || m_options.json))
+        return fail(tr("--facts cannot be combined with --raw or --json."));
     if (parser.isSet(explain)) {
-        if (m_options.raw || m_options.json || m_options.synopsis)
-            return fail(tr("--explain cannot be combined with --raw, --json or --synopsis."));
+        if (m_options.raw || m_options.json || m_options.synopsis || m_options.facts)
+            return fail(tr("--explain cannot be combined with --raw, --json, --facts or --synopsis."));
         m_options.mode = CliOptions::Explain;
     }
     return Run;

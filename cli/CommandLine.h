@@ -20,6 +20,7 @@ struct CliOptions
     bool raw = false;
     bool json = false;
     bool synopsis = false; // the synopsis follows the answers
+    bool facts = false;    // only the facts read from the answers
 };
 
 // The command line of kestova-whois: parsing and the help and version texts.

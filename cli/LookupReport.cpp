@@ -18,9 +18,10 @@ QString withoutCarriageReturn(QStringView line)
 
 } // namespace
 
-void LookupReport::addChunk(const QString &server, const QString &text)
+void LookupReport::addChunk(const QString &server, const QString &text, bool foundNothing)
 {
     m_chunks << Chunk{server, text};
+    m_shownRecord = m_shownRecord || !foundNothing;
 }
 
 void LookupReport::setFailure(int code, const QString &text)
@@ -34,7 +35,8 @@ int LookupReport::exitStatus() const
 {
     if (m_failed)
         return ExitStatus::NetworkFailure;
-    return m_chunks.isEmpty() ? ExitStatus::NoAnswer : ExitStatus::Answered;
+    return m_chunks.isEmpty() || (m_available && !m_shownRecord) ? ExitStatus::NoAnswer
+                                                                 : ExitStatus::Answered;
 }
 
 QByteArray LookupReport::chunkText(const QString &server, const QString &text)
@@ -66,7 +68,8 @@ QByteArray LookupReport::json(const QString &query, bool withRaw) const
     QJsonObject object{{QStringLiteral("query"), query},
                        {QStringLiteral("chunks"), chunks},
                        {QStringLiteral("log"), QJsonArray::fromStringList(m_log)},
-                       {QStringLiteral("result"), exitStatus()}};
+                       {QStringLiteral("result"), exitStatus()},
+                       {QStringLiteral("facts"), m_facts}};
     if (m_failed) {
         object.insert(QStringLiteral("error"),
                       QJsonObject{{QStringLiteral("code"), m_errorCode},

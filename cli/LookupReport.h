@@ -2,19 +2,31 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include "facts/Availability.h"
 
 // What one lookup produced, and its forms on standard output.
 class LookupReport
 {
 public:
     void addLogLine(const QString &plainText) { m_log << plainText; }
-    void addChunk(const QString &server, const QString &text);
+    // foundNothing: a shown chunk that is a "not found" or empty, as a named
+    // server's answer may be.
+    void addChunk(const QString &server, const QString &text, bool foundNothing = false);
     void addRaw(const QString &raw) { m_raw << raw; }
     void setFailure(int code, const QString &text);
     void setSynopsis(const QString &text) { m_synopsis = text; }
+    // The facts read from the answers; a name found available ends as one
+    // without records when no answer shown found anything.
+    void setFacts(const QJsonObject &facts, Availability availability)
+    {
+        m_facts = facts;
+        m_available = availability == Availability::Available;
+    }
 
     int exitStatus() const;
 
@@ -23,7 +35,8 @@ public:
     // The answer exactly as received, ending with a line feed.
     static QByteArray rawText(const QString &raw);
     // One JSON object: query, chunks, log, result (the exit status), and the
-    // network error, the raw answers and the synopsis when there are any.
+    // network error, the raw answers and the synopsis when there are any, and
+    // the facts.
     QByteArray json(const QString &query, bool withRaw) const;
 
 private:
@@ -39,4 +52,7 @@ private:
     int m_errorCode = 0;
     QString m_errorText;
     QString m_synopsis;
+    QJsonObject m_facts;
+    bool m_available = false;
+    bool m_shownRecord = false;
 };

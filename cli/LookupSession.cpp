@@ -5,11 +5,15 @@
 #include "ServerListChoice.h"
 #include "engine/LogEventText.h"
 #include "engine/Resolution.h"
+#include "facts/FactLabels.h"
+#include "facts/FactsReport.h"
 #include "synopsis/KsvSynopsisBatch.h"
 
 LookupSession::LookupSession(const CliOptions &options)
     : m_options(options)
+    , m_facts(FactLabels::shipped())
 {
+    m_facts.setQuery(options.query);
 }
 
 bool LookupSession::prepare(QString *error)
@@ -40,6 +44,10 @@ int LookupSession::run()
         if (!m_options.verbose && !m_options.json)
             Console::err(tr("kestova-whois: %1\n").arg(outcome.errorText));
     }
+    const AnswerFacts facts = m_facts.facts();
+    m_report.setFacts(FactsReport::json(facts), facts.domain.availability);
+    if (m_options.facts)
+        Console::out(FactsReport::lines(facts).toUtf8());
     if (m_options.synopsis) {
         const QString synopsis = synopsisText();
         m_report.setSynopsis(synopsis);
@@ -61,15 +69,19 @@ void LookupSession::log(const LogEvent &event)
 
 void LookupSession::chunk(const AnswerChunk &chunk)
 {
+    // Facts come from every answer, shown or passed over.
+    m_facts.addChunk(chunk);
     if (!chunk.shown)
         return;
-    m_report.addChunk(chunk.server, chunk.text);
-    if (!m_options.json && !m_options.raw)
+    m_report.addChunk(chunk.server, chunk.text,
+                      chunk.verdict == AnswerVerdict::NoMatch || chunk.verdict == AnswerVerdict::Empty);
+    if (!m_options.json && !m_options.raw && !m_options.facts)
         Console::out(LookupReport::chunkText(chunk.server, chunk.text));
 }
 
 void LookupSession::exchange(const RawExchange &exchange)
 {
+    m_facts.addExchange(exchange);
     m_report.addRaw(exchange.text);
     if (!m_options.json && m_options.raw)
         Console::out(LookupReport::rawText(exchange.text));

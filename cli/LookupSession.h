@@ -8,10 +8,11 @@
 #include "LookupReport.h"
 #include "config/orvalisConfig.h"
 #include "engine/ResolutionSink.h"
+#include "facts/FactCollector.h"
 
 // One lookup, run on the calling thread and reported on the console as it
 // goes: chunks (or raw answers) on standard output, log lines on standard
-// error with --verbose, or one JSON object at the end.
+// error with --verbose, or one JSON object or the facts at the end.
 class LookupSession : private ResolutionSink
 {
     Q_DECLARE_TR_FUNCTIONS(LookupSession)
@@ -35,5 +36,6 @@ private:
 
     CliOptions m_options;
     LookupReport m_report;
+    FactCollector m_facts;
     orvalisConfig m_config;
 };

@@ -94,6 +94,26 @@ NOT_FOUND_MASKS = [
     r"(?m)^No Data Found\s*$",                            # Afilias-era registries
     r"(?m)^No entries found\.?\s*$",
     r"(?m)^The requested domain was not found in the Registry",  # KISA (.kr)
+    # Whole lines of further registries and port-43 registrars; never a word
+    # inside a record, whose address or terms may say "free" or "not found".
+    r'(?m)^\s*No match for (?:domain )?"?[^\s"]+"?\.?\s*$',       # registrars
+    r"(?m)^\s*%*\s*NOT FOUND\.?\s*$",                         # Identity Digital, registrars
+    r"(?m)^\s*No Data Found\.?\s*$",
+    r"(?m)^\s*%*\s*No entries found(?: for the selected source\(s\))?\.?\s*$",  # TCI, RIRs
+    r"(?m)^\s*(?:Domain )?Status:\s*(?:free|available|not registered|no object found)\s*$",
+    r"(?m)^\s*The queried object does not exist\b[^\n]*$",   # ICANN RDDS text
+    r"(?m)^\s*(?:Domain )?(?:name )?\S+ is available for (?:registration|purchase)\.?\s*$",
+    r"(?m)^\s*No matching records?(?: found)?\.?\s*$",
+    r"(?m)^\s*(?:The )?Domain (?:name )?(?:\S+ )?(?:was )?not found\.?\s*$",
+    r"(?m)^\s*No information available\.?\s*$",
+    r"(?m)^\s*(?:This|The) domain(?: name)? has not been registered\.?\s*$",
+    r"(?m)^\s*No such domain\.?\s*$",
+    r"(?m)^\s*No object found\.?\s*$",
+    r"(?m)^\s*Object does not exist\.?\s*$",
+    r"(?m)^\s*Nothing found for this query\.?\s*$",
+    r'(?m)^\s*%+\s*Object "?[^\s"]+"? not found in database\.?\s*$',
+    r"(?m)^\s*No records matching '[^'\n]+' found\.?\s*$",
+    r"(?m)^\s*Domain unknown\.?\s*$",
 ]
 
 # ARIN lists several networks in one summary line each, less specific first:

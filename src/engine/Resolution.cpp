@@ -5,6 +5,7 @@
 #include "engine/ResolutionSink.h"
 #include "engine/ResponseFilters.h"
 #include "engine/SmartResolver.h"
+#include "engine/ThrottledAnswer.h"
 
 Resolution::Resolution(const orvalisConfig &config, const ResolutionOptions &options,
                        ResolutionSink &sink)
@@ -47,12 +48,15 @@ ResolutionOutcome Resolution::direct(const QString &host, quint16 port, const QS
     AnswerVerdict verdict = AnswerVerdict::Answer;
     if (answer.text.trimmed().isEmpty())
         verdict = AnswerVerdict::Empty;
+    else if (ThrottledAnswer::matches(answer.text))
+        verdict = AnswerVerdict::Throttled;
     else if (m_config.isNotFoundAnswer(answer.text, m_options.patternBudgetMs))
         verdict = AnswerVerdict::NoMatch;
     m_sink.chunk({host, answer.text, verdict, true});
     m_sink.exchange({host, answer.bytes, answer.text});
     m_sink.log({LogEvent::Kind::DirectCompleted, {}});
-    outcome.kind = verdict == AnswerVerdict::Answer ? ResolutionOutcome::Kind::Answered
-                                                    : ResolutionOutcome::Kind::NoRecords;
+    outcome.kind = verdict == AnswerVerdict::NoMatch || verdict == AnswerVerdict::Empty
+        ? ResolutionOutcome::Kind::NoRecords
+        : ResolutionOutcome::Kind::Answered;
     return outcome;
 }

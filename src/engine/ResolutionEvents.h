@@ -68,6 +68,7 @@ enum class AnswerVerdict {
     Answer,  // a record: shown and read
     NoMatch, // a registry's "not found" text
     Empty,   // nothing left once the trash was removed
+    Throttled, // a refusal for now: a rate limit or quota, neither record nor "not found"
 };
 
 // One answer as the resolution judged it, after the server's filters.

@@ -12,6 +12,7 @@
 #include "engine/Resolution.h"
 #include "engine/ResolutionSink.h"
 #include "engine/ResponseFilters.h"
+#include "engine/ThrottledAnswer.h"
 #include "engine/TrashRemover.h"
 
 namespace {
@@ -173,7 +174,9 @@ ResolutionOutcome SmartResolver::resolve(const QString &query)
             if (m_config.isNotFoundAnswer(answer, m_options.patternBudgetMs)) {
                 m_sink.log({Kind::NoRecords, {}});
                 m_sink.chunk({server.name, answer,
-                              answer.trimmed().isEmpty() ? AnswerVerdict::Empty : AnswerVerdict::NoMatch,
+                              answer.trimmed().isEmpty() ? AnswerVerdict::Empty
+                              : ThrottledAnswer::matches(answer) ? AnswerVerdict::Throttled
+                                                                 : AnswerVerdict::NoMatch,
                               false});
                 if (classified.kind == ClassifiedQuery::Domain && retryShorter())
                     continue;
@@ -188,7 +191,10 @@ ResolutionOutcome SmartResolver::resolve(const QString &query)
                     }
                 }
                 m_sink.chunk({server.name, answer,
-                              empty ? AnswerVerdict::Empty : AnswerVerdict::Answer, true});
+                              empty ? AnswerVerdict::Empty
+                              : ThrottledAnswer::matches(answer) ? AnswerVerdict::Throttled
+                                                                 : AnswerVerdict::Answer,
+                              true});
                 m_sink.log({Kind::RequestCompleted, {}});
                 answered = true;
             }

@@ -17,9 +17,11 @@ public:
     void exchange(const RawExchange &exchange) override
     {
         Q_EMIT m_worker.rawChunk(exchange.text);
+        Q_EMIT m_worker.factExchange(exchange.server, exchange.text);
     }
     void chunk(const AnswerChunk &chunk) override
     {
+        Q_EMIT m_worker.factChunk(chunk.server, chunk.text, int(chunk.verdict));
         if (chunk.shown)
             Q_EMIT m_worker.answerChunk(chunk.server, chunk.text);
     }

@@ -19,9 +19,10 @@
 
 // The WHOIS requests of one query window, carried out one at a time in a
 // thread of their own. The window hands a request over with whoisQuery() and
-// hears back through five signals, which reach it queued, in emission order:
+// hears back through its signals, which reach it queued, in emission order:
 // each request is a Resolution whose events this thread turns into the
-// window's HTML log lines, answer chunks and raw text.
+// window's HTML log lines, answer chunks and raw text, and hands on every
+// exchange and chunk for the facts card.
 //
 // Threads: the object lives in the GUI thread; construction, destruction,
 // whoisQuery(), getWhoisServersList(), getFullFallbackName(), addUserServer()
@@ -80,6 +81,10 @@ Q_SIGNALS:
     void message(QString msg);
     void answerChunk(QString servName, const QString &text);
     void rawChunk(const QString &chunk);
+    // Every exchange and every chunk, shown or not, for readers of facts;
+    // verdict is an AnswerVerdict.
+    void factExchange(const QString &server, const QString &text);
+    void factChunk(const QString &server, const QString &text, int verdict);
 
 protected:
     void run() override;

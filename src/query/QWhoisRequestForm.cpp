@@ -5,12 +5,17 @@
 #include "common/GuiSettings.h"
 #include "config/orvalisConfig.h"
 #include "engine/MarkupBudget.h"
+#include "facts/FactCollector.h"
+#include "facts/FactLabels.h"
+#include "query/FactsCard.h"
 #include "query/AnswerBodyWriter.h"
 #include "query/ExportDialogs.h"
 #include "ui_QWhoisRequestForm.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QBoxLayout>
+#include <QDateTime>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -99,6 +104,9 @@ QWhoisRequestForm::QWhoisRequestForm(QWidget *parent)
     answerFont.setStyleStrategy(QFont::PreferNoShaping);
     ui->answerTextBrowser->setFont(answerFont);
     answerAppender.setView(ui->answerTextBrowser);
+    factsCard = new FactsCard(ui->answerTextBrowser->parentWidget());
+    if (auto *box = qobject_cast<QBoxLayout *>(ui->answerTextBrowser->parentWidget()->layout()))
+        box->insertWidget(0, factsCard);
 
     updateColorConfig();
 
@@ -119,6 +127,8 @@ QWhoisRequestForm::QWhoisRequestForm(QWidget *parent)
     connect(&worker, &whoisThread::message, this, &QWhoisRequestForm::whoisMessage);
     connect(&worker, &whoisThread::answerChunk, this, &QWhoisRequestForm::whoisAnswerChunk);
     connect(&worker, &whoisThread::rawChunk, this, &QWhoisRequestForm::whoisRawChunk);
+    connect(&worker, &whoisThread::factExchange, this, &QWhoisRequestForm::whoisFactExchange);
+    connect(&worker, &whoisThread::factChunk, this, &QWhoisRequestForm::whoisFactChunk);
     connect(qApp, &QApplication::focusChanged, this, &QWhoisRequestForm::internalFocusChangedHandler);
     connectServerInsertion(true);
     connect(&signalProvider, &QGlobalWhoisSignalProvider::serversListChanged, this,
@@ -172,6 +182,9 @@ void QWhoisRequestForm::on_pb_Go_clicked()
     answerAppender.clear();
     ui->answerTextBrowser->clear();
     ui->rawTextBrowser->clear();
+    factsCard->clearFacts();
+    facts = std::make_unique<FactCollector>(FactLabels::shipped());
+    facts->setQuery(query);
     requestRunning = true;
     ui->pb_Go->setEnabled(false);
 
@@ -261,6 +274,20 @@ void QWhoisRequestForm::whoisFinished()
 {
     requestRunning = false;
     ui->pb_Go->setEnabled(true);
+    if (facts)
+        factsCard->showFacts(facts->facts(), QDateTime::currentDateTimeUtc().date());
+}
+
+void QWhoisRequestForm::whoisFactExchange(const QString &server, const QString &text)
+{
+    if (facts)
+        facts->addExchange({server, QByteArray(), text});
+}
+
+void QWhoisRequestForm::whoisFactChunk(const QString &server, const QString &text, int verdict)
+{
+    if (facts)
+        facts->addChunk({server, text, AnswerVerdict(verdict), true});
 }
 
 QString QWhoisRequestForm::paragraphTag(const QString &style)
@@ -401,6 +428,7 @@ void QWhoisRequestForm::clearAnswer()
     answerAppender.clear();
     ui->answerTextBrowser->clear();
     ui->rawTextBrowser->clear();
+    factsCard->clearFacts();
     resetSynopsis(tr("A synopsis will be generated when you execute a trace."));
 }
 

@@ -18,6 +18,8 @@ class QPrinter;
 class AnswerBodyWriter;
 class QTextDocument;
 class Ui_QWhoisRequestFormClass;
+class FactCollector;
+class FactsCard;
 
 // The content of a main window: query field, server chooser and Go button, the
 // "WhoIs", "Raw" and "Synopsis" views of the result above a log, and the query
@@ -67,6 +69,8 @@ public Q_SLOTS:
     void whoisMessage(QString msg);
     void whoisAnswerChunk(QString servName, const QString &text);
     void whoisRawChunk(const QString &chunk);
+    void whoisFactExchange(const QString &server, const QString &text);
+    void whoisFactChunk(const QString &server, const QString &text, int verdict);
     void whoisFinished();
     void internalFocusChangedHandler(QWidget *old, QWidget *now);
     void newServerInserted(const QModelIndex &parent, int start, int end);
@@ -101,6 +105,9 @@ private:
 
     std::unique_ptr<Ui_QWhoisRequestFormClass> ui;
     whoisThread worker;
+    // The facts of the running request, shown above its answer when it ends.
+    std::unique_ptr<FactCollector> facts;
+    FactsCard *factsCard = nullptr;
     ProgressiveAppender answerAppender;
     bool serverInsertionGuard = false;
     bool uiFontSizeSet = false;

@@ -187,6 +187,64 @@ private Q_SLOTS:
         QCOMPARE(run.err, QByteArray());
     }
 
+    // --facts prints what was read from every answer, shown or not; an
+    // available name ends with 1 whether smart resolution passed over the
+    // "not found" or a named server showed it.
+    void factsLines_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("out");
+        QTest::newRow("registry and registrar")
+            << QStringList{"rich.test"} << 0
+            << QByteArray("domain: rich.test\nstatus: registered\nregistrar: Example Registrar\n"
+                          "registrar_iana_id: 292\ncreated: 2001-02-03T04:05:06Z\nexpires: 2031-02-03\n"
+                          "nameservers: ns1.example.net, ns2.example.net\nabuse_email: abuse@registrar.example\n"
+                          "registrant_org: Example Holdings\n");
+        QTest::newRow("available, passed over") << QStringList{"Free.test"} << 1
+                                                << QByteArray("domain: free.test\nstatus: available\n");
+        QTest::newRow("available, named server") << QStringList{"-s", "127.0.0.2:%registry", "free.test"} << 1
+                                                 << QByteArray("domain: free.test\nstatus: available\n");
+        QTest::newRow("throttled") << QStringList{"busy.test"} << 0
+                                   << QByteArray("domain: busy.test\nstatus: throttled\n");
+    }
+
+    void factsLines()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QByteArray, out);
+        Network net;
+        net.registry.setReply("rich.test", FakeWhoisReply::answer(
+            "Domain Name: RICH.TEST\r\nCreation Date: 2001-02-03T04:05:06Z\r\n"
+            "Registry Expiry Date: 2031-02-03\r\nRegistrar: Example Registrar\r\nRegistrar IANA ID: 292\r\n"
+            "Name Server: NS1.EXAMPLE.NET\r\nName Server: NS2.EXAMPLE.NET\r\nWhois: 127.0.0.3\r\n"));
+        net.registry.setReply("busy.test", FakeWhoisReply::answer("Query rate limit exceeded. Try again later.\r\n"));
+        net.registrar.setDefaultReply(FakeWhoisReply::answer(
+            "Domain Name: rich.test\r\nCreation Date: 2001-02-04T00:00:00Z\r\n"
+            "Registrar Abuse Contact Email: abuse@registrar.example\r\nRegistrant Organization: Example Holdings\r\n"));
+        for (QString &argument : arguments)
+            argument.replace(QStringLiteral("%registry"), QString::number(net.registry.port()));
+        const Run run = net.run(QStringList{"--facts", "-c", net.listFile()} + arguments);
+        QCOMPARE(run.status, status);
+        QCOMPARE(run.out, out);
+    }
+
+    void factsInJson()
+    {
+        Network net;
+        const Run run = net.run({QStringLiteral("--json"), QStringLiteral("-c"), net.listFile(),
+                                 QStringLiteral("free.test")});
+        QCOMPARE(run.status, 1);
+        const QJsonObject facts = QJsonDocument::fromJson(run.out).object().value("facts").toObject();
+        QCOMPARE(facts.value("domain").toString(), QStringLiteral("free.test"));
+        QCOMPARE(facts.value("status").toString(), QStringLiteral("available"));
+        QCOMPARE(facts.value("nameservers").toArray(), QJsonArray());
+        for (const char *key : {"registrar", "registrar_iana_id", "created", "updated", "expires", "dnssec",
+                                "abuse_email", "registrant_org", "registrant_country"})
+            QVERIFY2(facts.contains(key) && facts.value(key).isNull(), key);
+    }
+
     void exitStatus_data()
     {
         QTest::addColumn<QStringList>("arguments"); // %closed is a closed port of 127.0.0.4
@@ -241,6 +299,7 @@ private Q_SLOTS:
         QTest::newRow("empty server") << QStringList{"-s", ":43", "x.test"};
         QTest::newRow("missing list file") << QStringList{"-c", "/nonexistent/list.xml", "x.test"};
         QTest::newRow("explain with json") << QStringList{"--explain", "--json", "x.test"};
+        QTest::newRow("facts with json") << QStringList{"--facts", "--json", "x.test"};
     }
 
     void usageErrors()

@@ -445,6 +445,17 @@ private Q_SLOTS:
         row("JPRS", "[ JPRS database provides information on network administration. ]\n\nNo match!!\n", true);
         row("AFNIC", "%% This is the AFNIC Whois server.\n\n%% NOT FOUND\n", true);
         row("blank answer", "\n  \n", true);
+        row("ICANN RDDS text", "The queried object does not exist: previous registration date unknown\n", true);
+        row("registrar, unquoted", "No match for nosuchname.example.\n", true);
+        row("TCI", "% TCI Whois Service.\n\n% No entries found for the selected source(s).\n", true);
+        row("EURid", "Domain: nosuchname.eu\nStatus: AVAILABLE\n", true);
+        row("available for registration", "nosuchname.example is available for registration\n", true);
+        row("not registered", "This domain name has not been registered.\n", true);
+
+        row("record with free and not found in its text",
+            "Domain Name: example.com\nRegistrant Street: 1 Free Street\n"
+            "Remarks: if the contact is not found here, ask the registrar\n"
+            "Terms: this service is provided free of charge\n", false);
 
         row("Verisign record", verisignAnswer, false);
         row("PIR record with its terms", pirAnswer, false);

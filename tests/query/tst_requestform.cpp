@@ -16,6 +16,7 @@
 #include "common/QGlobalWhoisSignalProvider.h"
 #include "config/orvalisConfig.h"
 #include "engine/whoisThread.h"
+#include "query/FactsCard.h"
 #include "query/QWhoisRequestForm.h"
 #include "FakeWhoisServer.h"
 #include "FormSynopsisFakes.h"
@@ -158,6 +159,40 @@ private Q_SLOTS:
         QCOMPARE(view(form, "logTextBrowser")->toPlainText(), bothLogs);
         form.clearLog();
         QVERIFY(view(form, "logTextBrowser")->toPlainText().isEmpty());
+    }
+
+    // The card above the answer shows the facts of the request just ended,
+    // and goes with the answer.
+    void factsCardFollowsTheRequest()
+    {
+        FakeWhoisServer server;
+        server.setReply("card.test", FakeWhoisReply::answer(
+            "Domain Name: card.test\r\nRegistrar: Example Registrar\r\nCreation Date: 2001-02-03\r\n"
+            "Name Server: ns1.example.net\r\n"));
+        server.setReply("free.test", FakeWhoisReply::answer("No match for \"FREE.TEST\".\r\n"));
+        FormSynopsisFakes synopsis;
+        QWhoisRequestForm form;
+        synopsis.apply(form);
+        auto *card = form.findChild<FactsCard *>();
+        QVERIFY(card);
+        QVERIFY(card->isHidden());
+        serverCombo(form)->setEditText(QStringLiteral("%1:%2").arg(server.host()).arg(server.port()));
+
+        queryCombo(form)->setEditText("card.test");
+        goButton(form)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(goButton(form)->isEnabled(), 10000);
+        QVERIFY(!card->isHidden());
+        QCOMPARE(card->field("registrar")->text(), QStringLiteral("Example Registrar"));
+        QCOMPARE(card->field("created")->text(), QStringLiteral("2001-02-03"));
+
+        queryCombo(form)->setEditText("free.test");
+        goButton(form)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(goButton(form)->isEnabled(), 10000);
+        QCOMPARE(card->field("availability")->text(), QStringLiteral("Available"));
+        QCOMPARE(card->field("registrar")->text(), QString());
+
+        form.clearAnswer();
+        QVERIFY(card->isHidden());
     }
 
     void returnWithGoDisabledDoesNothing()

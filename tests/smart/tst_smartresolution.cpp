@@ -13,11 +13,13 @@
 #include "FakeWhoisServer.h"
 #include "ServerListBuilder.h"
 #include "LoopbackPorts.h"
+#include "RecordingSink.h"
 #include "WorkerSignalLog.h"
 #include "TestMain.h"
 #include "common/AppSettings.h"
 #include "config/orvalisConfig.h"
 #include "engine/LogLineMarker.h"
+#include "engine/Resolution.h"
 #include "engine/ResolutionOptions.h"
 #include "engine/SmartResolver.h"
 #include "engine/ResponseFilters.h"
@@ -292,6 +294,42 @@ private Q_SLOTS:
             sent << t.toUtf8() + "\r\n";
         QVERIFY(registry.waitForClosed(int(tried.size())));
         QCOMPARE(registry.received(), sent);
+    }
+
+    // A refusal for now is its own verdict, in smart and direct resolution
+    // alike; the "not found" and the record keep theirs.
+    void verdicts_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<bool>("direct");
+        QTest::addColumn<int>("verdict");
+        const QByteArray refusal("%% Query rate limit exceeded. Try again later.\n");
+        QTest::newRow("smart, refusal") << refusal << false << int(AnswerVerdict::Throttled);
+        QTest::newRow("direct, refusal") << refusal << true << int(AnswerVerdict::Throttled);
+        QTest::newRow("smart, not found") << QByteArray("NO MATCH\n") << false << int(AnswerVerdict::NoMatch);
+        QTest::newRow("direct, not found") << QByteArray("NO MATCH\n") << true << int(AnswerVerdict::NoMatch);
+        QTest::newRow("smart, record") << QByteArray("Domain: example.test\n") << false << int(AnswerVerdict::Answer);
+    }
+
+    void verdicts()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(bool, direct);
+        QFETCH(int, verdict);
+        FakeWhoisServer registry(loopback(2));
+        registry.setDefaultReply(FakeWhoisReply::answer(answer));
+        ServerListBuilder list;
+        list.exact(registry.host(), registry.port()).domains({QStringLiteral("\\.test")});
+        list.notFound({QStringLiteral("^NO MATCH")});
+        QVERIFY(list.writeTo(orvalisConfig::configPath()));
+        orvalisConfig config;
+        config.initializeFrom(orvalisConfig::configPath());
+        RecordingSink sink;
+        Resolution(config, ResolutionOptions(), sink)
+            .run(QStringLiteral("example.test"), direct ? registry.host() : QString(),
+                 direct ? registry.port() : quint16(0));
+        QCOMPARE(sink.chunks.size(), 1);
+        QCOMPARE(int(sink.chunks.first().verdict), verdict);
     }
 
     void referrals_data()

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "facts/AsFacts.h"
+#include "facts/DomainFacts.h"
+#include "facts/NetworkFacts.h"
+
+// The facts of one lookup: of the kind its answers describe.
+struct AnswerFacts
+{
+    enum class Kind { None, Domain, Network, AutonomousSystem };
+
+    Kind kind = Kind::None;
+    DomainFacts domain;
+    NetworkFacts network;
+    AsFacts as;
+};

@@ -1,0 +1,26 @@
+#include "facts/AvailabilityReader.h"
+
+#include <QRegularExpression>
+
+#include "engine/ThrottledAnswer.h"
+#include "facts/AnswerLayout.h"
+#include "facts/FactLabels.h"
+
+Availability AvailabilityReader::read(const QString &text, const FactLabels &labels)
+{
+    if (ThrottledAnswer::matches(text))
+        return Availability::Throttled;
+    bool reserved = false;
+    int lines = 0;
+    for (const QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
+        if (++lines > AnswerLayout::maxLines)
+            break;
+        if (line.size() > maxLineLength || line.trimmed().isEmpty())
+            continue;
+        if (labels.availableLine().match(line).hasMatch())
+            return Availability::Available;
+        if (!reserved && labels.reservedLine().match(line).hasMatch())
+            reserved = true;
+    }
+    return reserved ? Availability::Reserved : Availability::Unknown;
+}

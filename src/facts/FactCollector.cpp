@@ -1,0 +1,69 @@
+#include "facts/FactCollector.h"
+
+#include <QHostAddress>
+#include <QRegularExpression>
+
+#include "engine/RdapRenderer.h"
+#include "facts/FactMerger.h"
+#include "facts/FactValues.h"
+#include "facts/RdapFactReader.h"
+#include "facts/WhoisFactReader.h"
+
+namespace {
+
+// The answers of one resolution are few; a sink fed without end keeps this many.
+constexpr int maxAnswers = 64;
+
+// Whether the query names a domain: availability means nothing for an address,
+// an AS number or a handle.
+bool namesDomain(const QString &query)
+{
+    static const QRegularExpression name(QStringLiteral("^[^\\s.:/@]+(?:\\.[^\\s.:/@]+)+\\.?$"));
+    return name.match(query.trimmed()).hasMatch() && QHostAddress(query.trimmed()).isNull();
+}
+
+} // namespace
+
+FactCollector::FactCollector(const FactLabels &labels) : m_labels(labels)
+{
+}
+
+void FactCollector::addExchange(const RawExchange &exchange)
+{
+    QJsonObject document;
+    if (RdapRenderer::isRdapDocument(exchange.text, &document))
+        m_rdapByServer.insert(exchange.server, document);
+}
+
+void FactCollector::addChunk(const AnswerChunk &chunk)
+{
+    if (m_answers.size() >= maxAnswers)
+        return;
+    const auto rdap = m_rdapByServer.constFind(chunk.server);
+    if (rdap == m_rdapByServer.constEnd()) {
+        m_answers << WhoisFactReader::read(chunk.text, chunk.server, m_labels);
+        return;
+    }
+    const QJsonObject document = *rdap;
+    m_rdapByServer.erase(rdap);
+    AnswerFacts facts = RdapFactReader::read(document, chunk.server, m_labels);
+    // An RDAP "not found" (404) carries no text: the verdict is all there is.
+    if (facts.kind == AnswerFacts::Kind::None && chunk.verdict == AnswerVerdict::NoMatch
+        && chunk.text.isEmpty()) {
+        facts.kind = AnswerFacts::Kind::Domain;
+        facts.domain.availability = Availability::Available;
+    }
+    m_answers << facts;
+}
+
+AnswerFacts FactCollector::facts() const
+{
+    AnswerFacts facts = FactMerger::merge(m_answers);
+    if (facts.kind != AnswerFacts::Kind::Domain || !facts.domain.name.isEmpty() || m_query.isEmpty())
+        return facts;
+    if (namesDomain(m_query))
+        FactValues::domainNames(m_query, &facts.domain.name, &facts.domain.unicodeName);
+    else
+        facts = AnswerFacts(); // a "not found" for an address or a handle says nothing of a domain
+    return facts;
+}

@@ -1,0 +1,162 @@
+#include "facts/FactLabels.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLoggingCategory>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcFacts, "kestova.facts")
+
+// Whole lines of an answer, without regard to case: one alternation, so a
+// line costs one match whatever the length of the list.
+QRegularExpression linePattern(const QJsonArray &list)
+{
+    QStringList alternatives;
+    for (const QJsonValue &v : list) {
+        const QString alternative = QStringLiteral("(?:") + v.toString() + QLatin1Char(')');
+        if (!QRegularExpression(alternative).isValid()) {
+            qCWarning(lcFacts) << "facts table: pattern does not compile:" << v.toString();
+            continue;
+        }
+        alternatives << alternative;
+    }
+    if (alternatives.isEmpty())
+        return QRegularExpression(QStringLiteral("(?!)"));
+    QRegularExpression re(QStringLiteral("^\\s*(?:") + alternatives.join(QLatin1Char('|'))
+                              + QStringLiteral(")\\s*$"),
+                          QRegularExpression::CaseInsensitiveOption);
+    re.optimize();
+    return re;
+}
+
+int wordCount(const QString &label)
+{
+    return int(label.count(QLatin1Char(' '))) + 1;
+}
+
+} // namespace
+
+const FactLabels &FactLabels::shipped()
+{
+    static const FactLabels table = [] {
+        QFile file(QStringLiteral(":/data/factlabels.json"));
+        if (!file.open(QIODevice::ReadOnly)) {
+            qCWarning(lcFacts) << "facts table missing";
+            return FactLabels();
+        }
+        return fromJson(file.readAll());
+    }();
+    return table;
+}
+
+FactLabels FactLabels::fromJson(const QByteArray &json)
+{
+    FactLabels t;
+    const QJsonObject root = QJsonDocument::fromJson(json).object();
+
+    const QJsonObject fields = root.value(QLatin1String("fields")).toObject();
+    for (auto it = fields.begin(); it != fields.end(); ++it) {
+        for (const QJsonValue &label : it.value().toArray()) {
+            const QString key = normalise(label.toString());
+            QStringList &keys = t.m_fields[key];
+            if (!keys.contains(it.key()))
+                keys << it.key();
+            t.m_longestWords = std::max(t.m_longestWords, wordCount(key));
+        }
+    }
+
+    const QJsonObject sections = root.value(QLatin1String("sections")).toObject();
+    for (auto it = sections.begin(); it != sections.end(); ++it) {
+        const QJsonObject o = it.value().toObject();
+        Section s;
+        s.kind = it.key();
+        s.firstLine = o.value(QLatin1String("first_line")).toString();
+        s.everyLine = o.value(QLatin1String("every_line")).toBool();
+        s.transparent = o.value(QLatin1String("transparent")).toBool();
+        const QJsonObject inner = o.value(QLatin1String("fields")).toObject();
+        for (auto f = inner.begin(); f != inner.end(); ++f)
+            for (const QJsonValue &label : f.value().toArray())
+                s.fields[normalise(label.toString())] << f.key();
+        const int index = int(t.m_sections.size());
+        t.m_sections.push_back(std::move(s));
+        for (const QJsonValue &heading : o.value(QLatin1String("headings")).toArray())
+            t.m_sectionOfHeading.insert(normalise(heading.toString()), index);
+    }
+
+    const QJsonObject dates = root.value(QLatin1String("dates")).toObject();
+    const QString time = dates.value(QLatin1String("time")).toString();
+    for (const QJsonValue &v : dates.value(QLatin1String("formats")).toArray()) {
+        QString pattern = v.toString();
+        pattern.replace(QLatin1String("{time}"), time);
+        QRegularExpression re(pattern);
+        if (!re.isValid()) {
+            qCWarning(lcFacts) << "facts table: date format does not compile:" << pattern;
+            continue;
+        }
+        re.optimize();
+        t.m_dateFormats.push_back(std::move(re));
+    }
+    const QJsonObject months = dates.value(QLatin1String("months")).toObject();
+    for (auto it = months.begin(); it != months.end(); ++it)
+        t.m_months.insert(it.key().toLower(), it.value().toInt());
+    const QJsonObject zones = dates.value(QLatin1String("zones")).toObject();
+    for (auto it = zones.begin(); it != zones.end(); ++it)
+        t.m_zones.insert(it.key().toUpper(), it.value().toInt());
+
+    const QJsonObject availability = root.value(QLatin1String("availability")).toObject();
+    t.m_available = linePattern(availability.value(QLatin1String("available")).toArray());
+    t.m_reserved = linePattern(availability.value(QLatin1String("reserved")).toArray());
+    return t;
+}
+
+QString FactLabels::normalise(QStringView label)
+{
+    // "Fecha de Creación" is found as "fecha de creacion".
+    for (const QChar c : label) {
+        if (c.unicode() >= 0x80 && c.unicode() < 0x250) {
+            QString plain = label.toString().normalized(QString::NormalizationForm_D);
+            plain.removeIf([](QChar m) { return m.category() == QChar::Mark_NonSpacing; });
+            return normaliseAscii(plain);
+        }
+    }
+    return normaliseAscii(label);
+}
+
+QString FactLabels::normaliseAscii(QStringView label)
+{
+    QString out;
+    out.reserve(label.size());
+    bool space = false;
+    for (const QChar c : label) {
+        if (c.isSpace() || c == QLatin1Char('-') || c == QLatin1Char('_')) {
+            space = !out.isEmpty();
+            continue;
+        }
+        if (space)
+            out += QLatin1Char(' ');
+        space = false;
+        out += c.toLower();
+    }
+    while (out.endsWith(QLatin1Char('.')) || out.endsWith(QLatin1Char(':'))
+           || out.endsWith(QLatin1Char(' ')))
+        out.chop(1);
+    return out;
+}
+
+const FactLabels::Section *FactLabels::section(const QString &heading) const
+{
+    const auto it = m_sectionOfHeading.constFind(heading);
+    return it == m_sectionOfHeading.constEnd() ? nullptr : &m_sections[size_t(*it)];
+}
+
+bool FactLabels::zoneOffset(const QString &name, int *minutes) const
+{
+    const auto it = m_zones.constFind(name.toUpper());
+    if (it == m_zones.constEnd())
+        return false;
+    *minutes = *it;
+    return true;
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// The table the facts reader works from (data/factlabels.json, compiled in as
+// ":/data/factlabels.json"): label synonyms per fact, headings of indented
+// sections, date formats and the lines that say a name is free or reserved.
+// Loaded once and shared; read-only afterwards, so safe from any thread.
+class FactLabels
+{
+public:
+    struct Section
+    {
+        QString kind;                        // "registrar", "nameservers", ...
+        QHash<QString, QStringList> fields;  // label -> fact keys, inside the section
+        QString firstLine;                   // fact key of an unlabelled line
+        bool everyLine = false;              // every unlabelled line is a value
+        bool transparent = false;            // labels read as at the top level
+    };
+
+    // The shipped table.
+    static const FactLabels &shipped();
+    // A table from JSON text; an unreadable one is empty.
+    static FactLabels fromJson(const QByteArray &json);
+
+    // Lower case, hyphens and underscores as spaces, one space between words,
+    // no trailing dots or colons, Latin letters without their accents.
+    static QString normalise(QStringView label);
+
+    // Fact keys of a normalised top-level label; empty when unknown.
+    QStringList keys(const QString &label) const { return m_fields.value(label); }
+    // The section a normalised heading opens, or nullptr.
+    const Section *section(const QString &heading) const;
+
+    const std::vector<QRegularExpression> &dateFormats() const { return m_dateFormats; }
+    int month(const QString &name) const { return m_months.value(name.toLower(), 0); }
+    // Minutes east of UTC of a zone abbreviation; false when unknown.
+    bool zoneOffset(const QString &name, int *minutes) const;
+
+    // One pattern each for the whole lines that say a name is free or kept by
+    // the registry (all of the table's alternatives).
+    const QRegularExpression &availableLine() const { return m_available; }
+    const QRegularExpression &reservedLine() const { return m_reserved; }
+    // The longest label is this many words; longer prefixes need no look-up.
+    int longestLabelWords() const { return m_longestWords; }
+
+private:
+    static QString normaliseAscii(QStringView label);
+
+    QHash<QString, QStringList> m_fields;
+    std::vector<Section> m_sections;
+    QHash<QString, int> m_sectionOfHeading;
+    std::vector<QRegularExpression> m_dateFormats;
+    QHash<QString, int> m_months;
+    QHash<QString, int> m_zones;
+    QRegularExpression m_available{QStringLiteral("(?!)")}; // matches nothing
+    QRegularExpression m_reserved{QStringLiteral("(?!)")};
+    int m_longestWords = 1;
+};

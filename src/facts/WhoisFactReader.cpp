@@ -1,0 +1,257 @@
+#include "facts/WhoisFactReader.h"
+
+#include <QHash>
+#include <QRegularExpression>
+
+#include "facts/AnswerLayout.h"
+#include "facts/AvailabilityReader.h"
+#include "facts/FactDate.h"
+#include "facts/FactLabels.h"
+#include "facts/FactValues.h"
+
+namespace {
+
+// Lists of one answer are bounded: a hostile answer may repeat a label forever.
+constexpr int maxListSize = 32;
+
+using Fields = std::vector<AnswerLayout::Field>;
+
+class Sheet
+{
+public:
+    Sheet(const Fields &fields, const FactLabels &labels) : m_fields(fields), m_labels(labels) {}
+
+    // The first value of key, from block minBlock on; from the whole answer
+    // when none follows it.
+    QString first(const QString &key, int minBlock = 0) const
+    {
+        const QString *any = nullptr;
+        for (const AnswerLayout::Field &f : m_fields) {
+            if (f.key != key)
+                continue;
+            if (f.block >= minBlock)
+                return f.value;
+            if (!any)
+                any = &f.value;
+        }
+        return any ? *any : QString();
+    }
+
+    // The first value of key from block minBlock on (else anywhere) that
+    // clean keeps.
+    template<typename Clean>
+    QString firstClean(const QString &key, int minBlock, Clean clean) const
+    {
+        QString any;
+        for (const AnswerLayout::Field &f : m_fields) {
+            if (f.key != key)
+                continue;
+            const QString value = clean(f.value);
+            if (value.isEmpty())
+                continue;
+            if (f.block >= minBlock)
+                return value;
+            if (any.isEmpty())
+                any = value;
+        }
+        return any;
+    }
+
+    // The first value of key in the block given or under its own heading
+    // that clean keeps.
+    template<typename Clean>
+    QString firstIn(const QString &key, int block, Clean clean) const
+    {
+        for (const AnswerLayout::Field &f : m_fields) {
+            if (f.key != key || !(f.inSection || block < 0 || f.block == block))
+                continue;
+            const QString value = clean(f.value);
+            if (!value.isEmpty())
+                return value;
+        }
+        return {};
+    }
+
+    // The date of key: the first label that holds a date decides, so a bound
+    // such as "before Aug-1996" leaves it unknown rather than taking a
+    // contact's date further down.
+    QString date(const QString &key, int minBlock = 0) const
+    {
+        for (const AnswerLayout::Field &f : m_fields) {
+            if (f.key != key || f.block < minBlock)
+                continue;
+            QString value = f.value;
+            // RPSL's "changed: hostmaster@example.net 20010203".
+            if (value.contains(QLatin1Char('@')))
+                value = value.section(QLatin1Char(' '), 1);
+            const QString date = FactDate::normalise(value, m_labels);
+            if (!date.isEmpty())
+                return date;
+            for (const QChar c : std::as_const(value))
+                if (c.isDigit())
+                    return {};
+        }
+        return {};
+    }
+
+    int blockOf(const QString &key, bool last = false) const
+    {
+        int block = -1;
+        for (const AnswerLayout::Field &f : m_fields) {
+            if (f.key == key) {
+                block = f.block;
+                if (!last)
+                    break;
+            }
+        }
+        return block;
+    }
+
+    bool has(const QString &key) const { return blockOf(key) >= 0; }
+
+    template<typename Clean>
+    QStringList list(const QString &key, Clean clean) const
+    {
+        QStringList out;
+        for (const AnswerLayout::Field &f : m_fields) {
+            if (f.key != key)
+                continue;
+            for (const QString &v : clean(f.value)) {
+                if (!v.isEmpty() && !out.contains(v, Qt::CaseInsensitive) && out.size() < maxListSize)
+                    out << v;
+            }
+        }
+        return out;
+    }
+
+private:
+    const Fields &m_fields;
+    const FactLabels &m_labels;
+};
+
+// RIRs name the abuse contact in a comment line above the objects.
+QString abuseComment(const QString &text)
+{
+    static const QRegularExpression comment(
+        QStringLiteral("^%\\s*Abuse contact for .{1,120}? is '([^'\\s]{3,254})'"),
+        QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch m = comment.match(text);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+QString registryOf(const Sheet &sheet, const QString &server)
+{
+    const QString source = sheet.first(QStringLiteral("registry"));
+    if (!source.isEmpty())
+        return source.section(QLatin1Char(' '), 0, 0).section(QLatin1Char('#'), 0, 0).toUpper();
+    // "whois.arin.net" -> "ARIN".
+    const QStringList labels = server.toLower().split(QLatin1Char('.'), Qt::SkipEmptyParts);
+    return labels.size() >= 2 ? labels.at(labels.size() - 2).toUpper() : server.toUpper();
+}
+
+void readDomain(const Sheet &sheet, const QString &text, const FactLabels &labels, DomainFacts &d)
+{
+    const QString name = sheet.firstClean(QStringLiteral("domain"), 0, [](const QString &v) {
+        QString ascii, unicode;
+        FactValues::domainNames(v, &ascii, &unicode);
+        return ascii.isEmpty() ? QString() : v;
+    });
+    FactValues::domainNames(name, &d.name, &d.unicodeName);
+    const int block = sheet.blockOf(QStringLiteral("domain"));
+    const QString unicode = sheet.first(QStringLiteral("domain_unicode"));
+    if (!unicode.isEmpty())
+        d.unicodeName = unicode.section(QLatin1Char(' '), 0, 0).toLower();
+    d.registrar = FactValues::withoutHandle(sheet.first(QStringLiteral("registrar")));
+    d.registrarIanaId = FactValues::digits(sheet.first(QStringLiteral("registrar_iana_id")));
+    d.registrarUrl = sheet.first(QStringLiteral("registrar_url")).section(QLatin1Char(' '), 0, 0);
+    d.abuseEmail = FactValues::email(sheet.first(QStringLiteral("abuse_email")));
+    d.abusePhone = sheet.first(QStringLiteral("abuse_phone"));
+    d.created = sheet.date(QStringLiteral("created"));
+    d.updated = sheet.date(QStringLiteral("updated"));
+    d.expires = sheet.date(QStringLiteral("expires"));
+    d.statuses = sheet.list(QStringLiteral("status"), FactValues::statuses);
+    d.nameServers = sheet.list(QStringLiteral("nameserver"), [](const QString &v) {
+        return QStringList{FactValues::hostName(v)};
+    });
+    const int dnssec = FactValues::dnssec(sheet.first(QStringLiteral("dnssec")));
+    if (dnssec == 1 || (dnssec < 0 && sheet.has(QStringLiteral("dnssec_key"))))
+        d.dnssec = DomainFacts::Dnssec::Signed;
+    else if (dnssec == 0)
+        d.dnssec = DomainFacts::Dnssec::Unsigned;
+    // A bare "organization" or "country" is the holder's only beside the
+    // domain's own lines; further down it belongs to some contact.
+    d.registrantOrg = sheet.firstIn(QStringLiteral("registrant_org"), block, FactValues::organisation);
+    d.registrantCountry = sheet.firstIn(QStringLiteral("registrant_country"), block, FactValues::country);
+
+    // A record names the domain beside its dates, servers or registrar; a
+    // status alone is no record ("Status: free").
+    const bool dated = !d.created.isEmpty() || !d.expires.isEmpty();
+    const bool record = (!d.name.isEmpty() && (dated || !d.nameServers.isEmpty() || !d.registrar.isEmpty()))
+        || (dated && !d.nameServers.isEmpty());
+    // No line of a record makes it free, whatever its address or terms say.
+    d.availability = record ? Availability::Registered : AvailabilityReader::read(text, labels);
+}
+
+void readNetwork(const Sheet &sheet, const QString &text, const QString &server, NetworkFacts &n)
+{
+    // ARIN lists the less specific networks first: the last one is the answer.
+    const int block = std::max(sheet.blockOf(QStringLiteral("net_range"), true),
+                               sheet.blockOf(QStringLiteral("net_cidr"), true));
+    n.range = sheet.first(QStringLiteral("net_range"), block);
+    n.cidr = sheet.first(QStringLiteral("net_cidr"), block);
+    if (n.cidr.isEmpty() && n.range.contains(QLatin1Char('/')))
+        n.cidr = n.range;
+    n.name = sheet.first(QStringLiteral("net_name"), block);
+    n.handle = sheet.first(QStringLiteral("net_handle"), block);
+    n.organisation = sheet.firstClean(QStringLiteral("net_org"), block, FactValues::organisation);
+    if (n.organisation.isEmpty())
+        n.organisation = sheet.first(QStringLiteral("net_descr"), block);
+    n.country = FactValues::country(sheet.first(QStringLiteral("net_country"), block));
+    n.abuseEmail = FactValues::email(abuseComment(text));
+    if (n.abuseEmail.isEmpty())
+        n.abuseEmail = FactValues::email(sheet.first(QStringLiteral("net_abuse"), block));
+    n.registry = registryOf(sheet, server);
+    n.allocated = sheet.date(QStringLiteral("net_date"), block);
+}
+
+void readAs(const Sheet &sheet, const QString &text, AsFacts &a)
+{
+    const QString number = FactValues::digits(sheet.first(QStringLiteral("as_number")));
+    a.number = number.isEmpty() ? QString() : QStringLiteral("AS") + number;
+    a.name = sheet.first(QStringLiteral("as_name"));
+    a.organisation = sheet.firstClean(QStringLiteral("net_org"), 0, FactValues::organisation);
+    if (a.organisation.isEmpty())
+        a.organisation = sheet.first(QStringLiteral("net_descr"));
+    a.country = FactValues::country(sheet.first(QStringLiteral("net_country")));
+    a.abuseEmail = FactValues::email(abuseComment(text));
+    if (a.abuseEmail.isEmpty())
+        a.abuseEmail = FactValues::email(sheet.first(QStringLiteral("net_abuse")));
+}
+
+} // namespace
+
+AnswerFacts WhoisFactReader::read(const QString &text, const QString &server, const FactLabels &labels)
+{
+    const Fields fields = AnswerLayout::read(text, labels);
+    const Sheet sheet(fields, labels);
+    AnswerFacts facts;
+    const QString domain = sheet.first(QStringLiteral("domain")).toLower();
+    const bool reverseZone = domain.contains(QLatin1String(".arpa"));
+    if (sheet.has(QStringLiteral("as_number")) && (domain.isEmpty() || reverseZone)) {
+        facts.kind = AnswerFacts::Kind::AutonomousSystem;
+        readAs(sheet, text, facts.as);
+    } else if ((sheet.has(QStringLiteral("net_range")) || sheet.has(QStringLiteral("net_cidr")))
+               && (domain.isEmpty() || reverseZone)) {
+        facts.kind = AnswerFacts::Kind::Network;
+        readNetwork(sheet, text, server, facts.network);
+    } else if (!domain.isEmpty() && !domain.contains(QLatin1Char('.'))) {
+        // IANA's record of a top-level domain ("domain: LIVE") ahead of a
+        // referral tells nothing of the name asked.
+        return facts;
+    } else {
+        readDomain(sheet, text, labels, facts.domain);
+        if (!facts.domain.name.isEmpty() || facts.domain.availability != Availability::Unknown)
+            facts.kind = AnswerFacts::Kind::Domain;
+    }
+    return facts;
+}
