@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Facts read from 1,000 answers of about 4 KB each, in the layouts of several
 // kinds of registry (ICANN gTLD, Nominet's indented sections, DENIC, RPSL,
 // JPRS's bracket labels), each with its terms of use. Prints the median time

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Facts of a whole resolution: RDAP answers read from their JSON, and the
 // answers of a referral chain combined, the registry's values first.
 

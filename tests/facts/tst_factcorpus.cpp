@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The development corpus of real answers (../shared/samples beside the
 // repository): every answer of a registered name reads as registered, never
 // available, names its domain, and a handful read exactly as checked by eye

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The WHOIS reader's general rules, each on a small answer written the way a
 // kind of registry writes it: label layouts, sections, dates, availability,
 // and networks and AS numbers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The facts card above the answer: what it says of a free name, of an expiry
 // soon or past, and that its values copy.
 
