@@ -186,6 +186,18 @@ void readDomain(const QJsonObject &o, const FactLabels &labels, DomainFacts &d)
     d.registrantCountry = c.registrantCountry;
 }
 
+// The organisation and abuse address of a network or AS number from its
+// contacts, and the registrant's country when the object names none.
+template <typename Facts>
+void takeContacts(const QJsonObject &o, Facts &facts)
+{
+    const Contacts c = contactsOf(o);
+    facts.organisation = c.registrant;
+    facts.abuseEmail = c.abuseEmail;
+    if (facts.country.isEmpty())
+        facts.country = c.registrantCountry;
+}
+
 void readNetwork(const QJsonObject &o, const QString &server, const FactLabels &labels, NetworkFacts &n)
 {
     const QString start = text(o, "startAddress");
@@ -207,11 +219,7 @@ void readNetwork(const QJsonObject &o, const QString &server, const FactLabels &
     n.name = text(o, "name");
     n.handle = text(o, "handle");
     n.country = text(o, "country").toUpper();
-    const Contacts c = contactsOf(o);
-    n.organisation = c.registrant;
-    n.abuseEmail = c.abuseEmail;
-    if (n.country.isEmpty())
-        n.country = c.registrantCountry;
+    takeContacts(o, n);
     const QString port43 = text(o, "port43");
     const QString source = port43.isEmpty() ? server : port43;
     const QStringList parts = source.toLower().split(QLatin1Char('.'), Qt::SkipEmptyParts);
@@ -226,11 +234,7 @@ void readAs(const QJsonObject &o, AsFacts &a)
         a.number = QStringLiteral("AS") + QString::number(qint64(start.toDouble()));
     a.name = text(o, "name");
     a.country = text(o, "country").toUpper();
-    const Contacts c = contactsOf(o);
-    a.organisation = c.registrant;
-    a.abuseEmail = c.abuseEmail;
-    if (a.country.isEmpty())
-        a.country = c.registrantCountry;
+    takeContacts(o, a);
 }
 
 } // namespace
