@@ -13,8 +13,10 @@ QString text(const QJsonObject &o, const char *key)
     return o.value(QLatin1String(key)).toString().trimmed();
 }
 
-// The first value of a vCard property: "fn", "org", "email", "tel", "url".
-QString vcardValue(const QJsonObject &entity, const QString &property)
+// Hands each property of the entity's vCard named name (in any letter case)
+// to visit, in order, until visit returns true; as bounded as every list.
+template <typename Visit>
+void visitVcard(const QJsonObject &entity, const QString &name, Visit visit)
 {
     const QJsonArray card = entity.value(QLatin1String("vcardArray")).toArray().at(1).toArray();
     int seen = 0;
@@ -22,42 +24,51 @@ QString vcardValue(const QJsonObject &entity, const QString &property)
         if (++seen > RdapFactReader::maxListItems)
             break;
         const QJsonArray p = v.toArray();
-        if (p.at(0).toString().compare(property, Qt::CaseInsensitive) != 0)
-            continue;
+        if (p.at(0).toString().compare(name, Qt::CaseInsensitive) == 0 && visit(p))
+            return;
+    }
+}
+
+// The first value of a vCard property: "fn", "org", "email", "tel", "url".
+QString vcardValue(const QJsonObject &entity, const QString &property)
+{
+    QString found;
+    visitVcard(entity, property, [&found](const QJsonArray &p) {
         const QJsonValue value = p.at(3);
         if (value.isString()) {
-            QString s = value.toString().trimmed();
-            if (s.startsWith(QLatin1String("tel:")) || s.startsWith(QLatin1String("mailto:")))
-                s = s.section(QLatin1Char(':'), 1);
-            return s;
+            found = value.toString().trimmed();
+            if (found.startsWith(QLatin1String("tel:")) || found.startsWith(QLatin1String("mailto:")))
+                found = found.section(QLatin1Char(':'), 1);
+            return true;
         }
-        if (value.isArray())
-            return value.toArray().at(0).toString().trimmed();
-    }
-    return {};
+        if (value.isArray()) {
+            found = value.toArray().at(0).toString().trimmed();
+            return true;
+        }
+        return false;
+    });
+    return found;
 }
 
 // The country of a vCard address: its "cc" parameter, or the last item of
 // the address when that is a two-letter code.
 QString vcardCountry(const QJsonObject &entity)
 {
-    const QJsonArray card = entity.value(QLatin1String("vcardArray")).toArray().at(1).toArray();
-    int seen = 0;
-    for (const QJsonValue &v : card) {
-        if (++seen > RdapFactReader::maxListItems)
-            break;
-        const QJsonArray p = v.toArray();
-        if (p.at(0).toString() != QLatin1String("adr"))
-            continue;
+    QString found;
+    visitVcard(entity, QStringLiteral("adr"), [&found](const QJsonArray &p) {
         const QString cc = p.at(1).toObject().value(QLatin1String("cc")).toString();
-        if (!cc.isEmpty())
-            return cc.toUpper();
+        if (!cc.isEmpty()) {
+            found = cc.toUpper();
+            return true;
+        }
         const QJsonArray parts = p.at(3).toArray();
         const QString last = parts.at(parts.size() - 1).toString();
-        if (!last.isEmpty())
-            return FactValues::country(last);
-    }
-    return {};
+        if (last.isEmpty())
+            return false;
+        found = FactValues::country(last);
+        return true;
+    });
+    return found;
 }
 
 QStringList roles(const QJsonObject &entity)
