@@ -2,7 +2,8 @@
 #include "engine/CompiledPatterns.h"
 
 #include <QHash>
-#include <QMutex>
+
+#include <mutex>
 
 #include "config/ListPattern.h"
 
@@ -43,11 +44,13 @@ QRegularExpression CompiledPatterns::whole(const QString &pattern)
 QRegularExpression CompiledPatterns::get(const QString &pattern,
                                          QRegularExpression::PatternOptions options, bool anchored)
 {
-    static QMutex mutex;
+    // A standard lock: resolutions on several threads share the cache, and
+    // the thread sanitizer follows these.
+    static std::mutex mutex;
     static QHash<Key, QRegularExpression> cache;
 
     const Key key{pattern, int(options), anchored};
-    QMutexLocker lock(&mutex);
+    std::lock_guard lock(mutex);
     if (const auto found = cache.constFind(key); found != cache.constEnd())
         return *found;
     if (cache.size() >= maxCachedPatterns)
