@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "common/AppSettings.h"
-#include "common/GuiSettings.h"
+#include "query/GuiSettings.h"
 #include "common/QGlobalWhoisSignalProvider.h"
 #include "config/WhoIsConfigUpdateThread.h"
 #include "config/orvalisConfig.h"

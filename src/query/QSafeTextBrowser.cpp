@@ -7,7 +7,7 @@
 #include <QTextDocument>
 #include <QUrl>
 
-#include "common/UntrustedMarkup.h"
+#include "synopsis/UntrustedMarkup.h"
 
 namespace {
 

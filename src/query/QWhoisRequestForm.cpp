@@ -2,7 +2,7 @@
 #include "query/QWhoisRequestForm.h"
 
 #include "common/AppSettings.h"
-#include "common/GuiSettings.h"
+#include "query/GuiSettings.h"
 #include "config/orvalisConfig.h"
 #include "engine/MarkupBudget.h"
 #include "facts/FactCollector.h"

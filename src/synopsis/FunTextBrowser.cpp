@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QUrlQuery>
 
-#include "common/UntrustedMarkup.h"
+#include "synopsis/UntrustedMarkup.h"
 
 namespace {
 

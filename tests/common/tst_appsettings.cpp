@@ -8,7 +8,7 @@
 #include <QSize>
 
 #include "common/AppSettings.h"
-#include "common/GuiSettings.h"
+#include "query/GuiSettings.h"
 #include "TestMain.h"
 
 class TestAppSettings : public QObject

@@ -12,7 +12,7 @@
 #include "WorkerSignalLog.h"
 #include "TestMain.h"
 #include "common/AppSettings.h"
-#include "common/GuiSettings.h"
+#include "query/GuiSettings.h"
 #include "common/QGlobalWhoisSignalProvider.h"
 #include "engine/LogEventText.h"
 #include "engine/whoisThread.h"

@@ -23,7 +23,7 @@
 #include "TestMain.h"
 #include "app/orvalis.h"
 #include "common/AppSettings.h"
-#include "common/GuiSettings.h"
+#include "query/GuiSettings.h"
 #include "common/QGlobalWhoisSignalProvider.h"
 #include "preferences/whoisPreferencesDialog.h"
 #include "query/QWhoisRequestForm.h"

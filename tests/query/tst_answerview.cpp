@@ -18,7 +18,7 @@
 #include <QTextTable>
 
 #include "common/AppSettings.h"
-#include "common/GuiSettings.h"
+#include "query/GuiSettings.h"
 #include "common/QGlobalWhoisSignalProvider.h"
 #include "query/ExportDialogs.h"
 #include "query/QSafeTextBrowser.h"

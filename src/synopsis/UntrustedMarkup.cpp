@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "common/UntrustedMarkup.h"
+#include "synopsis/UntrustedMarkup.h"
 
 #include <QImage>
 #include <QTextDocument>

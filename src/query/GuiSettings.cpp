@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "common/GuiSettings.h"
+#include "query/GuiSettings.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
