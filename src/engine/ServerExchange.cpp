@@ -81,14 +81,12 @@ ResolutionOutcome::Failure ServerExchange::ask(const whoisServerConfig &server,
 bool ServerExchange::askWhois(const QString &host, quint16 port, const QString &query,
                               WhoisTransport::Answer &answer, QString &errorText, int &errorCode)
 {
-    QElapsedTimer clock;
-    clock.start();
-    WhoisTransport::Notes notes;
-    const int result = WhoisTransport::simpleRequest(host, port, query, errorText, errorCode, answer,
-                                                     transportOptions(), &notes);
-    report(notes);
-    count(clock.nsecsElapsed());
-    return result >= 0;
+    // A plain WHOIS record: the query goes out as typed.
+    whoisServerConfig named;
+    named.name = host;
+    named.port = port;
+    return ask(named, AdaptedQuery{query, query}, answer, errorText, errorCode)
+        == ResolutionOutcome::Failure::None;
 }
 
 void ServerExchange::count(qint64 ns)

@@ -194,8 +194,7 @@ ResolutionOutcome whoisThread::whoisMain(const QString &host, quint16 port, cons
 {
     WindowSink sink(*this);
     orvalisConfig &config = workerConfiguration();
-    ResolutionOptions options =
-        ResolutionOptions::fromSettings(config, m_timeoutOverride.load(std::memory_order_acquire));
+    ResolutionOptions options = ResolutionOptions::fromSettings(config);
     std::function<void(ResolutionOptions &)> adjust;
     {
         std::lock_guard lock(configurationLock);
@@ -204,11 +203,6 @@ ResolutionOutcome whoisThread::whoisMain(const QString &host, quint16 port, cons
     if (adjust)
         adjust(options);
     return Resolution(config, options, sink).run(query, host, port);
-}
-
-void whoisThread::setTimeoutOverride(int ms)
-{
-    m_timeoutOverride.store(ms, std::memory_order_release);
 }
 
 void whoisThread::setOptionsAdjustment(std::function<void(ResolutionOptions &)> adjust)

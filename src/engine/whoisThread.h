@@ -60,9 +60,6 @@ public:
     // Loaded from the stored list at the first call or request. Worker
     // thread, or any thread before the first request.
     orvalisConfig &workerConfiguration();
-    // A network time-out (ms) used in place of the stored one; 0 or less
-    // goes back to the stored value. Any thread.
-    void setTimeoutOverride(int ms);
     // Changes the options of every request after they are read from the
     // settings; tests lower the budgets with it. Any thread.
     void setOptionsAdjustment(std::function<void(ResolutionOptions &)> adjust);
@@ -109,7 +106,6 @@ private:
     std::mutex configurationLock;
     std::condition_variable requestCondition;
     std::atomic<bool> m_quit{false};
-    std::atomic<int> m_timeoutOverride{0};
     orvalisConfig configuration;
     // Whether `configuration` has been read; same threads as `configuration`.
     bool configurationLoaded = false;
