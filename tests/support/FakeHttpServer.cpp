@@ -84,8 +84,10 @@ void FakeHttpServer::setDefaultReply(const FakeHttpReply &reply)
 
 QList<FakeHttpRequest> FakeHttpServer::requests() const
 {
+    // A list of its own: the server thread grows m_requests, and Qt's implicit
+    // sharing checks the list's reference count without ordering.
     const Lock locked = lock();
-    return m_requests;
+    return QList<FakeHttpRequest>(m_requests.cbegin(), m_requests.cend());
 }
 
 bool FakeHttpServer::waitForRequests(int count, int timeoutMs) const

@@ -133,8 +133,14 @@ void LoopbackServerThread::connectionClosed()
 
 QList<QByteArray> LoopbackServerThread::received() const
 {
+    // Deep copies: the server thread keeps appending to these arrays, and
+    // Qt's implicit sharing checks its reference count without ordering.
     Lock lock(m_mutex);
-    return m_received;
+    QList<QByteArray> copy;
+    copy.reserve(m_received.size());
+    for (const QByteArray &bytes : m_received)
+        copy.append(QByteArray(bytes.constData(), bytes.size()));
+    return copy;
 }
 
 int LoopbackServerThread::connectionCount() const
