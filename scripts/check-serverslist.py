@@ -15,7 +15,8 @@ import xml.etree.ElementTree as ET
 from datetime import datetime
 
 TYPES = {"whois", "rwhois", "httpget", "httppost", "rdap"}
-LISTS = ("domains", "handles", "ipblocks", "ip6blocks", "referralmasks", "trashmasks")
+LISTS = ("domains", "handles", "ipblocks", "ip6blocks", "asblocks", "referralmasks", "trashmasks")
+AS_BLOCK = re.compile(r"^(\d{1,10})(?:-(\d{1,10}))?$")
 BLOCK = re.compile(r"^(\d{1,3})\.(\d{1,3})\.(\d{1,3})\.(\d{1,3})/(\d{1,2})$")
 DECIMAL = re.compile(r"^[+-]?\d+$")
 
@@ -124,6 +125,13 @@ def check_server(el, where, faults, seen):
         if str(net) in seen["ip6blocks"]:
             faults.append(f"{where}: IPv6 block {entry} also listed by {seen['ip6blocks'][str(net)]}")
         seen["ip6blocks"][str(net)] = name
+    for entry in lists["asblocks"]:
+        m = AS_BLOCK.match(entry)
+        first, last = (int(m.group(1)), int(m.group(2) or m.group(1))) if m else (1, 0)
+        if first > last or last > 4294967295:
+            faults.append(f"{where}: AS block {entry!r} is not first-last")
+            continue
+        seen["asblocks"].append((first, last, name))
     for entry in lists["referralmasks"]:
         rx = compile_or_fault(entry, f"{where} referralmasks", faults)
         if rx is not None and rx.groups < 1:
@@ -150,7 +158,7 @@ def check(path):
     except ValueError:
         faults.append(f"{path}: root datetime {root.get('datetime')!r} is not yyyy-MM-dd HH:mm")
 
-    seen = {"domains": {}, "ipblocks": {}, "ip6blocks": {}, "default domains": [], "default handles": [],
+    seen = {"domains": {}, "ipblocks": {}, "ip6blocks": {}, "asblocks": [], "default domains": [], "default handles": [],
             "default ipblocks": [], "superservers": []}
     exact_names = set()
     for section, attr in (("exactservers", "exactname"), ("templservers", "regexname")):
@@ -169,6 +177,10 @@ def check(path):
                 exact_names.add(el.get(attr))
             check_server(el, section, faults, seen)
 
+    blocks = sorted(seen["asblocks"])
+    for a, b in zip(blocks, blocks[1:]):
+        if b[0] <= a[1]:
+            faults.append(f"AS blocks {a[0]}-{a[1]} ({a[2]}) and {b[0]}-{b[1]} ({b[2]}) overlap")
     for kind in ("default domains", "default handles", "default ipblocks"):
         if len(seen[kind]) > 1:
             faults.append(f"{kind} claimed by several servers: {seen[kind]}")

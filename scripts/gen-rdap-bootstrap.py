@@ -2,13 +2,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Write the shipped RDAP bootstrap files data/rdap/{dns,ipv4,ipv6,asn}.json.
 
-They follow the format of the IANA bootstrap registries (RFC 9224) and hold
-only entries known to be right when they were written: the regional
-registries' address blocks and first 32-bit AS number blocks, and the RDAP
-services of a few large domain registries. The server-list updater replaces
-them with the full registries from the bootstrap location of the settings;
-what they do not name is asked of the RDAP redirect service.
+They follow the format of the IANA bootstrap registries (RFC 9224). The number
+registries list the same blocks as the server list (scripts/registry-tables.json:
+IANA's /8s, IPv6 unicast blocks and AS number blocks), each under its regional
+registry's RDAP service; the domain registry lists every TLD for which the
+npm package whoisserver-world names an RDAP service. The server-list updater
+replaces them with IANA's current files; what they do not name is asked of the
+RDAP redirect service. Every change is printed for review.
 """
+import difflib
 import importlib.util
 import json
 import os
@@ -16,7 +18,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "data", "rdap")
-PUBLICATION = "2026-12-01T00:00:00Z"
+PUBLICATION = "2025-04-30T00:00:00Z"
 
 RIR_RDAP = {
     "whois.arin.net": "https://rdap.arin.net/registry/",
@@ -24,35 +26,14 @@ RIR_RDAP = {
     "whois.apnic.net": "https://rdap.apnic.net/",
     "whois.lacnic.net": "https://rdap.lacnic.net/rdap/",
     "whois.afrinic.net": "https://rdap.afrinic.net/rdap/",
-    # JPNIC's legacy block is served by APNIC's RDAP service.
-    "whois.nic.ad.jp": "https://rdap.apnic.net/",
 }
 
-# The first block of 32-bit AS numbers each registry received.
-RIR_ASN = {
-    "whois.apnic.net": ["131072-132095"],
-    "whois.ripe.net": ["196608-197631"],
-    "whois.lacnic.net": ["262144-263167"],
-    "whois.afrinic.net": ["327680-328703"],
-    "whois.arin.net": ["393216-394239"],
-}
 
-DNS = [
-    (["com"], "https://rdap.verisign.com/com/v1/"),
-    (["net"], "https://rdap.verisign.com/net/v1/"),
-    (["org"], "https://rdap.publicinterestregistry.org/rdap/"),
-    (["app", "dev", "page"], "https://pubapi.registry.google/rdap/"),
-    (["br"], "https://rdap.registro.br/"),
-    (["cz"], "https://rdap.nic.cz/"),
-    (["fr"], "https://rdap.nic.fr/"),
-]
-
-
-def load_serverslist_tables():
+def load_generator():
     spec = importlib.util.spec_from_file_location("gen_serverslist", os.path.join(HERE, "gen-serverslist.py"))
     module = importlib.util.module_from_spec(spec)
     spec.loader.exec_module(module)
-    return module.RIR_SLASH8, module.RIR_IPV6
+    return module
 
 
 def slash8_entries(text):
@@ -71,32 +52,47 @@ def registry(description, services):
     }
 
 
-def by_rdap_url(table):
+def by_rdap_url(rows):
+    """[(entry, whois host)] -> services, one per RDAP service, in first-seen order."""
     merged = {}
-    for host, entries in table.items():
-        merged.setdefault(RIR_RDAP[host], []).extend(entries)
+    for entry, host in rows:
+        merged.setdefault(RIR_RDAP[host], []).append(entry)
     return [[entries, [url]] for url, entries in merged.items()]
+
+
+def dns_services(tlds):
+    merged = {}
+    for tld, entry in sorted(tlds.items()):
+        if entry.get("rdap"):
+            merged.setdefault(entry["rdap"], []).append(tld)
+    return [[names, [url]] for url, names in sorted(merged.items(), key=lambda kv: kv[1][0])]
 
 
 def main():
     os.makedirs(OUT, exist_ok=True)
-    rir_slash8, rir_ipv6 = load_serverslist_tables()
-    slash8 = {host: list(slash8_entries(text)) for host, text in rir_slash8.items()}
+    tables = load_generator().load_tables()
+    ipv4 = [(f"{int(o)}.0.0.0/8", h) for o, h in sorted(tables["ipv4"].items(), key=lambda kv: int(kv[0]))]
+    ipv6 = [(block, h) for block, h in tables["ipv6"]]
+    asn = [(f"{a}-{b}", h) for a, b, h in tables["asn"]]
+    dns = dns_services(tables["tlds"])
     files = {
-        "ipv4.json": registry("RDAP bootstrap file for IPv4 address allocations (shipped subset)",
-                              by_rdap_url(slash8)),
-        "ipv6.json": registry("RDAP bootstrap file for IPv6 address allocations (shipped subset)",
-                              by_rdap_url(rir_ipv6)),
-        "asn.json": registry("RDAP bootstrap file for Autonomous System Number allocations (shipped subset)",
-                             by_rdap_url(RIR_ASN)),
-        "dns.json": registry("RDAP bootstrap file for Domain Name System registrations (shipped subset)",
-                             [[tlds, [url]] for tlds, url in DNS]),
+        "ipv4.json": registry("RDAP bootstrap file for IPv4 address allocations", by_rdap_url(ipv4)),
+        "ipv6.json": registry("RDAP bootstrap file for IPv6 address allocations", by_rdap_url(ipv6)),
+        "asn.json": registry("RDAP bootstrap file for Autonomous System Number allocations", by_rdap_url(asn)),
+        "dns.json": registry("RDAP bootstrap file for Domain Name System registrations", dns),
     }
     for name, content in files.items():
-        with open(os.path.join(OUT, name), "w", encoding="utf-8") as f:
-            json.dump(content, f, indent=2)
-            f.write("\n")
-    print(f"{len(files)} files -> {os.path.normpath(OUT)}")
+        path = os.path.join(OUT, name)
+        text = json.dumps(content, indent=2) + "\n"
+        previous = open(path, encoding="utf-8").read() if os.path.exists(path) else ""
+        for line in difflib.unified_diff(previous.splitlines(), text.splitlines(), n=0, lineterm=""):
+            if not line.startswith(("---", "+++", "@@")):
+                print(f"{name}: {line}")
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text)
+    covered = sum(len(names) for names, _ in dns)
+    print(f"{len(files)} files -> {os.path.normpath(OUT)}; dns.json covers {covered} TLDs, "
+          f"asn.json {len(asn)} blocks, ipv4.json {len(ipv4)} blocks, ipv6.json {len(ipv6)} blocks")
     return 0
 
 
