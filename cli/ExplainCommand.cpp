@@ -6,6 +6,7 @@
 #include "ServerListChoice.h"
 #include "config/orvalisConfig.h"
 #include "engine/GatewayEndpoint.h"
+#include "engine/QueryValidator.h"
 #include "engine/RdapResolution.h"
 #include "engine/ResponseFilters.h"
 #include "engine/SmartResolver.h"
@@ -41,6 +42,11 @@ int ExplainCommand::run(const CliOptions &options)
         }
     }
     if (!host.isEmpty()) {
+        const QString reduced = ResponseFilters::stripUrl(options.query);
+        if (const QString why = QueryValidator::problemForNamedServer(reduced); !why.isEmpty()) {
+            Console::err(tr("kestova-whois: %1\n").arg(why));
+            return ExitStatus::Usage;
+        }
         // A named server gets the reduced query as it is, untrimmed.
         Console::out(serverLine(host, port) + QStringLiteral("query: %1\n")
                                                   .arg(ResponseFilters::stripUrl(options.query)));
@@ -48,6 +54,14 @@ int ExplainCommand::run(const CliOptions &options)
     }
 
     const SmartResolver::FirstRequest first = SmartResolver::firstRequest(config, options.query);
+    if (!first.refusal.isEmpty()) {
+        Console::err(tr("kestova-whois: %1\n").arg(first.refusal));
+        return ExitStatus::Usage;
+    }
+    if (!first.localAnswer.isEmpty()) {
+        Console::out(QStringLiteral("server: none\nlocal: %1\n").arg(first.localAnswer));
+        return ExitStatus::Answered;
+    }
     if (!first.server) {
         Console::err(tr("kestova-whois: no server answers for %1\n").arg(options.query));
         return ExitStatus::NoAnswer;

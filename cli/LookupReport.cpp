@@ -33,6 +33,8 @@ void LookupReport::setFailure(int code, const QString &text)
 
 int LookupReport::exitStatus() const
 {
+    if (!m_refusal.isEmpty())
+        return ExitStatus::Usage;
     if (m_failed)
         return ExitStatus::NetworkFailure;
     return m_chunks.isEmpty() || (m_available && !m_shownRecord) ? ExitStatus::NoAnswer
@@ -75,6 +77,8 @@ QByteArray LookupReport::json(const QString &query, bool withRaw) const
                       QJsonObject{{QStringLiteral("code"), m_errorCode},
                                   {QStringLiteral("text"), m_errorText}});
     }
+    if (!m_refusal.isEmpty())
+        object.insert(QStringLiteral("refused"), m_refusal);
     if (withRaw)
         object.insert(QStringLiteral("raw"), QJsonArray::fromStringList(m_raw));
     // RDAP answers as the JSON they are, beside their text chunks.

@@ -19,6 +19,8 @@ public:
     void addChunk(const QString &server, const QString &text, bool foundNothing = false);
     void addRaw(const QString &raw) { m_raw << raw; }
     void setFailure(int code, const QString &text);
+    // The query could not be right and nothing was sent; ends as a usage error.
+    void setRefused(const QString &why) { m_refusal = why; }
     void setSynopsis(const QString &text) { m_synopsis = text; }
     // The facts read from the answers; a name found available ends as one
     // without records when no answer shown found anything.
@@ -35,7 +37,7 @@ public:
     // The answer exactly as received, ending with a line feed.
     static QByteArray rawText(const QString &raw);
     // One JSON object: query, chunks, log, result (the exit status), and the
-    // network error, the raw answers and the synopsis when there are any, and
+    // network error or the refusal, the raw answers and the synopsis when there are any, and
     // the facts.
     QByteArray json(const QString &query, bool withRaw) const;
 
@@ -51,6 +53,7 @@ private:
     bool m_failed = false;
     int m_errorCode = 0;
     QString m_errorText;
+    QString m_refusal;
     QString m_synopsis;
     QJsonObject m_facts;
     bool m_available = false;

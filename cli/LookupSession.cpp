@@ -39,6 +39,14 @@ int LookupSession::run()
     const quint16 port = m_options.serverHost.isEmpty() ? 0 : m_options.serverPort;
     const ResolutionOutcome outcome =
         Resolution(m_config, options, *this).run(m_options.query, m_options.serverHost, port);
+    if (outcome.kind == ResolutionOutcome::Kind::Refused) {
+        m_report.setRefused(outcome.errorText);
+        if (!m_options.json)
+            Console::err(tr("kestova-whois: %1\n").arg(outcome.errorText));
+        if (m_options.json)
+            Console::out(m_report.json(m_options.query, m_options.raw));
+        return m_report.exitStatus();
+    }
     if (outcome.failed()) {
         m_report.setFailure(outcome.errorCode, outcome.errorText);
         if (!m_options.verbose && !m_options.json)

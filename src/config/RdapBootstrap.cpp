@@ -118,11 +118,31 @@ RdapBootstrap RdapBootstrap::load()
     return bootstrap;
 }
 
+std::optional<RdapBootstrap> RdapBootstrap::loadRefreshed(const QString &folder)
+{
+    RdapBootstrap bootstrap;
+    bool any = false;
+    for (const Registry registry : {Ipv4, Ipv6, Asn}) {
+        QFile user(folder + QLatin1Char('/') + fileName(registry));
+        if (user.exists() && user.size() <= maxFileSize && user.open(QIODevice::ReadOnly))
+            any = bootstrap.read(registry, user.readAll()) || any;
+    }
+    if (!any)
+        return std::nullopt;
+    return bootstrap;
+}
+
+bool RdapBootstrap::has(Registry registry) const
+{
+    return m_read & (1u << registry);
+}
+
 bool RdapBootstrap::read(Registry registry, const QByteArray &data, QString *why)
 {
     Tables parsed;
     if (!parse(registry, data, parsed, why))
         return false;
+    m_read |= 1u << registry;
     switch (registry) {
     case Dns: m_tables.domains = parsed.domains; break;
     case Ipv4: m_tables.blocks4 = parsed.blocks4; break;
@@ -266,32 +286,58 @@ QList<QUrl> RdapBootstrap::forDomain(const QString &name) const
     return {};
 }
 
-QList<QUrl> RdapBootstrap::lookupBlock(const QList<Block> &blocks, const QByteArray &address)
+QList<QUrl> RdapBootstrap::lookupBlock(const QList<Block> &blocks, const QByteArray &address, int *prefix)
 {
-    for (const Block &block : blocks)
-        if (masked(address, block.prefix) == block.net)
+    for (const Block &block : blocks) {
+        if (masked(address, block.prefix) == block.net) {
+            if (prefix)
+                *prefix = block.prefix;
             return block.urls;
-    return {};
-}
-
-QList<QUrl> RdapBootstrap::forAddress(const QHostAddress &address) const
-{
-    if (address.protocol() == QAbstractSocket::IPv4Protocol)
-        return lookupBlock(m_tables.blocks4, addressBytes(address));
-    if (address.protocol() == QAbstractSocket::IPv6Protocol) {
-        bool mapped = false;
-        const quint32 v4 = address.toIPv4Address(&mapped);
-        if (mapped)
-            return forAddress(QHostAddress(v4));
-        return lookupBlock(m_tables.blocks6, addressBytes(address));
+        }
     }
     return {};
 }
 
-QList<QUrl> RdapBootstrap::forAsn(quint32 number) const
+QList<QUrl> RdapBootstrap::forAddress(const QHostAddress &address, int *prefix) const
 {
-    for (const AsRange &range : m_tables.ranges)
-        if (number >= range.first && number <= range.last)
-            return range.urls;
+    if (address.protocol() == QAbstractSocket::IPv4Protocol)
+        return lookupBlock(m_tables.blocks4, addressBytes(address), prefix);
+    if (address.protocol() == QAbstractSocket::IPv6Protocol) {
+        bool mapped = false;
+        const quint32 v4 = address.toIPv4Address(&mapped);
+        if (mapped)
+            return forAddress(QHostAddress(v4), prefix);
+        return lookupBlock(m_tables.blocks6, addressBytes(address), prefix);
+    }
     return {};
+}
+
+QList<QUrl> RdapBootstrap::forAsn(quint32 number, quint64 *span) const
+{
+    for (const AsRange &range : m_tables.ranges) {
+        if (number >= range.first && number <= range.last) {
+            if (span)
+                *span = quint64(range.last) - range.first + 1;
+            return range.urls;
+        }
+    }
+    return {};
+}
+
+QString RdapBootstrap::whoisHostOf(const QUrl &base)
+{
+    // The regional registries' RDAP services live under their own domains;
+    // the national registries' data is served by their region's service.
+    static const std::pair<const char *, const char *> registries[] = {
+        {"arin.net", "whois.arin.net"},     {"ripe.net", "whois.ripe.net"},
+        {"apnic.net", "whois.apnic.net"},   {"lacnic.net", "whois.lacnic.net"},
+        {"afrinic.net", "whois.afrinic.net"},
+    };
+    const QString host = base.host().toLower();
+    for (const auto &[domain, whois] : registries) {
+        const QLatin1String d(domain);
+        if (host == d || host.endsWith(QLatin1Char('.') + d))
+            return QLatin1String(whois);
+    }
+    return QString();
 }

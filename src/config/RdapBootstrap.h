@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include <array>
+#include <optional>
 
 // The RDAP bootstrap registries (dns, ipv4, ipv6 and asn .json files): which
 // RDAP service answers for a top-level domain, an address block or a range of
@@ -33,6 +34,10 @@ public:
 
     // The user's copy of each registry when it reads, else the shipped one.
     static RdapBootstrap load();
+    // Only the refreshed copies of the number registries (ipv4, ipv6, asn)
+    // the updater stored in folder; none when no such copy reads.
+    static std::optional<RdapBootstrap> loadRefreshed(const QString &folder = userFolder());
+    bool has(Registry registry) const;
     // Reads one registry; false (and the registry left as it was) when data
     // is not a bootstrap file of that registry with at least one service.
     bool read(Registry registry, const QByteArray &data, QString *why = nullptr);
@@ -42,8 +47,14 @@ public:
 
     // Base URLs of the service, HTTPS first; empty when the registry names none.
     QList<QUrl> forDomain(const QString &name) const;
-    QList<QUrl> forAddress(const QHostAddress &address) const;
-    QList<QUrl> forAsn(quint32 number) const;
+    // prefix: the length of the block that matched.
+    QList<QUrl> forAddress(const QHostAddress &address, int *prefix = nullptr) const;
+    // span: how many numbers the range that matched holds.
+    QList<QUrl> forAsn(quint32 number, quint64 *span = nullptr) const;
+
+    // The WHOIS service of the regional registry whose RDAP service has this
+    // base URL; empty for any other service.
+    static QString whoisHostOf(const QUrl &base);
 
 private:
     struct Block
@@ -66,7 +77,8 @@ private:
         QList<AsRange> ranges;
     };
     static bool parse(Registry registry, const QByteArray &data, Tables &into, QString *why);
-    static QList<QUrl> lookupBlock(const QList<Block> &blocks, const QByteArray &address);
+    static QList<QUrl> lookupBlock(const QList<Block> &blocks, const QByteArray &address, int *prefix);
 
     Tables m_tables;
+    unsigned m_read = 0; // bit per registry read
 };

@@ -341,12 +341,14 @@ void ServerListIndex::BlockPart<Net, Bits>::add(const std::vector<const whoisSer
 
 template <typename Net, int Bits>
 template <typename Masked>
-const whoisServerConfig *ServerListIndex::BlockPart<Net, Bits>::search(const Masked &masked) const
+const whoisServerConfig *ServerListIndex::BlockPart<Net, Bits>::search(const Masked &masked, int *matched) const
 {
     for (int p : prefixes) {
         const auto it = byPrefix[p].constFind(masked(p));
-        if (it != byPrefix[p].cend())
+        if (it != byPrefix[p].cend()) {
+            *matched = p;
             return *it;
+        }
     }
     return nullptr;
 }
@@ -364,11 +366,11 @@ void ServerListIndex::BlockFamily<Net, Bits>::add(const std::vector<const whoisS
 template <typename Net, int Bits>
 template <typename Masked>
 const whoisServerConfig *ServerListIndex::BlockFamily<Net, Bits>::search(const Masked &masked,
-                                                                         bool includeMasks) const
+                                                                         bool includeMasks, int *matched) const
 {
-    if (const whoisServerConfig *r = exact.search(masked))
+    if (const whoisServerConfig *r = exact.search(masked, matched))
         return r;
-    return includeMasks ? masks.search(masked) : nullptr;
+    return includeMasks ? masks.search(masked, matched) : nullptr;
 }
 
 template <typename Net, int Bits>
@@ -395,6 +397,7 @@ ServerListIndex::ServerListIndex(const std::vector<const whoisServerConfig *> &e
     blocks.add(exact, masks, &whoisServerConfig::ipBlocks, &parseBlock);
     blocks6.add(exact, masks, &whoisServerConfig::ip6Blocks, &parseBlock6);
     addHandles(exact);
+    addAsBlocks(exact);
 
     for (const QString &mask : notFoundMasks) {
         ListPattern p(mask, ListPattern::Search, true, "no-match");
@@ -495,6 +498,82 @@ void ServerListIndex::addHandles(const std::vector<const whoisServerConfig *> &r
             }
         }
     }
+}
+
+bool ServerListIndex::parseAsBlock(const QString &entry, quint32 *first, quint32 *last)
+{
+    const qsizetype dash = entry.indexOf(QLatin1Char('-'));
+    const QStringView a = dash < 0 ? QStringView(entry) : QStringView(entry).left(dash);
+    const QStringView b = dash < 0 ? QStringView(entry) : QStringView(entry).mid(dash + 1);
+    auto number = [](QStringView digits, quint32 *out) {
+        if (digits.isEmpty() || digits.size() > 10)
+            return false;
+        quint64 value = 0;
+        for (QChar c : digits) {
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return false;
+            value = value * 10 + quint64(c.unicode() - '0');
+        }
+        if (value > 0xFFFFFFFFULL)
+            return false;
+        *out = quint32(value);
+        return true;
+    };
+    return number(a, first) && number(b, last) && *first <= *last;
+}
+
+void ServerListIndex::addAsBlocks(const std::vector<const whoisServerConfig *> &records)
+{
+    struct Block
+    {
+        quint32 first;
+        quint32 last;
+        int seq;
+        const whoisServerConfig *record;
+        quint64 span() const { return quint64(last) - first + 1; }
+    };
+    std::vector<Block> all;
+    int seq = 0;
+    for (const whoisServerConfig *r : records) {
+        for (const QString &entry : r->asBlocks) {
+            Block b{0, 0, seq++, r};
+            if (parseAsBlock(entry, &b.first, &b.last))
+                all.push_back(b);
+        }
+    }
+    // Smallest first: each block then fills only what smaller ones left free.
+    std::stable_sort(all.begin(), all.end(), [](const Block &a, const Block &b) {
+        return a.span() < b.span() || (a.span() == b.span() && a.seq < b.seq);
+    });
+    for (const Block &b : all) {
+        std::vector<std::pair<quint32, quint32>> gaps;
+        quint64 cursor = b.first;
+        auto it = asSegments.upper_bound(b.first);
+        if (it != asSegments.begin() && std::prev(it)->second.last >= b.first)
+            it = std::prev(it);
+        for (; it != asSegments.end() && it->first <= b.last && cursor <= b.last; ++it) {
+            if (cursor < it->first)
+                gaps.emplace_back(quint32(cursor), it->first - 1);
+            cursor = quint64(it->second.last) + 1;
+        }
+        if (cursor <= b.last)
+            gaps.emplace_back(quint32(cursor), b.last);
+        for (const auto &[first, last] : gaps)
+            asSegments.emplace(first, AsSegment{last, b.span(), b.record});
+    }
+}
+
+const whoisServerConfig *ServerListIndex::byAsNumber(quint32 number, quint64 *span) const
+{
+    auto it = asSegments.upper_bound(number);
+    if (it == asSegments.begin())
+        return nullptr;
+    --it;
+    if (number > it->second.last)
+        return nullptr;
+    if (span)
+        *span = it->second.span;
+    return it->second.record;
 }
 
 const whoisServerConfig *ServerListIndex::byName(const QString &host) const
@@ -616,10 +695,10 @@ const whoisServerConfig *ServerListIndex::byHandle(const QString &handle, bool u
 }
 
 const whoisServerConfig *ServerListIndex::byIP6(const Q_IPV6ADDR &ip, bool useDefault,
-                                                bool includeMasks) const
+                                                bool includeMasks, int *prefix) const
 {
     if (const whoisServerConfig *r =
-            blocks6.search([&ip](int p) { return maskedIp6(ip, p); }, includeMasks))
+            blocks6.search([&ip](int p) { return maskedIp6(ip, p); }, includeMasks, prefix))
         return r;
     if (!useDefault)
         return nullptr;
@@ -631,19 +710,23 @@ const whoisServerConfig *ServerListIndex::byIP6(const Q_IPV6ADDR &ip, bool useDe
 }
 
 const whoisServerConfig *ServerListIndex::byIP(const QString &address, bool useDefault,
-                                               bool includeMasks) const
+                                               bool includeMasks, int *prefix) const
 {
+    int ignored = 0;
+    prefix = prefix ? prefix : &ignored;
+    *prefix = 0;
     QHostAddress host(address);
     if (host.protocol() == QAbstractSocket::IPv6Protocol) {
         // An IPv4-mapped address (::ffff:a.b.c.d) is the IPv4 address.
         bool mapped = false;
         const quint32 v4 = host.toIPv4Address(&mapped);
         if (!mapped)
-            return byIP6(host.toIPv6Address(), useDefault, includeMasks);
+            return byIP6(host.toIPv6Address(), useDefault, includeMasks, prefix);
         host = QHostAddress(v4);
     }
     const quint32 ip = host.protocol() == QAbstractSocket::IPv4Protocol ? host.toIPv4Address() : 0;
-    if (const whoisServerConfig *r = blocks.search([ip](int p) { return ip & ipv4Mask(p); }, includeMasks))
+    if (const whoisServerConfig *r =
+            blocks.search([ip](int p) { return ip & ipv4Mask(p); }, includeMasks, prefix))
         return r;
     return useDefault ? blocks.lastDefault(includeMasks) : nullptr;
 }

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <map>
 #include <vector>
 
 #include "config/ListPattern.h"
@@ -33,7 +34,12 @@ public:
     const whoisServerConfig *byName(const QString &host) const;
     const whoisServerConfig *byDomain(const QString &domain, bool useDefault, bool includeMasks) const;
     const whoisServerConfig *byHandle(const QString &handle, bool useDefault) const;
-    const whoisServerConfig *byIP(const QString &address, bool useDefault, bool includeMasks) const;
+    // prefix: the length of the block that matched; 0 for the default.
+    const whoisServerConfig *byIP(const QString &address, bool useDefault, bool includeMasks,
+                                  int *prefix = nullptr) const;
+    // The exact server whose AS block holds number; the smallest block wins,
+    // of equal ones the first in list order. span: the size of that block.
+    const whoisServerConfig *byAsNumber(quint32 number, quint64 *span = nullptr) const;
     bool isNotFound(const QString &answer, int budgetMs = ListPattern::searchBudgetMs) const;
 
     // The text a pattern stands for when it has no special characters; used
@@ -48,6 +54,8 @@ public:
     // The same for an IPv6 block "address/prefix" (prefix 1 to 128); the
     // network comes back as its 16 bytes with the host bits cleared.
     static bool parseBlock6(const QString &entry, QByteArray *net, int *prefix);
+    // An AS block: "first-last" or one number, decimal, first <= last.
+    static bool parseAsBlock(const QString &entry, quint32 *first, quint32 *last);
     // Literal text every whole match of the pattern starts and ends with, as
     // far as it can be told safely (empty when not).
     static void requiredAffixes(const QString &entry, QString *head, QString *tail);
@@ -94,7 +102,7 @@ private:
                  QStringList whoisServerConfig::*entries, Parse parse);
         // masked(p) is the address with all but its first p bits cleared.
         template <typename Masked>
-        const whoisServerConfig *search(const Masked &masked) const;
+        const whoisServerConfig *search(const Masked &masked, int *matched) const;
     };
     // Exact servers before mask servers, for one address family.
     template <typename Net, int Bits>
@@ -106,14 +114,16 @@ private:
                  const std::vector<const whoisServerConfig *> &maskRecords,
                  QStringList whoisServerConfig::*entries, typename BlockPart<Net, Bits>::Parse parse);
         template <typename Masked>
-        const whoisServerConfig *search(const Masked &masked, bool includeMasks) const;
+        const whoisServerConfig *search(const Masked &masked, bool includeMasks, int *matched) const;
         const whoisServerConfig *lastDefault(bool includeMasks) const;
     };
 
     void addDomains(DomainPart &part, const std::vector<const whoisServerConfig *> &records,
                     int &seq);
-    const whoisServerConfig *byIP6(const Q_IPV6ADDR &ip, bool useDefault, bool includeMasks) const;
+    const whoisServerConfig *byIP6(const Q_IPV6ADDR &ip, bool useDefault, bool includeMasks,
+                                   int *prefix) const;
     void addHandles(const std::vector<const whoisServerConfig *> &records);
+    void addAsBlocks(const std::vector<const whoisServerConfig *> &records);
 
     QHash<QString, const whoisServerConfig *> exactNames;
     std::vector<std::pair<ListPattern, const whoisServerConfig *>> maskNames;
@@ -123,6 +133,16 @@ private:
 
     BlockFamily<quint32, 32> blocks;
     BlockFamily<QByteArray, 128> blocks6;
+
+    // AS blocks flattened into disjoint segments keyed by their first number,
+    // each carrying the block that wins there.
+    struct AsSegment
+    {
+        quint32 last = 0;
+        quint64 span = 0;
+        const whoisServerConfig *record = nullptr;
+    };
+    std::map<quint32, AsSegment> asSegments;
 
     // Handles: exact servers only, first match in list order wins.
     QHash<QString, Hit> handleLiterals;

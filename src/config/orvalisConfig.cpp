@@ -6,9 +6,13 @@
 #include <QDomElement>
 #include <QFile>
 #include <QMutexLocker>
+#include <QHostAddress>
 #include <QSettings>
 
+#include <algorithm>
+
 #include "common/AppSettings.h"
+#include "config/RdapBootstrap.h"
 #include "config/ServerElement.h"
 #include "config/ServerListCache.h"
 #include "config/ServerListReader.h"
@@ -123,6 +127,8 @@ void orvalisConfig::initializeFrom(const QString &path)
         addMaskServer(server);
     notFoundMasks.append(listText(content.notFoundText));
     buildIndex();
+    if (std::optional<RdapBootstrap> refreshed = RdapBootstrap::loadRefreshed())
+        refreshedBootstrap = std::make_unique<const RdapBootstrap>(std::move(*refreshed));
     initialized = true;
 }
 
@@ -231,6 +237,7 @@ std::unique_ptr<whoisServerConfig> orvalisConfig::buildServer(const ServerElemen
     record->handles = childList(element, QStringLiteral("handles"));
     record->ipBlocks = childList(element, QStringLiteral("ipblocks"));
     record->ip6Blocks = childList(element, QStringLiteral("ip6blocks"));
+    record->asBlocks = childList(element, QStringLiteral("asblocks"));
     record->referralMasks = childList(element, QStringLiteral("referralmasks"));
     record->trashMasks = childList(element, QStringLiteral("trashmasks"));
     return record;
@@ -247,6 +254,8 @@ void orvalisConfig::buildIndex()
     for (const auto &record : maskServers)
         masks.push_back(record.get());
     index = std::make_unique<ServerListIndex>(exact, masks, notFoundMasks);
+    hasAsBlocks = std::any_of(exact.begin(), exact.end(),
+                              [](const whoisServerConfig *r) { return !r->asBlocks.isEmpty(); });
 }
 
 void orvalisConfig::clearConfig()
@@ -254,6 +263,8 @@ void orvalisConfig::clearConfig()
     if (!initialized)
         return;
     index.reset();
+    refreshedBootstrap.reset();
+    hasAsBlocks = false;
     exactServers.clear();
     replacedServers.clear();
     maskServers.clear();
@@ -287,7 +298,57 @@ const whoisServerConfig *orvalisConfig::findConfigByHandle(const QString &handle
 const whoisServerConfig *orvalisConfig::findConfigByIP(const QString &address, bool useDefault,
                                                        bool includeMasks) const
 {
-    return index ? index->byIP(address, useDefault, includeMasks) : nullptr;
+    if (!index)
+        return nullptr;
+    int listed = 0;
+    const whoisServerConfig *record = index->byIP(address, false, includeMasks, &listed);
+    if (refreshedBootstrap) {
+        int prefix = 0;
+        const QHostAddress host(address);
+        const QList<QUrl> services = refreshedBootstrap->forAddress(host, &prefix);
+        // A longer prefix in the list is a national registry's block inside the region's.
+        if (!services.isEmpty() && (!record || listed <= prefix)) {
+            if (const whoisServerConfig *registry = registryOf(services))
+                return registry;
+        }
+    }
+    if (record)
+        return record;
+    return useDefault ? index->byIP(address, true, includeMasks) : nullptr;
+}
+
+const whoisServerConfig *orvalisConfig::findConfigByAsNumber(quint32 number, bool useDefault) const
+{
+    if (!index)
+        return nullptr;
+    quint64 listedSpan = 0;
+    const whoisServerConfig *record = index->byAsNumber(number, &listedSpan);
+    const bool refreshedAsn = refreshedBootstrap && refreshedBootstrap->has(RdapBootstrap::Asn);
+    if (refreshedAsn) {
+        quint64 span = 0;
+        const QList<QUrl> services = refreshedBootstrap->forAsn(number, &span);
+        // A smaller block in the list is a number transferred out of the region's block.
+        if (!services.isEmpty() && (!record || listedSpan >= span)) {
+            if (const whoisServerConfig *registry = registryOf(services))
+                return registry;
+        }
+    }
+    if (record || !useDefault || !(hasAsBlocks || refreshedAsn))
+        return record;
+    return findConfigByName(QStringLiteral("whois.iana.org"));
+}
+
+const whoisServerConfig *orvalisConfig::registryOf(const QList<QUrl> &rdapServices) const
+{
+    for (const QUrl &service : rdapServices) {
+        const QString host = RdapBootstrap::whoisHostOf(service);
+        if (host.isEmpty())
+            continue;
+        const auto it = exactServers.find(host);
+        if (it != exactServers.end())
+            return it->second.get();
+    }
+    return nullptr;
 }
 
 bool orvalisConfig::isNotFoundAnswer(const QString &answer, int budgetMs) const

@@ -16,6 +16,8 @@
 #include "config/whoisServerConfig.h"
 
 class QDomElement;
+class QUrl;
+class RdapBootstrap;
 class ServerListIndex;
 struct ServerElement;
 
@@ -57,8 +59,14 @@ public:
     const whoisServerConfig *findConfigByDomainName(const QString &domain, bool useDefault,
                                                     bool includeMasks) const;
     const whoisServerConfig *findConfigByHandle(const QString &handle, bool useDefault) const;
+    // Address blocks and AS numbers: a refreshed RDAP bootstrap file the
+    // updater stored names the registry first, unless the list knows a more
+    // specific block (a national registry's, a transferred AS number).
     const whoisServerConfig *findConfigByIP(const QString &address, bool useDefault,
                                             bool includeMasks) const;
+    // useDefault: an AS number no block holds goes to whois.iana.org, whose
+    // answer refers on (only for lists that carry AS blocks at all).
+    const whoisServerConfig *findConfigByAsNumber(quint32 number, bool useDefault) const;
     // The fallback server: the list's super server, or the one named in the
     // settings; null when there is none.
     const whoisServerConfig *getSuperServer();
@@ -100,6 +108,8 @@ private:
     void addExactServer(const ServerElement &server);
     void addMaskServer(const ServerElement &server);
     std::unique_ptr<whoisServerConfig> buildServer(const ServerElement &server);
+    // The list's record of the regional registry behind one of these RDAP services.
+    const whoisServerConfig *registryOf(const QList<QUrl> &rdapServices) const;
 
     QDateTime listDate;
     const whoisServerConfig *superServer = nullptr;
@@ -118,6 +128,9 @@ private:
     QGlobalWhoisSignalProvider signalProvider;
     bool initialized = false;
     std::unique_ptr<ServerListIndex> index;
+    // The number registries the updater refreshed; null when there are none.
+    std::unique_ptr<const RdapBootstrap> refreshedBootstrap;
+    bool hasAsBlocks = false;
 
     Q_DISABLE_COPY_MOVE(orvalisConfig)
 };

@@ -27,6 +27,7 @@ struct whoisServerConfig
     QStringList referralMasks;
     QStringList ipBlocks;
     QStringList ip6Blocks;   // IPv6 blocks in CIDR form, or "default"
+    QStringList asBlocks;    // AS number ranges "first-last" or single numbers
     QStringList handles;
     QStringList domains;
     QStringList trashMasks;

@@ -14,6 +14,9 @@ ClassifiedQuery QueryClassifier::classify(const QString &query)
     static const QRegularExpression asNumber(
         QRegularExpression::anchoredPattern(QStringLiteral("(AS)?(\\d+)")),
         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression asdot(
+        QRegularExpression::anchoredPattern(QStringLiteral("AS(\\d{1,5})\\.(\\d{1,5})")),
+        QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression prefixedAsNumber(
         QRegularExpression::anchoredPattern(QStringLiteral("AS(\\d+)")),
         QRegularExpression::CaseInsensitiveOption);
@@ -34,6 +37,18 @@ ClassifiedQuery QueryClassifier::classify(const QString &query)
         result.cidrRemoved = v6->prefix >= 0;
         result.query = v6->address;
         return result;
+    }
+    if (const QRegularExpressionMatch m = asdot.match(query); m.hasMatch()) {
+        const uint high = m.captured(1).toUInt();
+        const uint low = m.captured(2).toUInt();
+        if (high <= 0xFFFF && low <= 0xFFFF) {
+            result.kind = ClassifiedQuery::Handle;
+            result.autonomousSystem = true;
+            result.asPrefixRemoved = true;
+            result.asdot = query;
+            result.query = QString::number(quint64(high) << 16 | low);
+            return result;
+        }
     }
     if (domain.match(query).hasMatch()) {
         result.kind = ClassifiedQuery::Domain;

@@ -15,13 +15,15 @@ struct ClassifiedQuery
     bool autonomousSystem = false;
     bool cidrRemoved = false;      // the query carried a CIDR suffix
     bool asPrefixRemoved = false;  // the query carried the prefix "AS"
+    QString asdot;                 // the dotted form typed ("AS1.10"), now a plain number
 };
 
 class QueryClassifier
 {
 public:
     // First match wins: IPv4 (with an optional suffix of one or two digits),
-    // then IPv6 (with an optional prefix length), then anything with a dot and
-    // no white space, then a handle.
+    // then IPv6 (with an optional prefix length), then an AS number in the
+    // dotted form ("AS1.10", the number 1 * 65536 + 10), then anything with
+    // a dot and no white space, then a handle.
     static ClassifiedQuery classify(const QString &query);
 };

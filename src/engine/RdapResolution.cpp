@@ -4,39 +4,24 @@
 #include "engine/Ipv6Query.h"
 #include "config/RdapBootstrap.h"
 #include "engine/ResolutionSink.h"
+#include "engine/SpecialUse.h"
 
-#include <QHostAddress>
 
 namespace {
 
 bool isSpecialAddress(const QString &text)
 {
-    static const char *const subnets[] = {
-        "0.0.0.0/8", "10.0.0.0/8", "100.64.0.0/10", "127.0.0.0/8", "169.254.0.0/16",
-        "172.16.0.0/12", "192.0.0.0/24", "192.0.2.0/24", "192.168.0.0/16", "198.18.0.0/15",
-        "198.51.100.0/24", "203.0.113.0/24", "224.0.0.0/3",
-        "::/127", "100::/64", "2001:db8::/32", "3fff::/20", "fc00::/7", "fe80::/10", "ff00::/8",
-    };
     QString address = text.section(QLatin1Char('/'), 0, 0);
     if (const auto v6 = Ipv6Query::parse(address))
         address = v6->address;
-    const QHostAddress host(address);
-    if (host.isNull())
-        return false;
-    for (const char *subnet : subnets) {
-        if (host.isInSubnet(QHostAddress::parseSubnet(QLatin1String(subnet))))
-            return true;
-    }
-    return false;
+    return SpecialUse::forAddress(address).has_value();
 }
 
 bool isSpecialAsNumber(const QString &text)
 {
     bool ok = false;
     const quint64 n = text.toULongLong(&ok);
-    if (!ok)
-        return false;
-    return n == 0 || n == 23456 || (n >= 64496 && n <= 65551) || n >= 4200000000ULL;
+    return ok && SpecialUse::forAsNumber(n).has_value();
 }
 
 bool isSpecialDomain(const QString &name)

@@ -2,6 +2,7 @@
 #include "engine/Resolution.h"
 
 #include "config/orvalisConfig.h"
+#include "engine/QueryValidator.h"
 #include "engine/ResolutionSink.h"
 #include "engine/ResponseFilters.h"
 #include "engine/SmartResolver.h"
@@ -34,8 +35,16 @@ QString Resolution::reduce(const QString &query)
 
 ResolutionOutcome Resolution::direct(const QString &host, quint16 port, const QString &query)
 {
-    m_sink.log({LogEvent::Kind::DirectStarted, {host, QString::number(port), query}});
     ResolutionOutcome outcome;
+    // A named server gets the query as typed, but never an empty one or one
+    // that would end the request line early.
+    if (const QString why = QueryValidator::problemForNamedServer(query); !why.isEmpty()) {
+        m_sink.log({LogEvent::Kind::QueryRefused, {why}});
+        outcome.kind = ResolutionOutcome::Kind::Refused;
+        outcome.errorText = why;
+        return outcome;
+    }
+    m_sink.log({LogEvent::Kind::DirectStarted, {host, QString::number(port), query}});
     WhoisTransport::Answer answer;
     if (!m_exchange.askWhois(host, port, query, answer, outcome.errorText, outcome.errorCode)) {
         m_sink.log({LogEvent::Kind::SocketError, {outcome.errorText}});

@@ -56,6 +56,9 @@ struct LogEvent
         RdapRegistrarRefused,  // link
         RdapRegistrarRecord,   // link
         RdapRegistrarFailed,   // error text
+        QueryRefused,          // what is wrong
+        AnsweredLocally,       // the answer
+        AsdotConverted,        // typed, plain number
     };
 
     Kind kind;
@@ -100,6 +103,7 @@ struct ResolutionOutcome
         Ambiguous,      // no server answers for the query
         NetworkFailure, // an exchange failed; errorText says how
         Cancelled,      // stopped before it was done
+        Refused,        // the query cannot be right; errorText says why, nothing was sent
     };
     // Which exchange failed.
     enum class Failure { None, NamedServer, Whois, HttpGet, HttpPost, Rdap };

@@ -1,17 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/SmartResolver.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QRegularExpression>
 
 #include "config/orvalisConfig.h"
 #include "engine/CompiledPatterns.h"
 #include "engine/IdnQuery.h"
+#include "engine/QueryValidator.h"
 #include "engine/RdapResolution.h"
 #include "engine/ReferralScanner.h"
 #include "engine/Resolution.h"
 #include "engine/ResolutionSink.h"
 #include "engine/ResponseFilters.h"
+#include "engine/SpecialUse.h"
 #include "engine/ThrottledAnswer.h"
 #include "engine/TrashRemover.h"
 
@@ -57,8 +60,14 @@ SmartResolver::SmartResolver(Resolution &resolution, int nesting)
 SmartResolver::Prepared SmartResolver::prepare(const orvalisConfig &config, const QString &query)
 {
     Prepared prepared;
+    prepared.refusal = QueryValidator::problem(query);
+    if (!prepared.refusal.isEmpty())
+        return prepared;
     prepared.classified = QueryClassifier::classify(query);
     ClassifiedQuery &classified = prepared.classified;
+    prepared.localAnswer = SpecialUse::localAnswer(classified);
+    if (!prepared.localAnswer.isEmpty())
+        return prepared;
     switch (classified.kind) {
     case ClassifiedQuery::Ip:
         prepared.server = config.findConfigByIP(classified.query, true, false);
@@ -76,10 +85,22 @@ SmartResolver::Prepared SmartResolver::prepare(const orvalisConfig &config, cons
         prepared.server = config.findConfigByDomainName(classified.query, true, false);
         break;
     case ClassifiedQuery::Handle:
-        prepared.server = config.findConfigByHandle(classified.query, true);
+        if (classified.autonomousSystem) {
+            bool ok = false;
+            const quint32 number = classified.query.toUInt(&ok);
+            if (ok)
+                prepared.server = config.findConfigByAsNumber(number, true);
+        }
+        if (!prepared.server)
+            prepared.server = config.findConfigByHandle(classified.query, true);
         break;
     }
     return prepared;
+}
+
+QString SmartResolver::localAnswerSource()
+{
+    return QCoreApplication::translate("SmartResolver", "local answer");
 }
 
 SmartResolver::FirstRequest SmartResolver::firstRequest(orvalisConfig &config, const QString &query)
@@ -87,6 +108,10 @@ SmartResolver::FirstRequest SmartResolver::firstRequest(orvalisConfig &config, c
     FirstRequest first;
     const Prepared prepared = prepare(config, ResponseFilters::stripUrl(query).trimmed());
     first.classified = prepared.classified;
+    first.refusal = prepared.refusal;
+    first.localAnswer = prepared.localAnswer;
+    if (!first.refusal.isEmpty() || !first.localAnswer.isEmpty())
+        return first;
     first.server = prepared.server;
     if (!first.server) {
         first.server = config.getSuperServer();
@@ -108,10 +133,23 @@ ResolutionOutcome SmartResolver::resolve(const QString &query)
 
     // Classify, and find the first server to ask.
     const Prepared prepared = prepare(m_config, trimmed);
+    if (!prepared.refusal.isEmpty()) {
+        m_sink.log({Kind::QueryRefused, {prepared.refusal}});
+        ResolutionOutcome refused = ended(Outcome::Refused);
+        refused.errorText = prepared.refusal;
+        return refused;
+    }
     const ClassifiedQuery &classified = prepared.classified;
+    if (!classified.asdot.isEmpty())
+        m_sink.log({Kind::AsdotConverted, {classified.asdot, classified.query}});
+    if (!prepared.localAnswer.isEmpty()) {
+        m_sink.log({Kind::AnsweredLocally, {prepared.localAnswer}});
+        m_sink.chunk({localAnswerSource(), prepared.localAnswer, AnswerVerdict::Answer, true});
+        return ended(Outcome::Answered);
+    }
     if (classified.cidrRemoved)
         m_sink.log({Kind::CidrRemoved, {}});
-    if (classified.asPrefixRemoved)
+    if (classified.asPrefixRemoved && classified.asdot.isEmpty())
         m_sink.log({Kind::AsPrefixRemoved, {}});
     if (!prepared.typedName.isEmpty())
         m_sink.log({Kind::IdnConverted, {prepared.typedName, classified.query}});

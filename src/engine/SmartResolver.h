@@ -37,6 +37,8 @@ public:
         ClassifiedQuery classified;
         QString typedName;      // the domain as typed when it was converted to ASCII
         bool idnFailed = false; // non-ASCII letters that have no ASCII form
+        QString refusal;        // what is wrong with a query that cannot be right
+        QString localAnswer;    // the answer for space no registry holds
         const whoisServerConfig *server = nullptr;
     };
 
@@ -45,6 +47,8 @@ public:
     {
         const whoisServerConfig *server = nullptr; // none: the query cannot be resolved
         bool fallback = false;                      // no server answers for it: the fallback
+        QString refusal;                            // set: refused, nothing is sent
+        QString localAnswer;                        // set: answered here, nothing is sent
         ClassifiedQuery classified;
         AdaptedQuery query;
     };
@@ -55,6 +59,8 @@ public:
     ResolutionOutcome resolve(const QString &query);
 
     static Prepared prepare(const orvalisConfig &config, const QString &query);
+    // The name a local answer is shown under, in place of a server.
+    static QString localAnswerSource();
     // query is what the user typed; it is reduced as a request would be.
     static FirstRequest firstRequest(orvalisConfig &config, const QString &query);
 

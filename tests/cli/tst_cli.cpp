@@ -315,6 +315,82 @@ private Q_SLOTS:
         QCOMPARE(net.registry.connectionCount(), 0);
     }
 
+    // Queries that cannot be right: refused as a usage error, by --explain
+    // and by a lookup alike, with nothing sent to a server that takes anything.
+    void refusedQueries_data()
+    {
+        QTest::addColumn<bool>("explain");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QByteArray>("says");
+        const QString longLabel = QString(5000, QLatin1Char('a')) + QStringLiteral(".com");
+        for (const bool explain : {true, false}) {
+            const char *mode = explain ? "explain, " : "lookup, ";
+            auto row = [mode](const char *name) -> QTestData & { return QTest::newRow(qPrintable(QLatin1String(mode) + QLatin1String(name))); };
+            row("only spaces") << explain << "   " << QByteArray("empty");
+            row("line feed") << explain << "a\nb.test" << QByteArray("U+000A");
+            row("5,000-letter label") << explain << longLabel << QByteArray("5000 octets");
+            row("octet above 255") << explain << "256.1.1.1" << QByteArray("256 is above 255");
+            row("prefix beyond 32 bits") << explain << "1.2.3.4/33" << QByteArray("/33");
+            row("AS number beyond 32 bits") << explain << "AS99999999999" << QByteArray("4294967295");
+        }
+    }
+
+    void refusedQueries()
+    {
+        QFETCH(bool, explain);
+        QFETCH(QString, query);
+        QFETCH(QByteArray, says);
+        Network net;
+        FakeWhoisServer anything(loopback(5));
+        anything.setDefaultReply(FakeWhoisReply::answer("Record: anything\r\n"));
+        net.list.exact(anything.host(), anything.port())
+            .domains({QStringLiteral("default")})
+            .handles({QStringLiteral("default")})
+            .ipBlocks({QStringLiteral("default")});
+        QStringList arguments{QStringLiteral("-c"), net.listFile(), query};
+        if (explain)
+            arguments.prepend(QStringLiteral("--explain"));
+        const Run run = net.run(arguments);
+        QCOMPARE(run.status, 64);
+        QCOMPARE(run.out, QByteArray());
+        QVERIFY2(run.err.startsWith("kestova-whois: ") && run.err.contains(says), run.err.constData());
+        QCOMPARE(run.err.count('\n'), 1);
+        QCOMPARE(anything.connectionCount(), 0);
+        QCOMPARE(net.registry.connectionCount(), 0);
+    }
+
+    // Space no registry holds is answered by the program; --explain names no server.
+    void localAnswers_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QByteArray>("rfc");
+        QTest::newRow("private IPv4") << "10.1.2.3" << QByteArray("RFC 1918");
+        QTest::newRow("unique local IPv6") << "fd00::1" << QByteArray("RFC 4193");
+        QTest::newRow("private AS number") << "AS64512" << QByteArray("RFC 6996");
+    }
+
+    void localAnswers()
+    {
+        QFETCH(QString, query);
+        QFETCH(QByteArray, rfc);
+        Network net;
+        net.list.exact(QStringLiteral("127.0.0.2"), net.registry.port())
+            .domains({QStringLiteral("\\.test")})
+            .handles({QStringLiteral("default")})
+            .ipBlocks({QStringLiteral("default")});
+        const Run explained = net.run({QStringLiteral("--explain"), QStringLiteral("-c"), net.listFile(), query});
+        QCOMPARE(explained.status, 0);
+        QVERIFY2(explained.out.startsWith("server: none\nlocal: " + query.toUtf8() + " "), explained.out.constData());
+        QVERIFY(explained.out.contains(rfc));
+        QCOMPARE(explained.out.count('\n'), 2);
+
+        const Run looked = net.run({QStringLiteral("-c"), net.listFile(), query});
+        QCOMPARE(looked.status, 0);
+        QVERIFY2(looked.out.startsWith("[local answer]\n" + query.toUtf8() + " "), looked.out.constData());
+        QVERIFY(looked.out.contains(rfc));
+        QCOMPARE(net.registry.connectionCount(), 0);
+    }
+
     void helpAndVersion()
     {
         Network net;

@@ -9,7 +9,19 @@
 #include <QTemporaryDir>
 #include <QRegularExpression>
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
+#include "config/RdapBootstrap.h"
+#include "config/ServerListIndex.h"
 #include "config/orvalisConfig.h"
+#include "engine/SmartResolver.h"
+#include "engine/SpecialUse.h"
 #include "engine/TrashRemover.h"
 #include "TestMain.h"
 
@@ -23,7 +35,7 @@ QRegularExpression compiled(const QString &pattern, bool ignoreCase = false)
                                                   : QRegularExpression::NoPatternOption);
 }
 
-struct Referral
+struct FoundReferral
 {
     QString host;
     QString port;
@@ -31,7 +43,7 @@ struct Referral
 
 // The referral scan of smart resolution: lines from last to first, patterns
 // in list order, a capture naming the asking server itself is passed over.
-Referral findReferral(const whoisServerConfig &server, const QStringList &lines)
+FoundReferral findReferral(const whoisServerConfig &server, const QStringList &lines)
 {
     for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
         for (const QString &pattern : server.referralMasks) {
@@ -242,16 +254,16 @@ private Q_SLOTS:
         // Legacy generic TLDs; thin ones take the "domain" keyword.
         row("com", "example.com", "whois.verisign-grs.com", "domain example.com");
         row("net upper case", "EXAMPLE.NET", "whois.verisign-grs.com", "domain EXAMPLE.NET");
-        row("org", "wikipedia.org", "whois.pir.org", "wikipedia.org");
+        row("org", "wikipedia.org", "whois.publicinterestregistry.org", "wikipedia.org");
         row("info", "example.info", "whois.nic.info", "example.info");
         row("edu", "mit.edu", "whois.educause.edu", "mit.edu");
-        row("gov", "nasa.gov", "whois.dotgov.gov", "nasa.gov");
+        row("gov", "nasa.gov", "whois.nic.gov", "nasa.gov");
         row("int", "who.int", "whois.iana.org", "who.int");
         // New generic TLDs.
-        row("app", "example.app", "whois.nic.app", "example.app");
+        row("app", "example.app", "whois.nic.google", "example.app");
         row("xyz", "www.example.xyz", "whois.nic.xyz", "www.example.xyz");
         row("berlin", "example.berlin", "whois.nic.berlin", "example.berlin");
-        row("IDN gTLD", "example.xn--55qx5d", "whois.nic.xn--55qx5d", "example.xn--55qx5d");
+        row("IDN gTLD", "example.xn--55qx5d", "whois.ngtld.cn", "example.xn--55qx5d");
         // Country codes, with and without second-level zones.
         row("de", "example.de", "whois.denic.de", "-T dn,ace example.de");
         row("uk second level", "bbc.co.uk", "whois.nic.uk", "bbc.co.uk");
@@ -266,11 +278,11 @@ private Q_SLOTS:
         row("eu", "example.eu", "whois.eu", "example.eu");
         row("tv thin", "example.tv", "whois.nic.tv", "domain example.tv");
         row("io", "example.io", "whois.nic.io", "example.io");
-        row("no port 43 service", "example.es", "whois.iana.org", "example.es");
+        row("no port 43 service", "example.gw", "whois.iana.org", "example.gw");
         row("private zone", "example.uk.com", "whois.centralnic.net", "example.uk.com");
         // IDN ccTLDs in punycode.
         row("rf", "xn--e1afmkfd.xn--p1ai", "whois.tcinet.ru", "xn--e1afmkfd.xn--p1ai");
-        row("zhongguo", "example.xn--fiqs8s", "cwhois.cnnic.cn", "example.xn--fiqs8s");
+        row("zhongguo", "example.xn--fiqs8s", "whois.cnnic.cn", "example.xn--fiqs8s");
         // An address of each regional registry, and of JPNIC.
         row("ARIN address", "8.8.8.8", "whois.arin.net", "n 8.8.8.8");
         row("RIPE address", "193.0.6.139", "whois.ripe.net", "193.0.6.139");
@@ -278,12 +290,11 @@ private Q_SLOTS:
         row("LACNIC address", "200.3.14.10", "whois.lacnic.net", "200.3.14.10");
         row("AFRINIC address", "196.216.2.1", "whois.afrinic.net", "196.216.2.1");
         row("JPNIC address", "133.11.0.1", "whois.nic.ad.jp", "133.11.0.1/e");
-        row("private address", "10.1.2.3", "whois.iana.org", "10.1.2.3");
-        // AS numbers start at ARIN, whose answer refers to the holding registry.
+        // AS numbers go to the registry holding their block.
         row("AS of ARIN", "AS15169", "whois.arin.net", "+ AS15169");
-        row("AS of RIPE", "as3333", "whois.arin.net", "+ AS3333");
-        row("AS of APNIC", "4608", "whois.arin.net", "+ AS4608");
-        row("32-bit AS", "AS263702", "whois.arin.net", "+ AS263702");
+        row("AS of RIPE", "as3333", "whois.ripe.net", "AS3333");
+        row("AS of APNIC", "4608", "whois.apnic.net", "AS4608");
+        row("32-bit AS", "AS263702", "whois.lacnic.net", "AS263702");
         // Handles.
         row("ARIN POC", "ZG39-ARIN", "whois.arin.net", "+ ZG39-ARIN");
         row("ARIN network", "NET-8-8-8-0-2", "whois.arin.net", "+ NET-8-8-8-0-2");
@@ -327,7 +338,9 @@ private Q_SLOTS:
         } else {
             const QRegularExpressionMatch m = asn.match(query);
             const QString handle = m.hasMatch() ? m.captured(1) : query;
-            found = config.findConfigByHandle(handle, true);
+            found = m.hasMatch() ? config.findConfigByAsNumber(handle.toUInt(), true) : nullptr;
+            if (!found)
+                found = config.findConfigByHandle(handle, true);
             QVERIFY(found);
             text = found->handleQuery.arg(m.hasMatch() ? found->asnPrefix + handle : handle);
         }
@@ -362,6 +375,140 @@ private Q_SLOTS:
         const QStringList out = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'));
         QCOMPARE(out.mid(0, 2), (QStringList{QStringLiteral("server: %1:%2").arg(host).arg(port),
                                              QStringLiteral("query: ") + sent}));
+    }
+
+    // Numbers at the edges of the shipped blocks, through the resolution's own
+    // first step: the holding registry, a local answer, or IANA for numbers
+    // no table names.
+    void registryEdges_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("host"); // "none": answered locally
+        auto row = [](const char *query, const char *host) {
+            QTest::newRow(query) << QString::fromLatin1(query) << QString::fromLatin1(host);
+        };
+        row("AS1", "whois.arin.net");
+        row("AS4607", "whois.arin.net");
+        row("AS4608", "whois.apnic.net");
+        row("AS4865", "whois.apnic.net");
+        row("AS4866", "whois.arin.net");
+        row("AS3353", "whois.ripe.net");
+        row("AS3354", "whois.arin.net");
+        row("AS64495", "whois.ripe.net");
+        row("AS64496", "whois.iana.org");
+        row("AS64512", "none");
+        row("AS65552", "whois.iana.org");
+        row("AS131072", "whois.apnic.net");
+        row("AS2.0", "whois.apnic.net");
+        row("AS196608", "whois.ripe.net");
+        row("AS262144", "whois.lacnic.net");
+        row("AS327680", "whois.afrinic.net");
+        row("AS328703", "whois.afrinic.net");
+        row("AS328704", "whois.iana.org");
+        row("AS393216", "whois.arin.net");
+        row("AS4200000000", "none");
+        row("0.255.255.255", "none");
+        row("1.0.0.0", "whois.apnic.net");
+        row("2.255.255.255", "whois.ripe.net");
+        row("41.0.0.1", "whois.afrinic.net");
+        row("132.255.255.255", "whois.arin.net");
+        row("133.0.0.0", "whois.nic.ad.jp");
+        row("133.255.255.255", "whois.nic.ad.jp");
+        row("134.0.0.0", "whois.arin.net");
+        row("177.0.0.1", "whois.lacnic.net");
+        row("223.255.255.255", "whois.apnic.net");
+        row("224.0.0.0", "none");
+        row("2001:200::1", "whois.apnic.net");
+        row("2001:1200::1", "whois.lacnic.net");
+        row("2600::1", "whois.arin.net");
+        row("2a0f:ffff::1", "whois.ripe.net");
+        row("2c0f:ffff::1", "whois.afrinic.net");
+        row("fe80::1", "none");
+    }
+
+    void registryEdges()
+    {
+        QFETCH(QString, query);
+        QFETCH(QString, host);
+        const SmartResolver::FirstRequest first = SmartResolver::firstRequest(config, query);
+        QVERIFY(first.refusal.isEmpty());
+        if (host == QLatin1String("none")) {
+            QVERIFY(!first.localAnswer.isEmpty());
+            QVERIFY(!first.server);
+            return;
+        }
+        QVERIFY(first.server);
+        QCOMPARE(first.server->name, host);
+        QVERIFY(!first.fallback);
+    }
+
+    // Every unicast /8 and every 16-bit AS number that is no special use has
+    // a registry; AS blocks never overlap.
+    void numberSpaceHasNoGaps()
+    {
+        QStringList gaps;
+        for (int octet = 1; octet < 224; ++octet) {
+            const QString address = QStringLiteral("%1.1.2.3").arg(octet);
+            if (SpecialUse::forAddress(address))
+                continue;
+            if (!config.findConfigByIP(address, false, false))
+                gaps << address;
+        }
+        for (quint32 n = 1; n < 64496; ++n) {
+            if (!SpecialUse::forAsNumber(n) && !config.findConfigByAsNumber(n, false))
+                gaps << QStringLiteral("AS%1").arg(n);
+        }
+        QVERIFY2(gaps.isEmpty(), qPrintable(gaps.mid(0, 20).join(QLatin1Char(' '))));
+
+        std::vector<std::tuple<quint32, quint32, QString>> blocks;
+        for (const auto &[name, s] : config.exactServerMap()) {
+            for (const QString &entry : s->asBlocks) {
+                quint32 first = 0;
+                quint32 last = 0;
+                QVERIFY2(ServerListIndex::parseAsBlock(entry, &first, &last), qPrintable(entry));
+                blocks.emplace_back(first, last, name);
+            }
+        }
+        QVERIFY(blocks.size() > 300);
+        std::sort(blocks.begin(), blocks.end());
+        for (std::size_t i = 1; i < blocks.size(); ++i) {
+            QVERIFY2(std::get<0>(blocks[i]) > std::get<1>(blocks[i - 1]),
+                     qPrintable(QStringLiteral("%1 overlaps %2").arg(std::get<0>(blocks[i])).arg(std::get<1>(blocks[i - 1]))));
+        }
+    }
+
+    // The shipped RDAP bootstrap: the AS blocks of the list, each under the
+    // RDAP service of the same registry, and most TLDs.
+    void bootstrapMatchesTheList()
+    {
+        RdapBootstrap shipped;
+        for (const RdapBootstrap::Registry r : {RdapBootstrap::Asn, RdapBootstrap::Dns}) {
+            QFile file(RdapBootstrap::shippedPath(r));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY(shipped.read(r, file.readAll()));
+        }
+        QStringList wrong;
+        for (const auto &[name, s] : config.exactServerMap()) {
+            for (const QString &entry : s->asBlocks) {
+                quint32 first = 0;
+                quint32 last = 0;
+                QVERIFY(ServerListIndex::parseAsBlock(entry, &first, &last));
+                quint64 span = 0;
+                const QList<QUrl> urls = shipped.forAsn(first, &span);
+                if (urls.isEmpty() || RdapBootstrap::whoisHostOf(urls.first()) != name
+                    || span != quint64(last) - first + 1)
+                    wrong << entry;
+            }
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.mid(0, 20).join(QLatin1Char(' '))));
+
+        QFile dns(RdapBootstrap::shippedPath(RdapBootstrap::Dns));
+        QVERIFY(dns.open(QIODevice::ReadOnly));
+        int tlds = 0;
+        for (const QJsonValue &service : QJsonDocument::fromJson(dns.readAll()).object().value(QLatin1String("services")).toArray())
+            tlds += int(service.toArray().at(0).toArray().size());
+        QVERIFY2(tlds >= 1100, qPrintable(QString::number(tlds)));
+        QVERIFY(!shipped.forDomain(QStringLiteral("example.com")).isEmpty());
     }
 
     void referrals_data()
@@ -400,7 +547,7 @@ private Q_SLOTS:
         QFETCH(int, targetType);
         QFETCH(int, targetPort);
 
-        const Referral found = findReferral(this->server(qPrintable(server)), answer);
+        const FoundReferral found = findReferral(this->server(qPrintable(server)), answer);
         QCOMPARE(found.host, host);
         QCOMPARE(found.port, port);
         if (host.isEmpty())

@@ -43,6 +43,8 @@ public:
         Server &domains(const QStringList &e) { return list(QStringLiteral("domains"), e); }
         Server &handles(const QStringList &e) { return list(QStringLiteral("handles"), e); }
         Server &ipBlocks(const QStringList &e) { return list(QStringLiteral("ipblocks"), e); }
+        Server &ip6Blocks(const QStringList &e) { return list(QStringLiteral("ip6blocks"), e); }
+        Server &asBlocks(const QStringList &e) { return list(QStringLiteral("asblocks"), e); }
         Server &referrals(const QStringList &e) { return list(QStringLiteral("referralmasks"), e); }
         Server &trash(const QStringList &e) { return list(QStringLiteral("trashmasks"), e); }
 

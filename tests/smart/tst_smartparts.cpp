@@ -39,6 +39,10 @@ private Q_SLOTS:
         QTest::newRow("prefix alone") << "AS" << ClassifiedQuery::Handle << "AS" << false;
         QTest::newRow("space, no dot") << "John Smith" << ClassifiedQuery::Handle << "John Smith" << false;
         QTest::newRow("space and dot") << "a b.c" << ClassifiedQuery::Handle << "a b.c" << false;
+        QTest::newRow("asdot") << "AS1.10" << ClassifiedQuery::Handle << "65546" << true;
+        QTest::newRow("asdot, upper half zero") << "as0.3333" << ClassifiedQuery::Handle << "3333" << true;
+        QTest::newRow("asdot, largest") << "AS65535.65535" << ClassifiedQuery::Handle << "4294967295" << true;
+        QTest::newRow("asdot half too large") << "AS1.65536" << ClassifiedQuery::Domain << "AS1.65536" << false;
     }
 
     void classify()
@@ -207,6 +211,144 @@ private Q_SLOTS:
         QCOMPARE(text, expected);
         QVERIFY(outcome.abandonedPatterns.isEmpty());
         QVERIFY(!outcome.outOfTime);
+    }
+
+    // What cannot be right is refused before any server is looked up; the
+    // edges just inside each limit pass.
+    void refusedQueries_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("says"); // empty: accepted
+        const QString label63(63, QLatin1Char('a'));
+        const QString label64(64, QLatin1Char('a'));
+        // Four 63-octet labels and a 61-octet one: 253 octets with the dots.
+        const QString name253 = QStringList{label63, label63, label63, QString(61, QLatin1Char('b'))}.join(QLatin1Char('.'));
+        QTest::newRow("empty") << "" << "empty";
+        QTest::newRow("only spaces") << " \t  " << "empty";
+        QTest::newRow("line feed inside") << "a\nb.test" << "U+000A";
+        QTest::newRow("tab inside") << "a\tb" << "U+0009";
+        QTest::newRow("DEL") << QStringLiteral("ab\x7f.test") << "U+007F";
+        QTest::newRow("C1 control") << QString::fromUtf8("a\u0085b.test") << "U+0085";
+        QTest::newRow("label of 63") << label63 + ".test" << "";
+        QTest::newRow("label of 64") << label64 + ".test" << "64 octets";
+        QTest::newRow("label of 5,000") << QString(5000, QLatin1Char('a')) + ".com" << "5000 octets";
+        QTest::newRow("international label over 63 as punycode")
+            << QString(70, QChar(0x00FC)) + ".test" << "octets";
+        QTest::newRow("name of 253") << name253 << "";
+        QTest::newRow("name of 253 with the root dot") << name253 + "." << "";
+        QTest::newRow("name of 254") << name253 + "b" << "254 octets";
+        QTest::newRow("octet 255") << "255.1.1.1" << "";
+        QTest::newRow("octet 256") << "256.1.1.1" << "256 is above 255";
+        QTest::newRow("last octet huge") << "1.1.1.99999999999999999999" << "above 255";
+        QTest::newRow("prefix 32") << "1.2.3.4/32" << "";
+        QTest::newRow("prefix 33") << "1.2.3.4/33" << "/33";
+        QTest::newRow("IPv6 prefix 128") << "2001:db8::/128" << "";
+        QTest::newRow("IPv6 prefix 129") << "2001:db8::/129" << "/129";
+        QTest::newRow("AS 4294967295") << "AS4294967295" << "";
+        QTest::newRow("AS 4294967296") << "AS4294967296" << "4294967295";
+        QTest::newRow("AS beyond, lower case") << "as99999999999" << "4294967295";
+        QTest::newRow("plain number beyond") << "99999999999" << "4294967295";
+        QTest::newRow("asdot half beyond") << "AS1.65536" << "65535";
+        QTest::newRow("a handle") << "JD123-ARIN" << "";
+    }
+
+    void refusedQueries()
+    {
+        QFETCH(QString, query);
+        QFETCH(QString, says);
+        ServerListBuilder list;
+        list.exact(QStringLiteral("any.test"), 43)
+            .domains({QStringLiteral("default")})
+            .handles({QStringLiteral("default")})
+            .ipBlocks({QStringLiteral("default")});
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("list.xml"));
+        QVERIFY(list.writeTo(path));
+        orvalisConfig config;
+        config.initializeFrom(path);
+
+        const SmartResolver::FirstRequest first = SmartResolver::firstRequest(config, query);
+        if (says.isEmpty()) {
+            QVERIFY2(first.refusal.isEmpty(), qPrintable(first.refusal));
+            return;
+        }
+        QVERIFY2(first.refusal.contains(says), qPrintable(first.refusal));
+        QVERIFY(!first.server);
+    }
+
+    // Addresses and AS numbers at the edges of special-use space: inside,
+    // answered here naming the RFC; outside, and in documentation space, asked.
+    void localAnswers_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("rfc"); // empty: goes to a server
+        QTest::newRow("before 10/8") << "9.255.255.255" << "";
+        QTest::newRow("10/8 first") << "10.0.0.0" << "RFC 1918";
+        QTest::newRow("10/8 last") << "10.255.255.255" << "RFC 1918";
+        QTest::newRow("after 10/8") << "11.0.0.0" << "";
+        QTest::newRow("before 100.64/10") << "100.63.255.255" << "";
+        QTest::newRow("100.64/10") << "100.64.0.0" << "RFC 6598";
+        QTest::newRow("after 100.64/10") << "100.128.0.0" << "";
+        QTest::newRow("loopback") << "127.0.0.1" << "RFC 1122";
+        QTest::newRow("link-local") << "169.254.10.1" << "RFC 3927";
+        QTest::newRow("before 172.16/12") << "172.15.255.255" << "";
+        QTest::newRow("172.16/12 last") << "172.31.255.255" << "RFC 1918";
+        QTest::newRow("after 172.16/12") << "172.32.0.0" << "";
+        QTest::newRow("192.168/16") << "192.168.1.1" << "RFC 1918";
+        QTest::newRow("this network") << "0.1.2.3" << "RFC 6890";
+        QTest::newRow("CIDR suffix dropped first") << "10.1.0.0/16" << "RFC 1918";
+        QTest::newRow("documentation stays queryable") << "192.0.2.1" << "";
+        QTest::newRow("benchmarking stays queryable") << "198.18.0.1" << "";
+        QTest::newRow("last unicast") << "223.255.255.255" << "";
+        QTest::newRow("multicast") << "224.0.0.1" << "RFC 5771";
+        QTest::newRow("reserved") << "240.0.0.1" << "RFC 1112";
+        QTest::newRow("broadcast") << "255.255.255.255" << "RFC 919";
+        QTest::newRow("IPv6 unspecified") << "::" << "RFC 4291";
+        QTest::newRow("IPv6 loopback") << "::1" << "RFC 4291";
+        QTest::newRow("IPv4-mapped private") << "::ffff:10.1.2.3" << "RFC 1918";
+        QTest::newRow("before fc00::/7") << "fbff:ffff::1" << "";
+        QTest::newRow("unique local") << "fd00::1" << "RFC 4193";
+        QTest::newRow("link-local last") << "febf::1" << "RFC 4291";
+        QTest::newRow("multicast IPv6") << "ff02::1" << "RFC 4291";
+        QTest::newRow("IPv6 documentation queryable") << "2001:db8::1" << "";
+        QTest::newRow("AS 0") << "AS0" << "RFC 7607";
+        QTest::newRow("AS 1") << "AS1" << "";
+        QTest::newRow("AS_TRANS") << "AS23456" << "RFC 6793";
+        QTest::newRow("AS documentation first") << "AS64496" << "";
+        QTest::newRow("AS documentation last") << "AS64511" << "";
+        QTest::newRow("AS private first") << "AS64512" << "RFC 6996";
+        QTest::newRow("AS private last") << "AS65534" << "RFC 6996";
+        QTest::newRow("AS 65535") << "AS65535" << "RFC 7300";
+        QTest::newRow("AS 32-bit documentation") << "AS65551" << "";
+        QTest::newRow("AS after documentation") << "AS65552" << "";
+        QTest::newRow("AS before 32-bit private") << "AS4199999999" << "";
+        QTest::newRow("AS 32-bit private") << "AS4200000000" << "RFC 6996";
+        QTest::newRow("AS last") << "4294967295" << "RFC 7300";
+        QTest::newRow("AS private in asdot") << "AS0.64512" << "RFC 6996";
+    }
+
+    void localAnswers()
+    {
+        QFETCH(QString, query);
+        QFETCH(QString, rfc);
+        ServerListBuilder list;
+        list.exact(QStringLiteral("any.test"), 43)
+            .handles({QStringLiteral("default")})
+            .ipBlocks({QStringLiteral("default")});
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("list.xml"));
+        QVERIFY(list.writeTo(path));
+        orvalisConfig config;
+        config.initializeFrom(path);
+
+        const SmartResolver::FirstRequest first = SmartResolver::firstRequest(config, query);
+        if (rfc.isEmpty()) {
+            QVERIFY2(first.localAnswer.isEmpty(), qPrintable(first.localAnswer));
+            QVERIFY(first.server);
+            return;
+        }
+        QVERIFY2(first.localAnswer.contains(rfc), qPrintable(first.localAnswer));
+        QVERIFY(!first.server);
     }
 
     void firstRequest_data()
