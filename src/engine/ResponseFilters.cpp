@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/ResponseFilters.h"
 
+#include <QRegularExpression>
+
 #include <QUrl>
 
 #include "common/HtmlToText.h"
@@ -12,6 +14,12 @@ QString ResponseFilters::stripUrl(const QString &text)
     // The colons of an IPv6 literal would read as a scheme or a port.
     if (const std::optional<QString> v6 = Ipv6Query::literalIn(text))
         return *v6;
+    // An IPv6 address with a prefix length no address has stays whole, so
+    // that the query check can say what is wrong with it.
+    static const QRegularExpression v6Prefix(QRegularExpression::anchoredPattern(
+        QStringLiteral("[0-9A-Fa-f:.]*:[0-9A-Fa-f:.]*:[0-9A-Fa-f:.]*/\\d+")));
+    if (v6Prefix.match(text).hasMatch())
+        return text;
     const QUrl url(text, QUrl::TolerantMode);
     QString scheme = url.scheme();
     QString path = url.path();

@@ -76,12 +76,10 @@ QString translated(const char *text)
 std::optional<SpecialUse::Range> SpecialUse::forAddress(const QString &address)
 {
     QHostAddress host(address);
-    if (host.protocol() == QAbstractSocket::IPv6Protocol) {
-        bool mapped = false;
-        const quint32 v4 = host.toIPv4Address(&mapped);
-        if (mapped)
-            host = QHostAddress(v4);
-    }
+    // Only ::ffff:a.b.c.d is an IPv4 address; Qt also converts "::" and "::1".
+    static const QPair<QHostAddress, int> mappedNet = QHostAddress::parseSubnet(QStringLiteral("::ffff:0:0/96"));
+    if (host.protocol() == QAbstractSocket::IPv6Protocol && host.isInSubnet(mappedNet))
+        host = QHostAddress(host.toIPv4Address());
     if (host.isNull())
         return std::nullopt;
     for (const AddressEntry &entry : addressEntries) {
