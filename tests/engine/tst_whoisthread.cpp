@@ -174,7 +174,7 @@ private Q_SLOTS:
         log.entries.clear();
         worker.whoisQuery(server.host(), server.port(), QStringLiteral("a\r\nb"));
         QVERIFY(log.waitForFinished(2));
-        QVERIFY(log.entries.value(1).contains(QLatin1String("Socket error: Query refused")));
+        QVERIFY(log.entries.value(1).contains(QLatin1String("Query refused, nothing was sent")));
         QVERIFY(log.entries.value(5).startsWith(QLatin1String("error: ")));
         QCOMPARE(server.connectionCount(), 1);
     }

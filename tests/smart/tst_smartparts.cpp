@@ -303,7 +303,7 @@ private Q_SLOTS:
         QTest::newRow("multicast") << "224.0.0.1" << "RFC 5771";
         QTest::newRow("reserved") << "240.0.0.1" << "RFC 1112";
         QTest::newRow("broadcast") << "255.255.255.255" << "RFC 919";
-        QTest::newRow("IPv6 unspecified") << "::" << "RFC 4291";
+        QTest::newRow("IPv6 unspecified, read as 0.0.0.0") << "::" << "RFC 6890";
         QTest::newRow("IPv6 loopback") << "::1" << "RFC 4291";
         QTest::newRow("IPv4-mapped private") << "::ffff:10.1.2.3" << "RFC 1918";
         QTest::newRow("before fc00::/7") << "fbff:ffff::1" << "";
