@@ -35,16 +35,14 @@ QString Resolution::reduce(const QString &query)
 
 ResolutionOutcome Resolution::direct(const QString &host, quint16 port, const QString &query)
 {
-    ResolutionOutcome outcome;
     // A named server gets the query as typed, but never an empty one or one
     // that would end the request line early.
     if (const QString why = QueryValidator::problemForNamedServer(query); !why.isEmpty()) {
         m_sink.log({LogEvent::Kind::QueryRefused, {why}});
-        outcome.kind = ResolutionOutcome::Kind::Refused;
-        outcome.errorText = why;
-        return outcome;
+        return ResolutionOutcome::refusal(why);
     }
     m_sink.log({LogEvent::Kind::DirectStarted, {host, QString::number(port), query}});
+    ResolutionOutcome outcome;
     WhoisTransport::Answer answer;
     if (!m_exchange.askWhois(host, port, query, answer, outcome.errorText, outcome.errorCode)) {
         m_sink.log({LogEvent::Kind::SocketError, {outcome.errorText}});

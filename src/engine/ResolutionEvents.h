@@ -114,4 +114,16 @@ struct ResolutionOutcome
     int errorCode = 0;
 
     bool failed() const { return kind == Kind::NetworkFailure; }
+    // What a window reports as an error: a failed exchange, or a query refused.
+    bool endsInError() const { return failed() || kind == Kind::Refused; }
+
+    // A query refused before anything was sent; -1 is no socket's error code.
+    static ResolutionOutcome refusal(const QString &why)
+    {
+        ResolutionOutcome outcome;
+        outcome.kind = Kind::Refused;
+        outcome.errorText = why;
+        outcome.errorCode = -1;
+        return outcome;
+    }
 };

@@ -135,9 +135,7 @@ ResolutionOutcome SmartResolver::resolve(const QString &query)
     const Prepared prepared = prepare(m_config, trimmed);
     if (!prepared.refusal.isEmpty()) {
         m_sink.log({Kind::QueryRefused, {prepared.refusal}});
-        ResolutionOutcome refused = ended(Outcome::Refused);
-        refused.errorText = prepared.refusal;
-        return refused;
+        return ResolutionOutcome::refusal(prepared.refusal);
     }
     const ClassifiedQuery &classified = prepared.classified;
     if (!classified.asdot.isEmpty())

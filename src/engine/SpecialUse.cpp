@@ -125,13 +125,15 @@ QString SpecialUse::localAnswer(const ClassifiedQuery &query)
     const std::optional<Range> range = rangeOf(query);
     if (!range || !range->answeredLocally)
         return QString();
-    const QString shown = query.kind == ClassifiedQuery::Ip ? query.query : QStringLiteral("AS") + query.query;
-    if (query.kind == ClassifiedQuery::Ip) {
-        return tr("%1 is in %2, %3 (%4). No registry holds it, so no server is asked.")
-            .arg(shown, range->range, range->name, range->rfc);
+    const bool ip = query.kind == ClassifiedQuery::Ip;
+    const QString shown = ip ? query.query : QStringLiteral("AS") + query.query;
+    // A reserved AS number is a range of one: its name says it all.
+    if (!ip && !range->range.contains(QLatin1Char('-'))) {
+        return tr("%1 is %2 (%3). No registry holds it, so no server is asked.")
+            .arg(shown, range->name, range->rfc);
     }
-    return tr("%1 is %2 (%3, range %4). No registry holds it, so no server is asked.")
-        .arg(shown, range->name, range->rfc, range->range);
+    return tr("%1 is in %2, %3 (%4). No registry holds it, so no server is asked.")
+        .arg(shown, range->range, range->name, range->rfc);
 }
 
 bool SpecialUse::heldByNoRegistry(const ClassifiedQuery &query)

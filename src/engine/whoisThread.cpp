@@ -170,7 +170,8 @@ void whoisThread::run()
             Q_EMIT message(fragment);
 
         lock.lock();
-        if (outcome.failed()) {
+        // A refused query ends like a failed exchange: the window hears why.
+        if (outcome.endsInError()) {
             Q_EMIT error(outcome.errorCode, outcome.errorText);
             Q_EMIT finished();
             // A failed run ends. A request handed over while it was ending

@@ -174,8 +174,16 @@ private Q_SLOTS:
         log.entries.clear();
         worker.whoisQuery(server.host(), server.port(), QStringLiteral("a\r\nb"));
         QVERIFY(log.waitForFinished(2));
-        QVERIFY(log.entries.value(1).contains(QLatin1String("Query refused, nothing was sent")));
-        QVERIFY(log.entries.value(5).startsWith(QLatin1String("error: ")));
+        // The refusal is logged and reported as the run's error, as a
+        // failed exchange is: the form shows it either way.
+        const QString why = QStringLiteral("The query holds the control character U+000D; a query is "
+                                           "one line of printable text.");
+        QCOMPARE(log.entries.size(), 6);
+        QVERIFY2(log.entries.at(0).contains(QLatin1String("Query refused, nothing was sent: ") + why),
+                 qPrintable(log.entries.at(0)));
+        QCOMPARE(log.entries.mid(1, 3), separators());
+        QCOMPARE(log.entries.at(4), QStringLiteral("error: -1 ") + why);
+        QCOMPARE(log.entries.at(5), QStringLiteral("finished"));
         QCOMPARE(server.connectionCount(), 1);
     }
 

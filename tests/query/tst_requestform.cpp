@@ -195,6 +195,26 @@ private Q_SLOTS:
         QVERIFY(card->isHidden());
     }
 
+    // A query that cannot be right is refused in the log, which stays in
+    // view below the answer, and the window is ready for the next one.
+    void refusedQueryIsShownAndNothingSent()
+    {
+        FakeWhoisServer server;
+        server.setDefaultReply(FakeWhoisReply::answer("r\r\n"));
+        FormSynopsisFakes synopsis;
+        QWhoisRequestForm form;
+        synopsis.apply(form);
+        serverCombo(form)->setEditText(QStringLiteral("%1:%2").arg(server.host()).arg(server.port()));
+        queryCombo(form)->setEditText(QStringLiteral("a\u0007b.test"));
+        goButton(form)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(goButton(form)->isEnabled(), 10000);
+        const QString log = view(form, "logTextBrowser")->toPlainText();
+        QVERIFY2(log.contains(QLatin1String("Query refused, nothing was sent: The query holds the control "
+                                            "character U+0007")),
+                 qPrintable(log));
+        QCOMPARE(server.connectionCount(), 0);
+    }
+
     void returnWithGoDisabledDoesNothing()
     {
         FakeWhoisServer server;

@@ -184,9 +184,7 @@ private Q_SLOTS:
             {Expect::line("> Query hostmaster@example.test was changed to example.test"),
              start("example.test")},
             0, "example.test", "example.test");
-        row("IPv4 with CIDR", "10.1.2.3/16", {start("10.1.2.3/16"), cidr}, 0, "10.1.2.3", "10.1.2.3");
-        row("three-digit suffix is a domain", "10.1.2.3/160", {start("10.1.2.3/160")}, 2,
-            "10.1.2.3/160", "10.1.2.3/160");
+        row("IPv4 with CIDR", "192.0.2.3/24", {start("192.0.2.3/24"), cidr}, 0, "192.0.2.3", "192.0.2.3");
         row("three numbers are a domain", "10.1.2", {start("10.1.2")}, 2, "10.1.2", "10.1.2");
         row("AS prefix removed", "AS123", {start("AS123"), asn}, 0, "123", "handle 123");
         row("AS prefix in lower case, re-added by the server", "as64500", {start("as64500"), asn}, 1,
@@ -222,7 +220,7 @@ private Q_SLOTS:
         ServerListBuilder list;
         list.exact(fakes[0]->host(), fakes[0]->port())
             .domains({QStringLiteral("\\.test")})
-            .ipBlocks({QStringLiteral("10.0.0.0/8")})
+            .ipBlocks({QStringLiteral("192.0.2.0/24")})
             .handles({QStringLiteral("default")})
             .text(QStringLiteral("handlequery"), QStringLiteral("handle %1"));
         list.exact(fakes[1]->host(), fakes[1]->port())
@@ -238,6 +236,61 @@ private Q_SLOTS:
         QCOMPARE(entries, expected);
         QVERIFY(asked.waitForClosed(1));
         QCOMPARE(asked.received(), QList<QByteArray>{sent.toUtf8() + "\r\n"});
+    }
+
+    // Space no registry holds is answered in the window's answer view with a
+    // log line; a query that cannot be right ends as the run's error. Neither
+    // reaches the server that would take anything.
+    void nothingIsSentForLocalAnswersAndRefusals_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QStringList>("lines"); // after the start line
+        Expect e;
+        auto local = [&e](const QString &text) {
+            return QStringList{e.marked(LogLineMarker::Information,
+                                        QStringLiteral("> <span style=\"%1 color: %2;\">Answered without a "
+                                                       "server: %3</span>"),
+                                        text),
+                               QStringLiteral("answer: local answer ") + text}
+                + Expect::end();
+        };
+        auto refused = [&e](const QString &why) {
+            QStringList lines{e.marked(LogLineMarker::Error,
+                                       QStringLiteral("> <span style=\"%1 color: %2;\">Query refused, nothing "
+                                                      "was sent: %3</span>"),
+                                       why)};
+            for (const QString &s : whoisThread::separatorFragments())
+                lines << Expect::line(s);
+            return lines << QStringLiteral("error: -1 ") + why << QStringLiteral("finished");
+        };
+        QTest::newRow("private address")
+            << "10.1.2.3"
+            << local("10.1.2.3 is in 10.0.0.0/8, private-use address space (RFC 1918). No registry holds it, "
+                     "so no server is asked.");
+        QTest::newRow("private AS number in asdot")
+            << "AS0.64512"
+            << QStringList{Expect::line("> AS number AS0.64512 will be asked as AS64512")}
+                   + local("AS64512 is in 64512-65534, private-use AS numbers (RFC 6996). No registry "
+                           "holds it, so no server is asked.");
+        QTest::newRow("three-digit prefix")
+            << "192.0.2.3/160" << refused("The prefix length /160 is beyond the 32 bits of an IPv4 address.");
+        QTest::newRow("octet above 255") << "256.1.1.1" << refused("256.1.1.1 is not an IPv4 address: 256 is above 255.");
+    }
+
+    void nothingIsSentForLocalAnswersAndRefusals()
+    {
+        QFETCH(QString, query);
+        QFETCH(QStringList, lines);
+        FakeWhoisServer anything(loopback(2));
+        anything.setDefaultReply(FakeWhoisReply::answer("record\n"));
+        ServerListBuilder list;
+        list.exact(anything.host(), anything.port())
+            .domains({QStringLiteral("default")})
+            .ipBlocks({QStringLiteral("default")})
+            .handles({QStringLiteral("default")});
+        const QStringList entries = resolve(list, query);
+        QCOMPARE(entries, QStringList{Expect::start(query)} + lines);
+        QCOMPARE(anything.connectionCount(), 0);
     }
 
     void domainRetries_data()
@@ -666,52 +719,52 @@ private Q_SLOTS:
     void ipAnswerIsDisambiguated()
     {
         FakeWhoisServer registry(loopback(2));
-        registry.setDefaultReply(FakeWhoisReply::answer("NetRange: 10.0.0.0 - 10.255.255.255\n"
-                                                        "  NetHandle:   NET-10-0-0-0-1\n"
-                                                        "Parent: NET-10-0-0-0-0\n"));
+        registry.setDefaultReply(FakeWhoisReply::answer("NetRange: 198.51.100.0 - 198.51.100.255\n"
+                                                        "  NetHandle:   NET-198-51-100-0-1\n"
+                                                        "Parent: NET-198-0-0-0-0\n"));
         FakeWhoisServer handles(loopback(3));
         handles.setDefaultReply(FakeWhoisReply::answer("OrgName: Example\n"));
         ServerListBuilder list;
         list.exact(registry.host(), registry.port())
-            .ipBlocks({QStringLiteral("10.0.0.0/8")})
+            .ipBlocks({QStringLiteral("198.51.100.0/24")})
             .text(QStringLiteral("ipadjustment"), QStringLiteral("NetHandle:\\s*(\\S+)"));
         list.exact(handles.host(), handles.port())
             .handles({QStringLiteral("NET-.*")})
             .text(QStringLiteral("handlequery"), QStringLiteral("+ %1"));
 
-        const QStringList entries = resolve(list, "10.1.2.3");
+        const QStringList entries = resolve(list, "198.51.100.3");
         Expect e;
-        const QString rawAnswer = "NetRange: 10.0.0.0 - 10.255.255.255\n  NetHandle:   NET-10-0-0-0-1\n"
-                                  "Parent: NET-10-0-0-0-0\n";
+        const QString rawAnswer = "NetRange: 198.51.100.0 - 198.51.100.255\n  NetHandle:   NET-198-51-100-0-1\n"
+                                  "Parent: NET-198-0-0-0-0\n";
         const QStringList expected =
-            QStringList{Expect::start("10.1.2.3"),
-                        Expect::whois(registry.address(), registry.port(), "10.1.2.3"),
+            QStringList{Expect::start("198.51.100.3"),
+                        Expect::whois(registry.address(), registry.port(), "198.51.100.3"),
                         Expect::raw(rawAnswer),
                         Expect::answer(registry.address(), QString(rawAnswer).replace('\n', '|')),
                         Expect::completed(),
                         e.disambiguation(),
-                        Expect::start("NET-10-0-0-0-1"),
-                        Expect::whois(handles.address(), handles.port(), "NET-10-0-0-0-1"),
+                        Expect::start("NET-198-51-100-0-1"),
+                        Expect::whois(handles.address(), handles.port(), "NET-198-51-100-0-1"),
                         Expect::raw("OrgName: Example\n"),
                         Expect::answer(handles.address(), "OrgName: Example|"),
                         Expect::completed()}
             + Expect::end();
         QVERIFY2(entries == expected, qPrintable(joined(entries)));
         QVERIFY(handles.waitForClosed(1));
-        QCOMPARE(handles.received(), QList<QByteArray>{"+ NET-10-0-0-0-1\r\n"});
+        QCOMPARE(handles.received(), QList<QByteArray>{"+ NET-198-51-100-0-1\r\n"});
     }
 
     void nestedDisambiguationStopsAtItsBound()
     {
         // Every answer picks the same address again.
         FakeWhoisServer registry(loopback(2));
-        registry.setDefaultReply(FakeWhoisReply::answer("inetnum: 10.9.9.9\n"));
+        registry.setDefaultReply(FakeWhoisReply::answer("inetnum: 203.0.113.9\n"));
         ServerListBuilder list;
         list.exact(registry.host(), registry.port())
-            .ipBlocks({QStringLiteral("10.0.0.0/8")})
+            .ipBlocks({QStringLiteral("203.0.113.0/24")})
             .text(QStringLiteral("ipadjustment"), QStringLiteral("inetnum:\\s*(\\S+)"));
 
-        const DirectResult direct = resolveDirectly(list, "10.1.1.1");
+        const DirectResult direct = resolveDirectly(list, "203.0.113.1");
         Expect e;
         QCOMPARE(direct.result, 0);
         QCOMPARE(direct.entries.filter(QStringLiteral("Disambiguation request...")).size(),
@@ -722,7 +775,7 @@ private Q_SLOTS:
                           QStringLiteral("> <span style=\"%1 color: %2;\">Disambiguation request for %3 "
                                          "not made: requests nest at most %4 deep</span>")
                               .replace(QStringLiteral("%4"), QString::number(ResolutionOptions().maxNesting)),
-                          "10.9.9.9"));
+                          "203.0.113.9"));
     }
 
     void failureAtTheReferralTarget_data()
