@@ -98,8 +98,8 @@ public Q_SLOTS:
 private:
     void buildIndex();
     void addExactServer(const ServerElement &server);
+    void addExactServer(std::unique_ptr<whoisServerConfig> record, bool isSuperServer);
     void addMaskServer(const ServerElement &server);
-    std::unique_ptr<whoisServerConfig> buildServer(const ServerElement &server);
 
     QDateTime listDate;
     const whoisServerConfig *superServer = nullptr;
