@@ -92,10 +92,8 @@ std::shared_ptr<const ServerListRecords> ServerListDiskCache::load(const QString
     if (in.status() != QDataStream::Ok || !in.atEnd() || !(stamp == SourceStamp::of(sourcePath, source))
         || QCryptographicHash::hash(payload, QCryptographicHash::Sha1) != payloadSha1)
         return nullptr;
-    QDataStream recordsIn(payload);
-    recordsIn.setVersion(QDataStream::Qt_6_4);
     auto records = std::make_shared<ServerListRecords>();
-    if (!records->read(recordsIn))
+    if (!records->fromBytes(payload))
         return nullptr;
     return records;
 }
@@ -106,12 +104,7 @@ void ServerListDiskCache::store(const QString &sourcePath, const QByteArray &sou
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
         return;
-    QByteArray payload;
-    {
-        QDataStream out(&payload, QIODevice::WriteOnly);
-        out.setVersion(QDataStream::Qt_6_4);
-        records.write(out);
-    }
+    const QByteArray payload = records.toBytes();
     QByteArray bytes;
     {
         QDataStream out(&bytes, QIODevice::WriteOnly);

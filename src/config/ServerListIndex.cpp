@@ -36,6 +36,7 @@ bool isMeta(QChar c)
 // a quoted punctuation character (\d, \x41, \Q, a trailing backslash...).
 bool tokenize(const QString &entry, QList<Token> &tokens)
 {
+    tokens.reserve(entry.size());
     for (qsizetype i = 0; i < entry.size(); ++i) {
         const QChar c = entry.at(i);
         if (c == QLatin1Char('\\')) {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "config/ServerListRecords.h"
 
-#include <QDataStream>
+#include <cstring>
+#include <type_traits>
 
 namespace {
 
@@ -37,48 +38,113 @@ void fields(Stream &stream, Record &r)
 static_assert(sizeof(void *) != 8 || sizeof(whoisServerConfig) == 344,
               "whoisServerConfig changed: update fields() and ServerListDiskCache::formatVersion");
 
+// The disk form, written and read on the same machine: fixed-size values in
+// the machine's own byte order, a string as its length (-1 for a null string)
+// and its UTF-16 code units. Far cheaper to read back than QDataStream.
 struct Writer
 {
-    QDataStream &out;
+    QByteArray &out;
     template <typename T>
-    Writer &operator&(const T &value)
+    void raw(T value)
     {
-        out << value;
+        out.append(reinterpret_cast<const char *>(&value), sizeof value);
+    }
+    Writer &operator&(bool value)
+    {
+        raw(quint8(value));
+        return *this;
+    }
+    Writer &operator&(qint32 value)
+    {
+        raw(value);
+        return *this;
+    }
+    Writer &operator&(const QString &value)
+    {
+        raw(qint32(value.isNull() ? -1 : value.size()));
+        out.append(reinterpret_cast<const char *>(value.constData()), value.size() * qsizetype(sizeof(QChar)));
+        return *this;
+    }
+    Writer &operator&(const QStringList &value)
+    {
+        raw(qint32(value.size()));
+        for (const QString &s : value)
+            *this & s;
         return *this;
     }
 };
 
 struct Reader
 {
-    QDataStream &in;
+    const char *at;
+    const char *end;
+    bool ok = true;
     template <typename T>
-    Reader &operator&(T &value)
+    bool raw(T &value)
     {
-        in >> value;
+        if (!ok || end - at < qsizetype(sizeof value))
+            return ok = false;
+        memcpy(&value, at, sizeof value);
+        at += sizeof value;
+        return true;
+    }
+    Reader &operator&(bool &value)
+    {
+        quint8 byte = 0;
+        if (raw(byte))
+            value = byte != 0;
+        return *this;
+    }
+    Reader &operator&(qint32 &value)
+    {
+        raw(value);
+        return *this;
+    }
+    Reader &operator&(QString &value)
+    {
+        qint32 length = 0;
+        if (!raw(length) || length < -1 || (end - at) / qsizetype(sizeof(QChar)) < length) {
+            ok = false;
+            return *this;
+        }
+        if (length < 0) {
+            value = QString();
+        } else {
+            value = QString(reinterpret_cast<const QChar *>(at), length);
+            at += length * qsizetype(sizeof(QChar));
+        }
+        return *this;
+    }
+    Reader &operator&(QStringList &value)
+    {
+        qint32 count = 0;
+        // Each string takes at least its length field.
+        if (!raw(count) || count < 0 || (end - at) / qsizetype(sizeof(qint32)) < count) {
+            ok = false;
+            return *this;
+        }
+        value.resize(count);
+        for (QString &s : value)
+            *this & s;
         return *this;
     }
 };
 
-void writeRecords(QDataStream &out, const std::vector<whoisServerConfig> &records)
+template <typename Stream, typename Records>
+void records(Stream &stream, Records &list)
 {
-    out << quint32(records.size());
-    Writer writer{out};
-    for (const whoisServerConfig &r : records)
-        fields(writer, r);
-}
-
-bool readRecords(QDataStream &in, std::vector<whoisServerConfig> &records)
-{
-    quint32 count = 0;
-    in >> count;
-    // Each record takes far more than one byte: a larger count is damage.
-    if (in.status() != QDataStream::Ok || count > quint32(in.device()->bytesAvailable()))
-        return false;
-    records.resize(count);
-    Reader reader{in};
-    for (whoisServerConfig &r : records)
-        fields(reader, r);
-    return in.status() == QDataStream::Ok;
+    qint32 count = qint32(list.size());
+    stream & count;
+    if constexpr (!std::is_const_v<Records>) {
+        // Each record takes far more than one byte: a larger count is damage.
+        if (!stream.ok || count < 0 || stream.end - stream.at < count) {
+            stream.ok = false;
+            return;
+        }
+        list.resize(count);
+    }
+    for (auto &r : list)
+        fields(stream, r);
 }
 
 } // namespace
@@ -185,22 +251,25 @@ ServerListRecords ServerListRecords::fromContent(const ServerListReader::Content
     return records;
 }
 
-void ServerListRecords::write(QDataStream &out) const
+QByteArray ServerListRecords::toBytes() const
 {
-    out << hasDate << date;
-    writeRecords(out, exact);
-    writeRecords(out, masks);
-    out << qint32(superServer) << notFoundMasks;
+    QByteArray bytes;
+    Writer out{bytes};
+    out & hasDate & date;
+    records(out, exact);
+    records(out, masks);
+    out & qint32(superServer) & notFoundMasks;
+    return bytes;
 }
 
-bool ServerListRecords::read(QDataStream &in)
+bool ServerListRecords::fromBytes(QByteArrayView bytes)
 {
+    Reader in{bytes.data(), bytes.data() + bytes.size()};
     qint32 super = -1;
-    in >> hasDate >> date;
-    if (!readRecords(in, exact) || !readRecords(in, masks))
-        return false;
-    in >> super >> notFoundMasks;
+    in & hasDate & date;
+    records(in, exact);
+    records(in, masks);
+    in & super & notFoundMasks;
     superServer = super;
-    return in.status() == QDataStream::Ok && in.atEnd() && superServer >= -1
-        && superServer < qint64(exact.size() + masks.size());
+    return in.ok && in.at == in.end && superServer >= -1 && superServer < qint64(exact.size() + masks.size());
 }

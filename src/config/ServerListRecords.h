@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -10,7 +11,6 @@
 #include "config/ServerListReader.h"
 #include "config/whoisServerConfig.h"
 
-class QDataStream;
 
 // The server records of one list file, built once from its parts and shared
 // read-only by every configuration that loads the file (see ServerListCache).
@@ -30,10 +30,10 @@ struct ServerListRecords
     // no known type. superServer tells whether the element is marked so.
     static std::optional<whoisServerConfig> build(const ServerElement &element, bool *superServer);
 
-    // The compact binary form of the disk cache; read() is false for data that
-    // is not exactly what write() wrote.
-    void write(QDataStream &out) const;
-    bool read(QDataStream &in);
+    // The compact binary form of the disk cache, for this machine only;
+    // fromBytes() is false for data that is not exactly what toBytes() made.
+    QByteArray toBytes() const;
+    bool fromBytes(QByteArrayView bytes);
 
     friend bool operator==(const ServerListRecords &, const ServerListRecords &) = default;
 };
