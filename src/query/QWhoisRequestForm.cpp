@@ -9,6 +9,7 @@
 #include "facts/FactLabels.h"
 #include "query/FactsCard.h"
 #include "query/AnswerBodyWriter.h"
+#include "query/AnswerLinks.h"
 #include "query/ExportDialogs.h"
 #include "ui_QWhoisRequestForm.h"
 
@@ -346,20 +347,7 @@ QString QWhoisRequestForm::my_convertFromPlainText(const QString &plain, QString
     if (col != 0)
         html += QLatin1String("</p>");
 
-    static const QRegularExpression webLink(QStringLiteral("(http://[a-zA-Z0-9._-]+)"));
-    static const QRegularExpression wwwLink(QStringLiteral("\\s(www\\.[a-zA-Z0-9._-]+)"));
-    // The mail pattern finds the same matches as
-    // "((mailto:)?([a-zA-Z0-9._-]+@[a-zA-Z0-9._-]+))": a match can only start
-    // where a run of name characters starts or at "mailto:". Trying only those
-    // positions, and never backing off inside a run, keeps it linear on long
-    // runs of name characters, which the plain pattern takes quadratic time on.
-    static const QRegularExpression mailLink(
-        QStringLiteral("(?:(?<![a-zA-Z0-9._-])|(?=mailto:))"
-                       "((mailto:)?([a-zA-Z0-9._-]++@[a-zA-Z0-9._-]++))"));
-    html.replace(webLink, QStringLiteral("<a href=\"\\1\">\\1</a>"));
-    html.replace(wwwLink, QStringLiteral("<a href=\"http://\\1\">\\1</a>"));
-    html.replace(mailLink, QStringLiteral("<a href=\"mailto:\\3\">\\1</a>"));
-    return html;
+    return AnswerLinks::added(html);
 }
 
 void QWhoisRequestForm::internalFocusChangedHandler(QWidget *old, QWidget *now)
