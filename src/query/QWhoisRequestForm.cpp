@@ -296,6 +296,17 @@ QString QWhoisRequestForm::paragraphTag(const QString &style)
     return style.isEmpty() ? QStringLiteral("<p>") : QStringLiteral("<p style=\"%1\">").arg(style);
 }
 
+namespace {
+
+// Characters the plain-text conversion writes as something else.
+bool needsRewriting(QChar c)
+{
+    return c == QLatin1Char('\n') || c == QLatin1Char('\t') || c == QLatin1Char('<') || c == QLatin1Char('>')
+        || c == QLatin1Char('&') || c.isSpace();
+}
+
+} // namespace
+
 QString QWhoisRequestForm::my_convertFromPlainText(const QString &plain, QString style)
 {
     const QString openTag = paragraphTag(style);
@@ -339,7 +350,13 @@ QString QWhoisRequestForm::my_convertFromPlainText(const QString &plain, QString
         } else if (c == QLatin1Char('&')) {
             html += QLatin1String("&amp;");
         } else {
-            html += c;
+            // A run of characters that stand for themselves goes over at once.
+            const qsizetype start = i;
+            while (i < size && !needsRewriting(plain.at(i)))
+                ++i;
+            html += QStringView(plain).mid(start, i - start);
+            col += i - start;
+            continue;
         }
         ++col;
         ++i;
