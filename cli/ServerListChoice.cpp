@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ServerListChoice.h"
 
-#include "config/ServerListReader.h"
+#include "config/ServerListCache.h"
 #include "config/orvalisConfig.h"
 
 bool ServerListChoice::load(orvalisConfig &config, const QString &path, QString *error)
 {
     // Read once up front for a readable reason; the configuration would only
     // stay empty.
-    ServerListReader::Content content;
     QString why;
-    if (!ServerListReader::readFile(path, content, &why)) {
+    if (!ServerListCache::read(path, &why)) {
         *error = tr("Cannot use the server list %1: %2").arg(path, why);
         return false;
     }

@@ -10,6 +10,10 @@
 
 int main(int argc, char **argv)
 {
+    // One run matches each list pattern a few times on short answers:
+    // compiling the patterns to machine code would cost far more than it saves.
+    if (!qEnvironmentVariableIsSet("QT_ENABLE_REGEXP_JIT"))
+        qputenv("QT_ENABLE_REGEXP_JIT", "0");
     QCoreApplication app(argc, argv);
     // The window's identity, so that both read the same settings.
     QCoreApplication::setOrganizationName(QStringLiteral("BRONSK"));

@@ -3,6 +3,8 @@
 // HTML and to render into the answer view, and a few MB into the raw view.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QPair>
 #include <QStandardPaths>
 #include <QTextBrowser>
 #include <QTextStream>
@@ -58,6 +60,28 @@ QTextBrowser *shownView(QWhoisRequestForm &form, const QString &viewName)
     return form.findChild<QTextBrowser *>(viewName);
 }
 
+// Resident and peak resident memory of the process, in MB, from /proc.
+QPair<double, double> residentMb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    double rss = 0, peak = 0;
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("VmRSS:"))
+                rss = line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+            else if (line.startsWith("VmHWM:"))
+                peak = line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+        }
+    }
+    return {rss, peak};
+}
+
+void renderUntilDone(QWhoisRequestForm &form)
+{
+    while (form.isRenderingAnswer())
+        QApplication::processEvents();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -110,6 +134,21 @@ int main(int argc, char **argv)
                     qPrintable(QStringLiteral("%1 KB").arg(size / 1024)), convert, call, done, cpu, paint, longest);
     }
 
+    {
+        // A 5 MB answer: how soon its first screen is there to read.
+        const QString text = answerLines(5 * 1024 * 1024).join(QLatin1Char('\n'));
+        QWhoisRequestForm form;
+        QTextBrowser *view = shownView(form, QStringLiteral("answerTextBrowser"));
+        QElapsedTimer timer;
+        timer.start();
+        form.whoisAnswerChunk(QStringLiteral("whois.example.net:43"), text);
+        QApplication::processEvents();
+        view->viewport()->grab();
+        const double firstScreen = timer.nsecsElapsed() / 1e6;
+        renderUntilDone(form);
+        std::printf("\n5 MB answer: first screen %.1f ms, done %.1f ms\n", firstScreen, timer.nsecsElapsed() / 1e6);
+    }
+
     std::printf("\nraw view\n%-8s %16s %14s\n", "size", "insert ms", "first paint ms");
     for (const qsizetype size : {qsizetype(1024 * 1024), qsizetype(5 * 1024 * 1024)}) {
         const QString raw = answerLines(size).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
@@ -125,6 +164,24 @@ int main(int argc, char **argv)
         view->viewport()->grab();
         std::printf("%-8s %16.1f %14.1f\n", qPrintable(QStringLiteral("%1 MB").arg(size / (1024 * 1024))),
                     insert, timer.nsecsElapsed() / 1e6);
+    }
+
+    {
+        // One window that ran 100 queries of 100 KB answers, as the Go
+        // button leaves it: the views cleared, the log kept.
+        const QString text = answerLines(100 * 1024).join(QLatin1Char('\n'));
+        const QString raw = answerLines(100 * 1024).join(QStringLiteral("\r\n"));
+        QWhoisRequestForm form;
+        shownView(form, QStringLiteral("answerTextBrowser"));
+        for (int query = 0; query < 100; ++query) {
+            form.clearAnswer();
+            form.whoisMessage(QStringLiteral("Query %1 sent to whois.example.net:43").arg(query));
+            form.whoisAnswerChunk(QStringLiteral("whois.example.net:43"), text);
+            form.whoisRawChunk(raw);
+            renderUntilDone(form);
+        }
+        const auto [rss, peak] = residentMb();
+        std::printf("\n100 queries of 100 KB in one window: %.0f MB resident, %.0f MB peak\n", rss, peak);
     }
     return 0;
 }

@@ -7,6 +7,7 @@
 #include <map>
 #include <mutex>
 
+#include "config/ServerListDiskCache.h"
 #include "config/ServerListDocument.h"
 
 namespace {
@@ -14,7 +15,7 @@ namespace {
 struct Entry
 {
     QByteArray data;
-    std::shared_ptr<const ServerListReader::Content> content;
+    std::shared_ptr<const ServerListRecords> records;
 };
 
 // A handful of files at most in a program (the user list, a test's lists);
@@ -35,7 +36,7 @@ std::map<QString, Entry> &entries()
 
 } // namespace
 
-std::shared_ptr<const ServerListReader::Content> ServerListCache::read(const QString &path, QString *error)
+std::shared_ptr<const ServerListRecords> ServerListCache::read(const QString &path, QString *error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -51,14 +52,20 @@ std::shared_ptr<const ServerListReader::Content> ServerListCache::read(const QSt
         const auto found = entries().find(path);
         // Comparing the bytes costs far less than parsing them again.
         if (found != entries().end() && found->second.data == data)
-            return found->second.content;
+            return found->second.records;
     }
-    auto content = std::make_shared<ServerListReader::Content>();
-    if (!ServerListReader::read(data, *content, error))
-        return nullptr;
+    std::shared_ptr<const ServerListRecords> records = ServerListDiskCache::load(path, data);
+    if (!records) {
+        ServerListReader::Content content;
+        if (!ServerListReader::read(data, content, error))
+            return nullptr;
+        auto built = std::make_shared<const ServerListRecords>(ServerListRecords::fromContent(content));
+        ServerListDiskCache::store(path, data, *built);
+        records = std::move(built);
+    }
     std::lock_guard lock(cacheLock());
     if (entries().size() >= maxEntries && entries().find(path) == entries().end())
         entries().clear();
-    entries()[path] = Entry{data, content};
-    return content;
+    entries()[path] = Entry{data, records};
+    return records;
 }

@@ -5,18 +5,18 @@
 
 #include <memory>
 
-#include "config/ServerListReader.h"
+#include "config/ServerListRecords.h"
 
-// The parsed form of server list files, shared read-only by the configurations
-// of the process: every window's worker, every preferences dialog and every
-// reload read the same, mostly unchanged file. A file is parsed again whenever
-// its bytes differ from those parsed last; each configuration still builds its
-// own records from the shared parts. Any thread.
+// The records of server list files, shared read-only by the configurations of
+// the process: every window's worker, every preferences dialog and every
+// reload read the same, mostly unchanged file. A file is read again whenever
+// its bytes differ from those read last, from the disk cache when that holds
+// its records (see ServerListDiskCache), else by parsing it; each
+// configuration still holds copies of its own. Any thread.
 class ServerListCache
 {
 public:
-    // The parts of the file at `path`, or null with `error` filled when it
+    // The records of the file at `path`, or null with `error` filled when it
     // cannot be read or is refused.
-    static std::shared_ptr<const ServerListReader::Content> read(const QString &path,
-                                                                 QString *error = nullptr);
+    static std::shared_ptr<const ServerListRecords> read(const QString &path, QString *error = nullptr);
 };

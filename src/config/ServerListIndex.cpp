@@ -36,6 +36,7 @@ bool isMeta(QChar c)
 // a quoted punctuation character (\d, \x41, \Q, a trailing backslash...).
 bool tokenize(const QString &entry, QList<Token> &tokens)
 {
+    tokens.reserve(entry.size());
     for (qsizetype i = 0; i < entry.size(); ++i) {
         const QChar c = entry.at(i);
         if (c == QLatin1Char('\\')) {
@@ -211,17 +212,32 @@ void ServerListIndex::requiredAffixes(const QString &entry, QString *head, QStri
         head->append(tokens.at(i).ch);
 }
 
-bool ServerListIndex::domainLiteral(const QString &entry, QString *literal)
+bool ServerListIndex::domainLiteral(const QString &entry, QString *literal, bool *ignoreCase)
 {
     // A pattern that is not valid UTF-16 does not compile.
     QList<Token> tokens;
     if (!entry.isValidUtf16() || !tokenize(entry, tokens))
         return false;
+    qsizetype begin = 0;
     qsizetype end = tokens.size();
-    // "$" at the very end changes nothing in a whole match.
+    // "(?i:text)", the list's usual way of writing a suffix in any case, is
+    // the text compared without case; only plain ASCII text, where folding
+    // the case on both sides agrees with the engine.
+    *ignoreCase = end >= 5 && isMetaToken(tokens, 0, '(') && isMetaToken(tokens, 1, '?')
+        && tokens.at(2).ch == QLatin1Char('i') && !tokens.at(2).meta && tokens.at(3).ch == QLatin1Char(':')
+        && !tokens.at(3).meta;
+    if (*ignoreCase) {
+        // "$" at the very end, inside or after the group, changes nothing in a whole match.
+        if (isMetaToken(tokens, end - 1, '$'))
+            --end;
+        if (!isMetaToken(tokens, end - 1, ')'))
+            return false;
+        begin = 4;
+        --end;
+    }
     if (isMetaToken(tokens, end - 1, '$'))
         --end;
-    return end > 0 && allLiteral(tokens, 0, end, literal);
+    return end > begin && allLiteral(tokens, begin, end, literal) && (!*ignoreCase || isAscii(*literal));
 }
 
 ServerListIndex::Shape ServerListIndex::handleShape(const QString &entry, QString *literal)
@@ -387,9 +403,6 @@ ServerListIndex::ServerListIndex(const std::vector<const whoisServerConfig *> &e
         exactNames.insert(r->name, r);
     for (const whoisServerConfig *r : masks)
         maskNames.emplace_back(ListPattern(r->name, ListPattern::WholeMatch, false, "server name"), r);
-    // Server names are asked for from more than one thread; compile them now.
-    for (const auto &entry : maskNames)
-        (void)entry.first.isUsable();
 
     int seq = 0;
     addDomains(exactDomains, exact, seq);
@@ -399,20 +412,30 @@ ServerListIndex::ServerListIndex(const std::vector<const whoisServerConfig *> &e
     addHandles(exact);
     addAsBlocks(exact);
 
-    for (const QString &mask : notFoundMasks) {
-        ListPattern p(mask, ListPattern::Search, true, "no-match");
-        if (!p.isUsable())
-            continue;
-        // A pattern that matches the empty string is found in every answer and
-        // would turn every answer into a no-match answer.
-        if (p.matches(QString())) {
-            qWarning().noquote()
-                << QStringLiteral("Server list: skipping no-match pattern \"%1\", which matches any answer")
-                       .arg(mask);
-            continue;
+    for (const QString &mask : notFoundMasks)
+        notFoundPatterns.emplace_back(mask, ListPattern::Search, true, "no-match");
+}
+
+const std::vector<const ListPattern *> &ServerListIndex::usableNotFoundPatterns() const
+{
+    // Compiled when the first answer is checked, not when the list is read:
+    // a run that only chooses a server never needs them.
+    std::call_once(notFoundChecked, [this] {
+        for (const ListPattern &p : notFoundPatterns) {
+            if (!p.isUsable())
+                continue;
+            // A pattern that matches the empty string is found in every answer and
+            // would turn every answer into a no-match answer.
+            if (p.matches(QString())) {
+                qWarning().noquote()
+                    << QStringLiteral("Server list: skipping no-match pattern \"%1\", which matches any answer")
+                           .arg(p.source());
+                continue;
+            }
+            usableNotFound.push_back(&p);
         }
-        notFoundPatterns.push_back(std::move(p));
-    }
+    });
+    return usableNotFound;
 }
 
 void ServerListIndex::addDomains(DomainPart &part, const std::vector<const whoisServerConfig *> &records,
@@ -430,14 +453,10 @@ void ServerListIndex::addDomains(DomainPart &part, const std::vector<const whois
                 continue;
             const Hit hit{int(entry.size()), order, r};
             QString literal;
-            if (domainLiteral(entry, &literal)) {
-                auto it = part.literals.find(literal);
-                if (it == part.literals.end()) {
-                    part.literals.insert(literal, hit);
-                    insertSorted(part.literalLengths, int(literal.size()));
-                } else if (hit.length > it->length) {
-                    *it = hit;
-                }
+            bool ignoreCase = false;
+            if (domainLiteral(entry, &literal, &ignoreCase)) {
+                part.addLiteral(ignoreCase ? part.foldedLiterals : part.literals,
+                                ignoreCase ? literal.toCaseFolded() : literal, hit);
                 continue;
             }
             PatternEntry pe{ListPattern(QStringLiteral("^\\S*") + entry, ListPattern::WholeMatch, false,
@@ -586,6 +605,17 @@ const whoisServerConfig *ServerListIndex::byName(const QString &host) const
     return nullptr;
 }
 
+void ServerListIndex::DomainPart::addLiteral(LiteralTable &table, const QString &literal, const Hit &hit)
+{
+    auto it = table.entries.find(literal);
+    if (it == table.entries.end()) {
+        table.entries.insert(literal, hit);
+        insertSorted(table.lengths, int(literal.size()));
+    } else if (hit.length > it->length) {
+        *it = hit;
+    }
+}
+
 ServerListIndex::Hit ServerListIndex::DomainPart::search(const QString &domain) const
 {
     Hit best;
@@ -599,16 +629,19 @@ ServerListIndex::Hit ServerListIndex::DomainPart::search(const QString &domain) 
     }
     // The entry matches when the domain ends with its text and what comes
     // before holds no white space.
-    for (int k : literalLengths) {
-        if (k > len)
-            break;
-        if (len - k > firstSpace)
-            continue;
-        const auto it = literals.constFind(domain.right(k));
-        if (it == literals.cend())
-            continue;
-        if (!best.found() || it->length > best.length || (it->length == best.length && it->seq < best.seq))
-            best = *it;
+    for (const LiteralTable *table : {&literals, &foldedLiterals}) {
+        for (int k : table->lengths) {
+            if (k > len)
+                break;
+            if (len - k > firstSpace)
+                continue;
+            const QString tail = table == &literals ? domain.right(k) : domain.right(k).toCaseFolded();
+            const auto it = table->entries.constFind(tail);
+            if (it == table->entries.cend())
+                continue;
+            if (!best.found() || it->length > best.length || (it->length == best.length && it->seq < best.seq))
+                best = *it;
+        }
     }
     for (const PatternEntry &pe : patterns) {
         if (best.found()
@@ -735,8 +768,8 @@ bool ServerListIndex::isNotFound(const QString &answer, int budgetMs) const
 {
     // One search for all the patterns: a list of slow ones must not add up.
     const WindowedSearch search(answer, QDeadlineTimer(budgetMs));
-    for (const ListPattern &p : notFoundPatterns)
-        if (p.foundIn(search))
+    for (const ListPattern *p : usableNotFoundPatterns())
+        if (p->foundIn(search))
             return true;
     return false;
 }

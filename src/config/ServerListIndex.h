@@ -8,6 +8,7 @@
 
 #include <array>
 #include <map>
+#include <mutex>
 #include <vector>
 
 #include "config/ListPattern.h"
@@ -21,8 +22,9 @@ struct whoisServerConfig;
 // longest first, so the scan stops at the first match that can still win.
 // The answers are those of walking every entry in list order.
 //
-// Built once after the list is read; afterwards only read (a pattern disables
-// itself atomically when the engine abandons a match).
+// Built once after the list is read; afterwards only read (a pattern compiles
+// itself on first use and disables itself atomically when the engine abandons
+// a match; the no-match patterns are sifted once, on first use). Any thread.
 class ServerListIndex
 {
 public:
@@ -46,7 +48,8 @@ public:
     // to decide what goes into the hash tables. Exposed for tests.
     enum class Shape { Literal, Suffix, Prefix, Pattern };
     static Shape handleShape(const QString &entry, QString *literal);
-    static bool domainLiteral(const QString &entry, QString *literal);
+    // ignoreCase tells whether the literal is compared without case.
+    static bool domainLiteral(const QString &entry, QString *literal, bool *ignoreCase);
     // IPv4 net mask of a prefix length, host byte order; 0 outside 1 to 32.
     static quint32 ipv4Mask(int prefix);
     // Network and prefix of an address block; false for entries that are ignored.
@@ -82,10 +85,16 @@ private:
         }
     };
 
+    struct LiteralTable
+    {
+        QHash<QString, Hit> entries;
+        QList<int> lengths;
+    };
     struct DomainPart
     {
-        QHash<QString, Hit> literals;
-        QList<int> literalLengths;
+        LiteralTable literals;
+        LiteralTable foldedLiterals; // keys case-folded
+        void addLiteral(LiteralTable &table, const QString &literal, const Hit &hit);
         std::vector<PatternEntry> patterns; // longest first, then list order
         const whoisServerConfig *lastDefault = nullptr;
         Hit search(const QString &domain) const;
@@ -155,4 +164,7 @@ private:
     const whoisServerConfig *lastHandleDefault = nullptr;
 
     std::vector<ListPattern> notFoundPatterns;
+    const std::vector<const ListPattern *> &usableNotFoundPatterns() const;
+    mutable std::once_flag notFoundChecked;
+    mutable std::vector<const ListPattern *> usableNotFound;
 };

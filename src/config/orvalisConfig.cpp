@@ -15,7 +15,7 @@
 #include "config/RdapBootstrap.h"
 #include "config/ServerElement.h"
 #include "config/ServerListCache.h"
-#include "config/ServerListReader.h"
+#include "config/ServerListRecords.h"
 #include "config/ServerListIndex.h"
 #include "config/ServerListLocation.h"
 
@@ -23,25 +23,6 @@ namespace {
 
 const QString dateFormat = QStringLiteral("yyyy-MM-dd HH:mm");
 const QString defaultKeyword = QStringLiteral("default");
-
-// One entry per line, each written between two delimiter characters.
-QStringList listText(const QString &text)
-{
-    QStringList entries;
-    const QStringList pieces = text.split(QLatin1Char('\n'));
-    for (const QString &raw : pieces) {
-        const QString piece = raw.trimmed();
-        if (piece.isEmpty())
-            continue;
-        entries.append(piece.size() <= 2 ? QString() : piece.mid(1, piece.size() - 2));
-    }
-    return entries;
-}
-
-QStringList childList(const ServerElement &server, const QString &name)
-{
-    return listText(server.child(name, QString()));
-}
 
 // The host and port of a server name: the port follows the first ":" and is
 // 43 when missing or not a number.
@@ -108,24 +89,28 @@ void orvalisConfig::initializeFrom(const QString &path)
         return;
     QString why;
     // Parsed once for all configurations while the file stays the same.
-    const std::shared_ptr<const ServerListReader::Content> parsed = ServerListCache::read(path, &why);
+    const std::shared_ptr<const ServerListRecords> parsed = ServerListCache::read(path, &why);
     if (!parsed) {
         if (QFile::exists(path))
             qWarning().noquote() << QStringLiteral("Server list %1 not read: %2").arg(path, why);
         return;
     }
-    const ServerListReader::Content &content = *parsed;
-    if (content.hasDate)
-        listDate = QDateTime::fromString(content.date, dateFormat);
+    const ServerListRecords &records = *parsed;
+    if (records.hasDate)
+        listDate = QDateTime::fromString(records.date, dateFormat);
     if (!listDate.isValid())
         listDate = QDateTime::fromString(QStringLiteral("1975-01-10 12:20"), dateFormat);
     // Exact servers first, whatever the order in the file: of two super
     // servers the one read last wins.
-    for (const ServerElement &server : content.exact)
-        addExactServer(server);
-    for (const ServerElement &server : content.masks)
-        addMaskServer(server);
-    notFoundMasks.append(listText(content.notFoundText));
+    int position = 0;
+    for (const whoisServerConfig &record : records.exact)
+        addExactServer(std::make_unique<whoisServerConfig>(record), position++ == records.superServer);
+    for (const whoisServerConfig &record : records.masks) {
+        maskServers.push_back(std::make_unique<whoisServerConfig>(record));
+        if (position++ == records.superServer)
+            superServer = maskServers.back().get();
+    }
+    notFoundMasks.append(records.notFoundMasks);
     buildIndex();
     if (std::optional<RdapBootstrap> refreshed = RdapBootstrap::loadRefreshed())
         refreshedBootstrap = std::make_unique<const RdapBootstrap>(std::move(*refreshed));
@@ -152,10 +137,16 @@ void orvalisConfig::addExactServer(const ServerElement &server)
 {
     if (!server.has(QStringLiteral("exactname")))
         return;
-    std::unique_ptr<whoisServerConfig> record = buildServer(server);
-    if (!record)
-        return;
-    std::unique_ptr<whoisServerConfig> &slot = exactServers[server.attribute(QStringLiteral("exactname"))];
+    bool marked = false;
+    if (std::optional<whoisServerConfig> record = ServerListRecords::build(server, &marked))
+        addExactServer(std::make_unique<whoisServerConfig>(std::move(*record)), marked);
+}
+
+void orvalisConfig::addExactServer(std::unique_ptr<whoisServerConfig> record, bool isSuperServer)
+{
+    if (isSuperServer)
+        superServer = record.get();
+    std::unique_ptr<whoisServerConfig> &slot = exactServers[record->name];
     if (slot)
         replacedServers.push_back(std::move(slot));
     slot = std::move(record);
@@ -165,82 +156,12 @@ void orvalisConfig::addMaskServer(const ServerElement &server)
 {
     if (!server.has(QStringLiteral("regexname")))
         return;
-    if (std::unique_ptr<whoisServerConfig> record = buildServer(server))
-        maskServers.push_back(std::move(record));
-}
-
-std::unique_ptr<whoisServerConfig> orvalisConfig::buildServer(const ServerElement &element)
-{
-    auto record = std::make_unique<whoisServerConfig>();
-    if (element.has(QStringLiteral("exactname"))) {
-        record->name = element.attribute(QStringLiteral("exactname"));
-        record->isExact = true;
-    } else if (element.has(QStringLiteral("regexname"))) {
-        record->name = element.attribute(QStringLiteral("regexname"));
-        record->isExact = false;
-    } else {
-        return nullptr;
+    bool marked = false;
+    if (std::optional<whoisServerConfig> record = ServerListRecords::build(server, &marked)) {
+        maskServers.push_back(std::make_unique<whoisServerConfig>(std::move(*record)));
+        if (marked)
+            superServer = maskServers.back().get();
     }
-    if (!element.has(QStringLiteral("type")))
-        return nullptr;
-    record->asnPrefix = element.attribute(QStringLiteral("asnprefix"));
-
-    const QString type = element.attribute(QStringLiteral("type"));
-    if (type == QLatin1String("whois")) {
-        record->type = whoisServerConfig::Whois;
-        record->port = 43;
-    } else if (type == QLatin1String("rwhois")) {
-        record->type = whoisServerConfig::RWhois;
-        record->port = 4321;
-    } else if (type == QLatin1String("httpget")) {
-        record->type = whoisServerConfig::HttpGet;
-        record->port = 80;
-    } else if (type == QLatin1String("httppost")) {
-        record->type = whoisServerConfig::HttpPost;
-        record->port = 80;
-    } else if (type == QLatin1String("rdap")) {
-        // An RDAP service over HTTPS; its "path" is the base path of the service.
-        record->type = whoisServerConfig::Rdap;
-        record->port = 443;
-    } else {
-        return nullptr;
-    }
-
-    if (element.has(QStringLiteral("port"))) {
-        bool ok = false;
-        const int port = element.attribute(QStringLiteral("port")).toInt(&ok);
-        // A number that is no TCP port would be cut to 16 bits and reach some
-        // other port; it is treated like any other unusable value.
-        if (ok && port > 0 && port <= 65535)
-            record->port = port;
-    }
-
-    if (element.attribute(QStringLiteral("superserver")).toLower() == QLatin1String("true"))
-        superServer = record.get();
-
-    const QString strip = element.attribute(QStringLiteral("stripHtml")).toLower();
-    record->stripHtml = strip == QLatin1String("true") || strip == QLatin1String("stupid");
-    record->stripHtmlStupid = strip == QLatin1String("stupid");
-    record->utf8 = element.attribute(QStringLiteral("utf8")).toLower() == QLatin1String("true");
-
-    bool ok = false;
-    const int trunc = element.attribute(QStringLiteral("truncdomain")).toInt(&ok);
-    record->truncDomain = ok ? trunc : -1;
-
-    record->preStrip = element.child(QStringLiteral("prestrip"), QString());
-    record->path = element.child(QStringLiteral("path"), QString());
-    record->ipAdjustment = element.child(QStringLiteral("ipadjustment"), QString());
-    record->domQuery = element.child(QStringLiteral("domquery"), QStringLiteral("%1"));
-    record->handleQuery = element.child(QStringLiteral("handlequery"), QStringLiteral("%1"));
-
-    record->domains = childList(element, QStringLiteral("domains"));
-    record->handles = childList(element, QStringLiteral("handles"));
-    record->ipBlocks = childList(element, QStringLiteral("ipblocks"));
-    record->ip6Blocks = childList(element, QStringLiteral("ip6blocks"));
-    record->asBlocks = childList(element, QStringLiteral("asblocks"));
-    record->referralMasks = childList(element, QStringLiteral("referralmasks"));
-    record->trashMasks = childList(element, QStringLiteral("trashmasks"));
-    return record;
 }
 
 void orvalisConfig::buildIndex()

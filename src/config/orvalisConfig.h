@@ -106,8 +106,8 @@ public Q_SLOTS:
 private:
     void buildIndex();
     void addExactServer(const ServerElement &server);
+    void addExactServer(std::unique_ptr<whoisServerConfig> record, bool isSuperServer);
     void addMaskServer(const ServerElement &server);
-    std::unique_ptr<whoisServerConfig> buildServer(const ServerElement &server);
     // The list's record of the regional registry behind one of these RDAP services.
     const whoisServerConfig *registryOf(const QList<QUrl> &rdapServices) const;
 

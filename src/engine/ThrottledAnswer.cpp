@@ -3,6 +3,9 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <iterator>
+
 bool ThrottledAnswer::matches(const QString &answer)
 {
     static const QRegularExpression refusal = [] {
@@ -26,5 +29,13 @@ bool ThrottledAnswer::matches(const QString &answer)
     const QStringView text = QStringView(answer).trimmed();
     if (text.isEmpty() || text.size() > maxLength)
         return false;
-    return refusal.match(text).hasMatch();
+    // Every alternative above holds one of these words; an answer without any
+    // (nearly every answer) is passed without running the expression.
+    static const QLatin1String words[] = {QLatin1String("exceed"),   QLatin1String("limit"),
+                                          QLatin1String("quota"),    QLatin1String("too many"),
+                                          QLatin1String("try again"), QLatin1String("temporarily")};
+    const bool mayMatch = std::any_of(std::begin(words), std::end(words), [&text](QLatin1String word) {
+        return text.contains(word, Qt::CaseInsensitive);
+    });
+    return mayMatch && refusal.match(text).hasMatch();
 }

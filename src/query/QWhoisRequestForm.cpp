@@ -9,6 +9,7 @@
 #include "facts/FactLabels.h"
 #include "query/FactsCard.h"
 #include "query/AnswerBodyWriter.h"
+#include "query/AnswerLinks.h"
 #include "query/ExportDialogs.h"
 #include "ui_QWhoisRequestForm.h"
 
@@ -295,6 +296,17 @@ QString QWhoisRequestForm::paragraphTag(const QString &style)
     return style.isEmpty() ? QStringLiteral("<p>") : QStringLiteral("<p style=\"%1\">").arg(style);
 }
 
+namespace {
+
+// Characters the plain-text conversion writes as something else.
+bool needsRewriting(QChar c)
+{
+    return c == QLatin1Char('\n') || c == QLatin1Char('\t') || c == QLatin1Char('<') || c == QLatin1Char('>')
+        || c == QLatin1Char('&') || c.isSpace();
+}
+
+} // namespace
+
 QString QWhoisRequestForm::my_convertFromPlainText(const QString &plain, QString style)
 {
     const QString openTag = paragraphTag(style);
@@ -338,7 +350,13 @@ QString QWhoisRequestForm::my_convertFromPlainText(const QString &plain, QString
         } else if (c == QLatin1Char('&')) {
             html += QLatin1String("&amp;");
         } else {
-            html += c;
+            // A run of characters that stand for themselves goes over at once.
+            const qsizetype start = i;
+            while (i < size && !needsRewriting(plain.at(i)))
+                ++i;
+            html += QStringView(plain).mid(start, i - start);
+            col += i - start;
+            continue;
         }
         ++col;
         ++i;
@@ -346,20 +364,7 @@ QString QWhoisRequestForm::my_convertFromPlainText(const QString &plain, QString
     if (col != 0)
         html += QLatin1String("</p>");
 
-    static const QRegularExpression webLink(QStringLiteral("(http://[a-zA-Z0-9._-]+)"));
-    static const QRegularExpression wwwLink(QStringLiteral("\\s(www\\.[a-zA-Z0-9._-]+)"));
-    // The mail pattern finds the same matches as
-    // "((mailto:)?([a-zA-Z0-9._-]+@[a-zA-Z0-9._-]+))": a match can only start
-    // where a run of name characters starts or at "mailto:". Trying only those
-    // positions, and never backing off inside a run, keeps it linear on long
-    // runs of name characters, which the plain pattern takes quadratic time on.
-    static const QRegularExpression mailLink(
-        QStringLiteral("(?:(?<![a-zA-Z0-9._-])|(?=mailto:))"
-                       "((mailto:)?([a-zA-Z0-9._-]++@[a-zA-Z0-9._-]++))"));
-    html.replace(webLink, QStringLiteral("<a href=\"\\1\">\\1</a>"));
-    html.replace(wwwLink, QStringLiteral("<a href=\"http://\\1\">\\1</a>"));
-    html.replace(mailLink, QStringLiteral("<a href=\"mailto:\\3\">\\1</a>"));
-    return html;
+    return AnswerLinks::added(html);
 }
 
 void QWhoisRequestForm::internalFocusChangedHandler(QWidget *old, QWidget *now)

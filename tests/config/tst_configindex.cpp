@@ -44,7 +44,9 @@ private:
         queries << QString() << QStringLiteral(" ") << broken + QStringLiteral(".com") << QStringLiteral("nomatch.zz")
                 << QStringLiteral("mail.example.co.uk") << QStringLiteral("a.uk") << QStringLiteral("A.UK")
                 << QStringLiteral("a.uz") << QStringLiteral("a\x01uk") << QStringLiteral("auk")
-                << QStringLiteral("a]uk") << QStringLiteral("a.u") << QStringLiteral("x.net.uk");
+                << QStringLiteral("a]uk") << QStringLiteral("a.u") << QStringLiteral("x.net.uk")
+                << QStringLiteral("x.s\u212A") << QStringLiteral("x.\u017Fk") << QStringLiteral("x.CO.SK")
+                << QStringLiteral("x.ORG") << QStringLiteral("x.\u00C9") << QStringLiteral("x.\u00E9");
         return queries;
     }
 
@@ -110,7 +112,8 @@ private Q_SLOTS:
                 "<handles>|AS\\d+|\n|(?i)x-ripe|\n|x-ripe|\n|A|S.*|\n|ASN?-1|\n|\\x41S|\n|.*-AP$|</handles>"
                 "</server>"
                 "<server exactname=\"b\" type=\"whois\"><domains>|\\.uk|\n|uk$|\n|\\.net\\.uk$|\n"
-                "|[a-z]+\\.co\\.uk|\n|\\.(co|net)\\.uk|</domains>"
+                "|[a-z]+\\.co\\.uk|\n|\\.(co|net)\\.uk|\n|(?i:\\.sk)|\n|(?i:\\.Co\\.sk$)|\n"
+                "|(?i:\\.u(k|z))|\n|(?i:\\.org)$|\n|(?i:\\.n\\et)|\n|(?i:)|\n|(?i:\\.é)|</domains>"
                 "<handles>|.*-ARIN|\n|^NET-.*$|\n|as.*|</handles></server>"),
             QStringLiteral("<server regexname=\"m.*\" type=\"whois\"><domains>|\\.u.|\n|\\.co\\.uk|</domains>"
                            "</server>")));

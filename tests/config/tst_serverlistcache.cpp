@@ -3,7 +3,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include "config/ServerListCache.h"
+#include "config/ServerListDiskCache.h"
+#include "config/ServerListRecords.h"
 #include "config/orvalisConfig.h"
 #include "ConfigFixture.h"
 #include "TestMain.h"
@@ -14,6 +18,20 @@ QString oneServer(const QString &name)
 {
     return ConfigFixture::list(
         QStringLiteral("<server exactname=\"%1\" type=\"whois\"><domains>|\\.ex|</domains></server>").arg(name));
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+ServerListRecords parsed(const QByteArray &bytes)
+{
+    ServerListReader::Content content;
+    if (!ServerListReader::read(bytes, content))
+        return {};
+    return ServerListRecords::fromContent(content);
 }
 
 void overwrite(const QString &path, const QString &xml)
@@ -56,10 +74,10 @@ private Q_SLOTS:
         const auto second = ServerListCache::read(path);
         QVERIFY(second);
         QVERIFY(second != first);
-        QCOMPARE(second->exact.front().attributes.value(QStringLiteral("exactname")),
+        QCOMPARE(second->exact.front().name,
                  QStringLiteral("bb.example"));
         // The holder of the old parts keeps them unchanged.
-        QCOMPARE(first->exact.front().attributes.value(QStringLiteral("exactname")),
+        QCOMPARE(first->exact.front().name,
                  QStringLiteral("aa.example"));
     }
 
@@ -97,6 +115,83 @@ private Q_SLOTS:
         QVERIFY(one.findConfigByName(QStringLiteral("bb.example")));
         QVERIFY(two.findConfigByName(QStringLiteral("aa.example")));
         QVERIFY(!two.findConfigByName(QStringLiteral("bb.example")));
+    }
+
+    // The disk cache gives back exactly the records parsing gives, and only
+    // for the file it was made from.
+    void diskCacheRoundTrip()
+    {
+        const QString path = QStringLiteral(KESTOVA_SOURCE_DIR "/data/serverslist.xml");
+        const QByteArray bytes = readAll(path);
+        QVERIFY(!bytes.isEmpty());
+        const ServerListRecords records = parsed(bytes);
+        QVERIFY(records.exact.size() > 100);
+        QVERIFY(records.superServer >= 0);
+        QVERIFY(std::any_of(records.exact.cbegin(), records.exact.cend(),
+                            [](const whoisServerConfig &r) { return !r.asBlocks.isEmpty(); }));
+        ServerListDiskCache::store(path, bytes, records);
+        const auto loaded = ServerListDiskCache::load(path, bytes);
+        QVERIFY(loaded);
+        QVERIFY(*loaded == records);
+
+        QByteArray other = bytes;
+        other[other.indexOf("whois")] = 'W';
+        QVERIFY(!ServerListDiskCache::load(path, other));
+    }
+
+    void damagedOrStaleEntriesAreIgnored_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("truncated") << QStringLiteral("truncate");
+        QTest::newRow("byte changed near the end") << QStringLiteral("flip");
+        QTest::newRow("empty") << QStringLiteral("empty");
+        QTest::newRow("other format version") << QStringLiteral("version");
+        QTest::newRow("list touched") << QStringLiteral("touch");
+        QTest::newRow("list rewritten, same size and time") << QStringLiteral("rewrite");
+    }
+
+    void damagedOrStaleEntriesAreIgnored()
+    {
+        QFETCH(QString, damage);
+        ConfigFixture fixture;
+        const QString path = fixture.write(oneServer(QStringLiteral("aa.example")));
+        const QByteArray bytes = readAll(path);
+        ServerListDiskCache::store(path, bytes, parsed(bytes));
+        QVERIFY(ServerListDiskCache::load(path, bytes));
+
+        const QString entry = ServerListDiskCache::entryPath(path);
+        QByteArray stored = readAll(entry);
+        QByteArray source = bytes;
+        if (damage == QLatin1String("truncate"))
+            stored.chop(10);
+        else if (damage == QLatin1String("flip"))
+            stored[stored.size() - 5] = char(stored.at(stored.size() - 5) ^ 0x20);
+        else if (damage == QLatin1String("empty"))
+            stored.clear();
+        else if (damage == QLatin1String("version"))
+            stored[7] = char(stored.at(7) + 1);
+        if (stored != readAll(entry)) {
+            QFile file(entry);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(stored);
+        }
+        if (damage == QLatin1String("touch") || damage == QLatin1String("rewrite")) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            const QDateTime stamp = file.fileTime(QFileDevice::FileModificationTime);
+            if (damage == QLatin1String("rewrite")) {
+                source = oneServer(QStringLiteral("bb.example")).toUtf8();
+                file.write(source);
+            }
+            QVERIFY(file.setFileTime(damage == QLatin1String("touch") ? stamp.addSecs(-60) : stamp,
+                                     QFileDevice::FileModificationTime));
+        }
+        QVERIFY(!ServerListDiskCache::load(path, source));
+        // Reading the list still works, by parsing it, and mends the entry.
+        const auto records = ServerListCache::read(path);
+        QVERIFY(records);
+        QCOMPARE(records->exact.size(), std::size_t(1));
+        QVERIFY(ServerListDiskCache::load(path, source));
     }
 };
 

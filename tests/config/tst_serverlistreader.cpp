@@ -136,6 +136,8 @@ private Q_SLOTS:
         QVERIFY(r);
         QTEST(r->trashMasks, "entries");
         QTEST(config->notFoundMaskList(), "entries");
+        // The no-match patterns are sifted when the first answer is checked.
+        QVERIFY(!config->isNotFoundAnswer(QStringLiteral("x")));
     }
 
     void documentRules()

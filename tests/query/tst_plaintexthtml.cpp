@@ -3,6 +3,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include "query/AnswerLinks.h"
 #include "query/QWhoisRequestForm.h"
 #include "TestMain.h"
 
@@ -98,6 +99,29 @@ private Q_SLOTS:
             expected.replace(plainPattern, QStringLiteral("<a href=\"mailto:\\3\">\\1</a>"));
             QCOMPARE(QWhoisRequestForm::my_convertFromPlainText(text, QString()),
                      "<p>" + expected + "</p>");
+        }
+    }
+
+    // The links are exactly those of the three patterns applied in turn, on
+    // text made of the pieces that matter to them.
+    void linksMatchThePatterns()
+    {
+        static const QRegularExpression webLink(QStringLiteral("(http://[a-zA-Z0-9._-]+)"));
+        static const QRegularExpression wwwLink(QStringLiteral("\\s(www\\.[a-zA-Z0-9._-]+)"));
+        static const QRegularExpression mailLink(QStringLiteral("((mailto:)?([a-zA-Z0-9._-]+@[a-zA-Z0-9._-]+))"));
+        const QStringList pieces = {"http://", "http:/", "www.", "ww", "mailto:", "a", "Z", "9", ".", "-", "_",
+                                    "@", " ", "\n", "\t", "\x0b", ":", "/", "<br>", "&nbsp;", "\"", "é", "m", "h"};
+        QRandomGenerator rng(20261216);
+        for (int round = 0; round < 20000; ++round) {
+            QString text;
+            const int count = 1 + int(rng.bounded(14));
+            for (int i = 0; i < count; ++i)
+                text += pieces.at(int(rng.bounded(qsizetype(pieces.size()))));
+            QString expected = text;
+            expected.replace(webLink, QStringLiteral("<a href=\"\\1\">\\1</a>"));
+            expected.replace(wwwLink, QStringLiteral("<a href=\"http://\\1\">\\1</a>"));
+            expected.replace(mailLink, QStringLiteral("<a href=\"mailto:\\3\">\\1</a>"));
+            QCOMPARE(AnswerLinks::added(text), expected);
         }
     }
 

@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Prints how long kestova-whois takes from start to exit: a direct query to a
+// loopback fake side by side with GNU whois on the same fake (the two run in
+// turn, so both see the same machine), --version and --explain.
+//
+//   bench_clistart [runs]     (20 by default)
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QHostAddress>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "FakeWhoisServer.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// A 1.3 KB answer, the size of a typical registry record.
+QByteArray typicalAnswer()
+{
+    QByteArray answer;
+    int line = 0;
+    while (answer.size() < 1300)
+        answer += "Field-" + QByteArray::number(++line) + ": value of a typical registry record\r\n";
+    return answer;
+}
+
+// Wall-clock milliseconds of one run; negative when it failed.
+double timeRun(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    QElapsedTimer timer;
+    timer.start();
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return -1;
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+struct Command
+{
+    const char *label;
+    QString program;
+    QStringList arguments;
+    std::vector<double> times;
+    bool failed = false;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 20;
+
+    // The program's settings, server list and caches go to a folder of their
+    // own, never the user's; its first start (the list copy, the cache) is
+    // made before the timed runs.
+    QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
+
+    FakeWhoisServer fake(QHostAddress(QStringLiteral("127.0.0.5")));
+    fake.setDefaultReply(FakeWhoisReply::answer(typicalAnswer()));
+    const QString port = QString::number(fake.port());
+    const QString ours = QStringLiteral(KESTOVA_CLI_PATH);
+    const QString gnuWhois = QStandardPaths::findExecutable(QStringLiteral("whois"));
+
+    std::vector<Command> commands;
+    commands.push_back({"kestova-whois -s 127.0.0.5:PORT example.com", ours,
+                        {QStringLiteral("-s"), QStringLiteral("127.0.0.5:") + port, QStringLiteral("example.com")}});
+    if (!gnuWhois.isEmpty()) {
+        commands.push_back({"whois -h 127.0.0.5 -p PORT example.com", gnuWhois,
+                            {QStringLiteral("-h"), QStringLiteral("127.0.0.5"), QStringLiteral("-p"), port,
+                             QStringLiteral("example.com")}});
+    }
+    commands.push_back({"kestova-whois --version", ours, {QStringLiteral("--version")}});
+    commands.push_back({"kestova-whois --explain example.com", ours,
+                        {QStringLiteral("--explain"), QStringLiteral("example.com")}});
+
+    for (Command &command : commands)
+        timeRun(command.program, command.arguments, environment); // first start, not timed
+    // In turn, so that a busy moment of the machine falls on all of them.
+    for (int i = 0; i < runs; ++i) {
+        for (Command &command : commands) {
+            const double ms = timeRun(command.program, command.arguments, environment);
+            if (ms < 0)
+                command.failed = true;
+            else
+                command.times.push_back(ms);
+        }
+    }
+
+    std::printf("median of %d runs, wall clock, start to exit\n", runs);
+    for (const Command &command : commands) {
+        if (command.failed || command.times.empty())
+            std::printf("%-45s failed\n", command.label);
+        else
+            std::printf("%-45s %8.1f ms\n", command.label, median(command.times));
+    }
+    if (gnuWhois.isEmpty()) {
+        std::printf("GNU whois is not installed (Debian package \"whois\"): no ratio\n");
+    } else if (!commands[0].failed && !commands[1].failed) {
+        std::printf("ratio kestova-whois / GNU whois, direct query %8.2f\n",
+                    median(commands[0].times) / median(commands[1].times));
+    }
+    return 0;
+}

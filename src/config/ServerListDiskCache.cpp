@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "config/ServerListDiskCache.h"
+
+#include <QCryptographicHash>
+#include <QDataStream>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <algorithm>
+
+#include "config/ServerListDocument.h"
+#include "config/ServerListRecords.h"
+
+namespace {
+
+constexpr quint32 magic = 0x4b534c43; // "KSLC"
+const QString entryPrefix = QStringLiteral("serverlist-");
+const QString entrySuffix = QStringLiteral(".cache");
+// Entries of lists that are no longer used are pruned, oldest first.
+constexpr int maxEntries = 8;
+// Far more than the records of the largest list the reader accepts.
+constexpr qint64 maxEntrySize = 4 * qint64(ServerListDocument::maxFileSize) + 4096;
+
+// What ties an entry to the list file it was made from.
+struct SourceStamp
+{
+    qint64 size = -1;
+    qint64 modified = 0; // ms since the epoch, UTC
+    QByteArray sha1;
+
+    static SourceStamp of(const QString &path, const QByteArray &bytes)
+    {
+        const QFileInfo info(path);
+        return {bytes.size(), info.lastModified().toMSecsSinceEpoch(),
+                QCryptographicHash::hash(bytes, QCryptographicHash::Sha1)};
+    }
+    friend bool operator==(const SourceStamp &, const SourceStamp &) = default;
+};
+
+QDataStream &operator<<(QDataStream &out, const SourceStamp &stamp)
+{
+    return out << stamp.size << stamp.modified << stamp.sha1;
+}
+
+QDataStream &operator>>(QDataStream &in, SourceStamp &stamp)
+{
+    return in >> stamp.size >> stamp.modified >> stamp.sha1;
+}
+
+void pruneEntries(const QString &folder)
+{
+    QDir dir(folder);
+    const QFileInfoList entries = dir.entryInfoList({entryPrefix + QLatin1Char('*') + entrySuffix}, QDir::Files,
+                                                    QDir::Time);
+    for (qsizetype i = maxEntries; i < entries.size(); ++i)
+        QFile::remove(entries.at(i).filePath());
+}
+
+} // namespace
+
+QString ServerListDiskCache::entryPath(const QString &sourcePath)
+{
+    const QByteArray key = QCryptographicHash::hash(QFileInfo(sourcePath).absoluteFilePath().toUtf8(),
+                                                    QCryptographicHash::Sha1)
+                               .toHex()
+                               .left(16);
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QLatin1Char('/') + entryPrefix
+        + QString::fromLatin1(key) + entrySuffix;
+}
+
+std::shared_ptr<const ServerListRecords> ServerListDiskCache::load(const QString &sourcePath, const QByteArray &source)
+{
+    QFile file(entryPath(sourcePath));
+    if (!file.open(QIODevice::ReadOnly) || file.size() > maxEntrySize)
+        return nullptr;
+    const QByteArray bytes = file.readAll();
+    QDataStream in(bytes);
+    in.setVersion(QDataStream::Qt_6_4);
+    quint32 fileMagic = 0;
+    quint32 version = 0;
+    SourceStamp stamp;
+    QByteArray payloadSha1;
+    QByteArray payload;
+    in >> fileMagic >> version;
+    if (in.status() != QDataStream::Ok || fileMagic != magic || version != formatVersion)
+        return nullptr;
+    in >> stamp >> payloadSha1 >> payload;
+    if (in.status() != QDataStream::Ok || !in.atEnd() || !(stamp == SourceStamp::of(sourcePath, source))
+        || QCryptographicHash::hash(payload, QCryptographicHash::Sha1) != payloadSha1)
+        return nullptr;
+    auto records = std::make_shared<ServerListRecords>();
+    if (!records->fromBytes(payload))
+        return nullptr;
+    return records;
+}
+
+void ServerListDiskCache::store(const QString &sourcePath, const QByteArray &source, const ServerListRecords &records)
+{
+    const QString path = entryPath(sourcePath);
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+        return;
+    const QByteArray payload = records.toBytes();
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_6_4);
+        out << magic << formatVersion << SourceStamp::of(sourcePath, source)
+            << QCryptographicHash::hash(payload, QCryptographicHash::Sha1) << payload;
+    }
+    // Whole or not at all: another instance may be reading the entry.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return;
+    pruneEntries(folder);
+}

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+struct ServerListRecords;
+
+// The records of a server list kept on disk between runs, so that a start of
+// the command line reads a compact binary file instead of parsing the list.
+// An entry belongs to one list file and is used only while that file has the
+// same size, modification time and SHA-1 as when the entry was written; an
+// entry that is damaged in any way is ignored and written anew. Files go to
+// the user's cache location. Any thread.
+class ServerListDiskCache
+{
+public:
+    // Raised whenever what the entries hold changes.
+    static constexpr quint32 formatVersion = 3;
+
+    // The records stored for the list at sourcePath whose bytes are source;
+    // null when there is no usable entry.
+    static std::shared_ptr<const ServerListRecords> load(const QString &sourcePath, const QByteArray &source);
+    // Stores records for that file; a failure only costs the next start a parse.
+    static void store(const QString &sourcePath, const QByteArray &source, const ServerListRecords &records);
+
+    // Where the entry of a list file lives.
+    static QString entryPath(const QString &sourcePath);
+};

@@ -1,0 +1,276 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "config/ServerListRecords.h"
+
+#include <cstring>
+#include <type_traits>
+
+namespace {
+
+// One entry per line, each written between two delimiter characters.
+QStringList listText(const QString &text)
+{
+    QStringList entries;
+    const QStringList pieces = text.split(QLatin1Char('\n'));
+    for (const QString &raw : pieces) {
+        const QString piece = raw.trimmed();
+        if (piece.isEmpty())
+            continue;
+        entries.append(piece.size() <= 2 ? QString() : piece.mid(1, piece.size() - 2));
+    }
+    return entries;
+}
+
+QStringList childList(const ServerElement &server, const QString &name)
+{
+    return listText(server.child(name, QString()));
+}
+
+// Every field of a record, in one order for writing and reading.
+template <typename Stream, typename Record>
+void fields(Stream &stream, Record &r)
+{
+    stream & r.name & r.isExact & r.port & r.type & r.domQuery & r.handleQuery & r.path & r.stripHtml
+        & r.stripHtmlStupid & r.preStrip & r.truncDomain & r.utf8 & r.asnPrefix & r.ipAdjustment
+        & r.referralMasks & r.ipBlocks & r.ip6Blocks & r.asBlocks & r.handles & r.domains & r.trashMasks;
+}
+// The size of the record as fields() knows it: a field added to the record
+// must be added there too, and the disk cache's format version raised.
+static_assert(sizeof(void *) != 8 || sizeof(whoisServerConfig) == 368,
+              "whoisServerConfig changed: update fields() and ServerListDiskCache::formatVersion");
+
+// The disk form, written and read on the same machine: fixed-size values in
+// the machine's own byte order, a string as its length (-1 for a null string)
+// and its UTF-16 code units. Far cheaper to read back than QDataStream.
+struct Writer
+{
+    QByteArray &out;
+    template <typename T>
+    void raw(T value)
+    {
+        out.append(reinterpret_cast<const char *>(&value), sizeof value);
+    }
+    Writer &operator&(bool value)
+    {
+        raw(quint8(value));
+        return *this;
+    }
+    Writer &operator&(qint32 value)
+    {
+        raw(value);
+        return *this;
+    }
+    Writer &operator&(const QString &value)
+    {
+        raw(qint32(value.isNull() ? -1 : value.size()));
+        out.append(reinterpret_cast<const char *>(value.constData()), value.size() * qsizetype(sizeof(QChar)));
+        return *this;
+    }
+    Writer &operator&(const QStringList &value)
+    {
+        raw(qint32(value.size()));
+        for (const QString &s : value)
+            *this & s;
+        return *this;
+    }
+};
+
+struct Reader
+{
+    const char *at;
+    const char *end;
+    bool ok = true;
+    template <typename T>
+    bool raw(T &value)
+    {
+        if (!ok || end - at < qsizetype(sizeof value))
+            return ok = false;
+        memcpy(&value, at, sizeof value);
+        at += sizeof value;
+        return true;
+    }
+    Reader &operator&(bool &value)
+    {
+        quint8 byte = 0;
+        if (raw(byte))
+            value = byte != 0;
+        return *this;
+    }
+    Reader &operator&(qint32 &value)
+    {
+        raw(value);
+        return *this;
+    }
+    Reader &operator&(QString &value)
+    {
+        qint32 length = 0;
+        if (!raw(length) || length < -1 || (end - at) / qsizetype(sizeof(QChar)) < length) {
+            ok = false;
+            return *this;
+        }
+        if (length < 0) {
+            value = QString();
+        } else {
+            value = QString(reinterpret_cast<const QChar *>(at), length);
+            at += length * qsizetype(sizeof(QChar));
+        }
+        return *this;
+    }
+    Reader &operator&(QStringList &value)
+    {
+        qint32 count = 0;
+        // Each string takes at least its length field.
+        if (!raw(count) || count < 0 || (end - at) / qsizetype(sizeof(qint32)) < count) {
+            ok = false;
+            return *this;
+        }
+        value.resize(count);
+        for (QString &s : value)
+            *this & s;
+        return *this;
+    }
+};
+
+template <typename Stream, typename Records>
+void records(Stream &stream, Records &list)
+{
+    qint32 count = qint32(list.size());
+    stream & count;
+    if constexpr (!std::is_const_v<Records>) {
+        // Each record takes far more than one byte: a larger count is damage.
+        if (!stream.ok || count < 0 || stream.end - stream.at < count) {
+            stream.ok = false;
+            return;
+        }
+        list.resize(count);
+    }
+    for (auto &r : list)
+        fields(stream, r);
+}
+
+} // namespace
+
+std::optional<whoisServerConfig> ServerListRecords::build(const ServerElement &element, bool *superServer)
+{
+    whoisServerConfig record;
+    if (element.has(QStringLiteral("exactname"))) {
+        record.name = element.attribute(QStringLiteral("exactname"));
+        record.isExact = true;
+    } else if (element.has(QStringLiteral("regexname"))) {
+        record.name = element.attribute(QStringLiteral("regexname"));
+        record.isExact = false;
+    } else {
+        return std::nullopt;
+    }
+    if (!element.has(QStringLiteral("type")))
+        return std::nullopt;
+    record.asnPrefix = element.attribute(QStringLiteral("asnprefix"));
+
+    const QString type = element.attribute(QStringLiteral("type"));
+    if (type == QLatin1String("whois")) {
+        record.type = whoisServerConfig::Whois;
+        record.port = 43;
+    } else if (type == QLatin1String("rwhois")) {
+        record.type = whoisServerConfig::RWhois;
+        record.port = 4321;
+    } else if (type == QLatin1String("httpget")) {
+        record.type = whoisServerConfig::HttpGet;
+        record.port = 80;
+    } else if (type == QLatin1String("httppost")) {
+        record.type = whoisServerConfig::HttpPost;
+        record.port = 80;
+    } else if (type == QLatin1String("rdap")) {
+        // An RDAP service over HTTPS; its "path" is the base path of the service.
+        record.type = whoisServerConfig::Rdap;
+        record.port = 443;
+    } else {
+        return std::nullopt;
+    }
+    if (element.has(QStringLiteral("port"))) {
+        bool ok = false;
+        const int port = element.attribute(QStringLiteral("port")).toInt(&ok);
+        // A number that is no TCP port would be cut to 16 bits and reach some
+        // other port; it is treated like any other unusable value.
+        if (ok && port > 0 && port <= 65535)
+            record.port = port;
+    }
+
+    if (element.attribute(QStringLiteral("superserver")).toLower() == QLatin1String("true"))
+        *superServer = true;
+
+    const QString strip = element.attribute(QStringLiteral("stripHtml")).toLower();
+    record.stripHtml = strip == QLatin1String("true") || strip == QLatin1String("stupid");
+    record.stripHtmlStupid = strip == QLatin1String("stupid");
+    record.utf8 = element.attribute(QStringLiteral("utf8")).toLower() == QLatin1String("true");
+
+    bool ok = false;
+    const int trunc = element.attribute(QStringLiteral("truncdomain")).toInt(&ok);
+    record.truncDomain = ok ? trunc : -1;
+
+    record.preStrip = element.child(QStringLiteral("prestrip"), QString());
+    record.path = element.child(QStringLiteral("path"), QString());
+    record.ipAdjustment = element.child(QStringLiteral("ipadjustment"), QString());
+    record.domQuery = element.child(QStringLiteral("domquery"), QStringLiteral("%1"));
+    record.handleQuery = element.child(QStringLiteral("handlequery"), QStringLiteral("%1"));
+
+    record.domains = childList(element, QStringLiteral("domains"));
+    record.handles = childList(element, QStringLiteral("handles"));
+    record.ipBlocks = childList(element, QStringLiteral("ipblocks"));
+    record.ip6Blocks = childList(element, QStringLiteral("ip6blocks"));
+    record.asBlocks = childList(element, QStringLiteral("asblocks"));
+    record.referralMasks = childList(element, QStringLiteral("referralmasks"));
+    record.trashMasks = childList(element, QStringLiteral("trashmasks"));
+    return record;
+}
+
+ServerListRecords ServerListRecords::fromContent(const ServerListReader::Content &content)
+{
+    ServerListRecords records;
+    records.hasDate = content.hasDate;
+    records.date = content.date;
+    bool marked = false;
+    for (const ServerElement &element : content.exact) {
+        if (!element.has(QStringLiteral("exactname")))
+            continue;
+        if (std::optional<whoisServerConfig> record = build(element, &marked)) {
+            if (marked)
+                records.superServer = int(records.exact.size());
+            records.exact.push_back(std::move(*record));
+        }
+        marked = false;
+    }
+    for (const ServerElement &element : content.masks) {
+        if (!element.has(QStringLiteral("regexname")))
+            continue;
+        if (std::optional<whoisServerConfig> record = build(element, &marked)) {
+            if (marked)
+                records.superServer = int(records.exact.size() + records.masks.size());
+            records.masks.push_back(std::move(*record));
+        }
+        marked = false;
+    }
+    records.notFoundMasks = listText(content.notFoundText);
+    return records;
+}
+
+QByteArray ServerListRecords::toBytes() const
+{
+    QByteArray bytes;
+    Writer out{bytes};
+    out & hasDate & date;
+    records(out, exact);
+    records(out, masks);
+    out & qint32(superServer) & notFoundMasks;
+    return bytes;
+}
+
+bool ServerListRecords::fromBytes(QByteArrayView bytes)
+{
+    Reader in{bytes.data(), bytes.data() + bytes.size()};
+    qint32 super = -1;
+    in & hasDate & date;
+    records(in, exact);
+    records(in, masks);
+    in & super & notFoundMasks;
+    superServer = super;
+    return in.ok && in.at == in.end && superServer >= -1 && superServer < qint64(exact.size() + masks.size());
+}

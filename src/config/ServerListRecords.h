@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+#include "config/ServerListReader.h"
+#include "config/whoisServerConfig.h"
+
+
+// The server records of one list file, built once from its parts and shared
+// read-only by every configuration that loads the file (see ServerListCache).
+struct ServerListRecords
+{
+    bool hasDate = false;
+    QString date;                        // root "datetime" as written
+    std::vector<whoisServerConfig> exact; // "exactname" servers, file order
+    std::vector<whoisServerConfig> masks; // "regexname" servers, file order
+    // The list's super server, the last one marked so: an index into exact,
+    // or exact.size() + i for masks[i]; -1 for none.
+    int superServer = -1;
+    QStringList notFoundMasks;
+
+    static ServerListRecords fromContent(const ServerListReader::Content &content);
+    // The record of one "server" element; none when it names no server or
+    // no known type. superServer tells whether the element is marked so.
+    static std::optional<whoisServerConfig> build(const ServerElement &element, bool *superServer);
+
+    // The compact binary form of the disk cache, for this machine only;
+    // fromBytes() is false for data that is not exactly what toBytes() made.
+    QByteArray toBytes() const;
+    bool fromBytes(QByteArrayView bytes);
+
+    friend bool operator==(const ServerListRecords &, const ServerListRecords &) = default;
+};

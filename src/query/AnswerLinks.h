@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+// Turns the web and mail addresses of an answer converted to HTML into links,
+// in one linear scan per kind instead of a regular expression over the whole
+// answer: the links are those of the patterns
+//   "(http://[a-zA-Z0-9._-]+)"                  -> <a href="\1">\1</a>
+//   "\s(www\.[a-zA-Z0-9._-]+)"                  -> <a href="http://\1">\1</a>
+//   "((mailto:)?([a-zA-Z0-9._-]+@[a-zA-Z0-9._-]+))" -> <a href="mailto:\3">\1</a>
+// applied in this order. Every link it makes is http or mailto.
+class AnswerLinks
+{
+public:
+    static QString added(const QString &html);
+
+private:
+    static QString webLinks(const QString &html);
+    static QString wwwLinks(const QString &html);
+    static QString mailLinks(const QString &html);
+};
