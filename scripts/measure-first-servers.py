@@ -27,6 +27,8 @@ NATIONAL = {"whois.nic.ad.jp": "whois.apnic.net", "whois.kisa.or.kr": "whois.apn
             "whois.twnic.net.tw": "whois.apnic.net", "whois.cnnic.cn": "whois.apnic.net",
             "whois.idnic.net": "whois.apnic.net", "whois.vnnic.vn": "whois.apnic.net",
             "whois.irinn.in": "whois.apnic.net", "whois.registro.br": "whois.lacnic.net"}
+# Older names the reference still uses for national registries' services.
+REFERENCE_NAMES = {"whois.nic.or.kr": "whois.kisa.or.kr", "whois.twnic.net": "whois.twnic.net.tw"}
 
 
 def list_tlds(path):
@@ -48,7 +50,8 @@ def explain(cli, query):
 def reference(query):
     run = subprocess.run(["unshare", "-n", "whois", "--verbose", query], capture_output=True, text=True, timeout=30)
     m = re.search(r"Using server ([^\s.]+(?:\.[^\s.]+)*)\.", run.stdout + run.stderr)
-    return m.group(1) if m else "none"
+    host = m.group(1) if m else "none"
+    return REFERENCE_NAMES.get(host, host)
 
 
 def held_out(tables):

@@ -415,6 +415,15 @@ private Q_SLOTS:
         row("133.0.0.0", "whois.nic.ad.jp");
         row("133.255.255.255", "whois.nic.ad.jp");
         row("134.0.0.0", "whois.arin.net");
+        // National registries' blocks inside the region's /8s.
+        row("211.31.255.255", "whois.apnic.net");
+        row("211.32.0.0", "whois.kisa.or.kr");
+        row("211.63.255.255", "whois.kisa.or.kr");
+        row("211.15.255.255", "whois.nic.ad.jp");
+        row("218.160.0.0", "whois.twnic.net.tw");
+        row("218.175.255.255", "whois.twnic.net.tw");
+        row("153.127.255.255", "whois.apnic.net");
+        row("153.128.0.0", "whois.nic.ad.jp");
         row("177.0.0.1", "whois.lacnic.net");
         row("223.255.255.255", "whois.apnic.net");
         row("224.0.0.0", "none");

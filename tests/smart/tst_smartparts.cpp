@@ -3,6 +3,8 @@
 // international names, the query in a server's dialect, the referral scan,
 // trash removal, and the first request found from the configuration alone.
 
+#include <QTemporaryDir>
+
 #include "TestMain.h"
 #include "ServerListBuilder.h"
 #include "common/AppSettings.h"
@@ -16,6 +18,32 @@
 #include "engine/TrashRemover.h"
 
 Q_DECLARE_METATYPE(ClassifiedQuery::Kind)
+
+namespace {
+
+// Loads the list into config through a file, as the program reads it.
+bool load(orvalisConfig &config, const ServerListBuilder &list)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("list.xml"));
+    if (!list.writeTo(path))
+        return false;
+    config.initializeFrom(path);
+    return config.isInitialized();
+}
+
+// One server for every domain, handle and address.
+ServerListBuilder takesAnything()
+{
+    ServerListBuilder list;
+    list.exact(QStringLiteral("any.test"), 43)
+        .domains({QStringLiteral("default")})
+        .handles({QStringLiteral("default")})
+        .ipBlocks({QStringLiteral("default")});
+    return list;
+}
+
+} // namespace
 
 class TestSmartParts : public QObject
 {
@@ -256,17 +284,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, query);
         QFETCH(QString, says);
-        ServerListBuilder list;
-        list.exact(QStringLiteral("any.test"), 43)
-            .domains({QStringLiteral("default")})
-            .handles({QStringLiteral("default")})
-            .ipBlocks({QStringLiteral("default")});
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("list.xml"));
-        QVERIFY(list.writeTo(path));
         orvalisConfig config;
-        config.initializeFrom(path);
-
+        QVERIFY(load(config, takesAnything()));
         const SmartResolver::FirstRequest first = SmartResolver::firstRequest(config, query);
         if (says.isEmpty()) {
             QVERIFY2(first.refusal.isEmpty(), qPrintable(first.refusal));
@@ -331,16 +350,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, query);
         QFETCH(QString, rfc);
-        ServerListBuilder list;
-        list.exact(QStringLiteral("any.test"), 43)
-            .handles({QStringLiteral("default")})
-            .ipBlocks({QStringLiteral("default")});
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("list.xml"));
-        QVERIFY(list.writeTo(path));
         orvalisConfig config;
-        config.initializeFrom(path);
-
+        QVERIFY(load(config, takesAnything()));
         const SmartResolver::FirstRequest first = SmartResolver::firstRequest(config, query);
         if (rfc.isEmpty()) {
             QVERIFY2(first.localAnswer.isEmpty(), qPrintable(first.localAnswer));
@@ -383,13 +394,8 @@ private Q_SLOTS:
             .attribute(QStringLiteral("asnprefix"), QStringLiteral("AS"))
             .handles({QStringLiteral("^\\d+$")});
         list.exact(QStringLiteral("fallback.test"), 43).superServer();
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("list.xml"));
-        QVERIFY(list.writeTo(path));
         orvalisConfig config;
-        config.initializeFrom(path);
-        QVERIFY(config.isInitialized());
-
+        QVERIFY(load(config, list));
         const SmartResolver::FirstRequest first = SmartResolver::firstRequest(config, typed);
         QVERIFY(first.server);
         QCOMPARE(first.server->name, server);
