@@ -62,6 +62,7 @@ constexpr Line lines[] = {
     {Kind::RdapRegistrarRefused, Mark::Warning, QT_TRANSLATE_NOOP("LogEventText", "> <span style=\"%1 color: %2;\">Registrar link %3 not followed: only HTTPS addresses are followed</span>")},
     {Kind::RdapRegistrarRecord, Mark::Information, QT_TRANSLATE_NOOP("LogEventText", "> <span style=\"%1 color: %2;\">Registrar RDAP record: %3</span>")},
     {Kind::RdapRegistrarFailed, Mark::Warning, QT_TRANSLATE_NOOP("LogEventText", "> <span style=\"%1 color: %2;\">Registrar RDAP record not read: %3</span>")},
+    {Kind::Stopped, Mark::Warning, QT_TRANSLATE_NOOP("LogEventText", "> <span style=\"%1 color: %2;\">Request stopped</span>")},
 };
 // clang-format on
 
@@ -71,7 +72,7 @@ constexpr bool tableFollowsKinds()
         if (lines[i].kind != Kind(i))
             return false;
     }
-    return std::size(lines) == std::size_t(Kind::RdapRegistrarFailed) + 1;
+    return std::size(lines) == std::size_t(Kind::Stopped) + 1;
 }
 static_assert(tableFollowsKinds(), "one line per kind, in the order of the kinds");
 

@@ -56,6 +56,7 @@ struct LogEvent
         RdapRegistrarRefused,  // link
         RdapRegistrarRecord,   // link
         RdapRegistrarFailed,   // error text
+        Stopped,               // the request was stopped before it was done
     };
 
     Kind kind;
