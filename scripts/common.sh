@@ -6,7 +6,10 @@ KESTOVA_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 KESTOVA_BUILD="${KESTOVA_BUILD:-$KESTOVA_ROOT/build}"
 
 kestova_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
-                  publicsuffix xvfb xauth python3)
+                  publicsuffix xvfb xauth python3
+                  # the window test (xdotool), the install test (validators, file)
+                  # and the Debian package (dpkg-shlibdeps, fakeroot)
+                  xdotool desktop-file-utils appstream file dpkg-dev fakeroot)
 
 kestova_install_missing() {
     local missing=()
