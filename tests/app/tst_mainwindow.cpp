@@ -415,9 +415,7 @@ private slots:
     {
         AppSettings::setValue(AppSettings::Timeout, 30000);
         FakeWhoisServer whois;
-        FakeWhoisReply silent;
-        silent.silent = true;
-        whois.setDefaultReply(silent);
+        whois.setDefaultReply(FakeWhoisReply::silence());
         whois.setReply("answers.test", FakeWhoisReply::answer("Domain: answers.test\r\n"));
         FormSynopsisFakes synopsis;
         clearLayout();

@@ -117,9 +117,7 @@ orvalis *openWindow(FormSynopsisFakes &fakes)
 int probe(QApplication &app)
 {
     FakeWhoisServer whois;
-    FakeWhoisReply silent;
-    silent.silent = true;
-    whois.setDefaultReply(silent);
+    whois.setDefaultReply(FakeWhoisReply::silence());
     writeServerList(whois);
     FormSynopsisFakes fakes;
     orvalis *window = openWindow(fakes);
@@ -166,20 +164,18 @@ bool waitFor(const std::function<bool()> &ready, int timeoutMs)
 
 QPalette darkPalette()
 {
+    const std::pair<QPalette::ColorRole, QColor> colours[] = {
+        {QPalette::Window, QColor(45, 45, 48)},      {QPalette::WindowText, QColor(230, 230, 230)},
+        {QPalette::Base, QColor(30, 30, 32)},        {QPalette::AlternateBase, QColor(45, 45, 48)},
+        {QPalette::Text, QColor(230, 230, 230)},     {QPalette::Button, QColor(53, 53, 56)},
+        {QPalette::ButtonText, QColor(230, 230, 230)}, {QPalette::Highlight, QColor(42, 130, 218)},
+        {QPalette::HighlightedText, QColor(Qt::white)}, {QPalette::ToolTipBase, QColor(53, 53, 56)},
+        {QPalette::ToolTipText, QColor(230, 230, 230)}, {QPalette::PlaceholderText, QColor(150, 150, 150)},
+        {QPalette::Link, QColor(110, 170, 255)},
+    };
     QPalette dark;
-    dark.setColor(QPalette::Window, QColor(45, 45, 48));
-    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
-    dark.setColor(QPalette::Base, QColor(30, 30, 32));
-    dark.setColor(QPalette::AlternateBase, QColor(45, 45, 48));
-    dark.setColor(QPalette::Text, QColor(230, 230, 230));
-    dark.setColor(QPalette::Button, QColor(53, 53, 56));
-    dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
-    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
-    dark.setColor(QPalette::HighlightedText, QColor(255, 255, 255));
-    dark.setColor(QPalette::ToolTipBase, QColor(53, 53, 56));
-    dark.setColor(QPalette::ToolTipText, QColor(230, 230, 230));
-    dark.setColor(QPalette::PlaceholderText, QColor(150, 150, 150));
-    dark.setColor(QPalette::Link, QColor(110, 170, 255));
+    for (const auto &[role, colour] : colours)
+        dark.setColor(role, colour);
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
         dark.setColor(QPalette::Disabled, role, QColor(120, 120, 120));
     return dark;

@@ -281,9 +281,7 @@ private Q_SLOTS:
         QFETCH(bool, smart);
         AppSettings::setValue(AppSettings::Timeout, 20000);
         FakeWhoisServer server;
-        FakeWhoisReply silent;
-        silent.silent = true;
-        server.setDefaultReply(silent);
+        server.setDefaultReply(FakeWhoisReply::silence());
         server.setReply("answers.test", FakeWhoisReply::answer("here\n"));
         // Smart resolution asks the fake for names under .test; the user's
         // list is put back afterwards for the other tests.
