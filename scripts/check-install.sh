@@ -95,6 +95,7 @@ if command -v bash >/dev/null; then
     [ "$got" = "--json" ] || fail "completing --js gave '$got'"
 fi
 for page in kestovapro kestova-whois; do
+    grep -q "\"Kestova Pro $version\"" "$usr/share/man/man1/$page.1" || fail "the manual page $page is not of $version"
     if command -v man >/dev/null; then
         warnings="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$usr/share/man/man1/$page.1" 2>&1 >/dev/null)"
         [ -z "$warnings" ] || fail "man $page: $warnings"
@@ -102,8 +103,9 @@ for page in kestovapro kestova-whois; do
 done
 
 # The installed program reads the installed server list: a list there that
-# sends .installed-list-test to its own server, dated later than any shipped one, becomes
-# the user's list at the first start and is what --explain follows.
+# sends .installed-list-test to a server of its own, dated later than any
+# shipped one, becomes the user's list at the first start and is what
+# --explain follows.
 sed -i 's/datetime="[^"]*"/datetime="2099-01-01 00:00"/' "$usr/share/kestova-pro/serverslist.xml"
 cat >"$work/extra.xml" <<'EOF'
     <server exactname="whois.installed-list.test" type="whois">
