@@ -31,6 +31,9 @@
 #include <QTextDocument>
 #include <QTextStream>
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 
 // Plain text of a long answer is shown as several body tables of about this
@@ -419,10 +422,20 @@ void QWhoisRequestForm::serversListChangedHandler()
 void QWhoisRequestForm::setServers(const QStringList &servers)
 {
     ui->serverCombo->addItems(servers);
-    // The closed chooser keeps a modest width so the query box gets the room.
+    // The closed chooser keeps a modest width so the query box gets the room;
+    // its list opens as wide as the widest name. Measuring all of some 1,400
+    // names would cost milliseconds a window: the widest is among the longest.
+    constexpr int measured = 16;
+    QList<std::pair<qsizetype, int>> rows;
+    for (int row = 0; row < ui->serverCombo->count(); ++row)
+        rows.append({ui->serverCombo->itemText(row).size(), row});
+    const auto top = rows.begin() + std::min<qsizetype>(measured, rows.size());
+    std::partial_sort(rows.begin(), top, rows.end(), std::greater<>());
     QAbstractItemView *list = ui->serverCombo->view();
-    list->setMinimumWidth(list->sizeHintForColumn(0) + list->verticalScrollBar()->sizeHint().width()
-                          + 2 * list->frameWidth());
+    int widest = 0;
+    for (auto it = rows.begin(); it != top; ++it)
+        widest = std::max(widest, list->sizeHintForIndex(list->model()->index(it->second, 0)).width());
+    list->setMinimumWidth(widest + list->verticalScrollBar()->sizeHint().width() + 2 * list->frameWidth());
 }
 
 void QWhoisRequestForm::orderTabStops()
