@@ -177,6 +177,16 @@ def draw_update(c):
     c.ellipse(13.5, 13.5, 18.5, 18.5, fill=GREEN)
 
 
+def draw_stop(c):
+    # A red octagon with a white bar: stop what is running.
+    import math
+    cx, cy, r = 16, 16, 13.5
+    pts = [(cx + r * math.cos(math.pi / 8 + i * math.pi / 4), cy + r * math.sin(math.pi / 8 + i * math.pi / 4))
+           for i in range(8)]
+    c.polygon(pts, fill=RED, outline=(150, 30, 28, 255))
+    c.rect(9, 13.6, 23, 18.4, fill=PAPER, radius=1)
+
+
 def draw_main_icon(c):
     # A globe seen through a magnifying glass: looking up who owns the net.
     c.rect(1, 1, 31, 31, fill=(28, 88, 170, 255), radius=6)
@@ -204,6 +214,7 @@ ICON_SET = {
     "clearAnswer": draw_clear_answer,
     "preferences": draw_preferences,
     "update": draw_update,
+    "stop": draw_stop,
 }
 
 
@@ -217,7 +228,7 @@ def draw_icons():
     c = Canvas()
     draw_main_icon(c)
     c.save(ICONS / "kestovaMainIcon.png", 128)
-    for px in (32, 64, 128, 256):
+    for px in (16, 32, 48, 64, 128, 256):
         target = HICOLOR / f"{px}x{px}" / "apps"
         target.mkdir(parents=True, exist_ok=True)
         c.save(target / "kestovapro.png", px)

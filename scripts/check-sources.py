@@ -28,7 +28,7 @@ RANKS = {
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z]+)/', re.M)
 SPDX = "SPDX-License-Identifier: GPL-3.0-or-later"
-SOURCE_FOLDERS = ("src", "cli", "tests", "bench", "scripts", "resources", "data", ".ci")
+SOURCE_FOLDERS = ("src", "cli", "tests", "bench", "scripts", "resources", "data", "docs", ".ci")
 SKIPPED = ("tests/fuzz/corpus",)
 
 

@@ -6,7 +6,12 @@ KESTOVA_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 KESTOVA_BUILD="${KESTOVA_BUILD:-$KESTOVA_ROOT/build}"
 
 kestova_packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
-                  publicsuffix xvfb xauth python3 whois)
+                  publicsuffix xvfb xauth python3
+                  # the window test (xdotool), the install test (validators, file)
+                  # and the Debian package (dpkg-shlibdeps, fakeroot)
+                  xdotool desktop-file-utils appstream file dpkg-dev fakeroot
+                  # the peer of the command-line benchmark
+                  whois)
 
 kestova_install_missing() {
     local missing=()

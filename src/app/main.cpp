@@ -14,7 +14,7 @@ int main(int argc, char **argv)
     QCoreApplication::setOrganizationName(QStringLiteral("BRONSK"));
     QCoreApplication::setOrganizationDomain(AppSettings::vendorDomain());
     QCoreApplication::setApplicationName(QStringLiteral("KestovaPro"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("kestovapro"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.kestova.KestovaPro"));
 
     QSettings settings;
     settings.sync();

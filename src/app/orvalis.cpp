@@ -6,6 +6,8 @@
 #include <QDesktopServices>
 #include <QPageSetupDialog>
 #include <QPrinter>
+#include <QScreen>
+#include <QStatusBar>
 #include <QStyle>
 #include <QUrl>
 
@@ -15,6 +17,7 @@
 #include "app/NewVersionEvent.h"
 #include "common/AppSettings.h"
 #include "preferences/whoisPreferencesDialog.h"
+#include "query/QueryStatus.h"
 #include "update/CheckingUpdatesDialog.h"
 #include "update/UpgradeDialog.h"
 #include "update/VersionChecker.h"
@@ -52,8 +55,20 @@ orvalis::orvalis(int offset, QWidget *parent, Qt::WindowFlags flags)
     connect(ui->actionCut, &QAction::triggered, ui->widget, &QWhoisRequestForm::cutHandler);
     connect(ui->actionPaste, &QAction::triggered, ui->widget, &QWhoisRequestForm::pasteHandler);
     connect(ui->actionDelete, &QAction::triggered, ui->widget, &QWhoisRequestForm::deleteHandler);
+    connect(ui->actionStop, &QAction::triggered, ui->widget, &QWhoisRequestForm::stopRequest);
+    setShortcuts();
+
+    queryStatus = new QueryStatus(ui->statusBar);
+    ui->statusBar->addWidget(queryStatus, 1);
+    connect(ui->widget, &QWhoisRequestForm::requestStarted, queryStatus, &QueryStatus::requestStarted);
+    connect(ui->widget, &QWhoisRequestForm::askingServer, queryStatus, &QueryStatus::askingServer);
+    connect(ui->widget, &QWhoisRequestForm::requestEnded, queryStatus, &QueryStatus::requestEnded);
+    connect(ui->widget, &QWhoisRequestForm::requestStarted, this, [this] { showRequestRunning(true); });
+    connect(ui->widget, &QWhoisRequestForm::requestEnded, this, [this] { showRequestRunning(false); });
 
     restoreLayout(offset, offset);
+    // Typing starts in the query box.
+    ui->widget->setFocus();
 
     const bool isFirst = !windowMade;
     windowMade = true;
@@ -83,12 +98,77 @@ void orvalis::applyToolbarStyle(Qt::ToolButtonStyle style)
     ui->toolBar->setToolButtonStyle(style);
 }
 
+void orvalis::setShortcuts()
+{
+    // The desktop's own keys where the toolkit knows them, else ours.
+    struct Keys
+    {
+        QAction *action;
+        QKeySequence::StandardKey standard;
+        const char *own;
+    };
+    using K = QKeySequence;
+    const Keys table[] = {
+        {ui->action_New_Window, K::New, "Ctrl+N"},
+        {ui->actionStop, K::Cancel, "Esc"},
+        {ui->action_Save_Result, K::Save, "Ctrl+S"},
+        {ui->actionPage_Setup, K::UnknownKey, "Ctrl+Shift+P"},
+        {ui->action_Print, K::Print, "Ctrl+P"},
+        {ui->actionE_xit, K::Quit, "Ctrl+Q"},
+        {ui->actionCut, K::Cut, "Ctrl+X"},
+        {ui->actionCopy, K::Copy, "Ctrl+C"},
+        {ui->actionPaste, K::Paste, "Ctrl+V"},
+        {ui->actionDelete, K::Delete, "Del"},
+        {ui->actionClear_Answer, K::UnknownKey, "Ctrl+Shift+A"},
+        {ui->actionClear_Log, K::UnknownKey, "Ctrl+Shift+L"},
+        {ui->actionHideViewTbText, K::UnknownKey, "Ctrl+Shift+T"},
+        {ui->actionPreferences, K::Preferences, "Ctrl+,"},
+        {ui->actionCloseWindow, K::Close, "Ctrl+W"},
+        {ui->actionMinimize, K::UnknownKey, "Ctrl+M"},
+        {ui->actionHelp, K::HelpContents, "F1"},
+        {ui->actionAbout, K::UnknownKey, "Ctrl+F1"},
+        {ui->actionUpdates, K::UnknownKey, "Ctrl+Shift+U"},
+    };
+    for (const Keys &keys : table) {
+        QList<QKeySequence> bindings = QKeySequence::keyBindings(keys.standard);
+        if (bindings.isEmpty())
+            bindings = {QKeySequence(QString::fromLatin1(keys.own))};
+        keys.action->setShortcuts(bindings);
+    }
+}
+
+void orvalis::showRequestRunning(bool running)
+{
+    ui->actionStop->setEnabled(running);
+}
+
+QSize orvalis::defaultSize(const QRect &available)
+{
+    return AppSettings::defaultValue(AppSettings::LayoutSize).toSize().boundedTo(available.size() * 0.9);
+}
+
+QRect orvalis::availableArea() const
+{
+    const QScreen *where = screen() ? screen() : QGuiApplication::primaryScreen();
+    return where ? where->availableGeometry() : QRect();
+}
+
 void orvalis::restoreLayout(int dy, int dx)
 {
-    const QPoint pos = AppSettings::value(AppSettings::LayoutPos).toPoint();
+    const QRect area = availableArea();
     QSize size = AppSettings::value(AppSettings::LayoutSize).toSize();
-    if (!size.isValid() || size.isEmpty())
-        size = AppSettings::defaultValue(AppSettings::LayoutSize).toSize();
+    if (!AppSettings::isStored(AppSettings::LayoutSize) || !size.isValid() || size.isEmpty())
+        size = defaultSize(area);
+    // A window without a stored place, or whose place is on no screen any
+    // more, opens in the middle of its screen; it is never larger than that.
+    QPoint pos = AppSettings::value(AppSettings::LayoutPos).toPoint();
+    if (area.isValid()) {
+        // The toolkit keeps a window no smaller than its content needs.
+        size = size.expandedTo(minimumSizeHint()).boundedTo(area.size());
+        if (!AppSettings::isStored(AppSettings::LayoutPos) || !area.intersects(QRect(pos, size)))
+            pos = area.topLeft()
+                + QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2);
+    }
     int style = AppSettings::intValue(AppSettings::LayoutTbStyle);
     if (style < Qt::ToolButtonIconOnly || style > Qt::ToolButtonFollowStyle)
         style = AppSettings::defaultValue(AppSettings::LayoutTbStyle).toInt();
@@ -96,6 +176,7 @@ void orvalis::restoreLayout(int dy, int dx)
     ui->actionHideViewTbText->setText(style != 0 ? tr("Hide Toolbar Text") : tr("Show Toolbar Text"));
     applyToolbarStyle(Qt::ToolButtonStyle(style));
 
+    ui->widget->restoreViewState();
     resize(size);
     move(pos.x() + dx, pos.y() + dy);
 }
@@ -105,6 +186,7 @@ void orvalis::saveLayout()
     AppSettings::setValue(AppSettings::LayoutPos, pos());
     AppSettings::setValue(AppSettings::LayoutSize, size());
     AppSettings::setValue(AppSettings::LayoutTbStyle, int(ui->toolBar->toolButtonStyle()));
+    ui->widget->saveViewState();
 }
 
 void orvalis::closeEvent(QCloseEvent *event)

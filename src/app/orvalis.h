@@ -7,6 +7,7 @@
 #include <memory>
 
 class QPrinter;
+class QueryStatus;
 class Ui_orvalisClass;
 class VersionChecker;
 
@@ -21,6 +22,11 @@ public:
 
     void saveLayout();
     void restoreLayout(int dy, int dx);
+
+    // The size of a window opened without a stored one on a screen with this
+    // available area: room for the form, the answer and the log, yet never
+    // beyond nine tenths of the screen.
+    static QSize defaultSize(const QRect &available);
 
     // The first window created in this process; null once it is deleted.
     static orvalis *first() { return firstWindow; }
@@ -50,6 +56,10 @@ private slots:
 
 private:
     void applyToolbarStyle(Qt::ToolButtonStyle style);
+    void setShortcuts();
+    void showRequestRunning(bool running);
+    // The part of the screen the window opens on that windows may use.
+    QRect availableArea() const;
     void endStartupCheck();
 
     // The window's printer, made at the first page setup or print: making one
@@ -60,6 +70,7 @@ private:
     std::unique_ptr<Ui_orvalisClass> ui;
     std::unique_ptr<QPrinter> printer;
     VersionChecker *checker = nullptr;
+    QueryStatus *queryStatus = nullptr;
 
     static QPointer<orvalis> firstWindow;
     // Stays set when the first window is gone: no later window checks.

@@ -49,6 +49,8 @@ constexpr KeySpec keyTable[] = {
     {AppSettings::RdapRedirector, "rdap/redirector", T::String},
     {AppSettings::RdapFallback, "rdap/fallback", T::Int},
     {AppSettings::SaveFolder, "export/savefolder", T::String},
+    {AppSettings::LayoutSplitter, "layout/splitter", T::Bytes},
+    {AppSettings::LayoutTab, "layout/tab", T::Int},
 };
 static_assert(std::size(keyTable) == AppSettings::KeyCount, "every key needs a row");
 
@@ -66,11 +68,18 @@ constexpr quint32 argb(quint32 r, quint32 g, quint32 b)
 // Constant-initialised, so a source installed by a static initialiser of
 // another file is never overwritten.
 std::atomic<AppSettings::FontStyleSource> fontStyleSource{nullptr};
+std::atomic<AppSettings::ColourSource> colourSource{nullptr};
 
 QString defaultFontStyle()
 {
     const AppSettings::FontStyleSource source = fontStyleSource.load();
     return source ? source() : QString();
+}
+
+quint32 defaultColour(AppSettings::Key key, quint32 fixed)
+{
+    const AppSettings::ColourSource source = colourSource.load();
+    return source ? source(key, fixed) : fixed;
 }
 
 } // namespace
@@ -103,15 +112,19 @@ QVariant AppSettings::defaultValue(Key key)
     case VendorUrl: return defaultVendorUrl();
     case ServerListUrl: return QString();
     case LayoutPos: return QPoint(200, 200);
-    case LayoutSize: return QSize(400, 400);
+    // Room for the form, the answer and the log; a window never opens
+    // larger than its screen allows.
+    case LayoutSize: return QSize(960, 700);
     case LayoutTbStyle: return 3;
-    case ChunkHeaderBG: return argb(0, 80, 144);
-    case ChunkHeaderFG: return argb(255, 255, 0);
-    case ChunkContentBG: return argb(255, 255, 255);
-    case ChunkContentFG: return argb(0, 0, 0);
-    case InfMsgColor: return argb(0, 160, 0);
-    case WrnMsgColor: return argb(0, 0, 255);
-    case ErrMsgColor: return argb(255, 0, 0);
+    // Until the user picks colours of their own they follow the desktop's
+    // (see setDefaultColourSource); these are for programs without one.
+    case ChunkHeaderBG: return defaultColour(key, argb(0, 80, 144));
+    case ChunkHeaderFG: return defaultColour(key, argb(255, 255, 0));
+    case ChunkContentBG: return defaultColour(key, argb(255, 255, 255));
+    case ChunkContentFG: return defaultColour(key, argb(0, 0, 0));
+    case InfMsgColor: return defaultColour(key, argb(0, 160, 0));
+    case WrnMsgColor: return defaultColour(key, argb(0, 0, 255));
+    case ErrMsgColor: return defaultColour(key, argb(255, 0, 0));
     case ChunkHeaderFont:
     case ChunkContentFont:
     case InfMsgFont:
@@ -129,6 +142,9 @@ QVariant AppSettings::defaultValue(Key key)
     case RdapFallback: return 1;
     // Empty: the Desktop, else the home folder.
     case SaveFolder: return QString();
+    // Empty: the form's own split and its first tab.
+    case LayoutSplitter: return QByteArray();
+    case LayoutTab: return 0;
     case KeyCount: break;
     }
     return {};
@@ -138,6 +154,11 @@ QVariant AppSettings::value(Key key)
 {
     QSettings settings;
     return settings.value(keyName(key), defaultValue(key));
+}
+
+bool AppSettings::isStored(Key key)
+{
+    return QSettings().contains(keyName(key));
 }
 
 int AppSettings::intValue(Key key)
@@ -174,6 +195,11 @@ QString AppSettings::fontStyle(Key key)
 void AppSettings::setDefaultFontStyleSource(FontStyleSource source)
 {
     fontStyleSource.store(source);
+}
+
+void AppSettings::setDefaultColourSource(ColourSource source)
+{
+    colourSource.store(source);
 }
 
 void AppSettings::setValue(Key key, const QVariant &v)

@@ -38,16 +38,20 @@ public:
         RdapRedirector,
         RdapFallback,
         SaveFolder,
+        LayoutSplitter,
+        LayoutTab,
         KeyCount
     };
 
-    enum class Type { Int, String, Point, Size, Colour, FontStyle, Array };
+    enum class Type { Int, String, Point, Size, Colour, FontStyle, Array, Bytes };
 
     static QString keyName(Key key);
     static Type type(Key key);
     static QVariant defaultValue(Key key);
 
     static QVariant value(Key key);
+    // Whether the store holds a value of its own for the key.
+    static bool isStored(Key key);
     static int intValue(Key key);
     static QString stringValue(Key key);
     // Colours are stored as 32-bit ARGB (0xAARRGGBB); read back opaque.
@@ -60,6 +64,11 @@ public:
     // installs its own; a program without fonts gets no style at all.
     using FontStyleSource = QString (*)();
     static void setDefaultFontStyleSource(FontStyleSource source);
+    // Where the colours the user has not chosen come from: the GUI library
+    // installs the palette's; a program without one gets the fixed colour,
+    // which the source is handed too. Called on any thread.
+    using ColourSource = quint32 (*)(Key key, quint32 fixed);
+    static void setDefaultColourSource(ColourSource source);
 
     static void setValue(Key key, const QVariant &value);
 

@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QSaveFile>
 
+#include "common/ShippedData.h"
 #include "config/orvalisConfig.h"
 
 namespace {
@@ -98,7 +99,7 @@ QString RdapBootstrap::userFolder()
 
 QString RdapBootstrap::shippedPath(Registry registry)
 {
-    return QStringLiteral(":/data/rdap/") + fileName(registry);
+    return ShippedData::path(QStringLiteral("rdap/") + fileName(registry));
 }
 
 RdapBootstrap RdapBootstrap::load()

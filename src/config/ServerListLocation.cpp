@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QXmlStreamReader>
 
+#include "common/ShippedData.h"
 #include "config/ServerListDocument.h"
 
 namespace {
@@ -84,7 +85,7 @@ QString ServerListLocation::machineListPath()
 QString ServerListLocation::shippedListPath()
 {
     QMutexLocker locker(&overrides().mutex);
-    return overrides().shipped.isEmpty() ? QStringLiteral(":/data/serverslist.xml") : overrides().shipped;
+    return overrides().shipped.isEmpty() ? ShippedData::path(listFileName) : overrides().shipped;
 }
 
 void ServerListLocation::overridePaths(const QString &user, const QString &machine, const QString &shipped)

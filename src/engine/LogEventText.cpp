@@ -65,6 +65,7 @@ constexpr Line lines[] = {
     {Kind::QueryRefused, Mark::Error, QT_TRANSLATE_NOOP("LogEventText", "> <span style=\"%1 color: %2;\">Query refused, nothing was sent: %3</span>")},
     {Kind::AnsweredLocally, Mark::Information, QT_TRANSLATE_NOOP("LogEventText", "> <span style=\"%1 color: %2;\">Answered without a server: %3</span>")},
     {Kind::AsdotConverted, Mark::None, QT_TRANSLATE_NOOP("LogEventText", "> AS number %1 will be asked as AS%2")},
+    {Kind::Stopped, Mark::Warning, QT_TRANSLATE_NOOP("LogEventText", "> <span style=\"%1 color: %2;\">Request stopped</span>")},
 };
 // clang-format on
 
@@ -74,7 +75,7 @@ constexpr bool tableFollowsKinds()
         if (lines[i].kind != Kind(i))
             return false;
     }
-    return std::size(lines) == std::size_t(Kind::AsdotConverted) + 1;
+    return std::size(lines) == std::size_t(Kind::Stopped) + 1;
 }
 static_assert(tableFollowsKinds(), "one line per kind, in the order of the kinds");
 

@@ -20,9 +20,11 @@ Resolution::Resolution(const orvalisConfig &config, const ResolutionOptions &opt
 ResolutionOutcome Resolution::run(const QString &query, const QString &host, quint16 port)
 {
     const QString reduced = reduce(query);
-    if (host.isEmpty() || port == 0)
-        return SmartResolver(*this).resolve(reduced);
-    return direct(host, port, reduced);
+    const ResolutionOutcome outcome = host.isEmpty() || port == 0 ? SmartResolver(*this).resolve(reduced)
+                                                                  : direct(host, port, reduced);
+    if (outcome.kind == ResolutionOutcome::Kind::Cancelled)
+        m_sink.log({LogEvent::Kind::Stopped, {}});
+    return outcome;
 }
 
 QString Resolution::reduce(const QString &query)
@@ -45,6 +47,11 @@ ResolutionOutcome Resolution::direct(const QString &host, quint16 port, const QS
     ResolutionOutcome outcome;
     WhoisTransport::Answer answer;
     if (!m_exchange.askWhois(host, port, query, answer, outcome.errorText, outcome.errorCode)) {
+        // A stopped exchange ends without an answer; that is no network failure.
+        if (m_sink.cancelled()) {
+            outcome.kind = ResolutionOutcome::Kind::Cancelled;
+            return outcome;
+        }
         m_sink.log({LogEvent::Kind::SocketError, {outcome.errorText}});
         outcome.kind = ResolutionOutcome::Kind::NetworkFailure;
         outcome.failure = ResolutionOutcome::Failure::NamedServer;

@@ -59,6 +59,7 @@ struct LogEvent
         QueryRefused,          // what is wrong
         AnsweredLocally,       // the answer
         AsdotConverted,        // typed, plain number
+        Stopped,               // the request was stopped before it was done
     };
 
     Kind kind;

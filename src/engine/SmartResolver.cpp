@@ -194,6 +194,8 @@ ResolutionOutcome SmartResolver::resolve(const QString &query)
             attempt.failure = m_resolution.exchange().ask(server, adapted, received,
                                                           attempt.errorText, attempt.errorCode);
             if (attempt.failure != ResolutionOutcome::Failure::None) {
+                if (m_sink.cancelled())
+                    return ended(Outcome::Cancelled);
                 attempt.kind = Outcome::NetworkFailure;
                 m_sink.log({Kind::SocketError, {attempt.errorText}});
                 // RDAP may still answer; otherwise the failure ends the request.
@@ -256,6 +258,8 @@ ResolutionOutcome SmartResolver::resolve(const QString &query)
             if (askRdap(classified, QUrl(), false, nullptr))
                 return ended(Outcome::Answered);
         }
+        if (m_sink.cancelled())
+            return ended(Outcome::Cancelled);
         if (failure.failed())
             return failure;
         if (!answered) {
@@ -303,7 +307,7 @@ bool SmartResolver::askRdap(const ClassifiedQuery &classified, const QUrl &base,
     const RdapLookup::Outcome outcome =
         RdapResolution::run(m_sink, options, *query, base, attempt.errorText, attempt.errorCode);
     m_resolution.exchange().count(clock.nsecsElapsed());
-    if (outcome == RdapLookup::Outcome::Failed) {
+    if (outcome == RdapLookup::Outcome::Failed && !m_sink.cancelled()) {
         m_sink.log({Kind::SocketError, {attempt.errorText}});
         if (failure) {
             attempt.kind = ResolutionOutcome::Kind::NetworkFailure;

@@ -12,6 +12,8 @@ public:
 
     void log(const LogEvent &event) override
     {
+        if (const QString server = askedServer(event); !server.isEmpty())
+            Q_EMIT m_worker.askingServer(server);
         Q_EMIT m_worker.message(LogEventText::html(event, m_worker.styles));
     }
     void exchange(const RawExchange &exchange) override
@@ -25,9 +27,19 @@ public:
         if (chunk.shown)
             Q_EMIT m_worker.answerChunk(chunk.server, chunk.text);
     }
-    bool cancelled() const override { return m_worker.quitRequested(); }
+    bool cancelled() const override { return m_worker.requestStopped(); }
 
 private:
+    // The host named by an event that starts an exchange, else "".
+    static QString askedServer(const LogEvent &event)
+    {
+        if (event.kind == LogEvent::Kind::DirectStarted)
+            return event.args.value(0);
+        if (event.kind == LogEvent::Kind::RequestStarted)
+            return event.args.value(1);
+        return QString();
+    }
+
     whoisThread &m_worker;
 };
 
@@ -66,7 +78,7 @@ whoisThread::~whoisThread()
 void whoisThread::whoisQuery(const QString &host, quint16 port, const QString &query)
 {
     std::lock_guard lock(requestLock);
-    pending = Request{host, port, query};
+    pending = Request{host, port, query, ++requestsIssued};
     hasPending = true;
     if (runActive) {
         // The run is waiting, or is about to look for a pending request
@@ -79,6 +91,19 @@ void whoisThread::whoisQuery(const QString &host, quint16 port, const QString &q
     QThread::wait();
     runActive = true;
     start(InheritPriority);
+}
+
+void whoisThread::stopRequests()
+{
+    std::lock_guard lock(requestLock);
+    stoppedThrough.store(requestsIssued, std::memory_order_release);
+}
+
+bool whoisThread::requestStopped() const
+{
+    // Number 0 is no request handed over: whoisMain() called on its own.
+    const quint64 running = runningRequest.load(std::memory_order_acquire);
+    return quitRequested() || (running != 0 && running <= stoppedThrough.load(std::memory_order_acquire));
 }
 
 void whoisThread::getWhoisServersList(QStringList &list, bool reload)
@@ -148,6 +173,7 @@ void whoisThread::run()
     for (;;) {
         const Request request = pending;
         hasPending = false;
+        runningRequest.store(request.number, std::memory_order_release);
         if (quitRequested()) {
             runActive = false;
             return;

@@ -44,6 +44,10 @@ public:
     // Hands a request over and returns at once. An empty host (or port 0)
     // asks for smart resolution.
     void whoisQuery(const QString &host, quint16 port, const QString &query);
+    // Stops the requests handed over so far as soon as they notice: the one
+    // running ends with "Request stopped" and finished(); a request handed
+    // over later runs as usual.
+    void stopRequests();
     void getWhoisServersList(QStringList &list, bool reload);
     // "name:port" of the fallback server, empty when the configuration has none.
     QString getFullFallbackName();
@@ -57,6 +61,8 @@ public:
 
     // Set once the owner is being destroyed: stop before asking the next server.
     bool quitRequested() const { return m_quit.load(std::memory_order_acquire); }
+    // Whether the running request is to stop: the owner quits or stopped it.
+    bool requestStopped() const;
     // Loaded from the stored list at the first call or request. Worker
     // thread, or any thread before the first request.
     orvalisConfig &workerConfiguration();
@@ -74,6 +80,8 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     void finished();
+    // The host a request is about to ask.
+    void askingServer(const QString &server);
     void error(int socketError, const QString &message);
     void message(QString msg);
     void answerChunk(QString servName, const QString &text);
@@ -92,6 +100,9 @@ private:
         QString host;
         quint16 port = 0;
         QString query;
+        // Numbers the requests handed over, from 1; stopRequests() ends all
+        // up to the latest.
+        quint64 number = 0;
     };
 
     void loadWorkerConfiguration();
@@ -113,6 +124,10 @@ private:
     // Guarded by requestLock.
     Request pending;
     bool hasPending = false;
+    quint64 requestsIssued = 0;
+    // The number of the request the run carries out, and the last one stopped.
+    std::atomic<quint64> runningRequest{0};
+    std::atomic<quint64> stoppedThrough{0};
     bool runActive = false;
     WhoIsConfigUpdateThread updater;
     // Guarded by configurationLock.

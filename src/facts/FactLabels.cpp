@@ -7,6 +7,8 @@
 #include <QJsonObject>
 #include <QLoggingCategory>
 
+#include "common/ShippedData.h"
+
 namespace {
 
 Q_LOGGING_CATEGORY(lcFacts, "kestova.facts")
@@ -43,7 +45,7 @@ int wordCount(const QString &label)
 const FactLabels &FactLabels::shipped()
 {
     static const FactLabels table = [] {
-        QFile file(QStringLiteral(":/data/factlabels.json"));
+        QFile file(ShippedData::path(QStringLiteral("factlabels.json")));
         if (!file.open(QIODevice::ReadOnly)) {
             qCWarning(lcFacts) << "facts table missing";
             return FactLabels();

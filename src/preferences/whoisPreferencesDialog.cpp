@@ -234,10 +234,16 @@ void whoisPreferencesDialog::saveRegistrySettings()
 {
     AppSettings::setValue(AppSettings::ChkUpdDisable, ui->EnableChkUpdCheckBox->isChecked() ? 0 : 1);
     AppSettings::setValue(AppSettings::Timeout, ui->spinBox->value());
+    // A colour the user left alone is not stored, so it keeps following the
+    // desktop's palette.
+    const auto storeChanged = [](AppSettings::Key key, const QColor &colour) {
+        if (colour != GuiSettings::colour(key))
+            GuiSettings::setColour(key, colour);
+    };
     for (const AppearanceRow &row : rows) {
         if (row.background)
-            GuiSettings::setColour(row.backgroundKey, *row.background);
-        GuiSettings::setColour(row.foregroundKey, *row.foreground);
+            storeChanged(row.backgroundKey, *row.background);
+        storeChanged(row.foregroundKey, *row.foreground);
         AppSettings::setValue(row.styleKey, *row.style);
     }
     signalProvider.emitColorsWasChanged();

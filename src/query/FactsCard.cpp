@@ -58,6 +58,8 @@ void FactsCard::addRow(const QString &key, const QString &title)
     auto *copy = new QToolButton(this);
     copy->setText(tr("Copy"));
     copy->setToolTip(tr("Copy %1").arg(title));
+    // Seven buttons say "Copy"; a screen reader says which one.
+    copy->setAccessibleName(copy->toolTip());
     connect(copy, &QToolButton::clicked, value, [value] {
         QApplication::clipboard()->setText(value->text());
     });

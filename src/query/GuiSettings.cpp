@@ -3,12 +3,15 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QPalette>
+#include <QThread>
 
 namespace {
 
-// Installed before main() runs; read only when a font key has no stored value.
-const bool fontStyleSourceInstalled = [] {
+// Installed before main() runs; read only when a key has no stored value.
+const bool defaultSourcesInstalled = [] {
     AppSettings::setDefaultFontStyleSource(&GuiSettings::applicationFontStyle);
+    AppSettings::setDefaultColourSource(&GuiSettings::paletteColour);
     return true;
 }();
 
@@ -31,10 +34,37 @@ void GuiSettings::setFontStyle(AppSettings::Key key, const QFont &font)
 
 QString GuiSettings::applicationFontStyle()
 {
-    Q_UNUSED(fontStyleSourceInstalled);
+    Q_UNUSED(defaultSourcesInstalled);
     return styleOf(qobject_cast<QGuiApplication *>(QCoreApplication::instance())
                        ? QGuiApplication::font()
                        : QFont());
+}
+
+quint32 GuiSettings::paletteColour(AppSettings::Key key, quint32 fixed)
+{
+    Q_UNUSED(defaultSourcesInstalled);
+    // The application palette belongs to the GUI thread.
+    const QCoreApplication *app = QCoreApplication::instance();
+    if (!qobject_cast<const QGuiApplication *>(app) || QThread::currentThread() != app->thread())
+        return fixed;
+    const QPalette palette = QGuiApplication::palette();
+    const auto role = [&palette](QPalette::ColorRole r) { return quint32(palette.color(QPalette::Active, r).rgb()); };
+    switch (key) {
+    case AppSettings::ChunkHeaderBG: return role(QPalette::Highlight);
+    case AppSettings::ChunkHeaderFG: return role(QPalette::HighlightedText);
+    case AppSettings::ChunkContentBG: return role(QPalette::Base);
+    case AppSettings::ChunkContentFG: return role(QPalette::Text);
+    case AppSettings::InfMsgColor:
+    case AppSettings::WrnMsgColor:
+    case AppSettings::ErrMsgColor:
+        // The log's green, blue and red keep their meaning; on a dark base
+        // they are lightened until they read well.
+        if (palette.color(QPalette::Active, QPalette::Base).lightnessF() < 0.5)
+            return QColor::fromRgb(QRgb(fixed)).lighter(170).rgb();
+        return fixed;
+    default:
+        return fixed;
+    }
 }
 
 QString GuiSettings::styleOf(const QFont &font)

@@ -14,6 +14,7 @@
 #include "ui_QWhoisRequestForm.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QDateTime>
@@ -24,10 +25,15 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStandardPaths>
+#include <QTabBar>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextStream>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -118,13 +124,18 @@ QWhoisRequestForm::QWhoisRequestForm(QWidget *parent)
 
     QStringList servers;
     worker.getWhoisServersList(servers, false);
-    ui->serverCombo->addItems(servers);
+    setServers(servers);
+
+    // The query box takes the keyboard whenever the form is given it.
+    setFocusProxy(ui->queryCombo);
+    orderTabStops();
 
     connect(ui->queryCombo, &QComboBox::editTextChanged, this,
             &QWhoisRequestForm::on_queryCombo_textChanged);
     connect(ui->queryCombo->lineEdit(), &QLineEdit::returnPressed, ui->pb_Go, &QPushButton::click);
     connect(ui->serverCombo->lineEdit(), &QLineEdit::returnPressed, ui->pb_Go, &QPushButton::click);
     connect(&worker, &whoisThread::finished, this, &QWhoisRequestForm::whoisFinished);
+    connect(&worker, &whoisThread::askingServer, this, &QWhoisRequestForm::askingServer);
     connect(&worker, &whoisThread::message, this, &QWhoisRequestForm::whoisMessage);
     connect(&worker, &whoisThread::answerChunk, this, &QWhoisRequestForm::whoisAnswerChunk);
     connect(&worker, &whoisThread::rawChunk, this, &QWhoisRequestForm::whoisRawChunk);
@@ -188,10 +199,17 @@ void QWhoisRequestForm::on_pb_Go_clicked()
     facts->setQuery(query);
     requestRunning = true;
     ui->pb_Go->setEnabled(false);
+    emit requestStarted();
 
     const ServerChoice server = serverFromText(ui->serverCombo->currentText());
     worker.whoisQuery(server.host, server.port, query);
     startSynopsis(query);
+}
+
+void QWhoisRequestForm::stopRequest()
+{
+    if (requestRunning)
+        worker.stopRequests();
 }
 
 QWhoisRequestForm::ServerChoice QWhoisRequestForm::serverFromText(const QString &text)
@@ -277,6 +295,7 @@ void QWhoisRequestForm::whoisFinished()
     ui->pb_Go->setEnabled(true);
     if (facts)
         factsCard->showFacts(facts->facts(), QDateTime::currentDateTimeUtc().date());
+    emit requestEnded();
 }
 
 void QWhoisRequestForm::whoisFactExchange(const QString &server, const QString &text)
@@ -399,10 +418,69 @@ void QWhoisRequestForm::serversListChangedHandler()
     ui->serverCombo->clear();
     servers.prepend(smartName());
     connectServerInsertion(false);
-    ui->serverCombo->addItems(servers);
+    setServers(servers);
     connectServerInsertion(true);
     ui->serverCombo->setCurrentIndex(
         ui->serverCombo->findText(current, Qt::MatchExactly | Qt::MatchCaseSensitive));
+}
+
+void QWhoisRequestForm::setServers(const QStringList &servers)
+{
+    ui->serverCombo->addItems(servers);
+    // The closed chooser keeps a modest width so the query box gets the room;
+    // its list opens as wide as the widest name. Measuring all of some 1,400
+    // names would cost milliseconds a window: the widest is among the longest.
+    constexpr int measured = 16;
+    QList<std::pair<qsizetype, int>> rows;
+    for (int row = 0; row < ui->serverCombo->count(); ++row)
+        rows.append({ui->serverCombo->itemText(row).size(), row});
+    const auto top = rows.begin() + std::min<qsizetype>(measured, rows.size());
+    std::partial_sort(rows.begin(), top, rows.end(), std::greater<>());
+    QAbstractItemView *list = ui->serverCombo->view();
+    int widest = 0;
+    for (auto it = rows.begin(); it != top; ++it)
+        widest = std::max(widest, list->sizeHintForIndex(list->model()->index(it->second, 0)).width());
+    list->setMinimumWidth(widest + list->verticalScrollBar()->sizeHint().width() + 2 * list->frameWidth());
+}
+
+void QWhoisRequestForm::orderTabStops()
+{
+    // The facts card goes into the "WhoIs" page after the designer's order was
+    // set; it comes before the answer it sums up. The tab bar stands for the
+    // tab widget, which as a whole would take its pages along.
+    // As a node of its own the tab widget would take the keyboard a second
+    // time after the log; setting its policy passes on to the bar, which
+    // gets its own back.
+    QTabBar *tabs = ui->tabWidget->findChild<QTabBar *>(QString(), Qt::FindDirectChildrenOnly);
+    ui->tabWidget->setFocusPolicy(Qt::NoFocus);
+    tabs->setFocusPolicy(Qt::TabFocus);
+    QList<QWidget *> order{ui->queryCombo, ui->serverCombo, ui->pb_Go, tabs};
+    for (QWidget *child : factsCard->findChildren<QWidget *>())
+        if (child->focusPolicy() & Qt::TabFocus)
+            order << child;
+    order << ui->answerTextBrowser << ui->rawTextBrowser;
+    for (QWidget *child : ui->synopsisGenerator->findChildren<QWidget *>())
+        if (child->focusPolicy() & Qt::TabFocus)
+            order << child;
+    order << ui->logTextBrowser;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order.at(i - 1), order.at(i));
+}
+
+void QWhoisRequestForm::saveViewState() const
+{
+    AppSettings::setValue(AppSettings::LayoutSplitter, ui->splitter->saveState());
+    AppSettings::setValue(AppSettings::LayoutTab, ui->tabWidget->currentIndex());
+}
+
+void QWhoisRequestForm::restoreViewState()
+{
+    const QByteArray split = AppSettings::value(AppSettings::LayoutSplitter).toByteArray();
+    if (!split.isEmpty())
+        ui->splitter->restoreState(split);
+    const int tab = AppSettings::intValue(AppSettings::LayoutTab);
+    if (tab >= 0 && tab < ui->tabWidget->count())
+        ui->tabWidget->setCurrentIndex(tab);
 }
 
 void QWhoisRequestForm::selectFallbackServer()
@@ -619,6 +697,12 @@ void QWhoisRequestForm::setOutputFontSize(double size)
 
 void QWhoisRequestForm::changeEvent(QEvent *event)
 {
+    // Colours the user has not chosen follow the palette, also when the
+    // desktop switches between a light and a dark theme.
+    if (event->type() == QEvent::PaletteChange) {
+        updateColorConfig();
+        worker.updateColorConfig();
+    }
     if (event->type() == QEvent::FontChange) {
         const double size = font().pointSizeF();
         if (!uiFontSizeSet)

@@ -57,15 +57,29 @@ public:
 
     // True while a long answer is still going into the "WhoIs" view.
     bool isRenderingAnswer() const { return !answerAppender.isIdle(); }
+    // From Go until the worker has finished the request, stopped or not.
+    bool isRequestRunning() const { return requestRunning; }
+
+    // The split between the views and the log, and the chosen view, as the
+    // settings keep them for the next window.
+    void saveViewState() const;
+    void restoreViewState();
 
     // Enables Go by the query text; run on every edit of the query text.
     void on_queryCombo_textChanged(QString text);
 
 Q_SIGNALS:
     void setPasteEnabled(bool enabled);
+    // A request began, is asking a server (its host), and is over.
+    void requestStarted();
+    void askingServer(const QString &server);
+    void requestEnded();
 
 public Q_SLOTS:
     void on_pb_Go_clicked();
+    // Stops the running request; it ends once the worker notices, at the
+    // latest after its current network wait slice.
+    void stopRequest();
     void whoisMessage(QString msg);
     void whoisAnswerChunk(QString servName, const QString &text);
     void whoisRawChunk(const QString &chunk);
@@ -93,6 +107,9 @@ private:
     class QLineEdit *focusedComboEdit() const;
     void selectFallbackServer();
     void connectServerInsertion(bool on);
+    // Fills the server chooser; its list opens wide enough for every name.
+    void setServers(const QStringList &servers);
+    void orderTabStops();
     static QString smartName();
     ProgressiveAppender::Writer bodyTable(const QString &plain);
     static QString paragraphTag(const QString &style);

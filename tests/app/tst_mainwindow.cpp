@@ -1,21 +1,37 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QProgressBar>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <memory>
 
 #include "FakeHttpServer.h"
+#include "FakeWhoisServer.h"
+#include "FormSynopsisFakes.h"
 #include "TestMain.h"
 #include "app/orvalis.h"
 #include "common/AppSettings.h"
 #include "preferences/whoisPreferencesDialog.h"
+#include "facts/AnswerFacts.h"
+#include "query/FactsCard.h"
 #include "query/QWhoisRequestForm.h"
+#include "query/QueryStatus.h"
 #include "update/UpgradeDialog.h"
 
 namespace {
@@ -47,6 +63,16 @@ void closeAll()
     for (orvalis *w : openWindows())
         w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// In the middle of the area, to within the window's frame.
+bool isCentred(QWidget *window, const QRect &area)
+{
+    const QPoint off = window->frameGeometry().center() - area.center();
+    if (qAbs(off.x()) <= 10 && qAbs(off.y()) <= 10)
+        return true;
+    qWarning() << window->frameGeometry() << "is not centred in" << area;
+    return false;
 }
 
 void clearLayout()
@@ -145,13 +171,13 @@ private slots:
         QStringList file;
         for (QAction *a : window.menuBar()->actions().at(0)->menu()->actions())
             file << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
-        QCOMPARE(file, QStringList({"action_New_Window", "-", "action_Save_Result", "-", "actionPage_Setup",
-                                    "action_Print", "-", "actionE_xit"}));
+        QCOMPARE(file, QStringList({"action_New_Window", "-", "actionStop", "-", "action_Save_Result", "-",
+                                    "actionPage_Setup", "action_Print", "-", "actionE_xit"}));
 
         QStringList tools;
         for (QAction *a : toolBar(&window)->actions())
             tools << a->objectName();
-        QCOMPARE(tools, QStringList({"action_New_Window", "action_Save_Result", "actionClear_Answer",
+        QCOMPARE(tools, QStringList({"action_New_Window", "actionStop", "action_Save_Result", "actionClear_Answer",
                                      "actionClear_Log", "actionPreferences", "actionUpdates",
                                      "actionPage_Setup", "action_Print"}));
         for (QAction *a : toolBar(&window)->actions())
@@ -160,8 +186,6 @@ private slots:
         QVERIFY(!toolBar(&window)->isFloatable());
         QCOMPARE(toolBar(&window)->iconSize(), QSize(32, 32));
 
-        QCOMPARE(action(&window, "action_New_Window")->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
-        QCOMPARE(action(&window, "actionCloseWindow")->shortcut(), QKeySequence(QStringLiteral("Ctrl+W")));
         for (const char *edit : {"actionCut", "actionCopy", "actionPaste", "actionDelete"}) {
             QCOMPARE(action(&window, edit)->shortcutContext(), Qt::WidgetShortcut);
             QVERIFY(window.actions().contains(action(&window, edit)));
@@ -178,16 +202,266 @@ private slots:
         QVERIFY(action(&window, "actionPaste")->isEnabled());
     }
 
+    void defaultSizeFitsTheScreen_data()
+    {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1280 x 900") << QRect(0, 0, 1280, 900) << QSize(960, 700);
+        QTest::newRow("large screen, placed right") << QRect(1920, 0, 2560, 1400) << QSize(960, 700);
+        QTest::newRow("1024 x 768: nine tenths") << QRect(0, 0, 1024, 768) << QSize(922, 691);
+        QTest::newRow("800 x 600") << QRect(0, 0, 800, 600) << QSize(720, 540);
+    }
+
+    void defaultSizeFitsTheScreen()
+    {
+        QFETCH(QRect, available);
+        QFETCH(QSize, size);
+        QCOMPARE(orvalis::defaultSize(available), size);
+    }
+
     void layoutDefaults()
     {
         clearLayout();
         auto *window = new orvalis(0, nullptr, {});
         window->show();
-        // The window asks for 400 x 400; the toolkit keeps it no smaller than its content allows.
-        QCOMPARE(window->size(), QSize(400, 400).expandedTo(window->minimumSizeHint()));
-        QCOMPARE(window->pos(), QPoint(200, 200));
+        // The toolkit keeps a window no smaller than its content allows.
+        const QRect area = window->screen()->availableGeometry();
+        QCOMPARE(window->size(), orvalis::defaultSize(area).expandedTo(window->minimumSizeHint()));
+        QVERIFY(isCentred(window, area));
         QCOMPARE(toolBar(window)->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
         QCOMPARE(action(window, "actionHideViewTbText")->text(), QStringLiteral("Hide Toolbar Text"));
+    }
+
+    // Size, place, split and tab of the window closed last come back in the
+    // next window; what no screen can hold is brought back onto it.
+    void geometrySplitAndTabRestored()
+    {
+        clearLayout();
+        auto *window = new orvalis(0, nullptr, {});
+        window->show();
+        window->resize(roomy + QSize(20, 10));
+        window->move(60, 40);
+        auto *split = window->findChild<QSplitter *>(QStringLiteral("splitter"));
+        split->setSizes({120, 200});
+        const QList<int> sizes = split->sizes();
+        window->findChild<QTabWidget *>(QStringLiteral("tabWidget"))->setCurrentIndex(2);
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        auto *next = new orvalis(0, nullptr, {});
+        next->show();
+        QCOMPARE(next->size(), roomy + QSize(20, 10));
+        QCOMPARE(next->pos(), QPoint(60, 40));
+        QCOMPARE(next->findChild<QSplitter *>(QStringLiteral("splitter"))->sizes(), sizes);
+        QCOMPARE(next->findChild<QTabWidget *>(QStringLiteral("tabWidget"))->currentIndex(), 2);
+        next->close();
+
+        const QRect area = next->screen()->availableGeometry();
+        AppSettings::setValue(AppSettings::LayoutPos, area.bottomRight() + QPoint(500, 500));
+        AppSettings::setValue(AppSettings::LayoutSize, area.size() * 2);
+        AppSettings::setValue(AppSettings::LayoutTab, 9);
+        auto *lost = new orvalis(0, nullptr, {});
+        lost->show();
+        QCOMPARE(lost->size(), area.size());
+        QVERIFY(isCentred(lost, area));
+        QCOMPARE(lost->findChild<QTabWidget *>(QStringLiteral("tabWidget"))->currentIndex(), 0);
+    }
+
+    void queryBoxHasTheKeyboardAndTheRoom()
+    {
+        clearLayout();
+        auto *window = new orvalis(0, nullptr, {});
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        auto *query = window->findChild<QComboBox *>(QStringLiteral("queryCombo"));
+        auto *server = window->findChild<QComboBox *>(QStringLiteral("serverCombo"));
+        QVERIFY(QApplication::focusWidget());
+        QVERIFY2(QApplication::focusWidget() == query || query->isAncestorOf(QApplication::focusWidget()),
+                 qPrintable(QApplication::focusWidget()->objectName()));
+
+        // At the default size and at the smallest the window allows.
+        for (const QSize &size : {orvalis::defaultSize(QRect(0, 0, 1280, 900)), window->minimumSizeHint()}) {
+            window->resize(size);
+            QTRY_COMPARE(window->size(), size);
+            QVERIFY2(query->width() >= server->width(),
+                     qPrintable(QStringLiteral("%1 < %2").arg(query->width()).arg(server->width())));
+        }
+        // The chooser's list is wide enough for its longest name.
+        QAbstractItemView *list = server->view();
+        QVERIFY(list->minimumWidth() >= list->sizeHintForColumn(0));
+    }
+
+    // Tab walks the form from the query box down to the log.
+    void tabOrderFollowsTheForm()
+    {
+        clearLayout();
+        auto *window = new orvalis(0, nullptr, {});
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        window->findChild<QComboBox *>(QStringLiteral("queryCombo"))->setEditText(QStringLiteral("ex.com"));
+        const auto walk = [](int stops) {
+            QStringList order;
+            for (int i = 0; i < stops; ++i) {
+                QWidget *focus = QApplication::focusWidget();
+                if (!focus)
+                    return order;
+                QWidget *named = focus;
+                while (named->objectName().isEmpty() || named->objectName().startsWith(QLatin1String("qt_")))
+                    named = named->parentWidget();
+                order << (qobject_cast<FactsCard *>(focus->parentWidget()) ? QStringLiteral("fact")
+                                                                            : named->objectName());
+                QTest::keyClick(focus, Qt::Key_Tab);
+            }
+            return order;
+        };
+        QCOMPARE(walk(7), QStringList({"queryCombo", "serverCombo", "pb_Go", "tabWidget", "answerTextBrowser",
+                                       "logTextBrowser", "queryCombo"}));
+
+        // The facts of an answer, once shown, come between the tabs and the answer.
+        AnswerFacts facts;
+        facts.kind = AnswerFacts::Kind::Domain;
+        facts.domain.registrar = QStringLiteral("Example Registrar");
+        window->findChild<FactsCard *>()->showFacts(facts, QDate(2026, 1, 1));
+        window->findChild<QComboBox *>(QStringLiteral("queryCombo"))->setFocus();
+        const QStringList order = walk(20);
+        QCOMPARE(order.mid(0, 4), QStringList({"queryCombo", "serverCombo", "pb_Go", "tabWidget"}));
+        QCOMPARE(order.mid(4, 14), QStringList(14, QStringLiteral("fact")));
+        QCOMPARE(order.mid(18), QStringList({"answerTextBrowser", "logTextBrowser"}));
+    }
+
+    // What a screen reader says for every control a user can reach.
+    void everyControlHasAnAccessibleName_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::newRow("main window") << "window";
+        QTest::newRow("preferences") << "preferences";
+    }
+
+    void everyControlHasAnAccessibleName()
+    {
+        QFETCH(QString, which);
+        clearLayout();
+        orvalis window(0, nullptr, {});
+        std::unique_ptr<whoisPreferencesDialog> preferences;
+        QWidget *root = &window;
+        if (which == QLatin1String("preferences")) {
+            preferences = std::make_unique<whoisPreferencesDialog>(nullptr);
+            root = preferences.get();
+        }
+        root->show();
+        QStringList unnamed;
+        for (QWidget *widget : root->findChildren<QWidget *>()) {
+            const bool control = (widget->focusPolicy() & Qt::TabFocus) || qobject_cast<QToolButton *>(widget);
+            // Parts of a control (a scroll bar, a field handing its focus on,
+            // the list a chooser opens) speak through it.
+            if (!control || widget->focusProxy() || widget->window() != root || qobject_cast<QScrollBar *>(widget)
+                || widget->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+            if (!face || face->text(QAccessible::Name).trimmed().isEmpty())
+                unnamed << QStringLiteral("%1 (%2)").arg(widget->objectName(), widget->metaObject()->className());
+        }
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
+    }
+
+    // Every menu entry shows a key; two entries never share one, which would
+    // leave both without.
+    void everyActionHasItsOwnShortcut()
+    {
+        orvalis window(0, nullptr, {});
+        QHash<QKeySequence, QString> seen;
+        for (QAction *menu : window.menuBar()->actions()) {
+            for (QAction *a : menu->menu()->actions()) {
+                if (a->isSeparator())
+                    continue;
+                QVERIFY2(!a->shortcut().isEmpty(), qPrintable(a->objectName()));
+                for (const QKeySequence &key : a->shortcuts()) {
+                    QVERIFY2(!seen.contains(key), qPrintable(a->objectName() + " and " + seen.value(key)));
+                    seen.insert(key, a->objectName());
+                }
+            }
+        }
+        const QHash<QString, QString> expected{{"action_New_Window", "Ctrl+N"}, {"action_Save_Result", "Ctrl+S"},
+                                               {"action_Print", "Ctrl+P"},      {"actionPreferences", "Ctrl+,"},
+                                               {"actionCloseWindow", "Ctrl+W"}, {"actionStop", "Esc"}};
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+            QVERIFY2(action(&window, qPrintable(it.key()))->shortcuts().contains(QKeySequence(it.value())),
+                     qPrintable(it.key()));
+    }
+
+    void toolbarShowsEveryButtonAtTheDefaultSize()
+    {
+        clearLayout();
+        auto *window = new orvalis(0, nullptr, {});
+        window->resize(orvalis::defaultSize(QRect(0, 0, 1280, 900)));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QToolBar *bar = toolBar(window);
+        for (QAction *a : bar->actions()) {
+            QWidget *button = bar->widgetForAction(a);
+            QVERIFY2(button && button->isVisible(), qPrintable(a->objectName()));
+            QVERIFY(bar->rect().contains(button->geometry()));
+        }
+        const auto *more = bar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+        QVERIFY(!more || !more->isVisible());
+    }
+
+    // While a request runs the status bar names the server, counts the time
+    // and shows a busy bar; Escape stops a request to a server that never
+    // answers, and the window is ready for the next one.
+    void statusBarAndEscapeStopARequest()
+    {
+        AppSettings::setValue(AppSettings::Timeout, 30000);
+        FakeWhoisServer whois;
+        whois.setDefaultReply(FakeWhoisReply::silence());
+        whois.setReply("answers.test", FakeWhoisReply::answer("Domain: answers.test\r\n"));
+        FormSynopsisFakes synopsis;
+        clearLayout();
+        auto *window = new orvalis(0, nullptr, {});
+        synopsis.apply(*window);
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        auto *form = window->findChild<QWhoisRequestForm *>(QStringLiteral("widget"));
+        auto *status = window->findChild<QueryStatus *>();
+        QVERIFY(status && !status->isVisible());
+        QVERIFY(!action(window, "actionStop")->isEnabled());
+
+        window->findChild<QComboBox *>(QStringLiteral("serverCombo"))
+            ->setEditText(QStringLiteral("%1:%2").arg(whois.host()).arg(whois.port()));
+        auto *query = window->findChild<QComboBox *>(QStringLiteral("queryCombo"));
+        query->setEditText(QStringLiteral("silent.test"));
+        QTest::keyClick(query, Qt::Key_Return);
+        QVERIFY(form->isRequestRunning());
+        QVERIFY(status->isVisible());
+        QVERIFY(window->statusBar()->isAncestorOf(status));
+        QTRY_COMPARE(status->serverText(), QStringLiteral("Asking %1…").arg(whois.host()));
+        auto *busy = status->findChild<QProgressBar *>();
+        QVERIFY(busy->isVisible());
+        QCOMPARE(busy->maximum(), 0);
+        const QString before = status->elapsedText();
+        QTRY_VERIFY(status->elapsedText() != before);
+        QVERIFY(action(window, "actionStop")->isEnabled());
+
+        QElapsedTimer clock;
+        clock.start();
+        QTest::keyClick(query, Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->isRequestRunning(), 5000);
+        QVERIFY2(clock.elapsed() < 5000, "stopped by the time-out, not by Escape");
+        const QString log = window->findChild<QTextBrowser *>(QStringLiteral("logTextBrowser"))->toPlainText();
+        QVERIFY2(log.contains(QLatin1String("Request stopped")), qPrintable(log));
+        QVERIFY(!log.contains(QLatin1String("Socket error")));
+        QVERIFY(!status->isVisible());
+        QVERIFY(!action(window, "actionStop")->isEnabled());
+
+        query->setEditText(QStringLiteral("answers.test"));
+        QTest::keyClick(query, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->isRequestRunning(), 10000);
+        QVERIFY(window->findChild<QTextBrowser *>(QStringLiteral("answerTextBrowser"))
+                    ->toPlainText()
+                    .contains(QLatin1String("Domain: answers.test")));
     }
 
     void layoutRestored()

@@ -15,7 +15,7 @@ private slots:
         QTest::addColumn<QSize>("size");
         const QString icons = QStringLiteral(":/orvalis/Resources/");
         for (const char *name : {"print", "newWindow", "pageSetup", "clearLog", "clearAnswer", "saveButton",
-                                 "preferences", "update"}) {
+                                 "preferences", "update", "stop"}) {
             const QString base = QLatin1String(name);
             QTest::newRow(qPrintable(base)) << icons + base + QStringLiteral(".png") << QSize(16, 16);
             QTest::newRow(qPrintable(QStringLiteral("2_") + base))

@@ -516,9 +516,7 @@ private Q_SLOTS:
     void timeoutOptionOverridesTheStoredOne()
     {
         Network net;
-        FakeWhoisReply silent;
-        silent.silent = true;
-        net.registry.setReply("slow.test", silent);
+        net.registry.setReply("slow.test", FakeWhoisReply::silence());
         QSettings(net.settingsFile(), QSettings::IniFormat)
             .setValue(QStringLiteral("General/timeout"), 120000);
         // With the stored time-out the run would outlast the wait below.

@@ -19,21 +19,48 @@ private Q_SLOTS:
 
     void emptyStoreGivesDefaults()
     {
-        QCOMPARE(GuiSettings::colour(AppSettings::ChunkHeaderFG), QColor(255, 255, 0));
-        QCOMPARE(GuiSettings::colour(AppSettings::ChunkHeaderBG), QColor(0x00, 0x50, 0x90));
-        QCOMPARE(GuiSettings::colour(AppSettings::ChunkContentFG), QColor(Qt::black));
-        QCOMPARE(GuiSettings::colour(AppSettings::ChunkContentBG), QColor(Qt::white));
+        const QPalette palette = QGuiApplication::palette();
+        QCOMPARE(GuiSettings::colour(AppSettings::ChunkHeaderFG), palette.color(QPalette::HighlightedText));
+        QCOMPARE(GuiSettings::colour(AppSettings::ChunkHeaderBG), palette.color(QPalette::Highlight));
+        QCOMPARE(GuiSettings::colour(AppSettings::ChunkContentFG), palette.color(QPalette::Text));
+        QCOMPARE(GuiSettings::colour(AppSettings::ChunkContentBG), palette.color(QPalette::Base));
         QCOMPARE(GuiSettings::colour(AppSettings::InfMsgColor), QColor(0, 160, 0));
         QCOMPARE(GuiSettings::colour(AppSettings::WrnMsgColor), QColor(0, 0, 255));
         QCOMPARE(GuiSettings::colour(AppSettings::ErrMsgColor), QColor(255, 0, 0));
         QCOMPARE(AppSettings::timeout(), 10000);
         QCOMPARE(AppSettings::value(AppSettings::LayoutPos).toPoint(), QPoint(200, 200));
-        QCOMPARE(AppSettings::value(AppSettings::LayoutSize).toSize(), QSize(400, 400));
+        QCOMPARE(AppSettings::value(AppSettings::LayoutSize).toSize(), QSize(960, 700));
         QCOMPARE(AppSettings::intValue(AppSettings::LayoutTbStyle), 3);
         QCOMPARE(AppSettings::stringValue(AppSettings::FallbackServer), QStringLiteral("default"));
         QCOMPARE(AppSettings::intValue(AppSettings::FallbackExclusive), 0);
         QCOMPARE(AppSettings::intValue(AppSettings::ChkUpdDisable), 0);
         QCOMPARE(AppSettings::stringValue(AppSettings::InfMsgFont), GuiSettings::styleOf(QGuiApplication::font()));
+    }
+
+    // A dark desktop gives readable answers and log lines until the user
+    // picks colours; a picked colour stays whatever the palette.
+    void coloursFollowThePaletteUntilChosen()
+    {
+        const QPalette light = QGuiApplication::palette();
+        QPalette dark = light;
+        dark.setColor(QPalette::Base, QColor(30, 30, 32));
+        dark.setColor(QPalette::Text, QColor(230, 230, 230));
+        dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+        dark.setColor(QPalette::HighlightedText, QColor(Qt::white));
+        GuiSettings::setColour(AppSettings::ChunkHeaderFG, QColor(1, 2, 3));
+        QGuiApplication::setPalette(dark);
+        const auto restore = qScopeGuard([&light] { QGuiApplication::setPalette(light); });
+
+        QCOMPARE(GuiSettings::colour(AppSettings::ChunkContentBG), QColor(30, 30, 32));
+        QCOMPARE(GuiSettings::colour(AppSettings::ChunkContentFG), QColor(230, 230, 230));
+        QCOMPARE(GuiSettings::colour(AppSettings::ChunkHeaderBG), QColor(42, 130, 218));
+        QCOMPARE(GuiSettings::colour(AppSettings::ChunkHeaderFG), QColor(1, 2, 3));
+        // The log keeps green, blue and red, light enough on the dark base.
+        for (AppSettings::Key key : {AppSettings::InfMsgColor, AppSettings::WrnMsgColor, AppSettings::ErrMsgColor}) {
+            const QColor colour = GuiSettings::colour(key);
+            QVERIFY2(qGray(colour.rgb()) > 128, qPrintable(colour.name()));
+        }
+        QCOMPARE(GuiSettings::colour(AppSettings::WrnMsgColor).hue(), QColor(0, 0, 255).hue());
     }
 
     void keysAreUniqueAndNamedByGroup()

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "TestMain.h"
+#include "common/ShippedData.h"
 #include "config/ServerListLocation.h"
 #include "config/orvalisConfig.h"
 
@@ -60,6 +62,38 @@ private Q_SLOTS:
             QCOMPARE(QFileInfo(machine).absolutePath(),
                      QStandardPaths::standardLocations(QStandardPaths::AppConfigLocation).last());
         }
+    }
+
+    // An installed program reads its data from <prefix>/share/kestova-pro
+    // when the file is there, else the copy compiled in.
+    void shippedDataOfAnInstalledProgram_data()
+    {
+        QTest::addColumn<QString>("installed");
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<bool>("fromFolder");
+        QTest::newRow("server list installed") << "serverslist.xml" << "serverslist.xml" << true;
+        QTest::newRow("in a subfolder") << "rdap/dns.json" << "rdap/dns.json" << true;
+        QTest::newRow("another file missing") << "serverslist.xml" << "factlabels.json" << false;
+        QTest::newRow("no data folder") << "" << "serverslist.xml" << false;
+    }
+
+    void shippedDataOfAnInstalledProgram()
+    {
+        QFETCH(QString, installed);
+        QFETCH(QString, asked);
+        QFETCH(bool, fromFolder);
+        QTemporaryDir prefix;
+        QVERIFY(QDir().mkpath(prefix.filePath(QStringLiteral("bin"))));
+        const QString folder = prefix.filePath(QStringLiteral("share/kestova-pro"));
+        QCOMPARE(ShippedData::installedFolder(prefix.filePath(QStringLiteral("bin"))), folder);
+        if (!installed.isEmpty()) {
+            QVERIFY(QDir().mkpath(QFileInfo(folder + QLatin1Char('/') + installed).absolutePath()));
+            put(folder + QLatin1Char('/') + installed, "data");
+        }
+        QCOMPARE(ShippedData::path(asked, prefix.filePath(QStringLiteral("bin"))),
+                 fromFolder ? folder + QLatin1Char('/') + asked : QStringLiteral(":/data/") + asked);
+        // The compiled-in copy is there for every name the program asks for.
+        QVERIFY(QFile::exists(QStringLiteral(":/data/") + asked));
     }
 
     // "-" marks a missing file.

@@ -387,9 +387,7 @@ private Q_SLOTS:
     void directQueryOfASilentServerFails()
     {
         FakeWhoisServer server;
-        FakeWhoisReply silent;
-        silent.silent = true;
-        server.setDefaultReply(silent);
+        server.setDefaultReply(FakeWhoisReply::silence());
         orvalisConfig config;
         ResolutionOptions options;
         options.timeoutMs = 300;

@@ -9,11 +9,14 @@
 
 #include "FakeWhoisServer.h"
 #include "LoopbackPorts.h"
+#include "ServerListBuilder.h"
 #include "WorkerSignalLog.h"
 #include "TestMain.h"
 #include "common/AppSettings.h"
 #include "query/GuiSettings.h"
 #include "common/QGlobalWhoisSignalProvider.h"
+#include "config/ServerListLocation.h"
+#include "config/orvalisConfig.h"
 #include "engine/LogEventText.h"
 #include "engine/whoisThread.h"
 
@@ -270,6 +273,63 @@ private Q_SLOTS:
                      + words + QStringLiteral("a&lt;b&gt; 100%1</span>"));
         QSettings().remove(AppSettings::keyName(colourSetting));
         QSettings().remove(AppSettings::keyName(styleSetting));
+    }
+
+    // Stop ends the request that waits on a server which never answers, at
+    // once and without a socket error; a request handed over afterwards runs.
+    void stopEndsTheRunningRequestOnly_data()
+    {
+        QTest::addColumn<bool>("smart");
+        QTest::newRow("named server") << false;
+        QTest::newRow("smart resolution") << true;
+    }
+
+    void stopEndsTheRunningRequestOnly()
+    {
+        QFETCH(bool, smart);
+        AppSettings::setValue(AppSettings::Timeout, 20000);
+        FakeWhoisServer server;
+        server.setDefaultReply(FakeWhoisReply::silence());
+        server.setReply("answers.test", FakeWhoisReply::answer("here\n"));
+        // Smart resolution asks the fake for names under .test; the user's
+        // list is put back afterwards for the other tests.
+        ServerListLocation::prepareUserList();
+        QFile userList(orvalisConfig::configPath());
+        QVERIFY(userList.open(QIODevice::ReadOnly));
+        const QByteArray original = userList.readAll();
+        userList.close();
+        const auto restore = qScopeGuard([&] {
+            QVERIFY(userList.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            userList.write(original);
+        });
+        ServerListBuilder list;
+        list.exact(server.host(), server.port()).domains({QStringLiteral("\\.test")});
+        QVERIFY(list.writeTo(orvalisConfig::configPath()));
+        const QString host = smart ? QString() : server.host();
+        const quint16 port = smart ? 0 : server.port();
+
+        whoisThread worker;
+        SignalLog log(&worker);
+        QSignalSpy asking(&worker, &whoisThread::askingServer);
+        QSignalSpy errors(&worker, &whoisThread::error);
+        worker.whoisQuery(host, port, QStringLiteral("silent.test"));
+        QTRY_COMPARE(server.connectionCount(), 1);
+        QCOMPARE(asking.count(), 1);
+        QCOMPARE(asking.at(0).at(0).toString(), server.host());
+
+        QElapsedTimer clock;
+        clock.start();
+        worker.stopRequests();
+        QVERIFY(log.waitForFinished(1, 10000));
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(log.entries.join('\n').contains(QLatin1String("Request stopped")), qPrintable(log.entries.join('\n')));
+        QVERIFY(!log.entries.join('\n').contains(QLatin1String("Socket error")));
+        QCOMPARE(errors.count(), 0);
+
+        worker.whoisQuery(host, port, QStringLiteral("answers.test"));
+        QVERIFY(log.waitForFinished(2, 10000));
+        QVERIFY(log.entries.contains(QStringLiteral("raw: here\n")));
+        QCOMPARE(log.entries.filter(QStringLiteral("Request stopped")).size(), 1);
     }
 
     void fullFallbackName_data()

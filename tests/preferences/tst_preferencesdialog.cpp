@@ -73,6 +73,17 @@ void press(whoisPreferencesDialog &dialog, QDialogButtonBox::StandardButton whic
     child<QDialogButtonBox>(dialog, "buttonBox")->button(which)->click();
 }
 
+QColor paletteColour(QPalette::ColorRole role)
+{
+    return QApplication::palette().color(QPalette::Active, role);
+}
+
+// The server bands' default background: the palette's highlight.
+QColor headerBackground()
+{
+    return paletteColour(QPalette::Highlight);
+}
+
 QFont appFont()
 {
     return QApplication::font();
@@ -138,8 +149,9 @@ private Q_SLOTS:
         QCOMPARE(child<QSpinBox>(dialog, "spinBox")->value(), 10000);
 
         const QString style = GuiSettings::styleOf(appFont());
-        const QColor defaults[][2] = {{QColor("#ffff00"), QColor("#005090")},
-                                      {QColor("#000000"), QColor("#ffffff")},
+        // The answer's colours follow the palette, the log's keep their hues.
+        const QColor defaults[][2] = {{paletteColour(QPalette::HighlightedText), headerBackground()},
+                                      {paletteColour(QPalette::Text), paletteColour(QPalette::Base)},
                                       {QColor("#00a000"), QColor()},
                                       {QColor("#0000ff"), QColor()},
                                       {QColor("#ff0000"), QColor()}};
@@ -288,7 +300,7 @@ private Q_SLOTS:
     void unchangedColourLeavesExampleAlone_data()
     {
         QTest::addColumn<std::optional<QColor>>("answer");
-        QTest::newRow("same colour") << std::optional<QColor>(QColor("#005090"));
+        QTest::newRow("same colour") << std::optional<QColor>(headerBackground());
         QTest::newRow("cancelled") << std::optional<QColor>();
     }
 
@@ -303,11 +315,13 @@ private Q_SLOTS:
         const qint64 icon = button->icon().cacheKey();
         fx.colourAnswers << answer;
         button->click();
-        QCOMPARE(fx.colourAsked, QList<QColor>{QColor("#005090")});
+        QCOMPARE(fx.colourAsked, QList<QColor>{headerBackground()});
         QCOMPARE(example->styleSheet(), before);
         QCOMPARE(button->icon().cacheKey(), icon);
         press(dialog, QDialogButtonBox::Ok);
-        QCOMPARE(GuiSettings::colour(AppSettings::ChunkHeaderBG), QColor("#005090"));
+        QCOMPARE(GuiSettings::colour(AppSettings::ChunkHeaderBG), headerBackground());
+        // Left as it was, it is not stored and keeps following the palette.
+        QVERIFY(!AppSettings::isStored(AppSettings::ChunkHeaderBG));
     }
 
     // A text colour equal to the background, then changed again, must not
@@ -317,17 +331,17 @@ private Q_SLOTS:
         PreferencesFixture fx;
         whoisPreferencesDialog dialog(nullptr);
         QToolButton *fg = child<QToolButton>(dialog, "tb_chunkHeaderFG");
-        fx.colourAnswers << QColor("#005090") << QColor("#123456");
+        fx.colourAnswers << headerBackground() << QColor("#123456");
         fg->click();
         fg->click();
         QLabel *example = child<QLabel>(dialog, "chunkHeaderExample");
-        QVERIFY2(example->styleSheet().endsWith("color: #123456;background-color: #005090;"),
+        QVERIFY2(example->styleSheet().endsWith("color: #123456;background-color: " + headerBackground().name() + ";"),
                  qPrintable(example->styleSheet()));
         QCOMPARE(swatchColour(fg), QColor("#123456"));
-        QCOMPARE(swatchColour(child<QToolButton>(dialog, "tb_chunkHeaderBG")), QColor("#005090"));
+        QCOMPARE(swatchColour(child<QToolButton>(dialog, "tb_chunkHeaderBG")), headerBackground());
         press(dialog, QDialogButtonBox::Ok);
         QCOMPARE(GuiSettings::colour(AppSettings::ChunkHeaderFG), QColor("#123456"));
-        QCOMPARE(GuiSettings::colour(AppSettings::ChunkHeaderBG), QColor("#005090"));
+        QCOMPARE(GuiSettings::colour(AppSettings::ChunkHeaderBG), headerBackground());
     }
 
     void fontCaptionAndStyle_data()

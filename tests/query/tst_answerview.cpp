@@ -151,15 +151,18 @@ private Q_SLOTS:
         QCOMPARE(tables.size(), 2);
 
         QTextTable *header = tables.at(0);
-        QCOMPARE(header->format().background().color(), QColor(0x00, 0x50, 0x90));
+        // Colours nobody chose come from the palette.
+        const QPalette palette = QApplication::palette();
+        QCOMPARE(header->format().background().color(), palette.color(QPalette::Active, QPalette::Highlight));
         QCOMPARE(header->format().width(), QTextLength(QTextLength::PercentageLength, 100));
         QCOMPARE(cellText(header), QStringLiteral("whois.example.net:43"));
         const QTextBlock headerBlock = header->cellAt(0, 0).firstCursorPosition().block();
         QCOMPARE(headerBlock.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-        QCOMPARE(headerBlock.begin().fragment().charFormat().foreground().color(), QColor(255, 255, 0));
+        QCOMPARE(headerBlock.begin().fragment().charFormat().foreground().color(),
+                 palette.color(QPalette::Active, QPalette::HighlightedText));
 
         QTextTable *body = tables.at(1);
-        QCOMPARE(body->format().background().color(), QColor(Qt::white));
+        QCOMPARE(body->format().background().color(), palette.color(QPalette::Active, QPalette::Base));
         QCOMPARE(cellText(body), QString("Domain: ex.com\u2028Owner: A & B <x>").replace(' ', QChar(0xA0)));
     }
 
@@ -198,13 +201,14 @@ private Q_SLOTS:
 
         const QList<QTextTable *> tables = tablesOf(doc);
         QCOMPARE(tables.size(), 4);
-        QCOMPARE(tables.at(0)->format().background().color(), QColor(0x00, 0x50, 0x90));
+        QCOMPARE(tables.at(0)->format().background().color(),
+                 QApplication::palette().color(QPalette::Active, QPalette::Highlight));
         QCOMPARE(tables.at(2)->format().background().color(), QColor(0x12, 0x34, 0x56));
         const auto bodyColour = [](QTextTable *table) {
             return table->cellAt(0, 0).firstCursorPosition().block().begin().fragment()
                 .charFormat().foreground().color();
         };
-        QCOMPARE(bodyColour(tables.at(1)), QColor(Qt::black));
+        QCOMPARE(bodyColour(tables.at(1)), QApplication::palette().color(QPalette::Active, QPalette::Text));
         QCOMPARE(bodyColour(tables.at(3)), QColor(0xab, 0xcd, 0xef));
     }
 

@@ -25,6 +25,13 @@ struct FakeWhoisReply
         r.data = data;
         return r;
     }
+    // A server that takes the query and then neither answers nor closes.
+    static FakeWhoisReply silence()
+    {
+        FakeWhoisReply r;
+        r.silent = true;
+        return r;
+    }
 };
 
 // A WHOIS server on a loopback address (see LoopbackServerThread): it reads

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWidget>
+
+class QLabel;
+class QProgressBar;
+
+// What a window's status bar shows while a request runs: the server being
+// asked, the time since Go, and a busy bar. Hidden while no request runs.
+class QueryStatus : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit QueryStatus(QWidget *parent = nullptr);
+
+    QString serverText() const;
+    QString elapsedText() const;
+
+public Q_SLOTS:
+    void requestStarted();
+    void askingServer(const QString &host);
+    void requestEnded();
+
+private:
+    void showElapsed();
+
+    QLabel *server;
+    QLabel *elapsed;
+    QProgressBar *busy;
+    QElapsedTimer clock;
+    QTimer ticker;
+};

@@ -1,0 +1,266 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program's main window under a real X server (Xvfb), for checks that
+// drive it from outside and for the screenshots. Settings go to test-mode
+// locations, the server list sends every lookup to a loopback fake and the
+// synopsis gets fixed answers, so nothing leaves the machine.
+//
+//   kestova_window_harness probe
+//       Asks a WHOIS fake that never answers. Prints a line of the window's
+//       state at every change while xdotool types into it
+//       (scripts/check-window.sh); quits when the window closes.
+//   kestova_window_harness pictures DIR
+//       Runs a query and saves PNG pictures of the window with its answer, of
+//       the synopsis, of the preferences and of the window in a dark palette
+//       (scripts/screenshot.sh).
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPalette>
+#include <QStatusBar>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QTimer>
+
+#include <cstdio>
+
+#include "FakeWhoisServer.h"
+#include "FormSynopsisFakes.h"
+#include "ServerListBuilder.h"
+#include "TestMain.h"
+#include "app/orvalis.h"
+#include "common/AppSettings.h"
+#include "config/orvalisConfig.h"
+#include "preferences/whoisPreferencesDialog.h"
+#include "query/QWhoisRequestForm.h"
+#include "query/QueryStatus.h"
+#include "synopsis/KsvSynopsisWidget.h"
+
+namespace {
+
+const QByteArray registryAnswer =
+    "   Domain Name: LIGHTHOUSE.EXAMPLE\r\n"
+    "   Registry Domain ID: 2336799_DOMAIN_EXAMPLE-VRSN\r\n"
+    "   Registrar WHOIS Server: whois.registrar.example\r\n"
+    "   Registrar URL: http://www.registrar.example\r\n"
+    "   Updated Date: 2026-08-14T07:01:34Z\r\n"
+    "   Creation Date: 2004-08-14T07:01:34Z\r\n"
+    "   Registry Expiry Date: 2029-08-13T04:00:00Z\r\n"
+    "   Registrar: Example Registrar, Inc.\r\n"
+    "   Registrar IANA ID: 9999\r\n"
+    "   Registrar Abuse Contact Email: abuse@registrar.example\r\n"
+    "   Registrar Abuse Contact Phone: +1.5555550100\r\n"
+    "   Domain Status: clientDeleteProhibited https://icann.org/epp#clientDeleteProhibited\r\n"
+    "   Domain Status: clientTransferProhibited https://icann.org/epp#clientTransferProhibited\r\n"
+    "   Name Server: NS1.LIGHTHOUSE.EXAMPLE\r\n"
+    "   Name Server: NS2.LIGHTHOUSE.EXAMPLE\r\n"
+    "   DNSSEC: unsigned\r\n"
+    "   URL of the ICANN Whois Inaccuracy Complaint Form: https://www.icann.org/wicf/\r\n"
+    ">>> Last update of whois database: 2026-12-16T10:00:00Z <<<\r\n"
+    "\r\n"
+    "The data in this record is provided for information purposes only.\r\n";
+
+template<typename T>
+T *child(QWidget *root, const char *name)
+{
+    return root->findChild<T *>(QLatin1String(name));
+}
+
+// One line of the window's state, "key=value" fields separated by tabs.
+QString stateLine(orvalis *window)
+{
+    auto *form = child<QWhoisRequestForm>(window, "widget");
+    auto *query = child<QComboBox>(window, "queryCombo");
+    auto *server = child<QComboBox>(window, "serverCombo");
+    QLineEdit *edit = query->lineEdit();
+    // The room for text inside the line edit: its contents less the text
+    // margins and the two pixels the line edit keeps on either side.
+    const QMargins margins = edit->textMargins();
+    const int room = edit->contentsRect().width() - margins.left() - margins.right() - 4;
+    const int needed = edit->fontMetrics().horizontalAdvance(edit->text());
+    const bool stopped =
+        child<QTextBrowser>(window, "logTextBrowser")->toPlainText().contains(QLatin1String("Request stopped"));
+    const auto *status = window->findChild<QueryStatus *>();
+    QStringList fields{
+        QStringLiteral("size=%1x%2").arg(window->width()).arg(window->height()),
+        QStringLiteral("query_width=%1").arg(query->width()),
+        QStringLiteral("server_width=%1").arg(server->width()),
+        QStringLiteral("query_text=%1").arg(edit->text()),
+        QStringLiteral("query_visible=%1").arg(needed <= room ? 1 : 0),
+        QStringLiteral("focus=%1").arg(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                                   : QString()),
+        QStringLiteral("running=%1").arg(form->isRequestRunning() ? 1 : 0),
+        QStringLiteral("status=%1").arg(status && status->isVisible() ? status->serverText() : QString()),
+        QStringLiteral("stopped=%1").arg(stopped ? 1 : 0),
+    };
+    return fields.join(QLatin1Char('\t')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
+// The server list: every name under .example is asked at the fake.
+void writeServerList(const FakeWhoisServer &whois)
+{
+    ServerListBuilder list;
+    list.exact(QStringLiteral("localhost"), whois.port()).domains({QStringLiteral("\\.example")});
+    list.writeTo(orvalisConfig::configPath());
+}
+
+orvalis *openWindow(FormSynopsisFakes &fakes)
+{
+    auto *window = new orvalis(0, nullptr, {});
+    fakes.apply(*window);
+    window->show();
+    return window;
+}
+
+int probe(QApplication &app)
+{
+    FakeWhoisServer whois;
+    whois.setDefaultReply(FakeWhoisReply::silence());
+    writeServerList(whois);
+    FormSynopsisFakes fakes;
+    orvalis *window = openWindow(fakes);
+
+    QString last;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        const QString line = stateLine(window);
+        if (line == last)
+            return;
+        last = line;
+        std::fprintf(stdout, "state\t%s\n", line.toUtf8().constData());
+        std::fflush(stdout);
+    });
+    poll.start(50);
+    QObject::connect(&app, &QGuiApplication::lastWindowClosed, &app, &QCoreApplication::quit);
+    return app.exec();
+}
+
+bool save(QWidget *widget, const QString &folder, const QString &name)
+{
+    const QString path = QDir(folder).filePath(name);
+    if (widget->grab().save(path, "PNG")) {
+        std::fprintf(stdout, "%s\n", qPrintable(path));
+        return true;
+    }
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+// Waits, spinning the event loop, until ready() holds or timeoutMs passed.
+bool waitFor(const std::function<bool()> &ready, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!ready()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+    return true;
+}
+
+QPalette darkPalette()
+{
+    const std::pair<QPalette::ColorRole, QColor> colours[] = {
+        {QPalette::Window, QColor(45, 45, 48)},      {QPalette::WindowText, QColor(230, 230, 230)},
+        {QPalette::Base, QColor(30, 30, 32)},        {QPalette::AlternateBase, QColor(45, 45, 48)},
+        {QPalette::Text, QColor(230, 230, 230)},     {QPalette::Button, QColor(53, 53, 56)},
+        {QPalette::ButtonText, QColor(230, 230, 230)}, {QPalette::Highlight, QColor(42, 130, 218)},
+        {QPalette::HighlightedText, QColor(Qt::white)}, {QPalette::ToolTipBase, QColor(53, 53, 56)},
+        {QPalette::ToolTipText, QColor(230, 230, 230)}, {QPalette::PlaceholderText, QColor(150, 150, 150)},
+        {QPalette::Link, QColor(110, 170, 255)},
+    };
+    QPalette dark;
+    for (const auto &[role, colour] : colours)
+        dark.setColor(role, colour);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        dark.setColor(QPalette::Disabled, role, QColor(120, 120, 120));
+    return dark;
+}
+
+int pictures(const QString &folder)
+{
+    if (!QDir().mkpath(folder)) {
+        std::fprintf(stderr, "cannot create %s\n", qPrintable(folder));
+        return 1;
+    }
+    FakeWhoisServer whois;
+    whois.setDefaultReply(FakeWhoisReply::answer(registryAnswer));
+    writeServerList(whois);
+    FormSynopsisFakes fakes;
+    fakes.resolver->addName(QStringLiteral("lighthouse.example"),
+                            KsvHostEntry{QStringLiteral("lighthouse.example"), {}, {QStringLiteral("192.0.2.80")}});
+    fakes.resolver->addAddress(QStringLiteral("192.0.2.80"),
+                               KsvHostEntry{QStringLiteral("www.lighthouse.example"), {}, {QStringLiteral("192.0.2.80")}});
+    fakes.routing.setAnswer(QStringLiteral("192.0.2.80"),
+                            "route: 192.0.2.0/24\norigin: AS64500\norg-name: Lighthouse Hosting\ncity: Bergen\n"
+                            "country: NO\n");
+    orvalis *window = openWindow(fakes);
+    auto *form = child<QWhoisRequestForm>(window, "widget");
+    auto *synopsis = child<KsvSynopsisWidget>(window, "synopsisGenerator");
+    auto *tabs = child<QTabWidget>(window, "tabWidget");
+
+    form->smartRequest(QStringLiteral("lighthouse.example"));
+    const bool done = waitFor(
+        [&] {
+            return !form->isRequestRunning() && !form->isRenderingAnswer()
+                && synopsis->display() == KsvSynopsisWidget::Display::Synopsis;
+        },
+        20000);
+    if (!done) {
+        std::fprintf(stderr, "the query did not end\n");
+        return 1;
+    }
+    waitFor([] { return false; }, 300);
+
+    bool saved = save(window, folder, QStringLiteral("main-window.png"));
+    tabs->setCurrentIndex(2);
+    waitFor([] { return false; }, 200);
+    saved = save(window, folder, QStringLiteral("synopsis.png")) && saved;
+    tabs->setCurrentIndex(0);
+
+    // The first window has made its start-up decision; the dialog shows the
+    // update check as a new user finds it, and its colours.
+    AppSettings::setValue(AppSettings::ChkUpdDisable, 0);
+    auto *preferences = new whoisPreferencesDialog(window);
+    preferences->setModal(false);
+    child<QTabWidget>(preferences, "tabWidget")->setCurrentIndex(1);
+    preferences->show();
+    waitFor([] { return false; }, 200);
+    saved = save(preferences, folder, QStringLiteral("preferences.png")) && saved;
+    preferences->close();
+
+    // The same answer in a dark palette: colours the user has not chosen follow it.
+    QApplication::setPalette(darkPalette());
+    form->smartRequest(QStringLiteral("lighthouse.example"));
+    waitFor([&] { return !form->isRequestRunning() && !form->isRenderingAnswer(); }, 20000);
+    waitFor([] { return false; }, 300);
+    saved = save(window, folder, QStringLiteral("main-window-dark.png")) && saved;
+
+    window->close();
+    return saved ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication::setAttribute(Qt::AA_DontShowIconsInMenus);
+    QApplication app(argc, argv);
+    // The same look on every machine the pictures are taken on.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    KestovaTest::prepareEnvironment("window_harness");
+    AppSettings::setValue(AppSettings::ChkUpdDisable, 1);
+
+    const QStringList args = QCoreApplication::arguments();
+    if (args.value(1) == QLatin1String("probe"))
+        return probe(app);
+    if (args.value(1) == QLatin1String("pictures") && args.size() == 3)
+        return pictures(args.at(2));
+    std::fprintf(stderr, "usage: %s probe | pictures DIR\n", argv[0]);
+    return 64;
+}
