@@ -53,6 +53,10 @@ double median(std::vector<double> values)
 
 struct Command
 {
+    Command(const char *label, const QString &program, const QStringList &arguments)
+        : label(label), program(program), arguments(arguments)
+    {
+    }
     const char *label;
     QString program;
     QStringList arguments;
@@ -84,16 +88,16 @@ int main(int argc, char **argv)
     const QString gnuWhois = QStandardPaths::findExecutable(QStringLiteral("whois"));
 
     std::vector<Command> commands;
-    commands.push_back({"kestova-whois -s 127.0.0.5:PORT example.com", ours,
-                        {QStringLiteral("-s"), QStringLiteral("127.0.0.5:") + port, QStringLiteral("example.com")}});
+    commands.emplace_back("kestova-whois -s 127.0.0.5:PORT example.com", ours,
+                          QStringList{QStringLiteral("-s"), QStringLiteral("127.0.0.5:") + port, QStringLiteral("example.com")});
     if (!gnuWhois.isEmpty()) {
-        commands.push_back({"whois -h 127.0.0.5 -p PORT example.com", gnuWhois,
-                            {QStringLiteral("-h"), QStringLiteral("127.0.0.5"), QStringLiteral("-p"), port,
-                             QStringLiteral("example.com")}});
+        commands.emplace_back("whois -h 127.0.0.5 -p PORT example.com", gnuWhois,
+                              QStringList{QStringLiteral("-h"), QStringLiteral("127.0.0.5"), QStringLiteral("-p"), port,
+                             QStringLiteral("example.com")});
     }
-    commands.push_back({"kestova-whois --version", ours, {QStringLiteral("--version")}});
-    commands.push_back({"kestova-whois --explain example.com", ours,
-                        {QStringLiteral("--explain"), QStringLiteral("example.com")}});
+    commands.emplace_back("kestova-whois --version", ours, QStringList{QStringLiteral("--version")});
+    commands.emplace_back("kestova-whois --explain example.com", ours,
+                          QStringList{QStringLiteral("--explain"), QStringLiteral("example.com")});
 
     for (Command &command : commands)
         timeRun(command.program, command.arguments, environment); // first start, not timed
