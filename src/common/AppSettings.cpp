@@ -49,6 +49,9 @@ constexpr KeySpec keyTable[] = {
     {AppSettings::RdapRedirector, "rdap/redirector", T::String},
     {AppSettings::RdapFallback, "rdap/fallback", T::Int},
     {AppSettings::SaveFolder, "export/savefolder", T::String},
+    {AppSettings::CacheMaxAge, "store/cachemaxage", T::Int},
+    {AppSettings::BatchJobs, "batch/jobs", T::Int},
+    {AppSettings::BatchInterval, "batch/interval", T::Int},
 };
 static_assert(std::size(keyTable) == AppSettings::KeyCount, "every key needs a row");
 
@@ -129,6 +132,12 @@ QVariant AppSettings::defaultValue(Key key)
     case RdapFallback: return 1;
     // Empty: the Desktop, else the home folder.
     case SaveFolder: return QString();
+    // Seconds a stored answer is given in place of asking again; 0 turns the cache off.
+    case CacheMaxAge: return 3600;
+    // Lookups a batch runs at once, and the pause in milliseconds between two
+    // of its queries to one server host.
+    case BatchJobs: return 8;
+    case BatchInterval: return 1000;
     case KeyCount: break;
     }
     return {};

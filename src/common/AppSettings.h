@@ -38,6 +38,9 @@ public:
         RdapRedirector,
         RdapFallback,
         SaveFolder,
+        CacheMaxAge,
+        BatchJobs,
+        BatchInterval,
         KeyCount
     };
 

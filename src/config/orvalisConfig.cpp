@@ -220,6 +220,9 @@ std::unique_ptr<whoisServerConfig> orvalisConfig::buildServer(const ServerElemen
     bool ok = false;
     const int trunc = element.attribute(QStringLiteral("truncdomain")).toInt(&ok);
     record->truncDomain = ok ? trunc : -1;
+    // Milliseconds; a day at most, so a hostile list cannot stall a batch for good.
+    const int interval = element.attribute(QStringLiteral("interval")).toInt(&ok);
+    record->queryIntervalMs = ok && interval >= 0 ? qMin(interval, 24 * 3600 * 1000) : -1;
 
     record->preStrip = element.child(QStringLiteral("prestrip"), QString());
     record->path = element.child(QStringLiteral("path"), QString());

@@ -62,6 +62,8 @@ constexpr Line lines[] = {
     {Kind::RdapRegistrarRefused, Mark::Warning, QT_TRANSLATE_NOOP("LogEventText", "> <span style=\"%1 color: %2;\">Registrar link %3 not followed: only HTTPS addresses are followed</span>")},
     {Kind::RdapRegistrarRecord, Mark::Information, QT_TRANSLATE_NOOP("LogEventText", "> <span style=\"%1 color: %2;\">Registrar RDAP record: %3</span>")},
     {Kind::RdapRegistrarFailed, Mark::Warning, QT_TRANSLATE_NOOP("LogEventText", "> <span style=\"%1 color: %2;\">Registrar RDAP record not read: %3</span>")},
+    {Kind::StoredAnswer, Mark::Information, QT_TRANSLATE_NOOP("LogEventText", "> <span style=\"%1 color: %2;\">Answer to %3 taken from the cache: fetched %4 ago, at %5; nothing was sent</span>")},
+    {Kind::NothingStored, Mark::Warning, QT_TRANSLATE_NOOP("LogEventText", "> <span style=\"%1 color: %2;\">No stored answer to %3; nothing was sent</span>")},
 };
 // clang-format on
 
@@ -71,7 +73,7 @@ constexpr bool tableFollowsKinds()
         if (lines[i].kind != Kind(i))
             return false;
     }
-    return std::size(lines) == std::size_t(Kind::RdapRegistrarFailed) + 1;
+    return std::size(lines) == std::size_t(Kind::NothingStored) + 1;
 }
 static_assert(tableFollowsKinds(), "one line per kind, in the order of the kinds");
 
@@ -110,6 +112,22 @@ QString LogEventText::plain(const LogEvent &event)
         values << QString() << QString();
     values << event.args;
     return fill(translated(event).remove(tag), values);
+}
+
+QString LogEventText::age(qint64 seconds)
+{
+    seconds = qMax<qint64>(seconds, 0);
+    if (seconds < 60)
+        return seconds == 1 ? tr("1 second") : tr("%1 seconds").arg(seconds);
+    if (seconds < 3600) {
+        const qint64 minutes = seconds / 60;
+        return minutes == 1 ? tr("1 minute") : tr("%1 minutes").arg(minutes);
+    }
+    if (seconds < 2 * 86400) {
+        const qint64 hours = seconds / 3600;
+        return hours == 1 ? tr("1 hour") : tr("%1 hours").arg(hours);
+    }
+    return tr("%1 days").arg(seconds / 86400);
 }
 
 QString LogEventText::fill(const QString &lineTemplate, const QStringList &values)

@@ -56,6 +56,8 @@ struct LogEvent
         RdapRegistrarRefused,  // link
         RdapRegistrarRecord,   // link
         RdapRegistrarFailed,   // error text
+        StoredAnswer,          // query, age (see LogEventText::age), when fetched
+        NothingStored,         // query
     };
 
     Kind kind;

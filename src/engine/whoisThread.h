@@ -8,14 +8,18 @@
 #include <atomic>
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 
 #include "common/QGlobalWhoisSignalProvider.h"
 #include "config/orvalisConfig.h"
 #include "config/WhoIsConfigUpdateThread.h"
 #include "engine/LogLineMarker.h"
+#include "engine/LookupRequest.h"
 #include "engine/ResolutionEvents.h"
 #include "engine/ResolutionOptions.h"
+
+class LookupRunner;
 
 // The WHOIS requests of one query window, carried out one at a time in a
 // thread of their own. The window hands a request over with whoisQuery() and
@@ -42,8 +46,10 @@ public:
     ~whoisThread() override;
 
     // Hands a request over and returns at once. An empty host (or port 0)
-    // asks for smart resolution.
-    void whoisQuery(const QString &host, quint16 port, const QString &query);
+    // asks for smart resolution; source says whether a stored answer may
+    // take the network's place (see setLookupRunner).
+    void whoisQuery(const QString &host, quint16 port, const QString &query,
+                    LookupRequest::Source source = LookupRequest::Source::CacheOrNetwork);
     void getWhoisServersList(QStringList &list, bool reload);
     // "name:port" of the fallback server, empty when the configuration has none.
     QString getFullFallbackName();
@@ -53,7 +59,8 @@ public:
 
     // Carries out one request: smart resolution when host is empty or port
     // is 0, else a direct query of host:port.
-    ResolutionOutcome whoisMain(const QString &host, quint16 port, const QString &query);
+    ResolutionOutcome whoisMain(const QString &host, quint16 port, const QString &query,
+                                LookupRequest::Source source = LookupRequest::Source::CacheOrNetwork);
 
     // Set once the owner is being destroyed: stop before asking the next server.
     bool quitRequested() const { return m_quit.load(std::memory_order_acquire); }
@@ -63,6 +70,9 @@ public:
     // Changes the options of every request after they are read from the
     // settings; tests lower the budgets with it. Any thread.
     void setOptionsAdjustment(std::function<void(ResolutionOptions &)> adjust);
+    // How requests are carried out from the next one on: without a runner
+    // each is a plain Resolution. Any thread.
+    void setLookupRunner(std::shared_ptr<LookupRunner> runner);
     const LogLineMarker &logMarker() const { return styles; }
 
     // The three fragments that close every request in the log.
@@ -92,6 +102,7 @@ private:
         QString host;
         quint16 port = 0;
         QString query;
+        LookupRequest::Source source = LookupRequest::Source::CacheOrNetwork;
     };
 
     void loadWorkerConfiguration();
@@ -118,6 +129,7 @@ private:
     // Guarded by configurationLock.
     bool configurationUpdated = false;
     std::function<void(ResolutionOptions &)> optionsAdjustment;
+    std::shared_ptr<LookupRunner> lookupRunner;
     LogLineMarker styles;
     QGlobalWhoisSignalProvider signalProvider;
 };
