@@ -11,6 +11,7 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 
+#include "CliHome.h"
 #include "FakeHttpServer.h"
 #include "FakeWhoisServer.h"
 #include "ServerListBuilder.h"
@@ -19,12 +20,7 @@
 
 namespace {
 
-struct Run
-{
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using Run = CliRun;
 
 // A registry that refers x.test to a registrar, both on fakes; a list file
 // naming them; a private environment for the program.
@@ -51,37 +47,11 @@ public:
         return list.writeTo(path) ? path : QString();
     }
 
-    // The store the program reads: the window's organisation and name.
-    QString settingsFile() const
-    {
-        return home.filePath(QStringLiteral("config/BRONSK/KestovaPro.conf"));
-    }
+    QString settingsFile() const { return home.settingsFile(); }
 
-    Run run(const QStringList &arguments, int timeoutMs = 30000)
-    {
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), home.path());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-        env.insert(QStringLiteral("XDG_CONFIG_DIRS"), home.filePath(QStringLiteral("etc")));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-        env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
-        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        process.setProcessEnvironment(env);
-        process.start(QStringLiteral(KESTOVA_WHOIS_PATH), arguments);
-        Run result;
-        if (!process.waitForFinished(timeoutMs)) {
-            process.kill();
-            process.waitForFinished();
-            return result;
-        }
-        result.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-        result.out = process.readAllStandardOutput();
-        result.err = process.readAllStandardError();
-        return result;
-    }
+    Run run(const QStringList &arguments, int timeoutMs = 30000) { return home.run(arguments, {}, timeoutMs); }
 
-    QTemporaryDir home;
+    CliHome home;
     FakeWhoisServer registry;
     FakeWhoisServer registrar;
     ServerListBuilder list;
