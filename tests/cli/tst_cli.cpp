@@ -3,6 +3,9 @@
 // which stream, and its exit status. Each run gets a private home and config
 // folder, so it reads only the settings a test writes for it.
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -257,6 +260,29 @@ private Q_SLOTS:
         QCOMPARE(run.err, QByteArray("kestova-whois: Connection refused\n"));
     }
 
+    // A store of answers that cannot be read is moved aside with one line
+    // on standard error, and the lookup goes on.
+    void unreadableStoreIsMovedAside()
+    {
+        Network net;
+        const QString store = net.home.filePath(QStringLiteral("data/BRONSK/KestovaPro/kestova.sqlite"));
+        QVERIFY(QDir().mkpath(QFileInfo(store).absolutePath()));
+        {
+            QFile file(store);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray("not a database\n").repeated(100));
+        }
+        const Run run = net.run({QStringLiteral("-c"), net.listFile(), QStringLiteral("x.test")});
+        QCOMPARE(run.status, 0);
+        QVERIFY2(run.err.startsWith("kestova-whois: The database of answers and history " + store.toUtf8()),
+                 run.err.constData());
+        QCOMPARE(run.err.count('\n'), 1);
+        const QStringList aside = QDir(QFileInfo(store).absolutePath()).entryList({QStringLiteral("kestova.sqlite.corrupt-*")});
+        QCOMPARE(aside.size(), 1);
+        const Run again = net.run({QStringLiteral("-c"), net.listFile(), QStringLiteral("x.test")});
+        QCOMPARE(again.err, QByteArray());
+    }
+
     void usageErrors_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -270,6 +296,13 @@ private Q_SLOTS:
         QTest::newRow("missing list file") << QStringList{"-c", "/nonexistent/list.xml", "x.test"};
         QTest::newRow("explain with json") << QStringList{"--explain", "--json", "x.test"};
         QTest::newRow("facts with json") << QStringList{"--facts", "--json", "x.test"};
+        QTest::newRow("batch with a query") << QStringList{"--batch", "in.txt", "x.test"};
+        QTest::newRow("batch with json") << QStringList{"--batch", "in.txt", "--json"};
+        QTest::newRow("missing batch file") << QStringList{"--batch", "/nonexistent/in.txt"};
+        QTest::newRow("jobs without batch") << QStringList{"--jobs", "2", "x.test"};
+        QTest::newRow("jobs zero") << QStringList{"--batch", "in.txt", "--jobs", "0"};
+        QTest::newRow("negative interval") << QStringList{"--batch", "in.txt", "--interval", "-1"};
+        QTest::newRow("unknown format") << QStringList{"--batch", "in.txt", "--format", "xml"};
     }
 
     void usageErrors()
