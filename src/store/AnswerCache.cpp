@@ -68,7 +68,7 @@ bool AnswerCache::put(const StoredAnswer &answer)
         insert.addBindValue(int(answer.outcome));
         insert.addBindValue(StoreConnection::text(answer.status));
         insert.addBindValue(answer.encodedEvents());
-        insert.addBindValue(QString::fromUtf8(answer.facts));
+        insert.addBindValue(StoreConnection::text(QString::fromUtf8(answer.facts)));
         insert.addBindValue(answer.fetchedMs);
         return StoreConnection::exec(insert, error);
     });

@@ -153,7 +153,8 @@ bool BatchRecords::record(qint64 run, const BatchItemResult &result)
         update.addBindValue(int(Done));
         update.addBindValue(StoreConnection::text(result.result.status));
         update.addBindValue(StoreConnection::text(result.result.server));
-        update.addBindValue(QString::fromUtf8(QJsonDocument(result.result.facts).toJson(QJsonDocument::Compact)));
+        update.addBindValue(
+            StoreConnection::text(QString::fromUtf8(QJsonDocument(result.result.facts).toJson(QJsonDocument::Compact))));
         update.addBindValue(StoreConnection::text(result.result.error));
         update.addBindValue(now);
         update.addBindValue(run);

@@ -145,8 +145,9 @@ private slots:
         QStringList file;
         for (QAction *a : window.menuBar()->actions().at(0)->menu()->actions())
             file << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
-        QCOMPARE(file, QStringList({"action_New_Window", "-", "action_Save_Result", "-", "actionPage_Setup",
-                                    "action_Print", "-", "actionE_xit"}));
+        QCOMPARE(file, QStringList({"action_New_Window", "actionBatch_Lookup", "actionRecent_Queries", "-",
+                                    "action_Save_Result", "-", "actionPage_Setup", "action_Print", "-",
+                                    "actionE_xit"}));
 
         QStringList tools;
         for (QAction *a : toolBar(&window)->actions())
