@@ -15,6 +15,7 @@
 #include "store/BatchRecords.h"
 #include "store/CachedLookup.h"
 #include "store/StoreConnection.h"
+#include "store/StoreWriter.h"
 
 namespace {
 
@@ -49,7 +50,8 @@ public:
                                                  : nullptr)
     {
         m_cached = std::make_unique<CachedLookup>(
-            m_connection.get(), CachedLookup::Options{runner.m_options.maxAgeSeconds, false});
+            m_connection.get(),
+            CachedLookup::Options{runner.m_options.maxAgeSeconds, false, runner.m_writer.get()});
     }
 
     void run(const Listener &listener)
@@ -123,8 +125,11 @@ private:
 
     void finish(const BatchItemResult &result, const Listener &listener)
     {
-        if (m_connection && m_runner.m_options.runId >= 0)
-            BatchRecords(*m_connection).record(m_runner.m_options.runId, result);
+        if (m_runner.m_writer && m_runner.m_options.runId >= 0) {
+            m_runner.m_writer->post([run = m_runner.m_options.runId, result](QSqlDatabase &db, QSqlError &error) {
+                return BatchRecords::insert(db, error, run, result);
+            });
+        }
         std::lock_guard lock(m_runner.m_listenerLock);
         if (listener)
             listener(result);
@@ -145,6 +150,8 @@ BatchRunner::BatchRunner(const orvalisConfig &config, const ResolutionOptions &r
     m_options.maxRetries = std::max(m_options.maxRetries, 0);
     m_resolution.gate = m_gate;
     m_gate->setChanged([this] { wake(); });
+    if (m_options.useStore)
+        m_writer = std::make_unique<StoreWriter>(m_options.storePath);
 }
 
 BatchRunner::~BatchRunner() = default;
@@ -185,10 +192,13 @@ bool BatchRunner::run(const QList<BatchItem> &items, const Listener &listener)
 
     std::lock_guard lock(m_lock);
     const bool complete = m_remaining == 0 && !m_stopped.load();
-    if (complete && m_options.useStore && m_options.runId >= 0) {
-        StoreConnection connection(m_options.storePath);
-        BatchRecords(connection).markFinished(m_options.runId);
+    if (m_writer && m_options.runId >= 0) {
+        m_writer->post([run = m_options.runId, complete](QSqlDatabase &db, QSqlError &error) {
+            return BatchRecords::markEnded(db, error, run, complete);
+        });
     }
+    if (m_writer)
+        m_writer->flush();
     return complete;
 }
 

@@ -17,6 +17,7 @@
 #include "store/BatchItem.h"
 
 class HostGate;
+class StoreWriter;
 class orvalisConfig;
 
 // Runs the items of a batch: up to `jobs` lookups at once, each on a worker
@@ -87,6 +88,8 @@ private:
     ResolutionOptions m_resolution;
     Options m_options;
     std::shared_ptr<HostGate> m_gate;
+    // Results and answers to keep, written together by one thread.
+    std::unique_ptr<StoreWriter> m_writer;
     std::atomic<bool> m_stopped{false};
 
     std::mutex m_lock;

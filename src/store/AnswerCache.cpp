@@ -53,25 +53,29 @@ std::optional<StoredAnswer> AnswerCache::find(const QString &query, const QStrin
 
 bool AnswerCache::put(const StoredAnswer &answer)
 {
-    return m_connection.write([&](QSqlDatabase &db, QSqlError &error) {
-        QSqlQuery insert(db);
-        insert.prepare(QStringLiteral(
-            "INSERT INTO answers (query_key, target, query, server, outcome, status, events, facts, fetched)"
-            " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"
-            " ON CONFLICT (query_key, target) DO UPDATE SET query = excluded.query,"
-            " server = excluded.server, outcome = excluded.outcome, status = excluded.status,"
-            " events = excluded.events, facts = excluded.facts, fetched = excluded.fetched"));
-        insert.addBindValue(StoreConnection::text(queryKey(answer.query)));
-        insert.addBindValue(StoreConnection::text(answer.target));
-        insert.addBindValue(StoreConnection::text(answer.query));
-        insert.addBindValue(StoreConnection::text(answer.server));
-        insert.addBindValue(int(answer.outcome));
-        insert.addBindValue(StoreConnection::text(answer.status));
-        insert.addBindValue(answer.encodedEvents());
-        insert.addBindValue(StoreConnection::text(QString::fromUtf8(answer.facts)));
-        insert.addBindValue(answer.fetchedMs);
-        return StoreConnection::exec(insert, error);
-    });
+    return m_connection.write(
+        [&](QSqlDatabase &db, QSqlError &error) { return AnswerCache::insert(db, error, answer); });
+}
+
+bool AnswerCache::insert(QSqlDatabase &db, QSqlError &error, const StoredAnswer &answer)
+{
+    QSqlQuery insert(db);
+    insert.prepare(QStringLiteral(
+        "INSERT INTO answers (query_key, target, query, server, outcome, status, events, facts, fetched)"
+        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"
+        " ON CONFLICT (query_key, target) DO UPDATE SET query = excluded.query,"
+        " server = excluded.server, outcome = excluded.outcome, status = excluded.status,"
+        " events = excluded.events, facts = excluded.facts, fetched = excluded.fetched"));
+    insert.addBindValue(StoreConnection::text(queryKey(answer.query)));
+    insert.addBindValue(StoreConnection::text(answer.target));
+    insert.addBindValue(StoreConnection::text(answer.query));
+    insert.addBindValue(StoreConnection::text(answer.server));
+    insert.addBindValue(int(answer.outcome));
+    insert.addBindValue(StoreConnection::text(answer.status));
+    insert.addBindValue(answer.encodedEvents());
+    insert.addBindValue(StoreConnection::text(QString::fromUtf8(answer.facts)));
+    insert.addBindValue(answer.fetchedMs);
+    return StoreConnection::exec(insert, error);
 }
 
 bool AnswerCache::clear()

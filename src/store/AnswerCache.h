@@ -7,6 +7,8 @@
 
 #include "store/StoredAnswer.h"
 
+class QSqlDatabase;
+class QSqlError;
 class StoreConnection;
 struct LookupRequest;
 
@@ -26,6 +28,8 @@ public:
     std::optional<StoredAnswer> find(const QString &query, const QString &target) const;
     // Replaces the answer stored for the same query and target.
     bool put(const StoredAnswer &answer);
+    // The same inside a transaction of the caller's (see StoreWriter).
+    static bool insert(QSqlDatabase &db, QSqlError &error, const StoredAnswer &answer);
     bool clear();
 
 private:

@@ -143,39 +143,29 @@ QList<BatchItemResult> BatchRecords::results(qint64 run) const
     return results;
 }
 
-bool BatchRecords::record(qint64 run, const BatchItemResult &result)
+bool BatchRecords::insert(QSqlDatabase &db, QSqlError &error, qint64 run, const BatchItemResult &result)
 {
-    return m_connection.write([&](QSqlDatabase &db, QSqlError &error) {
-        const qint64 now = Clock::nowMs();
-        QSqlQuery update(db);
-        update.prepare(QStringLiteral("UPDATE batch_items SET state = ?, status = ?, server = ?, facts = ?,"
-                                      " error = ?, finished = ? WHERE run = ? AND position = ?"));
-        update.addBindValue(int(Done));
-        update.addBindValue(StoreConnection::text(result.result.status));
-        update.addBindValue(StoreConnection::text(result.result.server));
-        update.addBindValue(
-            StoreConnection::text(QString::fromUtf8(QJsonDocument(result.result.facts).toJson(QJsonDocument::Compact))));
-        update.addBindValue(StoreConnection::text(result.result.error));
-        update.addBindValue(now);
-        update.addBindValue(run);
-        update.addBindValue(result.item.position);
-        if (!StoreConnection::exec(update, error))
-            return false;
-        QSqlQuery touch(db);
-        touch.prepare(QStringLiteral("UPDATE batch_runs SET updated = ? WHERE id = ?"));
-        touch.addBindValue(now);
-        touch.addBindValue(run);
-        return StoreConnection::exec(touch, error);
-    });
+    QSqlQuery update(db);
+    update.prepare(QStringLiteral("UPDATE batch_items SET state = ?, status = ?, server = ?, facts = ?,"
+                                  " error = ?, finished = ? WHERE run = ? AND position = ?"));
+    update.addBindValue(int(Done));
+    update.addBindValue(StoreConnection::text(result.result.status));
+    update.addBindValue(StoreConnection::text(result.result.server));
+    update.addBindValue(
+        StoreConnection::text(QString::fromUtf8(QJsonDocument(result.result.facts).toJson(QJsonDocument::Compact))));
+    update.addBindValue(StoreConnection::text(result.result.error));
+    update.addBindValue(Clock::nowMs());
+    update.addBindValue(run);
+    update.addBindValue(result.item.position);
+    return StoreConnection::exec(update, error);
 }
 
-bool BatchRecords::markFinished(qint64 run)
+bool BatchRecords::markEnded(QSqlDatabase &db, QSqlError &error, qint64 run, bool finished)
 {
-    return m_connection.write([&](QSqlDatabase &db, QSqlError &error) {
-        QSqlQuery update(db);
-        update.prepare(QStringLiteral("UPDATE batch_runs SET finished = 1, updated = ? WHERE id = ?"));
-        update.addBindValue(Clock::nowMs());
-        update.addBindValue(run);
-        return StoreConnection::exec(update, error);
-    });
+    QSqlQuery update(db);
+    update.prepare(QStringLiteral("UPDATE batch_runs SET finished = max(finished, ?), updated = ? WHERE id = ?"));
+    update.addBindValue(finished ? 1 : 0);
+    update.addBindValue(Clock::nowMs());
+    update.addBindValue(run);
+    return StoreConnection::exec(update, error);
 }

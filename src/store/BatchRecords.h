@@ -8,6 +8,8 @@
 
 #include "store/BatchItem.h"
 
+class QSqlDatabase;
+class QSqlError;
 class StoreConnection;
 
 // Batch runs as the store keeps them, on one connection: the input as items
@@ -42,8 +44,11 @@ public:
     // The items that are done, with their results, in the order of the input.
     QList<BatchItemResult> results(qint64 run) const;
 
-    bool record(qint64 run, const BatchItemResult &result);
-    bool markFinished(qint64 run);
+    // An item's result, inside a transaction of the caller's (see StoreWriter).
+    static bool insert(QSqlDatabase &db, QSqlError &error, qint64 run, const BatchItemResult &result);
+    // A stretch of the run ended; finished when every item has its result.
+    // Inside a transaction of the caller's.
+    static bool markEnded(QSqlDatabase &db, QSqlError &error, qint64 run, bool finished);
 
 private:
     QList<Run> select(const QString &where, const QVariantList &values, int limit) const;

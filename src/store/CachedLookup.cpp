@@ -10,6 +10,7 @@
 #include "store/AnswerRecorder.h"
 #include "store/QueryHistory.h"
 #include "store/StoreConnection.h"
+#include "store/StoreWriter.h"
 
 namespace {
 
@@ -103,7 +104,13 @@ CachedLookup::Result CachedLookup::fromNetwork(const orvalisConfig &config,
         answer.events = recorder.events();
         answer.facts = QJsonDocument(result.result.facts).toJson(QJsonDocument::Compact);
         answer.fetchedMs = started;
-        m_cache->put(answer);
+        if (m_options.writer) {
+            m_options.writer->post([answer](QSqlDatabase &db, QSqlError &error) {
+                return AnswerCache::insert(db, error, answer);
+            });
+        } else {
+            m_cache->put(answer);
+        }
     }
     if (result.outcome.kind != Kind::Cancelled)
         remember(request, result);

@@ -11,6 +11,7 @@
 class orvalisConfig;
 class ResolutionSink;
 class StoreConnection;
+class StoreWriter;
 struct ResolutionOptions;
 
 // A lookup through the answer cache, on one connection of the store: an
@@ -27,6 +28,8 @@ public:
     {
         int maxAgeSeconds = 3600;
         bool recordHistory = false; // the lookup goes into the query history
+        // Answers to keep go through this writer when set, else are written at once.
+        StoreWriter *writer = nullptr;
     };
 
     struct Result
