@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QThread>
 
 #include <chrono>
@@ -321,6 +322,33 @@ private Q_SLOTS:
         QVERIFY2(run.err.contains("is no row of a query of this input"), run.err.constData());
         QCOMPARE(readFile(output), header + registeredRow("other.b0"));
         QCOMPARE(net.connections(), 0);
+    }
+
+    // On a terminal, standard error shows the progress; elsewhere (every
+    // other test here) it stays empty.
+    void progressOnATerminal()
+    {
+        const QString script = QStandardPaths::findExecutable(QStringLiteral("script"));
+        if (script.isEmpty())
+            QSKIP("no script(1) to give the program a terminal");
+        Network net(1);
+        net.registered(QStringLiteral("a.b0"));
+        net.registered(QStringLiteral("b.b0"));
+        QStringList command{QStringLiteral(KESTOVA_WHOIS_PATH)};
+        command << net.arguments(net.file(QStringLiteral("in.txt"), "a.b0\nb.b0\n"),
+                                 {QStringLiteral("--interval"), QStringLiteral("0"), QStringLiteral("--output"),
+                                  net.home.filePath(QStringLiteral("out.csv"))});
+        for (QString &word : command)
+            word = QLatin1Char('\'') + word + QLatin1Char('\'');
+        QProcess process;
+        net.home.prepare(process);
+        process.start(script, {QStringLiteral("-qfec"), command.join(QLatin1Char(' ')), QStringLiteral("/dev/null")});
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitCode(), 0);
+        const QByteArray terminal = process.readAllStandardOutput();
+        QVERIFY2(terminal.contains("\r2/2 items, ") && terminal.contains(" left"), terminal.constData());
+        QCOMPARE(queriesOf(readFile(net.home.filePath(QStringLiteral("out.csv")))),
+                 (QStringList{QStringLiteral("a.b0"), QStringLiteral("b.b0")}));
     }
 
     void standardInput()
