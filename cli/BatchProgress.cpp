@@ -9,38 +9,33 @@ namespace {
 
 constexpr qint64 refreshMs = 250;
 
-QString duration(qint64 seconds)
-{
-    if (seconds < 60)
-        return BatchProgress::tr("%1 s").arg(seconds);
-    if (seconds < 3600)
-        return BatchProgress::tr("%1 min %2 s").arg(seconds / 60).arg(seconds % 60);
-    return BatchProgress::tr("%1 h %2 min").arg(seconds / 3600).arg(seconds / 60 % 60);
-}
-
 } // namespace
 
 BatchProgress::BatchProgress(int done, int total)
     : m_terminal(isatty(STDERR_FILENO) == 1)
-    , m_done(done)
-    , m_total(total)
+    , m_estimate(done, total)
 {
-    m_started.start();
 }
 
 void BatchProgress::itemDone()
 {
-    ++m_done;
-    ++m_doneHere;
-    if (m_terminal && (m_lastShownMs < 0 || m_started.elapsed() - m_lastShownMs >= refreshMs || m_done == m_total))
+    m_estimate.itemDone();
+    const bool last = m_estimate.done() == m_estimate.total();
+    if (m_terminal && (m_lastShownMs < 0 || m_estimate.elapsedMs() - m_lastShownMs >= refreshMs || last))
         show();
 }
 
 void BatchProgress::show()
 {
-    m_lastShownMs = m_started.elapsed();
-    const double seconds = qMax<qint64>(m_started.elapsed(), 1) / 1000.0;
-    Console::err(QLatin1Char('\r') + line(m_done, m_total, m_doneHere / seconds) + QStringLiteral("\x1b[K"));
+    m_lastShownMs = m_estimate.elapsedMs();
+    const QString left = m_estimate.timeLeft();
+    const QString line = tr("%1/%2 items, %3/s, %4 left")
+                             .arg(m_estimate.done())
+                             .arg(m_estimate.total())
+                             .arg(m_estimate.rate(), 0, 'f', 1)
+                             .arg(left.isEmpty() ? tr("unknown time") : left);
+    // Written over the line before; the rest of that line is cleared.
+    Console::err(QLatin1Char('\r') + line + QStringLiteral("\x1b[K"));
     m_shown = true;
 }
 
@@ -48,10 +43,4 @@ void BatchProgress::finish()
 {
     if (m_shown)
         Console::err(QByteArray("\n"));
-}
-
-QString BatchProgress::line(int done, int total, double rate)
-{
-    const QString left = rate > 0 ? duration(qint64((total - done) / rate + 0.5)) : tr("unknown");
-    return tr("%1/%2 items, %3/s, %4 left").arg(done).arg(total).arg(rate, 0, 'f', 1).arg(left);
 }

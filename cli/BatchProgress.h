@@ -2,8 +2,9 @@
 #pragma once
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QString>
+
+#include "batch/BatchEstimate.h"
 
 // The progress line of a batch on standard error: items done of the total,
 // the rate, and the time left; written over itself, at most a few times a
@@ -12,24 +13,18 @@ class BatchProgress
 {
     Q_DECLARE_TR_FUNCTIONS(BatchProgress)
 public:
+    // done counts the items earlier runs left.
     BatchProgress(int done, int total);
 
-    // An item ended; done counts those of earlier runs too.
     void itemDone();
     // Ends the line, when one was shown.
     void finish();
-
-    // "done/total items, rate/s, time left"; rate is items per second.
-    static QString line(int done, int total, double rate);
 
 private:
     void show();
 
     bool m_terminal;
-    int m_done;
-    int m_total;
-    int m_doneHere = 0;
+    BatchEstimate m_estimate;
     bool m_shown = false;
-    QElapsedTimer m_started;
     qint64 m_lastShownMs = -1;
 };

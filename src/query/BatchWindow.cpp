@@ -18,6 +18,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "batch/BatchEstimate.h"
 #include "batch/BatchInput.h"
 #include "batch/BatchRunner.h"
 #include "common/AppSettings.h"
@@ -35,15 +36,6 @@ const QString runLabel = QStringLiteral("window");
 constexpr int drainMs = 100;
 // A file bigger than this is no list of queries.
 constexpr qint64 maxInputBytes = 64 * 1024 * 1024;
-
-QString duration(qint64 seconds)
-{
-    if (seconds < 60)
-        return BatchWindow::tr("%1 s").arg(seconds);
-    if (seconds < 3600)
-        return BatchWindow::tr("%1 min %2 s").arg(seconds / 60).arg(seconds % 60);
-    return BatchWindow::tr("%1 h %2 min").arg(seconds / 3600).arg(seconds / 60 % 60);
-}
 
 } // namespace
 
@@ -214,8 +206,7 @@ void BatchWindow::launch(const QList<BatchItem> &items, qint64 runId)
         std::lock_guard lock(m_lock);
         m_stopRequested = false;
     }
-    m_started.start();
-    m_doneAtStart = m_model->doneCount();
+    m_estimate = std::make_unique<BatchEstimate>(m_model->doneCount(), int(m_model->items().size()));
     updateProgress();
     m_thread = std::thread(&BatchWindow::runOnThread, this, items, runId, m_jobs->value(), m_interval->value());
     m_drainTimer.start();
@@ -290,14 +281,14 @@ void BatchWindow::updateProgress()
     const int done = m_model->doneCount();
     m_progress->setRange(0, qMax(total, 1));
     m_progress->setValue(done);
-    const qint64 elapsedMs = m_started.isValid() ? m_started.elapsed() : 0;
-    const int doneHere = done - m_doneAtStart;
-    if (!isRunning() || doneHere <= 0 || elapsedMs <= 0) {
-        m_progressText->setText(done == total || isRunning() ? QString() : tr("%n waiting", nullptr, total - done));
+    if (!isRunning()) {
+        m_progressText->setText(done == total ? QString() : tr("%1 waiting").arg(total - done));
         return;
     }
-    const double rate = doneHere * 1000.0 / double(elapsedMs);
-    m_progressText->setText(tr("%1 left").arg(duration(qint64((total - done) / rate + 0.5))));
+    if (m_estimate)
+        m_estimate->setDone(done);
+    const QString left = m_estimate ? m_estimate->timeLeft() : QString();
+    m_progressText->setText(left.isEmpty() ? QString() : tr("%1 left").arg(left));
 }
 
 void BatchWindow::updateButtons()

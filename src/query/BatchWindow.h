@@ -2,13 +2,13 @@
 #pragma once
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QList>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
 
 #include <atomic>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -16,6 +16,7 @@
 #include "common/DialogSeam.h"
 #include "store/BatchItem.h"
 
+class BatchEstimate;
 class BatchRunner;
 class BatchTableModel;
 class QLabel;
@@ -110,6 +111,5 @@ private:
     QList<BatchItemResult> m_arrived; // guarded by m_lock
 
     // The rate of this stretch of the run, for the time left.
-    QElapsedTimer m_started;
-    int m_doneAtStart = 0;
+    std::unique_ptr<BatchEstimate> m_estimate;
 };

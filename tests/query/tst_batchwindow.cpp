@@ -28,6 +28,12 @@ QByteArray recordOf(const QByteArray &name, const QByteArray &expires)
         + "\r\nName Server: NS1.EXAMPLE.NET\r\n";
 }
 
+bool runToTheEnd(BatchWindow &window)
+{
+    QSignalSpy ended(&window, &BatchWindow::runEnded);
+    return ended.wait(20000);
+}
+
 // A registry of ".b0" on a fake and a list naming it.
 class Registry
 {
@@ -52,6 +58,16 @@ public:
         fake.setReply(name, reply);
     }
 
+    // a.b0 registered, the rest free: the queries of text run to the end.
+    bool run(BatchWindow &window, const QString &text)
+    {
+        registered("a.b0", "2030-01-02T03:04:05Z");
+        window.setServerListFile(listFile);
+        window.setQueries(text);
+        window.start();
+        return window.isRunning() && runToTheEnd(window);
+    }
+
     QTemporaryDir dir;
     FakeWhoisServer fake;
     QString listFile;
@@ -60,12 +76,6 @@ public:
 QString cell(BatchWindow &window, int row, int column)
 {
     return window.model()->index(row, column).data().toString();
-}
-
-bool runToTheEnd(BatchWindow &window)
-{
-    QSignalSpy ended(&window, &BatchWindow::runEnded);
-    return ended.wait(20000);
 }
 
 } // namespace
@@ -84,13 +94,8 @@ private Q_SLOTS:
     void tableFillsIn()
     {
         Registry registry;
-        registry.registered("a.b0", "2030-01-02T03:04:05Z");
         BatchWindow window;
-        window.setServerListFile(registry.listFile);
-        window.setQueries(QStringLiteral("a.b0\nfree.b0\nbad\x07line\n"));
-        window.start();
-        QVERIFY(window.isRunning());
-        QVERIFY(runToTheEnd(window));
+        QVERIFY(registry.run(window, QStringLiteral("a.b0\nfree.b0\nbad\x07line\n")));
         QCOMPARE(window.model()->rowCount(), 3);
         QCOMPARE(window.model()->doneCount(), 3);
         QCOMPARE(cell(window, 0, BatchTableModel::Query), QStringLiteral("a.b0"));
@@ -128,12 +133,8 @@ private Q_SLOTS:
         QFETCH(int, kind);
         QFETCH(QByteArray, start);
         Registry registry;
-        registry.registered("a.b0", "2030-01-02T03:04:05Z");
         BatchWindow window;
-        window.setServerListFile(registry.listFile);
-        window.setQueries(QStringLiteral("a.b0\nfree.b0\n"));
-        window.start();
-        QVERIFY(runToTheEnd(window));
+        QVERIFY(registry.run(window, QStringLiteral("a.b0\nfree.b0\n")));
         const QString path = registry.dir.filePath(QStringLiteral("export"));
         QString error;
         QVERIFY2(window.exportRows(path, BatchRowFormat::Kind(kind), &error), qPrintable(error));

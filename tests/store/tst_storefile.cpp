@@ -49,11 +49,23 @@ public:
         return query.exec(statement) && query.next() ? query.value(0) : QVariant();
     }
     QStringList tables() { return m_db.tables(); }
+    int version() { return value(QStringLiteral("PRAGMA user_version")).toInt(); }
 
 private:
     QString m_name;
     QSqlDatabase m_db;
 };
+
+// Prepared without a word to the user, and at the current version.
+bool preparedQuietly(const QString &path)
+{
+    const StoreFile::Prepared prepared = StoreFile::prepare(path);
+    if (!prepared.ok || !prepared.notice.isEmpty()) {
+        qWarning("%s%s", qPrintable(prepared.error), qPrintable(prepared.notice));
+        return false;
+    }
+    return RawDatabase(path).version() == StoreSchema::shipped().currentVersion();
+}
 
 QByteArray contentOf(const QString &path)
 {
@@ -79,12 +91,8 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("sub/store.sqlite"));
-        const StoreFile::Prepared prepared = StoreFile::prepare(path);
-        QVERIFY2(prepared.ok, qPrintable(prepared.error));
-        QVERIFY(prepared.notice.isEmpty());
+        QVERIFY(preparedQuietly(path));
         RawDatabase db(path);
-        QCOMPARE(db.value(QStringLiteral("PRAGMA user_version")).toInt(),
-                 StoreSchema::shipped().currentVersion());
         QCOMPARE(db.value(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
         for (const char *table : {"answers", "history", "batch_runs", "batch_items"})
             QVERIFY2(db.tables().contains(QLatin1String(table)), table);
@@ -109,12 +117,8 @@ private Q_SLOTS:
                                            " VALUES ('example.com', '', 'Example.com', 7, 'registered')")));
             QVERIFY(db.exec(QStringLiteral("PRAGMA user_version=1")));
         }
-        const StoreFile::Prepared prepared = StoreFile::prepare(path);
-        QVERIFY2(prepared.ok, qPrintable(prepared.error));
-        QVERIFY(prepared.notice.isEmpty());
+        QVERIFY(preparedQuietly(path));
         RawDatabase db(path);
-        QCOMPARE(db.value(QStringLiteral("PRAGMA user_version")).toInt(),
-                 StoreSchema::shipped().currentVersion());
         QVERIFY(db.tables().contains(QStringLiteral("batch_items")));
         QCOMPARE(db.value(QStringLiteral("SELECT server FROM answers")).toString(), QStringLiteral("whois.example"));
         QCOMPARE(db.value(QStringLiteral("SELECT query FROM history")).toString(), QStringLiteral("Example.com"));
@@ -133,7 +137,7 @@ private Q_SLOTS:
         QVERIFY(!prepared.ok);
         QVERIFY2(prepared.error.contains(QLatin1String("up to date")), qPrintable(prepared.error));
         RawDatabase db(path);
-        QCOMPARE(db.value(QStringLiteral("PRAGMA user_version")).toInt(), 0);
+        QCOMPARE(db.version(), 0);
         QVERIFY(db.tables().isEmpty());
         // The process does not try again and writes nothing.
         StoreConnection connection(path);
@@ -203,9 +207,7 @@ private Q_SLOTS:
             RawDatabase old(dir.filePath(aside.first()));
             QCOMPARE(old.value(QStringLiteral("SELECT x FROM future")).toInt(), 42);
         }
-        RawDatabase db(path);
-        QCOMPARE(db.value(QStringLiteral("PRAGMA user_version")).toInt(),
-                 StoreSchema::shipped().currentVersion());
+        QCOMPARE(RawDatabase(path).version(), StoreSchema::shipped().currentVersion());
     }
 
     // Another connection (another program) holds the write lock for a
