@@ -14,8 +14,8 @@
 
 namespace {
 
-// Answers beyond this many characters are shown but not kept.
-constexpr qint64 maxStoredCharacters = 8 * 1024 * 1024;
+// Lookups whose answers hold more characters than this are shown but not kept.
+constexpr qint64 maxStoredCharacters = 1024 * 1024;
 
 } // namespace
 

@@ -53,10 +53,14 @@ const QStringList version2 = {
                    " PRIMARY KEY (run, position))"),
 };
 
-// Bounds: the newest answers and history entries, and the newest runs.
+// Bounds: the newest answers (256 MiB of them at most) and history entries,
+// and the newest runs.
 const QStringList bounds = {
     QStringLiteral("DELETE FROM answers WHERE id NOT IN"
                    " (SELECT id FROM answers ORDER BY fetched DESC LIMIT 20000)"),
+    QStringLiteral("DELETE FROM answers WHERE id IN (SELECT id FROM"
+                   " (SELECT id, sum(length(events)) OVER (ORDER BY fetched DESC, id DESC) AS kept FROM answers)"
+                   " WHERE kept > 268435456)"),
     QStringLiteral("DELETE FROM history WHERE id NOT IN"
                    " (SELECT id FROM history ORDER BY ran DESC LIMIT 2000)"),
     QStringLiteral("DELETE FROM batch_runs WHERE id NOT IN"

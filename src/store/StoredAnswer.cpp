@@ -24,6 +24,7 @@ void StoredAnswer::replay(ResolutionSink &sink) const
     }
 }
 
+// Texts go in as UTF-8: answers are mostly ASCII, and half the size so.
 QByteArray StoredAnswer::encodedEvents() const
 {
     QByteArray bytes;
@@ -31,7 +32,7 @@ QByteArray StoredAnswer::encodedEvents() const
     out.setVersion(QDataStream::Qt_6_4);
     out << format << quint32(events.size());
     for (const Event &event : events)
-        out << event.isChunk << event.server << event.text << qint32(event.verdict) << event.shown;
+        out << event.isChunk << event.server.toUtf8() << event.text.toUtf8() << qint32(event.verdict) << event.shown;
     return bytes;
 }
 
@@ -49,7 +50,11 @@ bool StoredAnswer::decodeEvents(const QByteArray &bytes, QList<Event> *events)
     for (quint32 i = 0; i < count; ++i) {
         Event event;
         qint32 verdict = 0;
-        in >> event.isChunk >> event.server >> event.text >> verdict >> event.shown;
+        QByteArray server;
+        QByteArray text;
+        in >> event.isChunk >> server >> text >> verdict >> event.shown;
+        event.server = QString::fromUtf8(server);
+        event.text = QString::fromUtf8(text);
         if (in.status() != QDataStream::Ok || verdict < int(AnswerVerdict::Answer)
             || verdict > int(AnswerVerdict::Throttled))
             return false;
