@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAction>
+#include <QComboBox>
+#include <QTextBrowser>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -16,6 +18,9 @@
 #include "common/AppSettings.h"
 #include "preferences/whoisPreferencesDialog.h"
 #include "query/QWhoisRequestForm.h"
+#include "store/AnswerCache.h"
+#include "store/QueryHistory.h"
+#include "store/StoreConnection.h"
 #include "update/UpgradeDialog.h"
 
 namespace {
@@ -127,6 +132,44 @@ private slots:
         QTest::qWait(300);
         QCOMPARE(server->requests().size(), 1);
         answerer.stop();
+    }
+
+    // File > Recent Queries lists the history, newest first, and reopens an
+    // entry with its stored answer.
+    void recentQueriesReopenTheirAnswers()
+    {
+        clearLayout();
+        {
+            StoreConnection store;
+            QueryHistory history(store);
+            QVERIFY(history.clear());
+            QVERIFY(history.add({QStringLiteral("older.test"), QString(), 1000, QStringLiteral("available")}));
+            QVERIFY(history.add({QStringLiteral("newer.test"), QStringLiteral("whois.example:43"), 2000,
+                                 QStringLiteral("registered")}));
+            StoredAnswer answer;
+            answer.query = QStringLiteral("newer.test");
+            answer.target = QStringLiteral("whois.example:43");
+            answer.fetchedMs = 2000;
+            answer.events << StoredAnswer::Event{true, QStringLiteral("whois.example"),
+                                                 QStringLiteral("Domain: newer.test"), AnswerVerdict::Answer, true};
+            QVERIFY(AnswerCache(store).put(answer));
+        }
+        orvalis window(0, nullptr, {});
+        auto *recent = window.findChild<QMenu *>(QStringLiteral("menuRecent_Queries"));
+        QVERIFY(recent);
+        Q_EMIT recent->aboutToShow();
+        const QList<QAction *> entries = recent->actions();
+        QCOMPARE(entries.size(), 2);
+        QVERIFY2(entries.at(0)->text().startsWith(QLatin1String("newer.test - whois.example:43 - registered, ")),
+                 qPrintable(entries.at(0)->text()));
+        QVERIFY2(entries.at(1)->text().startsWith(QLatin1String("older.test - Smart (Automatic) - available, ")),
+                 qPrintable(entries.at(1)->text()));
+        entries.at(0)->trigger();
+        auto *answerView = window.findChild<QTextBrowser *>(QStringLiteral("answerTextBrowser"));
+        QTRY_VERIFY_WITH_TIMEOUT(answerView->toPlainText().contains(QLatin1String("Domain: newer.test")), 10000);
+        QCOMPARE(window.findChild<QComboBox *>(QStringLiteral("queryCombo"))->currentText(), QStringLiteral("newer.test"));
+        QCOMPARE(window.findChild<QComboBox *>(QStringLiteral("serverCombo"))->currentText(),
+                 QStringLiteral("whois.example:43"));
     }
 
     void structureOfTheWindow()
