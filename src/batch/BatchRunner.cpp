@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "batch/HostGate.h"
-#include "facts/FactsReport.h"
 #include "config/orvalisConfig.h"
 #include "engine/ResolutionSink.h"
 #include "engine/ResponseFilters.h"
 #include "engine/ServerExchange.h"
 #include "engine/SmartResolver.h"
+#include "facts/FactsReport.h"
 #include "store/BatchRecords.h"
 #include "store/CachedLookup.h"
 #include "store/StoreConnection.h"
@@ -88,10 +88,9 @@ public:
             const CachedLookup::Result looked =
                 m_cached->fromNetwork(m_runner.m_config, m_runner.m_resolution, &sink, request);
             m_runner.m_gate->releaseClaim();
-            if (m_runner.m_stopped.load()) {
-                m_runner.done(nullptr, false);
+            // A lookup the stop cut short ends nowhere: a later run asks it again.
+            if (m_runner.m_stopped.load())
                 break;
-            }
             if (looked.result.status == QLatin1String("throttled")
                 && pending.attempts <= m_runner.m_options.maxRetries) {
                 // The host refused for now: it is left alone for a while,
@@ -190,8 +189,11 @@ bool BatchRunner::run(const QList<BatchItem> &items, const Listener &listener)
     for (std::thread &thread : threads)
         thread.join();
 
-    std::lock_guard lock(m_lock);
-    const bool complete = m_remaining == 0 && !m_stopped.load();
+    bool complete = false;
+    {
+        std::lock_guard lock(m_lock);
+        complete = m_remaining == 0 && !m_stopped.load();
+    }
     if (m_writer && m_options.runId >= 0) {
         m_writer->post([run = m_options.runId, complete](QSqlDatabase &db, QSqlError &error) {
             return BatchRecords::markEnded(db, error, run, complete);
@@ -254,14 +256,12 @@ bool BatchRunner::next(Task *task)
             task->pending = std::move(queue.front());
             task->checked = true;
             queue.pop_front();
-            ++m_inFlight;
             return true;
         }
         if (!m_fresh.empty()) {
             task->pending = Pending{m_fresh.front(), QString(), -1, 0};
             task->checked = false;
             m_fresh.pop_front();
-            ++m_inFlight;
             return true;
         }
         if (m_remaining == 0) {
@@ -279,7 +279,6 @@ void BatchRunner::done(const Pending *requeue, bool toFront)
 {
     {
         std::lock_guard lock(m_lock);
-        --m_inFlight;
         if (requeue) {
             std::deque<Pending> &queue = m_queued[requeue->host];
             if (toFront)

@@ -55,8 +55,8 @@ public:
     BatchRunner(const BatchRunner &) = delete;
     BatchRunner &operator=(const BatchRunner &) = delete;
 
-    // Runs items and returns once all have ended or the run is stopped.
-    // True when every item ended.
+    // Runs items and returns once all have ended or the run is stopped;
+    // once per runner. True when every item ended.
     bool run(const QList<BatchItem> &items, const Listener &listener);
     // Stops the run as soon as the lookups in flight notice. Any thread.
     void stop();
@@ -79,7 +79,8 @@ private:
 
     // Blocks until there is a task for the calling worker; false when the run is over.
     bool next(Task *task);
-    // A task taken by next() has ended; what it left to do goes back.
+    // A task taken by next() has ended; what is left of it (requeue) goes
+    // back to its host's queue, else the item is done.
     void done(const Pending *requeue, bool toFront);
     Pending predict(const BatchItem &item) const;
     void wake();
@@ -96,7 +97,6 @@ private:
     std::condition_variable m_wake;
     std::deque<BatchItem> m_fresh;             // not yet looked up in the cache
     QHash<QString, std::deque<Pending>> m_queued; // by the host of their first exchange
-    int m_inFlight = 0;
     int m_remaining = 0;
 
     std::mutex m_listenerLock;
