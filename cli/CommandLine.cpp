@@ -14,7 +14,8 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
            "server is found automatically, as \"Smart (Automatic)\" does in the window.\n"
            "\n"
            "Exit status: 0 an answer was shown, 1 no records or ambiguous query,\n"
-           "2 a network failure, 64 a usage error."));
+           "2 a network failure, 64 a usage error. A batch exits with 0 when every\n"
+           "query got an answer or an availability verdict, else with 1."));
     const QCommandLineOption server(
         {QStringLiteral("s"), QStringLiteral("server")},
         tr("Ask this server directly (port 43 when none), exactly as the window does with a "
@@ -47,9 +48,34 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
         QStringLiteral("synopsis"),
         tr("After the answers, print the synopsis of the query: each section's title on its "
            "own line, followed by its content as text."));
+    const QCommandLineOption refresh(
+        QStringLiteral("refresh"),
+        tr("Ask the network even when the answer cache holds an answer young enough."));
+    const QCommandLineOption batch(
+        QStringLiteral("batch"),
+        tr("Look up every query of FILE (\"-\" for standard input), one a line; blank lines and "
+           "lines starting with # are skipped, a query given twice is asked once. Writes one row "
+           "per query, in the order of the input."),
+        tr("FILE"));
+    const QCommandLineOption output(
+        QStringLiteral("output"),
+        tr("Write the rows of a batch to FILE instead of standard output. When FILE holds rows "
+           "of the same input already, they are kept and their queries are not asked again."),
+        tr("FILE"));
+    const QCommandLineOption format(
+        QStringLiteral("format"),
+        tr("Rows of a batch as csv (the default) or jsonl."), tr("FORMAT"));
+    const QCommandLineOption jobs(
+        QStringLiteral("jobs"), tr("Lookups of a batch run at once (default 8)."), tr("N"));
+    const QCommandLineOption interval(
+        QStringLiteral("interval"),
+        tr("Milliseconds between two queries of a batch to one server host (default 1000); the "
+           "server list may ask more for a server."),
+        tr("MS"));
     const QCommandLineOption version(QStringLiteral("version"),
                                      tr("Print the version and exit."));
-    parser.addOptions({server, config, timeout, verbose, raw, explain, json, facts, synopsis});
+    parser.addOptions({server, config, timeout, verbose, raw, explain, json, facts, synopsis, refresh,
+                       batch, output, format, jobs, interval});
     parser.addHelpOption();
     parser.addOption(version);
     parser.addPositionalArgument(QStringLiteral("QUERY"), tr("What to look up."));
@@ -63,13 +89,49 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
         return ShowVersion;
 
     const QStringList positional = parser.positionalArguments();
-    if (positional.isEmpty())
-        return fail(tr("No query given."));
-    if (positional.size() > 1)
-        return fail(tr("One query only; quote a query that holds spaces."));
-    m_options.query = positional.first();
-    if (m_options.query.isEmpty())
-        return fail(tr("The query is empty."));
+    m_options.refresh = parser.isSet(refresh);
+    if (parser.isSet(batch)) {
+        if (!positional.isEmpty())
+            return fail(tr("--batch takes its queries from a file, not from the command line."));
+        m_options.batchFile = parser.value(batch);
+        if (m_options.batchFile.isEmpty())
+            return fail(tr("The batch file name is empty."));
+        m_options.mode = CliOptions::Batch;
+    } else if (parser.isSet(output) || parser.isSet(format) || parser.isSet(jobs) || parser.isSet(interval)) {
+        return fail(tr("--output, --format, --jobs and --interval go with --batch."));
+    }
+    if (m_options.mode == CliOptions::Batch) {
+        if (parser.isSet(raw) || parser.isSet(json) || parser.isSet(facts) || parser.isSet(synopsis)
+            || parser.isSet(explain))
+            return fail(tr("--batch cannot be combined with --raw, --json, --facts, --synopsis or --explain."));
+        m_options.outputFile = parser.value(output);
+        if (parser.isSet(output) && m_options.outputFile.isEmpty())
+            return fail(tr("The output file name is empty."));
+        if (parser.isSet(format)) {
+            m_options.format = parser.value(format);
+            if (m_options.format != QLatin1String("csv") && m_options.format != QLatin1String("jsonl"))
+                return fail(tr("The format must be csv or jsonl."));
+        }
+        bool ok = true;
+        if (parser.isSet(jobs))
+            m_options.jobs = parser.value(jobs).toInt(&ok, 10);
+        if (!ok || m_options.jobs < 1 || m_options.jobs > 64)
+            return fail(tr("--jobs must be a number from 1 to 64."));
+        if (parser.isSet(interval))
+            m_options.intervalMs = parser.value(interval).toInt(&ok, 10);
+        if (!ok || m_options.intervalMs < 0 || m_options.intervalMs > 3600000)
+            return fail(tr("--interval must be a number of milliseconds from 0 to 3600000."));
+    }
+    // A batch's queries come from its file; every other option applies to each.
+    if (m_options.mode != CliOptions::Batch) {
+        if (positional.isEmpty())
+            return fail(tr("No query given."));
+        if (positional.size() > 1)
+            return fail(tr("One query only; quote a query that holds spaces."));
+        m_options.query = positional.first();
+        if (m_options.query.isEmpty())
+            return fail(tr("The query is empty."));
+    }
 
     if (parser.isSet(server)) {
         const QString text = parser.value(server);

@@ -8,7 +8,7 @@
 // What kestova-whois was asked to do.
 struct CliOptions
 {
-    enum Mode { Lookup, Explain };
+    enum Mode { Lookup, Explain, Batch };
 
     Mode mode = Lookup;
     QString query;
@@ -21,6 +21,14 @@ struct CliOptions
     bool json = false;
     bool synopsis = false; // the synopsis follows the answers
     bool facts = false;    // only the facts read from the answers
+    bool refresh = false;  // ask the network even when an answer is stored
+    // A batch: the input file ("-" for standard input), where its rows go
+    // (standard output when empty), their format, and its two limits.
+    QString batchFile;
+    QString outputFile;
+    QString format = QStringLiteral("csv");
+    int jobs = 8;
+    int intervalMs = 1000;
 };
 
 // The command line of kestova-whois: parsing and the help and version texts.

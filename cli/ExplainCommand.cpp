@@ -23,24 +23,14 @@ QString serverLine(const QString &host, int port)
 int ExplainCommand::run(const CliOptions &options)
 {
     orvalisConfig config;
-    if (options.configFile.isEmpty()) {
-        config.initialize();
-    } else {
-        QString error;
-        if (!ServerListChoice::load(config, options.configFile, &error)) {
-            Console::err(QStringLiteral("kestova-whois: %1\n").arg(error));
-            return ExitStatus::Usage;
-        }
+    CliOptions chosen = options;
+    QString error;
+    if (!ServerListChoice::prepare(config, chosen, &error)) {
+        Console::err(QStringLiteral("kestova-whois: %1\n").arg(error));
+        return ExitStatus::Usage;
     }
-
-    QString host = options.serverHost;
-    int port = options.serverPort;
-    if (host.isEmpty() && orvalisConfig::isFallbackExcusive()) {
-        if (const whoisServerConfig *fallback = config.getSuperServer()) {
-            host = fallback->name;
-            port = fallback->port;
-        }
-    }
+    const QString host = chosen.serverHost;
+    const int port = chosen.serverPort;
     if (!host.isEmpty()) {
         const QString reduced = ResponseFilters::stripUrl(options.query);
         if (const QString why = QueryValidator::problemForNamedServer(reduced); !why.isEmpty()) {

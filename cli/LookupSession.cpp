@@ -4,9 +4,10 @@
 #include "Console.h"
 #include "ServerListChoice.h"
 #include "engine/LogEventText.h"
-#include "engine/Resolution.h"
+#include "engine/ResolutionOptions.h"
 #include "facts/FactLabels.h"
 #include "facts/FactsReport.h"
+#include "store/CachedLookupRunner.h"
 #include "synopsis/KsvSynopsisBatch.h"
 
 LookupSession::LookupSession(const CliOptions &options)
@@ -18,27 +19,17 @@ LookupSession::LookupSession(const CliOptions &options)
 
 bool LookupSession::prepare(QString *error)
 {
-    if (m_options.configFile.isEmpty())
-        m_config.initialize();
-    else if (!ServerListChoice::load(m_config, m_options.configFile, error))
-        return false;
-    // As in the window: an exclusive fallback server takes every request
-    // that names no server.
-    if (m_options.serverHost.isEmpty() && orvalisConfig::isFallbackExcusive()) {
-        if (const whoisServerConfig *fallback = m_config.getSuperServer()) {
-            m_options.serverHost = fallback->name;
-            m_options.serverPort = quint16(fallback->port);
-        }
-    }
-    return true;
+    return ServerListChoice::prepare(m_config, m_options, error);
 }
 
 int LookupSession::run()
 {
     const ResolutionOptions options = ResolutionOptions::fromSettings(m_config, m_options.timeoutMs);
     const quint16 port = m_options.serverHost.isEmpty() ? 0 : m_options.serverPort;
-    const ResolutionOutcome outcome =
-        Resolution(m_config, options, *this).run(m_options.query, m_options.serverHost, port);
+    const LookupRequest request{m_options.query, m_options.serverHost, port,
+                                m_options.refresh ? LookupRequest::Source::Network
+                                                  : LookupRequest::Source::CacheOrNetwork};
+    const ResolutionOutcome outcome = CachedLookupRunner().run(m_config, options, *this, request);
     if (outcome.kind == ResolutionOutcome::Kind::Refused) {
         m_report.setRefused(outcome.errorText);
         if (!m_options.json)

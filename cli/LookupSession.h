@@ -12,7 +12,9 @@
 
 // One lookup, run on the calling thread and reported on the console as it
 // goes: chunks (or raw answers) on standard output, log lines on standard
-// error with --verbose, or one JSON object or the facts at the end.
+// error with --verbose, or one JSON object or the facts at the end. An
+// answer the cache holds stands for the network's unless --refresh says
+// otherwise; the lookup goes into the query history.
 class LookupSession : private ResolutionSink
 {
     Q_DECLARE_TR_FUNCTIONS(LookupSession)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ServerListChoice.h"
 
+#include "CommandLine.h"
 #include "config/ServerListCache.h"
 #include "config/orvalisConfig.h"
 
@@ -18,6 +19,21 @@ bool ServerListChoice::load(orvalisConfig &config, const QString &path, QString 
     if (!config.isInitialized()) {
         *error = tr("Cannot use the server list %1.").arg(path);
         return false;
+    }
+    return true;
+}
+
+bool ServerListChoice::prepare(orvalisConfig &config, CliOptions &options, QString *error)
+{
+    if (options.configFile.isEmpty())
+        config.initialize();
+    else if (!load(config, options.configFile, error))
+        return false;
+    if (options.serverHost.isEmpty() && orvalisConfig::isFallbackExcusive()) {
+        if (const whoisServerConfig *fallback = config.getSuperServer()) {
+            options.serverHost = fallback->name;
+            options.serverPort = quint16(fallback->port);
+        }
     }
     return true;
 }

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QString>
 
+struct CliOptions;
 class orvalisConfig;
 
 // Loads the server list a run asked for with --config into a configuration,
@@ -14,4 +15,8 @@ class ServerListChoice
 public:
     // True when the file was read; otherwise error holds one line.
     static bool load(orvalisConfig &config, const QString &path, QString *error);
+    // The list options ask for (--config, else the user's). As in the window,
+    // an exclusive fallback server takes every request that names no
+    // server: then options' server becomes the fallback.
+    static bool prepare(orvalisConfig &config, CliOptions &options, QString *error);
 };

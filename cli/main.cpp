@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QCoreApplication>
 
+#include "BatchCommand.h"
 #include "CommandLine.h"
 #include "Console.h"
 #include "ExitStatus.h"
 #include "ExplainCommand.h"
 #include "LookupSession.h"
 #include "common/AppSettings.h"
+#include "store/StoreFile.h"
 
 int main(int argc, char **argv)
 {
@@ -40,8 +42,19 @@ int main(int argc, char **argv)
     case CliOptions::Explain:
         return ExplainCommand::run(options);
     case CliOptions::Lookup:
+    case CliOptions::Batch:
         break;
     }
+
+    // The answer cache and the history: a database that had to be moved
+    // aside is said once; without one, lookups go on without them.
+    const StoreFile::Prepared store = StoreFile::prepare(StoreFile::defaultPath());
+    if (!store.notice.isEmpty())
+        Console::err(QStringLiteral("kestova-whois: %1\n").arg(store.notice));
+    if (!store.ok)
+        Console::err(QStringLiteral("kestova-whois: %1\n").arg(store.error));
+    if (options.mode == CliOptions::Batch)
+        return BatchCommand::run(options);
 
     LookupSession session(options);
     QString error;

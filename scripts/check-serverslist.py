@@ -65,7 +65,7 @@ def check_server(el, where, faults, seen):
     kind = el.get("type")
     if kind not in TYPES:
         faults.append(f"{where}: type {kind!r} is not one of {sorted(TYPES)}")
-    for attr in ("port", "truncdomain"):
+    for attr in ("port", "truncdomain", "interval"):
         value = el.get(attr)
         if value is not None and not DECIMAL.match(value):
             faults.append(f"{where}: {attr} {value!r} is not a decimal number")

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ProgramStart.h"
 
+#include <QMessageBox>
+
 #include "app/HandWrittenSettings.h"
 #include "app/orvalis.h"
+#include "store/StoreFile.h"
 
 ProgramStart::ProgramStart()
 {
@@ -11,6 +14,16 @@ ProgramStart::ProgramStart()
     m_window = new orvalis(0, nullptr, {});
     m_window->show();
     m_updater.startUpdate();
+    // A database of answers and history that had to be moved aside, or that
+    // cannot be used at all, is said once, without holding the window up.
+    const StoreFile::Prepared store = StoreFile::prepare(StoreFile::defaultPath());
+    const QString message = !store.notice.isEmpty() ? store.notice : store.error;
+    if (!message.isEmpty()) {
+        auto *box = new QMessageBox(QMessageBox::Warning, QObject::tr("Kestova Pro"), message,
+                                    QMessageBox::Ok, m_window);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    }
 }
 
 orvalis *ProgramStart::window() const

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QLocale>
+#include <QMenu>
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QScreen>
@@ -17,6 +19,9 @@
 #include "app/NewVersionEvent.h"
 #include "common/AppSettings.h"
 #include "preferences/whoisPreferencesDialog.h"
+#include "query/BatchWindow.h"
+#include "store/QueryHistory.h"
+#include "store/StoreConnection.h"
 #include "query/QueryStatus.h"
 #include "update/CheckingUpdatesDialog.h"
 #include "update/UpgradeDialog.h"
@@ -65,6 +70,13 @@ orvalis::orvalis(int offset, QWidget *parent, Qt::WindowFlags flags)
     connect(ui->widget, &QWhoisRequestForm::requestEnded, queryStatus, &QueryStatus::requestEnded);
     connect(ui->widget, &QWhoisRequestForm::requestStarted, this, [this] { showRequestRunning(true); });
     connect(ui->widget, &QWhoisRequestForm::requestEnded, this, [this] { showRequestRunning(false); });
+
+    recentQueries = new QMenu(tr("Recent &Queries"), this);
+    recentQueries->setObjectName(QStringLiteral("menuRecent_Queries"));
+    recentQueries->menuAction()->setObjectName(QStringLiteral("actionRecent_Queries"));
+    const QList<QAction *> fileActions = ui->menu_File->actions();
+    ui->menu_File->insertMenu(fileActions.value(fileActions.indexOf(ui->actionBatch_Lookup) + 1), recentQueries);
+    connect(recentQueries, &QMenu::aboutToShow, this, &orvalis::fillRecentQueries);
 
     restoreLayout(offset, offset);
     // Typing starts in the query box.
@@ -313,4 +325,48 @@ void orvalis::vercheckedhandler(QString verstr, QString build)
 void orvalis::vercheckerrhandler()
 {
     endStartupCheck();
+}
+
+void orvalis::fillRecentQueries()
+{
+    recentQueries->clear();
+    StoreConnection store;
+    const QList<QueryHistory::Entry> entries = QueryHistory(store).recent(25);
+    if (entries.isEmpty()) {
+        recentQueries->addAction(tr("No queries yet"))->setEnabled(false);
+        return;
+    }
+    const QString smart = QCoreApplication::translate("QWhoisRequestFormClass", "Smart (Automatic)");
+    for (const QueryHistory::Entry &entry : entries) {
+        const QDateTime ran = QDateTime::fromMSecsSinceEpoch(entry.ranMs).toLocalTime();
+        // Texts from the history are the user's and servers' words, not mnemonics.
+        QString text = tr("%1 - %2 - %3, %4")
+                           .arg(entry.query, entry.target.isEmpty() ? smart : entry.target, entry.status,
+                                QLocale().toString(ran, QLocale::ShortFormat));
+        text.replace(QLatin1Char('&'), QLatin1String("&&"));
+        const QString query = entry.query;
+        const QString target = entry.target;
+        recentQueries->addAction(text, this, [this, query, target] { reopen(query, target); });
+    }
+}
+
+void orvalis::reopen(const QString &query, const QString &target)
+{
+    ui->widget->reopen(query, target);
+}
+
+orvalis *orvalis::openWithAnswer(const QString &query, const QString &target)
+{
+    auto *window = new orvalis(0, nullptr, {});
+    window->show();
+    window->reopen(query, target);
+    return window;
+}
+
+void orvalis::on_actionBatch_Lookup_triggered()
+{
+    auto *batch = new BatchWindow;
+    // The batch window may outlive this one: its answers open windows of their own.
+    connect(batch, &BatchWindow::openAnswer, batch, &orvalis::openWithAnswer);
+    batch->show();
 }

@@ -32,6 +32,10 @@ public:
     static orvalis *first() { return firstWindow; }
     // Distance a window opened with New Window is shifted right and down.
     int cascadeOffset() const;
+    // Shows a past query with its stored answer (see QWhoisRequestForm::reopen).
+    void reopen(const QString &query, const QString &target);
+    // A new window showing a stored answer.
+    static orvalis *openWithAnswer(const QString &query, const QString &target);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -50,6 +54,7 @@ private slots:
     void on_actionPreferences_triggered();
     void on_actionPage_Setup_triggered();
     void on_action_Print_triggered();
+    void on_actionBatch_Lookup_triggered();
 
     void vercheckedhandler(QString verstr, QString build);
     void vercheckerrhandler();
@@ -60,6 +65,8 @@ private:
     void showRequestRunning(bool running);
     // The part of the screen the window opens on that windows may use.
     QRect availableArea() const;
+    // File > Recent Queries: the history, filled each time it opens.
+    void fillRecentQueries();
     void endStartupCheck();
 
     // The window's printer, made at the first page setup or print: making one
@@ -69,6 +76,7 @@ private:
 
     std::unique_ptr<Ui_orvalisClass> ui;
     std::unique_ptr<QPrinter> printer;
+    class QMenu *recentQueries = nullptr;
     VersionChecker *checker = nullptr;
     QueryStatus *queryStatus = nullptr;
 

@@ -51,6 +51,9 @@ constexpr KeySpec keyTable[] = {
     {AppSettings::SaveFolder, "export/savefolder", T::String},
     {AppSettings::LayoutSplitter, "layout/splitter", T::Bytes},
     {AppSettings::LayoutTab, "layout/tab", T::Int},
+    {AppSettings::CacheMaxAge, "store/cachemaxage", T::Int},
+    {AppSettings::BatchJobs, "batch/jobs", T::Int},
+    {AppSettings::BatchInterval, "batch/interval", T::Int},
 };
 static_assert(std::size(keyTable) == AppSettings::KeyCount, "every key needs a row");
 
@@ -145,6 +148,12 @@ QVariant AppSettings::defaultValue(Key key)
     // Empty: the form's own split and its first tab.
     case LayoutSplitter: return QByteArray();
     case LayoutTab: return 0;
+    // Seconds a stored answer is given in place of asking again; 0 turns the cache off.
+    case CacheMaxAge: return 3600;
+    // Lookups a batch runs at once, and the pause in milliseconds between two
+    // of its queries to one server host.
+    case BatchJobs: return 8;
+    case BatchInterval: return 1000;
     case KeyCount: break;
     }
     return {};

@@ -40,6 +40,9 @@ public:
         SaveFolder,
         LayoutSplitter,
         LayoutTab,
+        CacheMaxAge,
+        BatchJobs,
+        BatchInterval,
         KeyCount
     };
 

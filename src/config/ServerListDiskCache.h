@@ -18,7 +18,7 @@ class ServerListDiskCache
 {
 public:
     // Raised whenever what the entries hold changes.
-    static constexpr quint32 formatVersion = 3;
+    static constexpr quint32 formatVersion = 4;
 
     // The records stored for the list at sourcePath whose bytes are source;
     // null when there is no usable entry.

@@ -30,12 +30,12 @@ template <typename Stream, typename Record>
 void fields(Stream &stream, Record &r)
 {
     stream & r.name & r.isExact & r.port & r.type & r.domQuery & r.handleQuery & r.path & r.stripHtml
-        & r.stripHtmlStupid & r.preStrip & r.truncDomain & r.utf8 & r.asnPrefix & r.ipAdjustment
+        & r.stripHtmlStupid & r.preStrip & r.truncDomain & r.queryIntervalMs & r.utf8 & r.asnPrefix & r.ipAdjustment
         & r.referralMasks & r.ipBlocks & r.ip6Blocks & r.asBlocks & r.handles & r.domains & r.trashMasks;
 }
 // The size of the record as fields() knows it: a field added to the record
 // must be added there too, and the disk cache's format version raised.
-static_assert(sizeof(void *) != 8 || sizeof(whoisServerConfig) == 368,
+static_assert(sizeof(void *) != 8 || sizeof(whoisServerConfig) == 376,
               "whoisServerConfig changed: update fields() and ServerListDiskCache::formatVersion");
 
 // The disk form, written and read on the same machine: fixed-size values in
@@ -205,6 +205,9 @@ std::optional<whoisServerConfig> ServerListRecords::build(const ServerElement &e
     bool ok = false;
     const int trunc = element.attribute(QStringLiteral("truncdomain")).toInt(&ok);
     record.truncDomain = ok ? trunc : -1;
+    // Milliseconds; a day at most, so a hostile list cannot stall a batch for good.
+    const int interval = element.attribute(QStringLiteral("interval")).toInt(&ok);
+    record.queryIntervalMs = ok && interval >= 0 ? qMin(interval, 24 * 3600 * 1000) : -1;
 
     record.preStrip = element.child(QStringLiteral("prestrip"), QString());
     record.path = element.child(QStringLiteral("path"), QString());

@@ -24,6 +24,7 @@ struct whoisServerConfig
     bool utf8 = false;
     QString asnPrefix;
     QString ipAdjustment;    // pattern with capture 1
+    qint32 queryIntervalMs = -1; // the pause this server wants between two queries; -1 for none
     QStringList referralMasks;
     QStringList ipBlocks;
     QStringList ip6Blocks;   // IPv6 blocks in CIDR form, or "default"

@@ -66,6 +66,8 @@ constexpr Line lines[] = {
     {Kind::AnsweredLocally, Mark::Information, QT_TRANSLATE_NOOP("LogEventText", "> <span style=\"%1 color: %2;\">Answered without a server: %3</span>")},
     {Kind::AsdotConverted, Mark::None, QT_TRANSLATE_NOOP("LogEventText", "> AS number %1 will be asked as AS%2")},
     {Kind::Stopped, Mark::Warning, QT_TRANSLATE_NOOP("LogEventText", "> <span style=\"%1 color: %2;\">Request stopped</span>")},
+    {Kind::StoredAnswer, Mark::Information, QT_TRANSLATE_NOOP("LogEventText", "> <span style=\"%1 color: %2;\">Answer to %3 taken from the cache: fetched %4 ago, at %5; nothing was sent</span>")},
+    {Kind::NothingStored, Mark::Warning, QT_TRANSLATE_NOOP("LogEventText", "> <span style=\"%1 color: %2;\">No stored answer to %3; nothing was sent</span>")},
 };
 // clang-format on
 
@@ -75,7 +77,7 @@ constexpr bool tableFollowsKinds()
         if (lines[i].kind != Kind(i))
             return false;
     }
-    return std::size(lines) == std::size_t(Kind::Stopped) + 1;
+    return std::size(lines) == std::size_t(Kind::NothingStored) + 1;
 }
 static_assert(tableFollowsKinds(), "one line per kind, in the order of the kinds");
 
@@ -114,6 +116,22 @@ QString LogEventText::plain(const LogEvent &event)
         values << QString() << QString();
     values << event.args;
     return fill(translated(event).remove(tag), values);
+}
+
+QString LogEventText::age(qint64 seconds)
+{
+    seconds = qMax<qint64>(seconds, 0);
+    if (seconds < 60)
+        return seconds == 1 ? tr("1 second") : tr("%1 seconds").arg(seconds);
+    if (seconds < 3600) {
+        const qint64 minutes = seconds / 60;
+        return minutes == 1 ? tr("1 minute") : tr("%1 minutes").arg(minutes);
+    }
+    if (seconds < 2 * 86400) {
+        const qint64 hours = seconds / 3600;
+        return hours == 1 ? tr("1 hour") : tr("%1 hours").arg(hours);
+    }
+    return tr("%1 days").arg(seconds / 86400);
 }
 
 QString LogEventText::fill(const QString &lineTemplate, const QStringList &values)

@@ -18,6 +18,8 @@ class LogEventText
 public:
     static QString html(const LogEvent &event, const LogLineMarker &marker);
     static QString plain(const LogEvent &event);
+    // How old a stored answer is, in words: the largest whole unit.
+    static QString age(qint64 seconds);
 
     // Replaces %1 to %9 in one pass with values[0] to values[8], so a '%' in
     // a value is never read as a place marker; a marker without a value stays.

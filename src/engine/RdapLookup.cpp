@@ -5,6 +5,7 @@
 
 #include "common/AppSettings.h"
 #include "config/whoisServerConfig.h"
+#include "engine/ExchangeGate.h"
 #include "engine/Ipv6Query.h"
 #include "engine/RdapRenderer.h"
 #include "engine/ResolutionSink.h"
@@ -136,7 +137,16 @@ RdapLookup::Outcome RdapLookup::ask(const QUrl &url, const QString &what, bool r
     m_sink.log({LogEvent::Kind::RequestStarted,
                 {QStringLiteral("RDAP"), url.host(), QString::number(port), pathAndQuery(url)}});
     RdapClient::Reply reply;
+    const QString host = url.host().toLower();
+    ExchangeGate *gate = m_options.gate.get();
+    if (gate && !gate->enter(host, -1, [this] { return m_sink.cancelled(); })) {
+        errorText = RdapClient::tr("Stopped before %1 was asked").arg(host);
+        errorCode = RdapClient::Cancelled;
+        return Outcome::Failed;
+    }
     const int result = RdapClient::get(url, reply, errorText, errorCode, m_options.client);
+    if (gate)
+        gate->leave(host);
     for (const QUrl &hop : std::as_const(reply.redirects))
         m_sink.log({LogEvent::Kind::RdapRedirect, {hop.toDisplayString()}});
     if (result < 0)

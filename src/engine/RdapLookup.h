@@ -5,9 +5,12 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <memory>
+
 #include "config/RdapBootstrap.h"
 #include "engine/RdapClient.h"
 
+class ExchangeGate;
 class ResolutionSink;
 
 struct whoisServerConfig;
@@ -32,6 +35,8 @@ public:
     {
         RdapClient::Options client;
         QUrl redirector; // asked when the bootstrap names no service; none when empty
+        // Entered before each request of the lookup; none asks at once.
+        std::shared_ptr<ExchangeGate> gate;
     };
 
     // Options from the settings: time-out, redirect service, User-Agent.

@@ -60,6 +60,8 @@ struct LogEvent
         AnsweredLocally,       // the answer
         AsdotConverted,        // typed, plain number
         Stopped,               // the request was stopped before it was done
+        StoredAnswer,          // query, age (see LogEventText::age), when fetched
+        NothingStored,         // query
     };
 
     Kind kind;

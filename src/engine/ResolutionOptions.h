@@ -3,11 +3,13 @@
 
 #include <QtGlobal>
 
+#include <memory>
 #include <optional>
 
 #include "config/whoisServerConfig.h"
 #include "engine/RdapLookup.h"
 
+class ExchangeGate;
 class orvalisConfig;
 
 // Everything a resolution needs besides the query and the server list, read
@@ -30,6 +32,8 @@ struct ResolutionOptions
     RdapLookup::Options rdap;
     // Asked when no server of the list answers; none when empty.
     std::optional<whoisServerConfig> fallbackServer;
+    // Entered before and left after every exchange, RDAP included; none asks at once.
+    std::shared_ptr<ExchangeGate> gate;
 
     // The user's settings; timeoutMs > 0 takes the place of the stored time-out.
     static ResolutionOptions fromSettings(int timeoutOverrideMs = 0);

@@ -4,8 +4,10 @@
 #include <QElapsedTimer>
 
 #include "config/whoisServerConfig.h"
+#include "engine/ExchangeGate.h"
 #include "engine/GatewayEndpoint.h"
 #include "engine/QueryAdapter.h"
+#include "engine/RdapLookup.h"
 #include "engine/ResolutionOptions.h"
 #include "engine/ResolutionSink.h"
 
@@ -42,6 +44,16 @@ ResolutionOutcome::Failure ServerExchange::ask(const whoisServerConfig &server,
                                                int &errorCode)
 {
     using Failure = ResolutionOutcome::Failure;
+    const Failure failureKind = server.type == whoisServerConfig::HttpGet ? Failure::HttpGet
+        : server.type == whoisServerConfig::HttpPost                      ? Failure::HttpPost
+                                                                           : Failure::Whois;
+    const QString host = hostOf(server);
+    ExchangeGate *gate = m_options.gate.get();
+    if (gate && !gate->enter(host, server.queryIntervalMs, [this] { return m_sink.cancelled(); })) {
+        errorText = tr("Stopped before %1 was asked").arg(host);
+        errorCode = -1;
+        return failureKind;
+    }
     QElapsedTimer clock;
     clock.start();
     WhoisTransport::Options options = transportOptions();
@@ -73,9 +85,22 @@ ResolutionOutcome::Failure ServerExchange::ask(const whoisServerConfig &server,
             failure = Failure::Whois;
         break;
     }
+    if (gate)
+        gate->leave(host);
     report(notes);
     count(clock.nsecsElapsed());
     return failure;
+}
+
+QString ServerExchange::hostOf(const whoisServerConfig &server)
+{
+    switch (server.type) {
+    case whoisServerConfig::HttpGet:
+    case whoisServerConfig::HttpPost: return GatewayEndpoint::of(server).host.toLower();
+    case whoisServerConfig::Rdap: return RdapLookup::serviceBase(server).host().toLower();
+    default: break;
+    }
+    return server.name.toLower();
 }
 
 bool ServerExchange::askWhois(const QString &host, quint16 port, const QString &query,

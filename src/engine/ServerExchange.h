@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "engine/ResolutionEvents.h"
@@ -17,6 +18,7 @@ struct whoisServerConfig;
 // the caller's to report.
 class ServerExchange
 {
+    Q_DECLARE_TR_FUNCTIONS(ServerExchange)
 public:
     // Where the time of a resolution went, for the benchmark.
     struct Stats
@@ -35,6 +37,10 @@ public:
     // A plain WHOIS exchange with a server the user named.
     bool askWhois(const QString &host, quint16 port, const QString &query,
                   WhoisTransport::Answer &answer, QString &errorText, int &errorCode);
+
+    // The host a record's exchanges go to: a gateway's endpoint, an RDAP
+    // service's host, else the record's name; lower case.
+    static QString hostOf(const whoisServerConfig &server);
 
     // Counts an exchange made elsewhere (RDAP) that took ns nanoseconds.
     void count(qint64 ns);

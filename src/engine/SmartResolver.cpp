@@ -304,6 +304,7 @@ bool SmartResolver::askRdap(const ClassifiedQuery &classified, const QUrl &base,
     ResolutionOutcome attempt;
     RdapLookup::Options options = m_options.rdap;
     options.client.cancelled = [this] { return m_sink.cancelled(); };
+    options.gate = m_options.gate;
     const RdapLookup::Outcome outcome =
         RdapResolution::run(m_sink, options, *query, base, attempt.errorText, attempt.errorCode);
     m_resolution.exchange().count(clock.nsecsElapsed());

@@ -2,7 +2,7 @@
 #include "engine/whoisThread.h"
 
 #include "engine/LogEventText.h"
-#include "engine/Resolution.h"
+#include "engine/LookupRunner.h"
 #include "engine/ResolutionSink.h"
 
 class whoisThread::WindowSink : public ResolutionSink
@@ -75,10 +75,11 @@ whoisThread::~whoisThread()
     std::lock_guard lock(requestLock);
 }
 
-void whoisThread::whoisQuery(const QString &host, quint16 port, const QString &query)
+void whoisThread::whoisQuery(const QString &host, quint16 port, const QString &query,
+                             LookupRequest::Source source)
 {
     std::lock_guard lock(requestLock);
-    pending = Request{host, port, query, ++requestsIssued};
+    pending = Request{host, port, query, ++requestsIssued, source};
     hasPending = true;
     if (runActive) {
         // The run is waiting, or is about to look for a pending request
@@ -191,7 +192,8 @@ void whoisThread::run()
             }
         }
 
-        const ResolutionOutcome outcome = whoisMain(request.host, request.port, request.query);
+        const ResolutionOutcome outcome =
+            whoisMain(request.host, request.port, request.query, request.source);
         for (const QString &fragment : separatorFragments())
             Q_EMIT message(fragment);
 
@@ -217,19 +219,30 @@ void whoisThread::run()
     }
 }
 
-ResolutionOutcome whoisThread::whoisMain(const QString &host, quint16 port, const QString &query)
+ResolutionOutcome whoisThread::whoisMain(const QString &host, quint16 port, const QString &query,
+                                         LookupRequest::Source source)
 {
     WindowSink sink(*this);
     orvalisConfig &config = workerConfiguration();
     ResolutionOptions options = ResolutionOptions::fromSettings(config);
     std::function<void(ResolutionOptions &)> adjust;
+    std::shared_ptr<LookupRunner> runner;
     {
         std::lock_guard lock(configurationLock);
         adjust = optionsAdjustment;
+        runner = lookupRunner;
     }
     if (adjust)
         adjust(options);
-    return Resolution(config, options, sink).run(query, host, port);
+    if (!runner)
+        runner = std::make_shared<LookupRunner>();
+    return runner->run(config, options, sink, LookupRequest{query, host, port, source});
+}
+
+void whoisThread::setLookupRunner(std::shared_ptr<LookupRunner> runner)
+{
+    std::lock_guard lock(configurationLock);
+    lookupRunner = std::move(runner);
 }
 
 void whoisThread::setOptionsAdjustment(std::function<void(ResolutionOptions &)> adjust)

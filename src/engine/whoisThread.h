@@ -8,14 +8,18 @@
 #include <atomic>
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 
 #include "common/QGlobalWhoisSignalProvider.h"
 #include "config/orvalisConfig.h"
 #include "config/WhoIsConfigUpdateThread.h"
 #include "engine/LogLineMarker.h"
+#include "engine/LookupRequest.h"
 #include "engine/ResolutionEvents.h"
 #include "engine/ResolutionOptions.h"
+
+class LookupRunner;
 
 // The WHOIS requests of one query window, carried out one at a time in a
 // thread of their own. The window hands a request over with whoisQuery() and
@@ -42,8 +46,10 @@ public:
     ~whoisThread() override;
 
     // Hands a request over and returns at once. An empty host (or port 0)
-    // asks for smart resolution.
-    void whoisQuery(const QString &host, quint16 port, const QString &query);
+    // asks for smart resolution; source says whether a stored answer may
+    // take the network's place (see setLookupRunner).
+    void whoisQuery(const QString &host, quint16 port, const QString &query,
+                    LookupRequest::Source source = LookupRequest::Source::CacheOrNetwork);
     // Stops the requests handed over so far as soon as they notice: the one
     // running ends with "Request stopped" and finished(); a request handed
     // over later runs as usual.
@@ -57,7 +63,8 @@ public:
 
     // Carries out one request: smart resolution when host is empty or port
     // is 0, else a direct query of host:port.
-    ResolutionOutcome whoisMain(const QString &host, quint16 port, const QString &query);
+    ResolutionOutcome whoisMain(const QString &host, quint16 port, const QString &query,
+                                LookupRequest::Source source = LookupRequest::Source::CacheOrNetwork);
 
     // Set once the owner is being destroyed: stop before asking the next server.
     bool quitRequested() const { return m_quit.load(std::memory_order_acquire); }
@@ -69,6 +76,9 @@ public:
     // Changes the options of every request after they are read from the
     // settings; tests lower the budgets with it. Any thread.
     void setOptionsAdjustment(std::function<void(ResolutionOptions &)> adjust);
+    // How requests are carried out from the next one on: without a runner
+    // each is a plain Resolution. Any thread.
+    void setLookupRunner(std::shared_ptr<LookupRunner> runner);
     const LogLineMarker &logMarker() const { return styles; }
 
     // The three fragments that close every request in the log.
@@ -103,6 +113,7 @@ private:
         // Numbers the requests handed over, from 1; stopRequests() ends all
         // up to the latest.
         quint64 number = 0;
+        LookupRequest::Source source = LookupRequest::Source::CacheOrNetwork;
     };
 
     void loadWorkerConfiguration();
@@ -133,6 +144,7 @@ private:
     // Guarded by configurationLock.
     bool configurationUpdated = false;
     std::function<void(ResolutionOptions &)> optionsAdjustment;
+    std::shared_ptr<LookupRunner> lookupRunner;
     LogLineMarker styles;
     QGlobalWhoisSignalProvider signalProvider;
 };

@@ -11,6 +11,9 @@
 
 #include "config/CheckingServListUpdatesDialog.h"
 #include "preferences/PreferenceChoosers.h"
+#include "store/AnswerCache.h"
+#include "store/QueryHistory.h"
+#include "store/StoreConnection.h"
 #include "ui_whoisPreferencesDialog.h"
 
 namespace {
@@ -63,6 +66,7 @@ whoisPreferencesDialog::whoisPreferencesDialog(QWidget *parent)
     ui->EnableChkUpdCheckBox->setChecked(AppSettings::intValue(AppSettings::ChkUpdDisable) == 0);
     // The spin box's range clamps a stored value outside it.
     ui->spinBox->setValue(AppSettings::timeout());
+    ui->cacheAgeSpinBox->setValue(AppSettings::intValue(AppSettings::CacheMaxAge) / 60);
 
     loadAppearance();
 }
@@ -240,6 +244,7 @@ void whoisPreferencesDialog::saveRegistrySettings()
         if (colour != GuiSettings::colour(key))
             GuiSettings::setColour(key, colour);
     };
+    AppSettings::setValue(AppSettings::CacheMaxAge, ui->cacheAgeSpinBox->value() * 60);
     for (const AppearanceRow &row : rows) {
         if (row.background)
             storeChanged(row.backgroundKey, *row.background);
@@ -338,4 +343,14 @@ void whoisPreferencesDialog::on_pbUpdate_clicked()
     // Deletes itself when the update pass ends.
     auto *progress = new CheckingServListUpdatesDialog(this);
     progress->show();
+}
+
+void whoisPreferencesDialog::on_pbClearHistory_clicked()
+{
+    // The stored answers go too: they would tell the same queries.
+    StoreConnection store;
+    const bool cleared = QueryHistory(store).clear() && AnswerCache(store).clear();
+    ui->pbClearHistory->setText(cleared ? tr("History Cleared") : tr("History Not Cleared"));
+    ui->pbClearHistory->setToolTip(cleared ? QString() : store.errorText());
+    ui->pbClearHistory->setEnabled(!cleared);
 }

@@ -20,9 +20,10 @@ class QModelIndex;
 class QToolButton;
 class Ui_whoisPreferencesDialogClass;
 
-// The preferences: update check and time-out (General), colours and fonts of
-// answer chunks and log lines (Appearance), both stored only on OK; and the
-// fallback server with its exclusive use (WhoIs Servers), stored at once.
+// The preferences: update check, time-out and the age of cached answers
+// (General), colours and fonts of answer chunks and log lines (Appearance),
+// both stored only on OK; the fallback server with its exclusive use (WhoIs
+// Servers), stored at once; and the history, cleared at once.
 class whoisPreferencesDialog : public QDialog
 {
     Q_OBJECT
@@ -43,6 +44,8 @@ public:
 public Q_SLOTS:
     void on_fallbackComboBox_currentIndexChanged(int index);
     void on_pbUpdate_clicked();
+    // Forgets the query history and the stored answers, at once.
+    void on_pbClearHistory_clicked();
     void configurationIsUpdated();
     void newServerInserted(const QModelIndex &parent, int start, int end);
     void serversListChangedHandler();

@@ -116,17 +116,26 @@ void FactsCard::showFacts(const AnswerFacts &facts, const QDate &today)
                                                                                        : d.unicodeName));
     }
     const QDate expiry = QDate::fromString(d.expires.left(10), Qt::ISODate);
-    if (expiry.isValid() && today.isValid()) {
+    if (expiresSoon(d.expires, today)) {
         const qint64 days = today.daysTo(expiry);
-        if (days < 0) {
+        if (days < 0)
             m_notice->setText(tr("This registration expired on %1.").arg(d.expires.left(10)));
-            m_expiryHighlighted = true;
-        } else if (days <= soonDays) {
+        else
             m_notice->setText(tr("This registration expires in %n day(s).", nullptr, int(days)));
-            m_expiryHighlighted = true;
-        }
-        if (m_expiryHighlighted)
-            field(QStringLiteral("expires"))->setStyleSheet(QStringLiteral("background-color: #ffe08a; color: black;"));
+        m_expiryHighlighted = true;
+        field(QStringLiteral("expires"))->setStyleSheet(QStringLiteral("background-color: %1; color: black;")
+                                                            .arg(highlightColour().name()));
     }
     show();
+}
+
+bool FactsCard::expiresSoon(const QString &expires, const QDate &today)
+{
+    const QDate expiry = QDate::fromString(expires.left(10), Qt::ISODate);
+    return expiry.isValid() && today.isValid() && today.daysTo(expiry) <= soonDays;
+}
+
+QColor FactsCard::highlightColour()
+{
+    return QColor(0xff, 0xe0, 0x8a);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QColor>
 #include <QDate>
 #include <QFrame>
 
@@ -32,6 +33,11 @@ public:
     QLineEdit *field(const QString &key) const;
     QLabel *notice() const { return m_notice; }
     bool expiryHighlighted() const { return m_expiryHighlighted; }
+
+    // Whether an expiry date (ISO 8601, as the facts give it) is within
+    // soonDays of today or already past; the colour that marks it.
+    static bool expiresSoon(const QString &expires, const QDate &today);
+    static QColor highlightColour();
 
 private:
     void addRow(const QString &key, const QString &title);

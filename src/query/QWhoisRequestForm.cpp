@@ -11,12 +11,16 @@
 #include "query/AnswerBodyWriter.h"
 #include "query/AnswerLinks.h"
 #include "query/ExportDialogs.h"
+#include "store/CachedLookupRunner.h"
+#include "store/QueryHistory.h"
+#include "store/StoreConnection.h"
 #include "ui_QWhoisRequestForm.h"
 
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QBoxLayout>
+#include <QCompleter>
 #include <QDateTime>
 #include <QDir>
 #include <QEvent>
@@ -28,6 +32,7 @@
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTabBar>
+#include <QStringListModel>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextStream>
@@ -122,6 +127,15 @@ QWhoisRequestForm::QWhoisRequestForm(QWidget *parent)
     uiFontSizeSet = false;
     outputFontSizeSet = false;
 
+    // Answers come from the cache when it has them young enough, and every
+    // request goes into the history the query box completes from.
+    worker.setLookupRunner(std::make_shared<CachedLookupRunner>());
+    historyModel = new QStringListModel(this);
+    auto *completer = new QCompleter(historyModel, this);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    ui->queryCombo->setCompleter(completer);
+    reloadHistory();
+
     QStringList servers;
     worker.getWhoisServersList(servers, false);
     setServers(servers);
@@ -190,6 +204,32 @@ void QWhoisRequestForm::on_queryCombo_textChanged(QString text)
 
 void QWhoisRequestForm::on_pb_Go_clicked()
 {
+    // Shift with Go asks the network even when an answer is stored.
+    startRequest(QApplication::keyboardModifiers().testFlag(Qt::ShiftModifier)
+                     ? LookupRequest::Source::Network
+                     : LookupRequest::Source::CacheOrNetwork);
+}
+
+void QWhoisRequestForm::reopen(const QString &query, const QString &target)
+{
+    if (requestRunning)
+        return;
+    if (target.isEmpty())
+        ui->serverCombo->setCurrentIndex(0);
+    else
+        ui->serverCombo->setEditText(target);
+    ui->queryCombo->setEditText(query);
+    startRequest(LookupRequest::Source::Cache);
+}
+
+void QWhoisRequestForm::reloadHistory()
+{
+    StoreConnection store;
+    historyModel->setStringList(QueryHistory(store).queries(500));
+}
+
+void QWhoisRequestForm::startRequest(LookupRequest::Source source)
+{
     const QString query = ui->queryCombo->currentText();
     answerAppender.clear();
     ui->answerTextBrowser->clear();
@@ -202,8 +242,12 @@ void QWhoisRequestForm::on_pb_Go_clicked()
     emit requestStarted();
 
     const ServerChoice server = serverFromText(ui->serverCombo->currentText());
-    worker.whoisQuery(server.host, server.port, query);
-    startSynopsis(query);
+    worker.whoisQuery(server.host, server.port, query, source);
+    // The synopsis asks the network itself: a reopened answer goes without it.
+    if (source == LookupRequest::Source::Cache)
+        resetSynopsis(tr("The synopsis asks the network, so it is not made for an answer reopened from the history."));
+    else
+        startSynopsis(query);
 }
 
 void QWhoisRequestForm::stopRequest()
@@ -293,6 +337,7 @@ void QWhoisRequestForm::whoisFinished()
 {
     requestRunning = false;
     ui->pb_Go->setEnabled(true);
+    reloadHistory();
     if (facts)
         factsCard->showFacts(facts->facts(), QDateTime::currentDateTimeUtc().date());
     emit requestEnded();

@@ -13,6 +13,7 @@
 #include <memory>
 
 class QEvent;
+class QStringListModel;
 class QModelIndex;
 class QPrinter;
 class AnswerBodyWriter;
@@ -34,6 +35,9 @@ public:
     void print(QPrinter *printer);
     // Asks for `text` with automatic server choice, as if typed and Go clicked.
     void smartRequest(QString text);
+    // Shows a past query with its stored answer, without asking the network;
+    // target is empty for smart resolution, else "host:port".
+    void reopen(const QString &query, const QString &target);
 
     double getUIFontSize() const;
     void setUIFontSize(double size);
@@ -105,6 +109,10 @@ protected:
 
 private:
     class QLineEdit *focusedComboEdit() const;
+    // Go, with the answer taken from where source says.
+    void startRequest(LookupRequest::Source source);
+    // The query box completes from the history.
+    void reloadHistory();
     void selectFallbackServer();
     void connectServerInsertion(bool on);
     // Fills the server chooser; its list opens wide enough for every name.
@@ -125,6 +133,7 @@ private:
     // The facts of the running request, shown above its answer when it ends.
     std::unique_ptr<FactCollector> facts;
     FactsCard *factsCard = nullptr;
+    QStringListModel *historyModel = nullptr;
     ProgressiveAppender answerAppender;
     bool serverInsertionGuard = false;
     bool uiFontSizeSet = false;

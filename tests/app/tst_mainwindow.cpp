@@ -2,6 +2,8 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAction>
+#include <QComboBox>
+#include <QTextBrowser>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -31,6 +33,9 @@
 #include "facts/AnswerFacts.h"
 #include "query/FactsCard.h"
 #include "query/QWhoisRequestForm.h"
+#include "store/AnswerCache.h"
+#include "store/QueryHistory.h"
+#include "store/StoreConnection.h"
 #include "query/QueryStatus.h"
 #include "update/UpgradeDialog.h"
 
@@ -155,6 +160,44 @@ private slots:
         answerer.stop();
     }
 
+    // File > Recent Queries lists the history, newest first, and reopens an
+    // entry with its stored answer.
+    void recentQueriesReopenTheirAnswers()
+    {
+        clearLayout();
+        {
+            StoreConnection store;
+            QueryHistory history(store);
+            QVERIFY(history.clear());
+            QVERIFY(history.add({QStringLiteral("older.test"), QString(), 1000, QStringLiteral("available")}));
+            QVERIFY(history.add({QStringLiteral("newer.test"), QStringLiteral("whois.example:43"), 2000,
+                                 QStringLiteral("registered")}));
+            StoredAnswer answer;
+            answer.query = QStringLiteral("newer.test");
+            answer.target = QStringLiteral("whois.example:43");
+            answer.fetchedMs = 2000;
+            answer.events << StoredAnswer::Event{true, QStringLiteral("whois.example"),
+                                                 QStringLiteral("Domain: newer.test"), AnswerVerdict::Answer, true};
+            QVERIFY(AnswerCache(store).put(answer));
+        }
+        orvalis window(0, nullptr, {});
+        auto *recent = window.findChild<QMenu *>(QStringLiteral("menuRecent_Queries"));
+        QVERIFY(recent);
+        Q_EMIT recent->aboutToShow();
+        const QList<QAction *> entries = recent->actions();
+        QCOMPARE(entries.size(), 2);
+        QVERIFY2(entries.at(0)->text().startsWith(QLatin1String("newer.test - whois.example:43 - registered, ")),
+                 qPrintable(entries.at(0)->text()));
+        QVERIFY2(entries.at(1)->text().startsWith(QLatin1String("older.test - Smart (Automatic) - available, ")),
+                 qPrintable(entries.at(1)->text()));
+        entries.at(0)->trigger();
+        auto *answerView = window.findChild<QTextBrowser *>(QStringLiteral("answerTextBrowser"));
+        QTRY_VERIFY_WITH_TIMEOUT(answerView->toPlainText().contains(QLatin1String("Domain: newer.test")), 10000);
+        QCOMPARE(window.findChild<QComboBox *>(QStringLiteral("queryCombo"))->currentText(), QStringLiteral("newer.test"));
+        QCOMPARE(window.findChild<QComboBox *>(QStringLiteral("serverCombo"))->currentText(),
+                 QStringLiteral("whois.example:43"));
+    }
+
     void structureOfTheWindow()
     {
         clearLayout();
@@ -171,8 +214,9 @@ private slots:
         QStringList file;
         for (QAction *a : window.menuBar()->actions().at(0)->menu()->actions())
             file << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
-        QCOMPARE(file, QStringList({"action_New_Window", "-", "actionStop", "-", "action_Save_Result", "-",
-                                    "actionPage_Setup", "action_Print", "-", "actionE_xit"}));
+        QCOMPARE(file, QStringList({"action_New_Window", "actionBatch_Lookup", "actionRecent_Queries", "-",
+                                    "actionStop", "-", "action_Save_Result", "-", "actionPage_Setup",
+                                    "action_Print", "-", "actionE_xit"}));
 
         QStringList tools;
         for (QAction *a : toolBar(&window)->actions())

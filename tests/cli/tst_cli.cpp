@@ -3,6 +3,9 @@
 // which stream, and its exit status. Each run gets a private home and config
 // folder, so it reads only the settings a test writes for it.
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -11,6 +14,7 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 
+#include "CliHome.h"
 #include "FakeHttpServer.h"
 #include "FakeWhoisServer.h"
 #include "ServerListBuilder.h"
@@ -19,12 +23,7 @@
 
 namespace {
 
-struct Run
-{
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using Run = CliRun;
 
 // A registry that refers x.test to a registrar, both on fakes; a list file
 // naming them; a private environment for the program.
@@ -51,37 +50,11 @@ public:
         return list.writeTo(path) ? path : QString();
     }
 
-    // The store the program reads: the window's organisation and name.
-    QString settingsFile() const
-    {
-        return home.filePath(QStringLiteral("config/BRONSK/KestovaPro.conf"));
-    }
+    QString settingsFile() const { return home.settingsFile(); }
 
-    Run run(const QStringList &arguments, int timeoutMs = 30000)
-    {
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), home.path());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-        env.insert(QStringLiteral("XDG_CONFIG_DIRS"), home.filePath(QStringLiteral("etc")));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-        env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
-        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        process.setProcessEnvironment(env);
-        process.start(QStringLiteral(KESTOVA_WHOIS_PATH), arguments);
-        Run result;
-        if (!process.waitForFinished(timeoutMs)) {
-            process.kill();
-            process.waitForFinished();
-            return result;
-        }
-        result.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-        result.out = process.readAllStandardOutput();
-        result.err = process.readAllStandardError();
-        return result;
-    }
+    Run run(const QStringList &arguments, int timeoutMs = 30000) { return home.run(arguments, {}, timeoutMs); }
 
-    QTemporaryDir home;
+    CliHome home;
     FakeWhoisServer registry;
     FakeWhoisServer registrar;
     ServerListBuilder list;
@@ -287,6 +260,29 @@ private Q_SLOTS:
         QCOMPARE(run.err, QByteArray("kestova-whois: Connection refused\n"));
     }
 
+    // A store of answers that cannot be read is moved aside with one line
+    // on standard error, and the lookup goes on.
+    void unreadableStoreIsMovedAside()
+    {
+        Network net;
+        const QString store = net.home.filePath(QStringLiteral("data/BRONSK/KestovaPro/kestova.sqlite"));
+        QVERIFY(QDir().mkpath(QFileInfo(store).absolutePath()));
+        {
+            QFile file(store);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray("not a database\n").repeated(100));
+        }
+        const Run run = net.run({QStringLiteral("-c"), net.listFile(), QStringLiteral("x.test")});
+        QCOMPARE(run.status, 0);
+        QVERIFY2(run.err.startsWith("kestova-whois: The database of answers and history " + store.toUtf8()),
+                 run.err.constData());
+        QCOMPARE(run.err.count('\n'), 1);
+        const QStringList aside = QDir(QFileInfo(store).absolutePath()).entryList({QStringLiteral("kestova.sqlite.corrupt-*")});
+        QCOMPARE(aside.size(), 1);
+        const Run again = net.run({QStringLiteral("-c"), net.listFile(), QStringLiteral("x.test")});
+        QCOMPARE(again.err, QByteArray());
+    }
+
     void usageErrors_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -300,6 +296,13 @@ private Q_SLOTS:
         QTest::newRow("missing list file") << QStringList{"-c", "/nonexistent/list.xml", "x.test"};
         QTest::newRow("explain with json") << QStringList{"--explain", "--json", "x.test"};
         QTest::newRow("facts with json") << QStringList{"--facts", "--json", "x.test"};
+        QTest::newRow("batch with a query") << QStringList{"--batch", "in.txt", "x.test"};
+        QTest::newRow("batch with json") << QStringList{"--batch", "in.txt", "--json"};
+        QTest::newRow("missing batch file") << QStringList{"--batch", "/nonexistent/in.txt"};
+        QTest::newRow("jobs without batch") << QStringList{"--jobs", "2", "x.test"};
+        QTest::newRow("jobs zero") << QStringList{"--batch", "in.txt", "--jobs", "0"};
+        QTest::newRow("negative interval") << QStringList{"--batch", "in.txt", "--interval", "-1"};
+        QTest::newRow("unknown format") << QStringList{"--batch", "in.txt", "--format", "xml"};
     }
 
     void usageErrors()

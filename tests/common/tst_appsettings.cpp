@@ -34,6 +34,9 @@ private Q_SLOTS:
         QCOMPARE(AppSettings::stringValue(AppSettings::FallbackServer), QStringLiteral("default"));
         QCOMPARE(AppSettings::intValue(AppSettings::FallbackExclusive), 0);
         QCOMPARE(AppSettings::intValue(AppSettings::ChkUpdDisable), 0);
+        QCOMPARE(AppSettings::intValue(AppSettings::CacheMaxAge), 3600);
+        QCOMPARE(AppSettings::intValue(AppSettings::BatchJobs), 8);
+        QCOMPARE(AppSettings::intValue(AppSettings::BatchInterval), 1000);
         QCOMPARE(AppSettings::stringValue(AppSettings::InfMsgFont), GuiSettings::styleOf(QGuiApplication::font()));
     }
 

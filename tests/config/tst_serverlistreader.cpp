@@ -59,6 +59,29 @@ private Q_SLOTS:
         QTest::newRow("utf8 other value") << n.arg("type=\"whois\" utf8=\"1\"") << true << 0 << 43 << -1 << false << false << false;
     }
 
+    // The pause a server wants between two queries, in milliseconds.
+    void queryInterval_data()
+    {
+        QTest::addColumn<QString>("attribute");
+        QTest::addColumn<int>("intervalMs");
+        QTest::newRow("none") << "" << -1;
+        QTest::newRow("given") << " interval=\"1500\"" << 1500;
+        QTest::newRow("zero") << " interval=\"0\"" << 0;
+        QTest::newRow("negative") << " interval=\"-5\"" << -1;
+        QTest::newRow("not a number") << " interval=\"soon\"" << -1;
+        QTest::newRow("beyond a day") << " interval=\"999999999\"" << 24 * 3600 * 1000;
+    }
+
+    void queryInterval()
+    {
+        QFETCH(QString, attribute);
+        const auto config = fixture.load(
+            ConfigFixture::list(QStringLiteral("<server exactname=\"w.example\" type=\"whois\"%1/>").arg(attribute)));
+        const whoisServerConfig *r = onlyRecord(*config);
+        QVERIFY(r);
+        QTEST(int(r->queryIntervalMs), "intervalMs");
+    }
+
     void serverAttributes()
     {
         QFETCH(QString, server);

@@ -61,13 +61,34 @@ private Q_SLOTS:
     void everyKindHasPlainWords()
     {
         static const QRegularExpression unfilled(QStringLiteral("%[0-9n]"));
-        for (int k = 0; k <= int(LogEvent::Kind::Stopped); ++k) {
+        for (int k = 0; k <= int(LogEvent::Kind::NothingStored); ++k) {
             const LogEvent event{LogEvent::Kind(k), {"A", "B", "C", "D"}, 2};
             const QString plain = LogEventText::plain(event);
             QVERIFY2(plain.startsWith(QLatin1String("> ")) && plain.size() > 2, qPrintable(plain));
             QVERIFY2(!plain.contains(QLatin1Char('<')), qPrintable(plain));
             QVERIFY2(!plain.contains(unfilled), qPrintable(plain));
         }
+    }
+
+    // The age of a stored answer: its largest whole unit.
+    void ageInWords_data()
+    {
+        QTest::addColumn<qint64>("seconds");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("a clock set back") << qint64(-5) << "0 seconds";
+        QTest::newRow("one second") << qint64(1) << "1 second";
+        QTest::newRow("under a minute") << qint64(59) << "59 seconds";
+        QTest::newRow("one minute") << qint64(119) << "1 minute";
+        QTest::newRow("under an hour") << qint64(3599) << "59 minutes";
+        QTest::newRow("one hour") << qint64(3600) << "1 hour";
+        QTest::newRow("under two days") << qint64(2 * 86400 - 1) << "47 hours";
+        QTest::newRow("days") << qint64(9 * 86400 + 5) << "9 days";
+    }
+
+    void ageInWords()
+    {
+        QFETCH(qint64, seconds);
+        QTEST(LogEventText::age(seconds), "words");
     }
 
 private:

@@ -21,6 +21,9 @@
 #include "FormSynopsisFakes.h"
 #include "PreferencesFixture.h"
 #include "TestMain.h"
+#include "store/AnswerCache.h"
+#include "store/QueryHistory.h"
+#include "store/StoreConnection.h"
 #include "app/orvalis.h"
 #include "common/AppSettings.h"
 #include "query/GuiSettings.h"
@@ -168,6 +171,38 @@ private Q_SLOTS:
             QCOMPARE(child<QToolButton>(dialog, row.fontButton)->text(),
                      whoisPreferencesDialog::getButtonCaptionFromFont(appFont()));
         }
+    }
+
+    // The age of stored answers shows in minutes and is stored in seconds
+    // on OK; Clear History forgets the history and the stored answers at once.
+    void cacheAgeAndHistory()
+    {
+        PreferencesFixture fx;
+        AppSettings::setValue(AppSettings::CacheMaxAge, 7200);
+        {
+            StoreConnection store;
+            QVERIFY(QueryHistory(store).add({QStringLiteral("a.test"), QString(), 1, QStringLiteral("registered")}));
+            StoredAnswer answer;
+            answer.query = QStringLiteral("a.test");
+            answer.events << StoredAnswer::Event{true, QStringLiteral("whois.test"), QStringLiteral("Domain: a.test"),
+                                                 AnswerVerdict::Answer, true};
+            QVERIFY(AnswerCache(store).put(answer));
+        }
+        whoisPreferencesDialog dialog(nullptr);
+        QSpinBox *age = child<QSpinBox>(dialog, "cacheAgeSpinBox");
+        QCOMPARE(age->value(), 120);
+        QPushButton *clear = child<QPushButton>(dialog, "pbClearHistory");
+        clear->click();
+        QVERIFY(!clear->isEnabled());
+        {
+            StoreConnection store;
+            QVERIFY(QueryHistory(store).recent(10).isEmpty());
+            QVERIFY(!AnswerCache(store).find(QStringLiteral("a.test"), QString()));
+        }
+        age->setValue(0);
+        QCOMPARE(age->text(), QStringLiteral("off"));
+        press(dialog, QDialogButtonBox::Ok);
+        QCOMPARE(AppSettings::intValue(AppSettings::CacheMaxAge), 0);
     }
 
     void storedTimeoutIsShownAndStoredClamped_data()

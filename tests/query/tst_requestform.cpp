@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -159,6 +160,50 @@ private Q_SLOTS:
         QCOMPARE(view(form, "logTextBrowser")->toPlainText(), bothLogs);
         form.clearLog();
         QVERIFY(view(form, "logTextBrowser")->toPlainText().isEmpty());
+    }
+
+    // A young stored answer is shown again without asking; Shift with Go
+    // asks anyway; a past query reopens with its stored answer and no
+    // traffic at all; the query box completes from the history.
+    void storedAnswersAndHistory()
+    {
+        FakeWhoisServer server;
+        server.setReply("kept.test", FakeWhoisReply::answer("Domain: kept.test\r\nStatus: ok\r\n"));
+        const QString target = QStringLiteral("%1:%2").arg(server.host()).arg(server.port());
+        FormSynopsisFakes synopsis;
+        QWhoisRequestForm form;
+        synopsis.apply(form);
+        serverCombo(form)->setEditText(target);
+        queryCombo(form)->setEditText("kept.test");
+        const auto go = [&](Qt::KeyboardModifiers modifiers) {
+            QTest::mouseClick(goButton(form), Qt::LeftButton, modifiers);
+            QTRY_VERIFY_WITH_TIMEOUT(goButton(form)->isEnabled(), 10000);
+        };
+        go(Qt::NoModifier);
+        QCOMPARE(server.connectionCount(), 1);
+        go(Qt::NoModifier);
+        QCOMPARE(server.connectionCount(), 1);
+        QVERIFY(view(form, "answerTextBrowser")->toPlainText().contains("Status: ok"));
+        QVERIFY(view(form, "logTextBrowser")->toPlainText().contains("Answer to kept.test taken from the cache"));
+        go(Qt::ShiftModifier);
+        QCOMPARE(server.connectionCount(), 2);
+
+        // Reopened in another form, with the answer as old as it may be.
+        AppSettings::setValue(AppSettings::CacheMaxAge, 0);
+        QWhoisRequestForm other;
+        synopsis.apply(other);
+        const QAbstractItemModel *completions = queryCombo(other)->completer()->model();
+        // The newest first.
+        QCOMPARE(completions->index(0, 0).data().toString(), QStringLiteral("kept.test"));
+        other.reopen(QStringLiteral("kept.test"), target);
+        QTRY_VERIFY_WITH_TIMEOUT(goButton(other)->isEnabled(), 10000);
+        QCOMPARE(server.connectionCount(), 2);
+        QCOMPARE(serverCombo(other)->currentText(), target);
+        QVERIFY(view(other, "answerTextBrowser")->toPlainText().contains("Status: ok"));
+        QVERIFY(view(other, "logTextBrowser")->toPlainText().contains("taken from the cache"));
+        // The synopsis would ask the network: it is not made.
+        const auto *placeholder = other.findChild<QLabel *>("TempSynopsisLabel");
+        QVERIFY(placeholder && placeholder->text().contains("reopened from the history"));
     }
 
     // The card above the answer shows the facts of the request just ended,

@@ -8,6 +8,7 @@
 #include "common/AppSettings.h"
 #include "config/whoisServerConfig.h"
 #include "config/RdapBootstrap.h"
+#include "engine/ExchangeGate.h"
 #include "engine/RdapLookup.h"
 #include "engine/RdapResolution.h"
 
@@ -32,6 +33,21 @@ RdapBootstrap bootstrapFor(const FakeRdapServer &fake)
     b.read(RdapBootstrap::Asn, file("[\"64496-64511\"]"));
     return b;
 }
+
+// Records the hosts a lookup enters and leaves; refuses them all when told to.
+class RecordingGate : public ExchangeGate
+{
+public:
+    bool enter(const QString &host, int, const std::function<bool()> &) override
+    {
+        calls << QStringLiteral("enter ") + host;
+        return !refuse;
+    }
+    void leave(const QString &host) override { calls << QStringLiteral("leave ") + host; }
+
+    QStringList calls;
+    bool refuse = false;
+};
 
 RdapLookup::Options quickOptions()
 {
@@ -98,6 +114,34 @@ private Q_SLOTS:
         QCOMPARE(sink.answers.first().first, QStringLiteral("127.0.0.1"));
         QVERIFY2(sink.answers.first().second.contains(line), qPrintable(sink.answers.first().second.join('\n')));
         QVERIFY(sink.logContains(QStringLiteral("start 127.0.0.1:%1 %2").arg(fake.port()).arg(QString::fromUtf8(path))));
+    }
+
+    // Every request waits at the gate for its host and leaves it after; one
+    // the gate holds back (a stopped batch) is not sent.
+    void requestsGoThroughTheGate()
+    {
+        FakeRdapServer fake;
+        FakeRdapServer::Trust trust;
+        fake.setReply("/rdap/domain/gated.test", FakeRdapReply::json(object("domain", "\"ldhName\":\"GATED.TEST\"")));
+        auto gate = std::make_shared<RecordingGate>();
+        RdapLookup::Options options = quickOptions();
+        options.gate = gate;
+        RecordingSink sink;
+        QString errorText;
+        int errorCode = 0;
+        QCOMPARE(RdapLookup(sink, options).run({RdapLookup::Kind::Domain, QStringLiteral("gated.test")},
+                                               fake.url("/rdap"), RdapBootstrap(), errorText, errorCode),
+                 RdapLookup::Outcome::Answered);
+        QCOMPARE(gate->calls, (QStringList{"enter 127.0.0.1", "leave 127.0.0.1"}));
+
+        gate->calls.clear();
+        gate->refuse = true;
+        QCOMPARE(RdapLookup(sink, options).run({RdapLookup::Kind::Domain, QStringLiteral("gated.test")},
+                                               fake.url("/rdap"), RdapBootstrap(), errorText, errorCode),
+                 RdapLookup::Outcome::Failed);
+        QCOMPARE(errorCode, int(RdapClient::Cancelled));
+        QCOMPARE(gate->calls, QStringList{"enter 127.0.0.1"});
+        QCOMPARE(fake.paths().size(), 1);
     }
 
     void bootstrapChoosesService_data()

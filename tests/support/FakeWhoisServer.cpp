@@ -20,6 +20,13 @@ void FakeWhoisServer::setReply(const QByteArray &queryLine, const FakeWhoisReply
     m_replies.insert(queryLine, reply);
 }
 
+void FakeWhoisServer::setReplies(const QByteArray &queryLine, const QList<FakeWhoisReply> &replies)
+{
+    const Lock locked = lock();
+    m_sequences.insert(queryLine, replies);
+    m_asked.remove(queryLine);
+}
+
 void FakeWhoisServer::setDefaultReply(const FakeWhoisReply &reply)
 {
     const Lock locked = lock();
@@ -35,6 +42,12 @@ void FakeWhoisServer::setGreeting(const QByteArray &greeting)
 FakeWhoisReply FakeWhoisServer::replyFor(const QByteArray &line) const
 {
     const Lock locked = lock();
+    const auto sequence = m_sequences.constFind(line);
+    if (sequence != m_sequences.constEnd() && !sequence->isEmpty()) {
+        const int asked = m_asked.value(line);
+        m_asked.insert(line, asked + 1);
+        return sequence->at(qMin(asked, int(sequence->size()) - 1));
+    }
     return m_replies.value(line, m_defaultReply);
 }
 

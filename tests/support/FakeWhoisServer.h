@@ -44,6 +44,9 @@ public:
 
     // queryLine is what the client sent before its line feed, without CR LF.
     void setReply(const QByteArray &queryLine, const FakeWhoisReply &reply);
+    // Successive connections that ask queryLine get these in turn; the last
+    // one answers every later connection.
+    void setReplies(const QByteArray &queryLine, const QList<FakeWhoisReply> &replies);
     // For query lines without a reply of their own; by default an empty answer
     // followed by close.
     void setDefaultReply(const FakeWhoisReply &reply);
@@ -56,6 +59,8 @@ private:
     QByteArray greeting() const;
 
     QHash<QByteArray, FakeWhoisReply> m_replies;
+    QHash<QByteArray, QList<FakeWhoisReply>> m_sequences;
+    mutable QHash<QByteArray, int> m_asked; // of each sequence
     FakeWhoisReply m_defaultReply;
     QByteArray m_greeting;
 };

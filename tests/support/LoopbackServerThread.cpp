@@ -101,9 +101,9 @@ void LoopbackServerThread::acceptConnections(QTcpServer &server,
             connection->bytesArrived(bytes);
         };
         QObject::connect(socket, &QTcpSocket::readyRead, connection, readAll);
-        QObject::connect(socket, &QTcpSocket::disconnected, connection, [this, socket, readAll] {
+        QObject::connect(socket, &QTcpSocket::disconnected, connection, [this, socket, readAll, index] {
             readAll();
-            connectionClosed();
+            connectionClosed(index);
             socket->deleteLater();
         });
         readAll();
@@ -114,6 +114,7 @@ int LoopbackServerThread::connectionOpened()
 {
     Lock lock(m_mutex);
     m_received.append(QByteArray());
+    m_visits.append({std::chrono::steady_clock::now(), std::chrono::steady_clock::time_point::max()});
     notifyChanged();
     return int(m_received.size() - 1);
 }
@@ -124,9 +125,10 @@ void LoopbackServerThread::record(int index, const QByteArray &bytes)
     m_received[index] += bytes;
 }
 
-void LoopbackServerThread::connectionClosed()
+void LoopbackServerThread::connectionClosed(int index)
 {
     Lock lock(m_mutex);
+    m_visits[index].closed = std::chrono::steady_clock::now();
     ++m_closed;
     notifyChanged();
 }
@@ -141,6 +143,12 @@ QList<QByteArray> LoopbackServerThread::received() const
     for (const QByteArray &bytes : m_received)
         copy.append(QByteArray(bytes.constData(), bytes.size()));
     return copy;
+}
+
+QList<LoopbackServerThread::Visit> LoopbackServerThread::visits() const
+{
+    Lock lock(m_mutex);
+    return QList<Visit>(m_visits.cbegin(), m_visits.cend());
 }
 
 int LoopbackServerThread::connectionCount() const

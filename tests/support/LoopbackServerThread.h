@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -30,6 +31,14 @@ public:
     LoopbackServerThread(const LoopbackServerThread &) = delete;
     LoopbackServerThread &operator=(const LoopbackServerThread &) = delete;
 
+    // When a connection was accepted and when it closed (either side), on
+    // the steady clock; closed is time_point::max() while it is open.
+    struct Visit
+    {
+        std::chrono::steady_clock::time_point opened;
+        std::chrono::steady_clock::time_point closed;
+    };
+
     QHostAddress address() const { return m_address; }
     QString host() const { return m_address.toString(); }
     quint16 port() const { return m_port; }
@@ -37,6 +46,8 @@ public:
     // Every byte each connection sent, in the order connections were accepted.
     QList<QByteArray> received() const;
     int connectionCount() const;
+    // One per connection, in the order they were accepted.
+    QList<Visit> visits() const;
     int closedCount() const;
     // Waits until `count` connections have been accepted.
     bool waitForConnections(int count, int timeoutMs = 10000) const;
@@ -72,7 +83,7 @@ private:
     void acceptConnections(QTcpServer &server, const ConnectionFactory &makeConnection);
     int connectionOpened();
     void record(int index, const QByteArray &bytes);
-    void connectionClosed();
+    void connectionClosed(int index);
 
     const QHostAddress m_address;
     quint16 m_port = 0;
@@ -81,6 +92,7 @@ private:
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_changed;
     QList<QByteArray> m_received;
+    QList<Visit> m_visits;
     int m_closed = 0;
     std::thread m_thread;
 };

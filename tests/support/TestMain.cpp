@@ -17,11 +17,15 @@ void prepareEnvironment(const char *testName)
     QCoreApplication::setApplicationName(QStringLiteral("KestovaPro-") + QLatin1String(testName));
     QSettings().clear();
     QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).removeRecursively();
+    // The history and answer store starts empty too.
+    QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
     // Nothing reaches for RDAP services on the internet unless a test points
     // these settings at a loopback fake.
     AppSettings::setValue(AppSettings::RdapFallback, 0);
     AppSettings::setValue(AppSettings::RdapBootstrapUrl, QString());
     AppSettings::setValue(AppSettings::RdapRedirector, QString());
+    // Lookups ask the network unless a test turns the answer cache on.
+    AppSettings::setValue(AppSettings::CacheMaxAge, 0);
 }
 
 } // namespace KestovaTest

@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// kestova-whois --batch with 1,000 queries spread over 20 loopback registries
+// that each answer after 20 ms, --jobs 16 --interval 0: the wall time, its
+// ratio to the ideal 1,000 x 20 ms / 16 = 1.25 s, and the peak resident
+// memory of the program. Then the same batch again, answered by the cache.
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
+#include <sys/time.h>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "FakeWhoisServer.h"
+#include "LoopbackPorts.h"
+#include "ServerListBuilder.h"
+
+namespace {
+
+constexpr int registries = 20;
+constexpr int queries = 1000;
+constexpr int answerDelayMs = 20;
+constexpr int jobs = 16;
+constexpr double idealSeconds = double(queries) * answerDelayMs / jobs / 1000.0;
+
+struct Run
+{
+    double seconds = 0;
+    int status = -1;
+    long peakKiB = 0;
+    double cpuSeconds = 0; // user and system time of the program
+};
+
+// One run of the program in a home of its own; the peak resident memory is
+// that of the largest child waited for so far.
+Run runBatch(const QTemporaryDir &home, const QStringList &arguments)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
+    process.setProcessEnvironment(env);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    QElapsedTimer timer;
+    timer.start();
+    process.start(QStringLiteral(KESTOVA_WHOIS_PATH), arguments);
+    process.waitForFinished(600000);
+    Run run;
+    run.seconds = double(timer.nsecsElapsed()) / 1e9;
+    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    struct rusage usage {};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    run.peakKiB = usage.ru_maxrss;
+    static double cpuBefore = 0;
+    const double cpu = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    run.cpuSeconds = cpu - cpuBefore;
+    cpuBefore = cpu;
+    return run;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir home;
+
+    std::vector<std::unique_ptr<FakeWhoisServer>> fakes;
+    ServerListBuilder list;
+    for (int i = 0; i < registries; ++i) {
+        fakes.push_back(std::make_unique<FakeWhoisServer>(loopback(2 + i)));
+        FakeWhoisReply reply = FakeWhoisReply::answer(
+            "Domain Name: NAME.EXAMPLE\r\nRegistrar: Example Registrar\r\n"
+            "Creation Date: 2001-02-03T04:05:06Z\r\nRegistry Expiry Date: 2030-01-02T03:04:05Z\r\n"
+            "Name Server: NS1.EXAMPLE.NET\r\nName Server: NS2.EXAMPLE.NET\r\nDNSSEC: unsigned\r\n");
+        reply.delayMs = answerDelayMs;
+        fakes.back()->setDefaultReply(reply);
+        list.exact(fakes.back()->host(), fakes.back()->port()).domains({QStringLiteral("\\.bz%1$").arg(i)});
+    }
+    const QString listFile = home.filePath(QStringLiteral("list.xml"));
+    list.writeTo(listFile);
+    QByteArray input;
+    for (int i = 0; i < queries; ++i)
+        input += QStringLiteral("name%1.bz%2\n").arg(i).arg(i % registries).toLatin1();
+    const QString inputFile = home.filePath(QStringLiteral("in.txt"));
+    {
+        QFile file(inputFile);
+        file.open(QIODevice::WriteOnly);
+        file.write(input);
+    }
+    {
+        // Nothing reaches for RDAP services on the internet.
+        QSettings settings(home.filePath(QStringLiteral("config/BRONSK/KestovaPro.conf")), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("rdap/fallback"), 0);
+        settings.setValue(QStringLiteral("rdap/bootstrapurl"), QString());
+        settings.setValue(QStringLiteral("rdap/redirector"), QString());
+    }
+
+    const QStringList arguments{QStringLiteral("-c"), listFile, QStringLiteral("--batch"), inputFile,
+                                QStringLiteral("--jobs"), QString::number(jobs), QStringLiteral("--interval"),
+                                QStringLiteral("0"), QStringLiteral("--output"),
+                                home.filePath(QStringLiteral("out.csv"))};
+    const Run first = runBatch(home, arguments);
+    int connections = 0;
+    for (const auto &fake : fakes)
+        connections += fake->connectionCount();
+    std::printf("batch of %d queries, %d registries answering after %d ms, --jobs %d --interval 0\n", queries,
+                registries, answerDelayMs, jobs);
+    std::printf("  wall time            %7.3f s (exit status %d, %d queries sent)\n", first.seconds, first.status,
+                connections);
+    std::printf("  ideal                %7.3f s\n", idealSeconds);
+    std::printf("  ratio to the ideal   %7.2f (target at most 1.30)\n", first.seconds / idealSeconds);
+    std::printf("  peak resident memory %7.1f MB (target at most 150)\n", first.peakKiB / 1024.0);
+    std::printf("  processor time       %7.3f s\n", first.cpuSeconds);
+
+    QFile::remove(home.filePath(QStringLiteral("out.csv")));
+    const Run cached = runBatch(home, arguments);
+    int after = 0;
+    for (const auto &fake : fakes)
+        after += fake->connectionCount();
+    std::printf("the same batch again, from the cache\n");
+    std::printf("  wall time            %7.3f s (exit status %d, %d queries sent)\n", cached.seconds, cached.status,
+                after - connections);
+    std::printf("  processor time       %7.3f s\n", cached.cpuSeconds);
+    return first.status == 0 && cached.status == 0 ? 0 : 1;
+}

@@ -1,0 +1,185 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "BatchCommand.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QMap>
+
+#include <cstdio>
+#include <mutex>
+
+#include "BatchProgress.h"
+#include "BatchRowFile.h"
+#include "CommandLine.h"
+#include "Console.h"
+#include "ExitStatus.h"
+#include "ServerListChoice.h"
+#include "batch/BatchInput.h"
+#include "batch/BatchRowFormat.h"
+#include "batch/BatchRunner.h"
+#include "common/AppSettings.h"
+#include "config/orvalisConfig.h"
+#include "engine/ResolutionOptions.h"
+#include "store/AnswerCache.h"
+#include "store/BatchRecords.h"
+#include "store/StoreConnection.h"
+
+namespace {
+
+// Input larger than this is no list of queries.
+constexpr qint64 maxInputBytes = 256 * 1024 * 1024;
+
+int fail(const QString &text)
+{
+    Console::err(QStringLiteral("kestova-whois: %1\n").arg(text));
+    return ExitStatus::Usage;
+}
+
+bool readInput(const QString &name, QByteArray *bytes, QString *error)
+{
+    QFile file;
+    const bool standardInput = name == QLatin1String("-");
+    const bool opened = standardInput ? file.open(stdin, QIODevice::ReadOnly) : (file.setFileName(name), file.open(QIODevice::ReadOnly));
+    if (!opened) {
+        *error = BatchCommand::tr("Cannot read %1: %2").arg(QDir::toNativeSeparators(name), file.errorString());
+        return false;
+    }
+    *bytes = file.read(maxInputBytes + 1);
+    if (bytes->size() > maxInputBytes) {
+        *error = BatchCommand::tr("%1 is larger than %2 MiB.").arg(QDir::toNativeSeparators(name)).arg(maxInputBytes >> 20);
+        return false;
+    }
+    return true;
+}
+
+// Rows on standard output keep the order of the input: a row waits until
+// every row before it is out.
+class OrderedOutput
+{
+public:
+    void add(int position, const QByteArray &row)
+    {
+        m_waiting.insert(position, row);
+        while (!m_waiting.isEmpty() && m_waiting.firstKey() == m_next) {
+            Console::out(m_waiting.take(m_next));
+            ++m_next;
+        }
+    }
+private:
+    QMap<int, QByteArray> m_waiting;
+    int m_next = 0;
+};
+
+} // namespace
+
+int BatchCommand::run(const CliOptions &given)
+{
+    CliOptions options = given;
+    QByteArray input;
+    QString error;
+    if (!readInput(options.batchFile, &input, &error))
+        return fail(error);
+    const QList<BatchItem> items = BatchInput::parse(input);
+    input.clear();
+
+    orvalisConfig config;
+    if (!ServerListChoice::prepare(config, options, &error))
+        return fail(error);
+    const BatchRowFormat::Kind kind = *BatchRowFormat::fromName(options.format);
+
+    // Rows already in the output file stand; so do items a killed run of
+    // the same input and file recorded before it could write their rows.
+    QHash<QString, int> queries;
+    QHash<QString, int> invalidLines; // as their rows show them, spaces and all
+    for (const BatchItem &item : items) {
+        if (item.isValid())
+            queries.insert(AnswerCache::queryKey(item.query), item.position);
+        else
+            invalidLines.insert(item.query, item.position);
+    }
+    const auto positionOf = [&](const QString &query) {
+        const int position = queries.value(AnswerCache::queryKey(query), -1);
+        return position >= 0 ? position : invalidLines.value(query, -1);
+    };
+    std::unique_ptr<BatchRowFile> file;
+    if (!options.outputFile.isEmpty()) {
+        file = std::make_unique<BatchRowFile>(options.outputFile, kind);
+        if (!file->load(positionOf, &error))
+            return fail(error);
+    }
+
+    StoreConnection store;
+    BatchRecords records(store);
+    const QString digest = BatchInput::digest(items);
+    const QString label = file ? QStringLiteral("kestova-whois:") + QFileInfo(options.outputFile).absoluteFilePath()
+                               : QStringLiteral("kestova-whois:-");
+    qint64 runId = -1;
+    QList<BatchItemResult> recorded;
+    if (file) {
+        if (const std::optional<BatchRecords::Run> earlier = records.unfinished(label, digest)) {
+            runId = earlier->id;
+            recorded = records.results(runId);
+        }
+    }
+    if (runId < 0 && store.isOpen())
+        runId = records.create(label, digest, items);
+
+    if (file) {
+        for (const BatchItemResult &result : std::as_const(recorded)) {
+            if (!file->rows().contains(result.item.position))
+                file->keep(result.item.position, BatchRowFormat::row(kind, result), result.result.status);
+        }
+    }
+    QMap<int, QString> statuses = file ? file->statuses() : QMap<int, QString>();
+    QList<BatchItem> todo;
+    for (const BatchItem &item : items) {
+        if (!statuses.contains(item.position))
+            todo << item;
+    }
+
+    OrderedOutput ordered;
+    if (file) {
+        if (!file->open(&error))
+            return fail(error);
+    } else {
+        Console::out(BatchRowFormat::header(kind));
+    }
+
+    BatchRunner::Options runOptions;
+    runOptions.jobs = options.jobs;
+    runOptions.intervalMs = options.intervalMs;
+    runOptions.refresh = options.refresh;
+    runOptions.maxAgeSeconds = AppSettings::intValue(AppSettings::CacheMaxAge);
+    runOptions.runId = runId;
+    runOptions.useStore = store.isOpen();
+    if (!options.serverHost.isEmpty()) {
+        runOptions.host = options.serverHost;
+        runOptions.port = options.serverPort;
+    }
+    const ResolutionOptions resolution = ResolutionOptions::fromSettings(config, options.timeoutMs);
+    BatchRunner runner(config, resolution, runOptions);
+    BatchProgress progress(int(items.size() - todo.size()), int(items.size()));
+    bool written = true;
+    runner.run(todo, [&](const BatchItemResult &result) {
+        const QByteArray row = BatchRowFormat::row(kind, result);
+        statuses.insert(result.item.position, result.result.status);
+        if (file)
+            written = file->append(result.item.position, row) && written;
+        else
+            ordered.add(result.item.position, row);
+        progress.itemDone();
+    });
+    progress.finish();
+    if (file && !file->finish(&error))
+        return fail(error);
+    if (!written)
+        return fail(tr("Not every row could be written to %1.").arg(QDir::toNativeSeparators(options.outputFile)));
+
+    for (const QString &status : std::as_const(statuses)) {
+        if (!LookupResult::isSuccess(status))
+            return ExitStatus::NoAnswer;
+    }
+    return statuses.size() == items.size() ? ExitStatus::Answered : ExitStatus::NoAnswer;
+}

@@ -1,0 +1,348 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "query/BatchWindow.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "batch/BatchEstimate.h"
+#include "batch/BatchInput.h"
+#include "batch/BatchRunner.h"
+#include "common/AppSettings.h"
+#include "config/orvalisConfig.h"
+#include "engine/ResolutionOptions.h"
+#include "query/BatchTableModel.h"
+#include "store/BatchRecords.h"
+#include "store/StoreConnection.h"
+
+namespace {
+
+// Runs of this window in the store are labelled so; a new window goes on
+// with the newest that did not end.
+const QString runLabel = QStringLiteral("window");
+constexpr int drainMs = 100;
+// A file bigger than this is no list of queries.
+constexpr qint64 maxInputBytes = 64 * 1024 * 1024;
+
+} // namespace
+
+BatchWindow::BatchWindow(QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , m_model(new BatchTableModel(this))
+{
+    setWindowTitle(tr("Batch Lookup"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(900, 600);
+
+    m_input = new QPlainTextEdit(this);
+    m_input->setPlaceholderText(tr("Domains, addresses, AS numbers or handles, one a line. "
+                                   "Lines starting with # are skipped."));
+    auto *loadButton = new QPushButton(tr("Load File..."), this);
+    m_startButton = new QPushButton(tr("Start"), this);
+    m_stopButton = new QPushButton(tr("Stop"), this);
+    m_resumeButton = new QPushButton(tr("Resume"), this);
+    m_csvButton = new QPushButton(tr("Export CSV..."), this);
+    m_jsonButton = new QPushButton(tr("Export JSON Lines..."), this);
+    m_jobs = new QSpinBox(this);
+    m_jobs->setRange(1, 64);
+    m_jobs->setValue(AppSettings::intValue(AppSettings::BatchJobs));
+    m_jobs->setToolTip(tr("Lookups at once"));
+    m_interval = new QSpinBox(this);
+    m_interval->setRange(0, 3600000);
+    m_interval->setSingleStep(100);
+    m_interval->setSuffix(tr(" ms"));
+    m_interval->setValue(AppSettings::intValue(AppSettings::BatchInterval));
+    m_interval->setToolTip(tr("The pause between two queries to one server"));
+
+    auto *controls = new QHBoxLayout;
+    controls->addWidget(loadButton);
+    controls->addWidget(new QLabel(tr("At once:"), this));
+    controls->addWidget(m_jobs);
+    controls->addWidget(new QLabel(tr("Pause per server:"), this));
+    controls->addWidget(m_interval);
+    controls->addStretch();
+    controls->addWidget(m_startButton);
+    controls->addWidget(m_stopButton);
+    controls->addWidget(m_resumeButton);
+
+    m_table = new QTableView(this);
+    m_table->setModel(m_model);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setWordWrap(false);
+    // Fixed row heights: a view of thousands of rows never measures them all.
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->horizontalHeader()->setStretchLastSection(true);
+
+    m_progress = new QProgressBar(this);
+    m_progress->setFormat(tr("%v/%m"));
+    m_progress->setRange(0, 1);
+    m_progress->setValue(0);
+    m_progressText = new QLabel(this);
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(m_progress, 1);
+    bottom->addWidget(m_progressText);
+    bottom->addWidget(m_csvButton);
+    bottom->addWidget(m_jsonButton);
+
+    auto *splitter = new QSplitter(Qt::Vertical, this);
+    splitter->addWidget(m_input);
+    splitter->addWidget(m_table);
+    splitter->setSizes({120, 480});
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(controls);
+    layout->addWidget(splitter, 1);
+    layout->addLayout(bottom);
+
+    connect(loadButton, &QPushButton::clicked, this, &BatchWindow::loadFile);
+    connect(m_startButton, &QPushButton::clicked, this, &BatchWindow::start);
+    connect(m_stopButton, &QPushButton::clicked, this, &BatchWindow::stop);
+    connect(m_resumeButton, &QPushButton::clicked, this, &BatchWindow::resume);
+    connect(m_csvButton, &QPushButton::clicked, this, [this] { exportAs(BatchRowFormat::Kind::Csv); });
+    connect(m_jsonButton, &QPushButton::clicked, this, [this] { exportAs(BatchRowFormat::Kind::JsonLines); });
+    connect(m_table, &QTableView::doubleClicked, this, &BatchWindow::openRow);
+    m_drainTimer.setInterval(drainMs);
+    connect(&m_drainTimer, &QTimer::timeout, this, &BatchWindow::drain);
+
+    restoreUnfinishedRun();
+    updateButtons();
+}
+
+BatchWindow::~BatchWindow()
+{
+    stop();
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void BatchWindow::closeEvent(QCloseEvent *event)
+{
+    stop();
+    event->accept();
+}
+
+void BatchWindow::setQueries(const QString &text)
+{
+    m_input->setPlainText(text);
+}
+
+void BatchWindow::loadFile()
+{
+    const QString path = openFileDialog.ask(
+        [this](const QString &title, const QString &filter) {
+            return QFileDialog::getOpenFileName(this, title, QString(), filter);
+        },
+        tr("Load Queries"), tr("Text files (*.txt *.csv *.list);;All files (*)"));
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > maxInputBytes) {
+        QMessageBox::warning(this, tr("Load Queries"),
+                             tr("%1 cannot be loaded: %2")
+                                 .arg(QDir::toNativeSeparators(path),
+                                      file.isOpen() ? tr("the file is too large") : file.errorString()));
+        return;
+    }
+    m_input->setPlainText(QString::fromUtf8(file.readAll()));
+}
+
+void BatchWindow::restoreUnfinishedRun()
+{
+    StoreConnection store;
+    BatchRecords records(store);
+    for (const BatchRecords::Run &run : records.runs(20)) {
+        if (run.label != runLabel)
+            continue;
+        if (run.finished)
+            return;
+        m_runId = run.id;
+        m_model->reset(records.items(run.id), records.results(run.id));
+        updateProgress();
+        return;
+    }
+}
+
+void BatchWindow::start()
+{
+    if (isRunning())
+        return;
+    const QList<BatchItem> items = BatchInput::parse(m_input->toPlainText());
+    if (items.isEmpty())
+        return;
+    StoreConnection store;
+    m_runId = BatchRecords(store).create(runLabel, BatchInput::digest(items), items);
+    m_model->reset(items);
+    launch(items, m_runId);
+}
+
+void BatchWindow::resume()
+{
+    if (isRunning())
+        return;
+    const QList<BatchItem> waiting = m_model->waitingItems();
+    if (waiting.isEmpty())
+        return;
+    launch(waiting, m_runId);
+}
+
+void BatchWindow::launch(const QList<BatchItem> &items, qint64 runId)
+{
+    AppSettings::setValue(AppSettings::BatchJobs, m_jobs->value());
+    AppSettings::setValue(AppSettings::BatchInterval, m_interval->value());
+    {
+        std::lock_guard lock(m_lock);
+        m_stopRequested = false;
+    }
+    m_estimate = std::make_unique<BatchEstimate>(m_model->doneCount(), int(m_model->items().size()));
+    updateProgress();
+    m_thread = std::thread(&BatchWindow::runOnThread, this, items, runId, m_jobs->value(), m_interval->value());
+    m_drainTimer.start();
+    updateButtons();
+}
+
+void BatchWindow::runOnThread(QList<BatchItem> items, qint64 runId, int jobs, int intervalMs)
+{
+    orvalisConfig config;
+    if (m_listFile.isEmpty())
+        config.initialize();
+    else
+        config.initializeFrom(m_listFile);
+    BatchRunner::Options options;
+    options.jobs = jobs;
+    options.intervalMs = intervalMs;
+    options.maxAgeSeconds = AppSettings::intValue(AppSettings::CacheMaxAge);
+    options.runId = runId;
+    BatchRunner runner(config, ResolutionOptions::fromSettings(config), options);
+    {
+        std::lock_guard lock(m_lock);
+        if (m_stopRequested)
+            items.clear();
+        m_runner = &runner;
+    }
+    runner.run(items, [this](const BatchItemResult &result) {
+        std::lock_guard lock(m_lock);
+        m_arrived << result;
+    });
+    {
+        std::lock_guard lock(m_lock);
+        m_runner = nullptr;
+    }
+    QMetaObject::invokeMethod(this, &BatchWindow::threadEnded, Qt::QueuedConnection);
+}
+
+void BatchWindow::stop()
+{
+    std::lock_guard lock(m_lock);
+    m_stopRequested = true;
+    if (m_runner)
+        m_runner->stop();
+}
+
+void BatchWindow::drain()
+{
+    QList<BatchItemResult> arrived;
+    {
+        std::lock_guard lock(m_lock);
+        arrived.swap(m_arrived);
+    }
+    if (arrived.isEmpty())
+        return;
+    m_model->addResults(arrived);
+    updateProgress();
+}
+
+void BatchWindow::threadEnded()
+{
+    if (m_thread.joinable())
+        m_thread.join();
+    m_drainTimer.stop();
+    drain();
+    updateProgress();
+    updateButtons();
+    Q_EMIT runEnded();
+}
+
+void BatchWindow::updateProgress()
+{
+    const int total = int(m_model->items().size());
+    const int done = m_model->doneCount();
+    m_progress->setRange(0, qMax(total, 1));
+    m_progress->setValue(done);
+    if (!isRunning()) {
+        m_progressText->setText(done == total ? QString() : tr("%1 waiting").arg(total - done));
+        return;
+    }
+    if (m_estimate)
+        m_estimate->setDone(done);
+    const QString left = m_estimate ? m_estimate->timeLeft() : QString();
+    m_progressText->setText(left.isEmpty() ? QString() : tr("%1 left").arg(left));
+}
+
+void BatchWindow::updateButtons()
+{
+    const bool running = isRunning();
+    m_startButton->setEnabled(!running);
+    m_stopButton->setEnabled(running);
+    m_resumeButton->setEnabled(!running && m_runId >= 0 && m_model->doneCount() < m_model->items().size());
+    m_input->setReadOnly(running);
+}
+
+void BatchWindow::openRow(const QModelIndex &index)
+{
+    if (!index.isValid() || !m_model->result(index.row()))
+        return;
+    const BatchItemResult &result = *m_model->result(index.row());
+    if (!result.item.isValid())
+        return;
+    Q_EMIT openAnswer(result.item.query, QString());
+}
+
+bool BatchWindow::exportRows(const QString &path, BatchRowFormat::Kind kind, QString *error) const
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    file.write(BatchRowFormat::header(kind));
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        if (const std::optional<BatchItemResult> &result = m_model->result(row))
+            file.write(BatchRowFormat::row(kind, *result));
+    }
+    if (!file.commit()) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+void BatchWindow::exportAs(BatchRowFormat::Kind kind)
+{
+    const bool csv = kind == BatchRowFormat::Kind::Csv;
+    const QString path = saveFileDialog.ask(
+        [this](const QString &title, const QString &filter) {
+            return QFileDialog::getSaveFileName(this, title, QString(), filter);
+        },
+        csv ? tr("Export CSV") : tr("Export JSON Lines"),
+        csv ? tr("CSV files (*.csv)") : tr("JSON Lines files (*.jsonl)"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!exportRows(path, kind, &error)) {
+        QMessageBox::warning(this, tr("Export"),
+                             tr("%1 could not be written: %2").arg(QDir::toNativeSeparators(path), error));
+    }
+}

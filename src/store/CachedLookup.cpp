@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "store/CachedLookup.h"
+
+#include <QJsonDocument>
+
+#include "common/Clock.h"
+#include "engine/LogEventText.h"
+#include "engine/LookupRunner.h"
+#include "engine/ResolutionSink.h"
+#include "store/AnswerRecorder.h"
+#include "store/QueryHistory.h"
+#include "store/StoreConnection.h"
+#include "store/StoreWriter.h"
+
+namespace {
+
+// Lookups whose answers hold more characters than this are shown but not kept.
+constexpr qint64 maxStoredCharacters = 1024 * 1024;
+
+} // namespace
+
+CachedLookup::CachedLookup(StoreConnection *connection, Options options)
+    : m_connection(connection)
+    , m_options(options)
+{
+    if (m_connection && m_connection->isOpen())
+        m_cache.emplace(*m_connection);
+    else
+        m_connection = nullptr;
+}
+
+CachedLookup::Result CachedLookup::run(const orvalisConfig &config, const ResolutionOptions &options,
+                                       ResolutionSink *sink, const LookupRequest &request)
+{
+    if (request.source != LookupRequest::Source::Network) {
+        if (std::optional<Result> stored = fromCache(request, sink))
+            return *stored;
+    }
+    if (request.source == LookupRequest::Source::Cache) {
+        // Nothing stored, and the network is not to be asked.
+        AnswerRecorder recorder(sink, request.query);
+        recorder.log({LogEvent::Kind::NothingStored, {request.query}});
+        Result result;
+        result.result = recorder.result(result.outcome);
+        return result;
+    }
+    return fromNetwork(config, options, sink, request);
+}
+
+std::optional<CachedLookup::Result> CachedLookup::fromCache(const LookupRequest &request,
+                                                            ResolutionSink *sink)
+{
+    const bool anyAge = request.source == LookupRequest::Source::Cache;
+    if (!m_cache || (!anyAge && m_options.maxAgeSeconds <= 0))
+        return std::nullopt;
+    std::optional<StoredAnswer> stored = m_cache->find(request.query, AnswerCache::target(request));
+    if (!stored)
+        return std::nullopt;
+    const qint64 ageMs = Clock::nowMs() - stored->fetchedMs;
+    // An answer from the future (a clock set back) is no fresher than any other.
+    if (!anyAge && (ageMs < 0 || ageMs >= qint64(m_options.maxAgeSeconds) * 1000))
+        return std::nullopt;
+
+    AnswerRecorder recorder(sink, request.query);
+    const QDateTime fetched = QDateTime::fromMSecsSinceEpoch(stored->fetchedMs, Qt::UTC);
+    recorder.log({LogEvent::Kind::StoredAnswer,
+                  {request.query.trimmed(), LogEventText::age(ageMs / 1000),
+                   fetched.toString(Qt::ISODate)}});
+    stored->replay(recorder);
+    Result result;
+    result.fromCache = true;
+    result.outcome.kind = stored->outcome;
+    result.result = recorder.result(result.outcome);
+    remember(request, result);
+    return result;
+}
+
+CachedLookup::Result CachedLookup::fromNetwork(const orvalisConfig &config,
+                                               const ResolutionOptions &options,
+                                               ResolutionSink *sink, const LookupRequest &request)
+{
+    using Kind = ResolutionOutcome::Kind;
+    AnswerRecorder recorder(sink, request.query);
+    const qint64 started = Clock::nowMs();
+    LookupRequest network = request;
+    network.source = LookupRequest::Source::Network;
+    Result result;
+    result.outcome = LookupRunner().run(config, options, recorder, network);
+    result.result = recorder.result(result.outcome);
+    result.throttledBy = recorder.throttledServer().toLower();
+
+    // Whatever a server said is kept, "not found" included (smart resolution
+    // without a fallback server ends such a lookup as ambiguous).
+    const bool answered = result.outcome.kind == Kind::Answered || result.outcome.kind == Kind::NoRecords
+        || result.outcome.kind == Kind::Ambiguous;
+    if (m_cache && m_options.maxAgeSeconds > 0 && answered && !recorder.events().isEmpty()
+        && !recorder.throttled() && !recorder.cancelled() && recorder.textSize() <= maxStoredCharacters) {
+        StoredAnswer answer;
+        answer.query = request.query.trimmed();
+        answer.target = AnswerCache::target(request);
+        answer.server = result.result.server;
+        answer.status = result.result.status;
+        answer.outcome = result.outcome.kind;
+        answer.events = recorder.events();
+        answer.facts = QJsonDocument(result.result.facts).toJson(QJsonDocument::Compact);
+        answer.fetchedMs = started;
+        if (m_options.writer) {
+            m_options.writer->post([answer](QSqlDatabase &db, QSqlError &error) {
+                return AnswerCache::insert(db, error, answer);
+            });
+        } else {
+            m_cache->put(answer);
+        }
+    }
+    if (result.outcome.kind != Kind::Cancelled)
+        remember(request, result);
+    return result;
+}
+
+void CachedLookup::remember(const LookupRequest &request, const Result &result)
+{
+    if (!m_connection || !m_options.recordHistory || request.query.trimmed().isEmpty())
+        return;
+    QueryHistory(*m_connection)
+        .add({request.query, AnswerCache::target(request), Clock::nowMs(), result.result.status});
+}

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+#include "engine/LookupRunner.h"
+
+// Lookups of the window and of the command line through the answer cache
+// (see CachedLookup), recorded in the query history. Each lookup opens a
+// connection to the store on the thread that runs it; the maximum age is
+// read from the settings at each lookup. Where the store cannot be opened,
+// lookups ask the network as if there were none.
+class CachedLookupRunner : public LookupRunner
+{
+public:
+    // storePath empty: the user's store.
+    explicit CachedLookupRunner(const QString &storePath = QString(), bool recordHistory = true);
+
+    ResolutionOutcome run(const orvalisConfig &config, const ResolutionOptions &options,
+                          ResolutionSink &sink, const LookupRequest &request) override;
+
+private:
+    QString m_storePath;
+    bool m_recordHistory;
+};

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+class StoreSchema;
+
+// The database file of the store: where it lives, and getting it ready once
+// per process before the first connection uses it. A file that cannot be
+// read, or that a newer version of the program wrote, is moved aside (never
+// emptied) and a new one is started; the notice says so, for the front end to
+// show. An older file is brought up to date in one transaction.
+class StoreFile
+{
+    Q_DECLARE_TR_FUNCTIONS(StoreFile)
+public:
+    struct Prepared
+    {
+        bool ok = false;
+        QString notice; // for the user: the file was moved aside
+        QString error;  // why the store cannot be used in this process
+    };
+
+    // In the user's data folder.
+    static QString defaultPath();
+
+    // The first call for a path does the work; later ones return its result.
+    static Prepared prepare(const QString &path);
+    static Prepared prepare(const QString &path, const StoreSchema &schema);
+
+private:
+    static Prepared prepareOnce(const QString &path, const StoreSchema &schema);
+    // Renames the file and its journal files to path.<reason>-<time>; the new name, or empty.
+    static QString moveAside(const QString &path, const QString &reason, QString *error);
+};

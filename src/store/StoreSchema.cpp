@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "store/StoreSchema.h"
+
+#include <algorithm>
+
+namespace {
+
+// The answer cache and the query history.
+const QStringList version1 = {
+    QStringLiteral("CREATE TABLE answers ("
+                   " id INTEGER PRIMARY KEY,"
+                   " query_key TEXT NOT NULL,"   // the query trimmed and case-folded
+                   " target TEXT NOT NULL,"      // empty: smart resolution; else host:port
+                   " query TEXT NOT NULL,"       // as it was asked
+                   " server TEXT NOT NULL,"      // whose answer counts
+                   " outcome INTEGER NOT NULL,"  // a ResolutionOutcome::Kind
+                   " status TEXT NOT NULL,"
+                   " events BLOB NOT NULL,"      // exchanges and chunks, in order
+                   " facts TEXT NOT NULL,"       // JSON
+                   " fetched INTEGER NOT NULL,"  // milliseconds since the epoch, UTC
+                   " UNIQUE (query_key, target))"),
+    QStringLiteral("CREATE INDEX answers_fetched ON answers (fetched)"),
+    QStringLiteral("CREATE TABLE history ("
+                   " id INTEGER PRIMARY KEY,"
+                   " query_key TEXT NOT NULL,"
+                   " target TEXT NOT NULL,"
+                   " query TEXT NOT NULL,"
+                   " ran INTEGER NOT NULL,"
+                   " status TEXT NOT NULL,"
+                   " UNIQUE (query_key, target))"),
+    QStringLiteral("CREATE INDEX history_ran ON history (ran)"),
+};
+
+// Batch runs: the input as items, each with its state and result.
+const QStringList version2 = {
+    QStringLiteral("CREATE TABLE batch_runs ("
+                   " id INTEGER PRIMARY KEY,"
+                   " label TEXT NOT NULL,"       // where the input came from
+                   " digest TEXT NOT NULL,"      // of the distinct queries, in order
+                   " created INTEGER NOT NULL,"
+                   " updated INTEGER NOT NULL,"
+                   " finished INTEGER NOT NULL DEFAULT 0)"),
+    QStringLiteral("CREATE TABLE batch_items ("
+                   " run INTEGER NOT NULL REFERENCES batch_runs (id) ON DELETE CASCADE,"
+                   " position INTEGER NOT NULL,"
+                   " query TEXT NOT NULL,"
+                   " state INTEGER NOT NULL,"    // 0 waiting, 1 done
+                   " status TEXT NOT NULL DEFAULT '',"
+                   " server TEXT NOT NULL DEFAULT '',"
+                   " facts TEXT NOT NULL DEFAULT '',"
+                   " error TEXT NOT NULL DEFAULT '',"
+                   " finished INTEGER NOT NULL DEFAULT 0,"
+                   " PRIMARY KEY (run, position))"),
+};
+
+// Bounds: the newest answers (256 MiB of them at most) and history entries,
+// and the newest runs.
+const QStringList bounds = {
+    QStringLiteral("DELETE FROM answers WHERE id NOT IN"
+                   " (SELECT id FROM answers ORDER BY fetched DESC LIMIT 20000)"),
+    QStringLiteral("DELETE FROM answers WHERE id IN (SELECT id FROM"
+                   " (SELECT id, sum(length(events)) OVER (ORDER BY fetched DESC, id DESC) AS kept FROM answers)"
+                   " WHERE kept > 268435456)"),
+    QStringLiteral("DELETE FROM history WHERE id NOT IN"
+                   " (SELECT id FROM history ORDER BY ran DESC LIMIT 2000)"),
+    QStringLiteral("DELETE FROM batch_runs WHERE id NOT IN"
+                   " (SELECT id FROM batch_runs ORDER BY updated DESC LIMIT 20)"),
+};
+
+} // namespace
+
+StoreSchema::StoreSchema(QList<Step> steps) : m_steps(std::move(steps))
+{
+    std::sort(m_steps.begin(), m_steps.end(),
+              [](const Step &a, const Step &b) { return a.version < b.version; });
+}
+
+const StoreSchema &StoreSchema::shipped()
+{
+    static const StoreSchema schema = [] {
+        StoreSchema s({{1, version1}, {2, version2}});
+        s.setHousekeeping(bounds);
+        return s;
+    }();
+    return schema;
+}
+
+int StoreSchema::currentVersion() const
+{
+    return m_steps.isEmpty() ? 0 : m_steps.last().version;
+}
+
+QList<StoreSchema::Step> StoreSchema::stepsAfter(int version) const
+{
+    QList<Step> after;
+    for (const Step &step : m_steps) {
+        if (step.version > version)
+            after << step;
+    }
+    return after;
+}

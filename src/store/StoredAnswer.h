@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include "engine/ResolutionEvents.h"
+
+class ResolutionSink;
+
+// A lookup as the cache keeps it: what the servers said (every exchange and
+// every chunk, in the order they came), the facts read from it and when.
+struct StoredAnswer
+{
+    struct Event
+    {
+        bool isChunk = false; // else a raw exchange
+        QString server;
+        QString text;
+        AnswerVerdict verdict = AnswerVerdict::Answer;
+        bool shown = true;
+    };
+
+    QString query;  // as it was asked
+    QString target; // empty: smart resolution; else host:port
+    QString server;
+    QString status;
+    ResolutionOutcome::Kind outcome = ResolutionOutcome::Kind::Answered;
+    QList<Event> events;
+    QByteArray facts; // JSON
+    qint64 fetchedMs = 0;
+
+    // Hands the exchanges and chunks to sink as a resolution would.
+    void replay(ResolutionSink &sink) const;
+
+    QByteArray encodedEvents() const;
+    // False when the bytes are not events of this form.
+    static bool decodeEvents(const QByteArray &bytes, QList<Event> *events);
+};

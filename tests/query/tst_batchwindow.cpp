@@ -1,0 +1,216 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The batch window against a loopback registry: the table fills in, Stop
+// and Resume (in the same window and in a new one), export, a double click
+// asks for the answer, and near expiries are highlighted.
+
+#include <QApplication>
+#include <QBrush>
+#include <QFile>
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include "FakeWhoisServer.h"
+#include "LoopbackPorts.h"
+#include "ServerListBuilder.h"
+#include "TestMain.h"
+#include "common/AppSettings.h"
+#include "query/BatchTableModel.h"
+#include "query/BatchWindow.h"
+#include "query/FactsCard.h"
+
+namespace {
+
+QByteArray recordOf(const QByteArray &name, const QByteArray &expires)
+{
+    return "Domain Name: " + name.toUpper() + "\r\nRegistrar: Example Registrar\r\nRegistry Expiry Date: " + expires
+        + "\r\nName Server: NS1.EXAMPLE.NET\r\n";
+}
+
+bool runToTheEnd(BatchWindow &window)
+{
+    QSignalSpy ended(&window, &BatchWindow::runEnded);
+    return ended.wait(20000);
+}
+
+// A registry of ".b0" on a fake and a list naming it.
+class Registry
+{
+public:
+    explicit Registry(int delayMs = 0)
+        : fake(loopback(2))
+    {
+        FakeWhoisReply reply = FakeWhoisReply::answer("No match for this.\r\n");
+        reply.delayMs = delayMs;
+        fake.setDefaultReply(reply);
+        ServerListBuilder list;
+        list.exact(fake.host(), fake.port()).domains({QStringLiteral("\\.b0$")});
+        list.notFound({QStringLiteral("^No match for")});
+        listFile = dir.filePath(QStringLiteral("list.xml"));
+        list.writeTo(listFile);
+    }
+
+    void registered(const QByteArray &name, const QByteArray &expires, int delayMs = 0)
+    {
+        FakeWhoisReply reply = FakeWhoisReply::answer(recordOf(name, expires));
+        reply.delayMs = delayMs;
+        fake.setReply(name, reply);
+    }
+
+    // a.b0 registered, the rest free: the queries of text run to the end.
+    bool run(BatchWindow &window, const QString &text)
+    {
+        registered("a.b0", "2030-01-02T03:04:05Z");
+        window.setServerListFile(listFile);
+        window.setQueries(text);
+        window.start();
+        return window.isRunning() && runToTheEnd(window);
+    }
+
+    QTemporaryDir dir;
+    FakeWhoisServer fake;
+    QString listFile;
+};
+
+QString cell(BatchWindow &window, int row, int column)
+{
+    return window.model()->index(row, column).data().toString();
+}
+
+} // namespace
+
+class TestBatchWindow : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        AppSettings::setValue(AppSettings::Timeout, 3000);
+        AppSettings::setValue(AppSettings::BatchInterval, 0);
+        AppSettings::setValue(AppSettings::CacheMaxAge, 0);
+    }
+
+    void tableFillsIn()
+    {
+        Registry registry;
+        BatchWindow window;
+        QVERIFY(registry.run(window, QStringLiteral("a.b0\nfree.b0\nbad\x07line\n")));
+        QCOMPARE(window.model()->rowCount(), 3);
+        QCOMPARE(window.model()->doneCount(), 3);
+        QCOMPARE(cell(window, 0, BatchTableModel::Query), QStringLiteral("a.b0"));
+        QCOMPARE(cell(window, 0, BatchTableModel::Status), QStringLiteral("registered"));
+        QCOMPARE(cell(window, 0, BatchTableModel::Registrar), QStringLiteral("Example Registrar"));
+        QCOMPARE(cell(window, 0, BatchTableModel::Expires), QStringLiteral("2030-01-02T03:04:05Z"));
+        QCOMPARE(cell(window, 0, BatchTableModel::NameServers), QStringLiteral("ns1.example.net"));
+        QCOMPARE(cell(window, 0, BatchTableModel::Server), registry.fake.host());
+        QCOMPARE(cell(window, 1, BatchTableModel::Status), QStringLiteral("available"));
+        QCOMPARE(cell(window, 2, BatchTableModel::Status), QStringLiteral("invalid"));
+        QCOMPARE(cell(window, 2, BatchTableModel::Error), QStringLiteral("the line holds control characters"));
+        QCOMPARE(window.progressBar()->value(), 3);
+        QCOMPARE(window.progressBar()->maximum(), 3);
+
+        // A double click asks for the stored answer of a looked-up row only.
+        QSignalSpy open(&window, &BatchWindow::openAnswer);
+        Q_EMIT window.table()->doubleClicked(window.model()->index(2, 0));
+        Q_EMIT window.table()->doubleClicked(window.model()->index(0, 3));
+        QCOMPARE(open.size(), 1);
+        QCOMPARE(open.at(0), (QVariantList{QStringLiteral("a.b0"), QString()}));
+    }
+
+    void exportRows_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QByteArray>("start");
+        QTest::newRow("csv") << int(BatchRowFormat::Kind::Csv)
+                             << QByteArray("query,status,server,registrar,created,updated,expires,nameservers,error\n"
+                                           "a.b0,registered,");
+        QTest::newRow("json lines") << int(BatchRowFormat::Kind::JsonLines) << QByteArray("{\"");
+    }
+
+    void exportRows()
+    {
+        QFETCH(int, kind);
+        QFETCH(QByteArray, start);
+        Registry registry;
+        BatchWindow window;
+        QVERIFY(registry.run(window, QStringLiteral("a.b0\nfree.b0\n")));
+        const QString path = registry.dir.filePath(QStringLiteral("export"));
+        QString error;
+        QVERIFY2(window.exportRows(path, BatchRowFormat::Kind(kind), &error), qPrintable(error));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray content = file.readAll();
+        QVERIFY2(content.startsWith(start), content.constData());
+        QCOMPARE(content.count('\n'), kind == int(BatchRowFormat::Kind::Csv) ? 3 : 2);
+    }
+
+    void stopAndResume()
+    {
+        Registry registry;
+        QString queries;
+        for (int i = 0; i < 6; ++i) {
+            const QByteArray name = QByteArray("n") + QByteArray::number(i) + ".b0";
+            registry.registered(name, "2030-01-02", 150);
+            queries += QString::fromLatin1(name) + QLatin1Char('\n');
+        }
+        AppSettings::setValue(AppSettings::BatchJobs, 1);
+        {
+            BatchWindow window;
+            window.setServerListFile(registry.listFile);
+            window.setQueries(queries);
+            window.start();
+            QTRY_VERIFY_WITH_TIMEOUT(window.model()->doneCount() >= 2, 10000);
+            window.stop();
+            QVERIFY(runToTheEnd(window));
+            const int done = window.model()->doneCount();
+            QVERIFY2(done >= 2 && done < 6, qPrintable(QString::number(done)));
+            window.resume();
+            QTRY_VERIFY_WITH_TIMEOUT(window.model()->doneCount() > done, 10000);
+            window.stop();
+            QVERIFY(runToTheEnd(window));
+        }
+        // A new window takes the run up where it ended.
+        BatchWindow window;
+        window.setServerListFile(registry.listFile);
+        QCOMPARE(window.model()->rowCount(), 6);
+        QVERIFY(window.model()->doneCount() < 6);
+        window.resume();
+        QVERIFY(runToTheEnd(window));
+        QCOMPARE(window.model()->doneCount(), 6);
+        // Each stop cut at most the one lookup in flight.
+        QVERIFY2(registry.fake.connectionCount() <= 8, qPrintable(QString::number(registry.fake.connectionCount())));
+    }
+
+    void nearExpiryIsHighlighted_data()
+    {
+        QTest::addColumn<QString>("expires");
+        QTest::addColumn<bool>("highlighted");
+        QTest::newRow("in 30 days") << "2030-01-31T00:00:00Z" << true;
+        QTest::newRow("in 31 days") << "2030-02-01" << false;
+        QTest::newRow("past") << "2029-12-01" << true;
+        QTest::newRow("none") << "" << false;
+    }
+
+    void nearExpiryIsHighlighted()
+    {
+        QFETCH(QString, expires);
+        QFETCH(bool, highlighted);
+        BatchTableModel model;
+        model.setToday(QDate(2030, 1, 1));
+        BatchItemResult result;
+        result.item = {0, QStringLiteral("a.example"), QString()};
+        result.result.status = QStringLiteral("registered");
+        result.result.facts.insert(QStringLiteral("expires"), expires);
+        model.reset({result.item});
+        model.addResults({result});
+        const QVariant background = model.index(0, BatchTableModel::Expires).data(Qt::BackgroundRole);
+        QCOMPARE(background.isValid(), highlighted);
+        if (highlighted)
+            QCOMPARE(background.value<QBrush>().color(), FactsCard::highlightColour());
+        QVERIFY(!model.index(0, BatchTableModel::Query).data(Qt::BackgroundRole).isValid());
+    }
+};
+
+KESTOVA_GUI_TEST_MAIN(TestBatchWindow)
+#include "tst_batchwindow.moc"

@@ -1,0 +1,215 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Lookups through the answer cache against a loopback registry: what is
+// answered from the cache sends nothing and says so with its age; what is
+// too old, failed, refused for now or asked with --refresh goes to the
+// network; the history keeps one entry per query.
+
+#include <QTemporaryDir>
+
+#include "FakeClock.h"
+#include "FakeWhoisServer.h"
+#include "LoopbackPorts.h"
+#include "RecordingSink.h"
+#include "ServerListBuilder.h"
+#include "TestMain.h"
+#include "config/orvalisConfig.h"
+#include "engine/ResolutionOptions.h"
+#include "store/CachedLookup.h"
+#include "store/QueryHistory.h"
+#include "store/StoreConnection.h"
+
+namespace {
+
+constexpr qint64 minute = 60 * 1000;
+// 2024-06-30T12:00:00Z
+constexpr qint64 noon = 1719748800000;
+
+const QByteArray record = "Domain Name: REGISTERED.TEST\r\nRegistrar: Example Registrar, Inc.\r\n"
+                          "Registry Expiry Date: 2030-01-02T03:04:05Z\r\nName Server: NS1.EXAMPLE.NET\r\n";
+
+LookupRequest smart(const QString &query)
+{
+    return LookupRequest{query, QString(), 0, LookupRequest::Source::CacheOrNetwork};
+}
+
+// A registry of ".test" on a fake, a store of the test's own.
+class Setup
+{
+public:
+    Setup()
+        : registry(loopback(2))
+    {
+        registry.setReply("registered.test", FakeWhoisReply::answer(record));
+        registry.setReply("free.test", FakeWhoisReply::answer("No match for \"FREE.TEST\".\r\n"));
+        registry.setReply("busy.test", FakeWhoisReply::answer("Query rate limit exceeded. Try again later.\r\n"));
+        registry.setDefaultReply(FakeWhoisReply::answer("No match for this.\r\n"));
+        ServerListBuilder list;
+        list.exact(registry.host(), registry.port()).domains({QStringLiteral("\\.test")});
+        list.notFound({QStringLiteral("^No match for")});
+        const QString path = dir.filePath(QStringLiteral("list.xml"));
+        list.writeTo(path);
+        config.initializeFrom(path);
+        options.timeoutMs = 3000;
+        options.rdapFallback = false;
+    }
+
+    QString storePath() const { return dir.filePath(QStringLiteral("store.sqlite")); }
+
+    CachedLookup::Result lookUp(const LookupRequest &request, RecordingSink *sink = nullptr,
+                                int maxAgeSeconds = 3600)
+    {
+        StoreConnection connection(storePath());
+        RecordingSink ignored;
+        return CachedLookup(&connection, {maxAgeSeconds, true})
+            .run(config, options, sink ? sink : &ignored, request);
+    }
+    CachedLookup::Result lookUp(const QString &query, RecordingSink *sink = nullptr, int maxAgeSeconds = 3600)
+    {
+        return lookUp(smart(query), sink, maxAgeSeconds);
+    }
+
+    QTemporaryDir dir;
+    FakeWhoisServer registry;
+    orvalisConfig config;
+    ResolutionOptions options;
+};
+
+} // namespace
+
+class TestCachedLookup : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void youngAnswerSendsNothing()
+    {
+        FakeClock clock(noon);
+        Setup setup;
+        RecordingSink first;
+        const CachedLookup::Result fresh = setup.lookUp(QStringLiteral("registered.test"), &first);
+        QVERIFY(!fresh.fromCache);
+        QCOMPARE(fresh.result.status, QStringLiteral("registered"));
+        QCOMPARE(setup.registry.connectionCount(), 1);
+
+        clock.advance(10 * minute);
+        RecordingSink second;
+        // Case and spaces do not make another query.
+        const CachedLookup::Result stored = setup.lookUp(QStringLiteral(" Registered.TEST "), &second);
+        QCOMPARE(setup.registry.connectionCount(), 1);
+        QVERIFY(stored.fromCache);
+        QCOMPARE(stored.outcome.kind, ResolutionOutcome::Kind::Answered);
+        QCOMPARE(stored.result.status, QStringLiteral("registered"));
+        QCOMPARE(stored.result.facts, fresh.result.facts);
+        QCOMPARE(stored.result.server, fresh.result.server);
+        // The same answer and raw text, as the network gave them.
+        QCOMPARE(second.answers, first.answers);
+        QCOMPARE(second.raws, first.raws);
+        QCOMPARE(second.logLines.value(0),
+                 QStringLiteral("> Answer to Registered.TEST taken from the cache: fetched 10 minutes ago, at "
+                                "2024-06-30T12:00:00Z; nothing was sent"));
+    }
+
+    void whatGoesToTheNetworkAgain_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<int>("maxAgeSeconds");
+        QTest::addColumn<qint64>("laterMs");
+        QTest::addColumn<int>("source");
+        QTest::addColumn<int>("connections");
+        QTest::addColumn<QString>("status");
+        const int any = int(LookupRequest::Source::CacheOrNetwork);
+        QTest::newRow("young answer") << "registered.test" << 3600 << 59 * minute << any << 1 << "registered";
+        QTest::newRow("answer as old as the maximum age")
+            << "registered.test" << 3600 << 60 * minute << any << 2 << "registered";
+        QTest::newRow("a no-match answer is kept") << "free.test" << 3600 << 5 * minute << any << 1 << "available";
+        QTest::newRow("a refusal is not kept") << "busy.test" << 3600 << minute << any << 2 << "throttled";
+        QTest::newRow("maximum age 0: no cache") << "registered.test" << 0 << 0ll << any << 2 << "registered";
+        QTest::newRow("refresh") << "registered.test" << 3600 << minute << int(LookupRequest::Source::Network)
+                                 << 2 << "registered";
+        QTest::newRow("stored alone, any age") << "registered.test" << 3600 << 3 * 24 * 60 * minute
+                                               << int(LookupRequest::Source::Cache) << 1 << "registered";
+    }
+
+    void whatGoesToTheNetworkAgain()
+    {
+        QFETCH(QString, query);
+        QFETCH(int, maxAgeSeconds);
+        QFETCH(qint64, laterMs);
+        QFETCH(int, source);
+        QFETCH(int, connections);
+        QFETCH(QString, status);
+        FakeClock clock(noon);
+        Setup setup;
+        setup.lookUp(smart(query), nullptr, maxAgeSeconds);
+        clock.advance(laterMs);
+        const CachedLookup::Result second =
+            setup.lookUp(LookupRequest{query, QString(), 0, LookupRequest::Source(source)}, nullptr, maxAgeSeconds);
+        QCOMPARE(setup.registry.connectionCount(), connections);
+        QCOMPARE(second.fromCache, connections == 1);
+        QCOMPARE(second.result.status, status);
+    }
+
+    void failureIsNotKept()
+    {
+        FakeClock clock(noon);
+        Setup setup;
+        const LookupRequest request{QStringLiteral("x.test"), QStringLiteral("127.0.0.1"), closedPort()};
+        RecordingSink sink;
+        const CachedLookup::Result first = setup.lookUp(request, &sink);
+        QCOMPARE(first.result.status, QStringLiteral("failed"));
+        QVERIFY(!first.result.error.isEmpty());
+        // Nothing stored for it: asked alone, the cache says so and sends nothing.
+        RecordingSink stored;
+        const CachedLookup::Result second =
+            setup.lookUp({request.query, request.host, request.port, LookupRequest::Source::Cache}, &stored);
+        QVERIFY(!second.fromCache);
+        QCOMPARE(stored.logLines, QStringList{QStringLiteral("> No stored answer to x.test; nothing was sent")});
+        QVERIFY(stored.chunks.isEmpty());
+    }
+
+    // A named server's answer and smart resolution's are stored apart.
+    void directAndSmartAreApart()
+    {
+        FakeClock clock(noon);
+        Setup setup;
+        setup.lookUp(QStringLiteral("registered.test"));
+        const LookupRequest direct{QStringLiteral("registered.test"), setup.registry.host(), setup.registry.port()};
+        QVERIFY(!setup.lookUp(direct).fromCache);
+        QVERIFY(setup.lookUp(direct).fromCache);
+        QVERIFY(setup.lookUp(QStringLiteral("registered.test")).fromCache);
+        QCOMPARE(setup.registry.connectionCount(), 2);
+    }
+
+    void historyHasOneEntryPerQueryAndServer()
+    {
+        FakeClock clock(noon);
+        Setup setup;
+        setup.lookUp(QStringLiteral("free.test"));
+        clock.advance(minute);
+        setup.lookUp(QStringLiteral("registered.test"));
+        clock.advance(minute);
+        setup.lookUp(QStringLiteral("FREE.test"));
+        clock.advance(minute);
+        setup.lookUp(LookupRequest{QStringLiteral("free.test"), setup.registry.host(), setup.registry.port()});
+        // A reopened query with nothing stored did nothing, and is no entry.
+        setup.lookUp(LookupRequest{QStringLiteral("other.test"), QString(), 0, LookupRequest::Source::Cache});
+
+        StoreConnection connection(setup.storePath());
+        QueryHistory history(connection);
+        const QList<QueryHistory::Entry> recent = history.recent(10);
+        QCOMPARE(recent.size(), 3);
+        QCOMPARE(recent.at(0).query, QStringLiteral("free.test"));
+        QCOMPARE(recent.at(0).target, QStringLiteral("127.0.0.2:%1").arg(setup.registry.port()));
+        QCOMPARE(recent.at(0).status, QStringLiteral("available"));
+        QCOMPARE(recent.at(1).query, QStringLiteral("FREE.test"));
+        QCOMPARE(recent.at(1).target, QString());
+        QCOMPARE(recent.at(1).ranMs, noon + 2 * minute);
+        QCOMPARE(recent.at(1).status, QStringLiteral("available"));
+        QCOMPARE(recent.at(2).query, QStringLiteral("registered.test"));
+        QCOMPARE(history.queries(10), (QStringList{QStringLiteral("free.test"), QStringLiteral("registered.test")}));
+        QVERIFY(history.clear());
+        QVERIFY(history.recent(10).isEmpty());
+    }
+};
+
+KESTOVA_TEST_MAIN(TestCachedLookup)
+#include "tst_cachedlookup.moc"
