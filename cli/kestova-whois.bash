@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Bash completion of kestova-whois: its options, and file names after --config.
+# Bash completion of kestova-whois: its options, file names after --config,
+# --batch and --output, and the formats after --format.
 
 _kestova_whois()
 {
@@ -8,13 +9,17 @@ _kestova_whois()
     prev="${COMP_WORDS[COMP_CWORD-1]}"
 
     case "$prev" in
-        -c|--config)
+        -c|--config|--batch|--output)
             compopt -o filenames 2>/dev/null
             COMPREPLY=($(compgen -f -- "$cur"))
             return 0
             ;;
-        -s|--server|-t|--timeout)
-            # A host or a number of milliseconds: nothing to offer.
+        --format)
+            COMPREPLY=($(compgen -W "csv jsonl" -- "$cur"))
+            return 0
+            ;;
+        -s|--server|-t|--timeout|--jobs|--interval)
+            # A host or a number: nothing to offer.
             COMPREPLY=()
             return 0
             ;;
@@ -22,7 +27,8 @@ _kestova_whois()
 
     if [[ "$cur" == -* ]]; then
         local options="-s --server -c --config -t --timeout -v --verbose -r --raw
-                       --explain --json --facts --synopsis -h --help --help-all --version"
+                       --explain --json --facts --synopsis --refresh --batch --output
+                       --format --jobs --interval -h --help --help-all --version"
         COMPREPLY=($(compgen -W "$options" -- "$cur"))
         return 0
     fi

@@ -122,6 +122,7 @@ void orvalis::setShortcuts()
     using K = QKeySequence;
     const Keys table[] = {
         {ui->action_New_Window, K::New, "Ctrl+N"},
+        {ui->actionBatch_Lookup, K::UnknownKey, "Ctrl+B"},
         {ui->actionStop, K::Cancel, "Esc"},
         {ui->action_Save_Result, K::Save, "Ctrl+S"},
         {ui->actionPage_Setup, K::UnknownKey, "Ctrl+Shift+P"},

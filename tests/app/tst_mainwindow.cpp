@@ -418,7 +418,8 @@ private slots:
         QHash<QKeySequence, QString> seen;
         for (QAction *menu : window.menuBar()->actions()) {
             for (QAction *a : menu->menu()->actions()) {
-                if (a->isSeparator())
+                // A submenu opens by its mnemonic; its entries change with the history.
+                if (a->isSeparator() || a->menu())
                     continue;
                 QVERIFY2(!a->shortcut().isEmpty(), qPrintable(a->objectName()));
                 for (const QKeySequence &key : a->shortcuts()) {
