@@ -2,7 +2,8 @@
 // kestova-whois --batch with 1,000 queries spread over 20 loopback registries
 // that each answer after 20 ms, --jobs 16 --interval 0: the wall time, its
 // ratio to the ideal 1,000 x 20 ms / 16 = 1.25 s, and the peak resident
-// memory of the program. Then the same batch again, answered by the cache.
+// memory of the program. Then the same batch again, answered by the cache,
+// and the batch runner alone in this process, without starting a program.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -19,6 +20,9 @@
 #include <vector>
 
 #include "FakeWhoisServer.h"
+#include "batch/BatchInput.h"
+#include "batch/BatchRunner.h"
+#include "config/orvalisConfig.h"
 #include "LoopbackPorts.h"
 #include "ServerListBuilder.h"
 
@@ -132,5 +136,26 @@ int main(int argc, char **argv)
     std::printf("  wall time            %7.3f s (exit status %d, %d queries sent)\n", cached.seconds, cached.status,
                 after - connections);
     std::printf("  processor time       %7.3f s\n", cached.cpuSeconds);
-    return first.status == 0 && cached.status == 0 ? 0 : 1;
+
+    // The runner alone, with a store of its own: the time the program adds
+    // to it is its start and the rows it writes.
+    orvalisConfig config;
+    config.initializeFrom(listFile);
+    ResolutionOptions resolution;
+    resolution.rdapFallback = false;
+    BatchRunner::Options options;
+    options.jobs = jobs;
+    options.intervalMs = 0;
+    options.storePath = home.filePath(QStringLiteral("runner/store.sqlite"));
+    const QList<BatchItem> items = BatchInput::parse(input);
+    BatchRunner runner(config, resolution, options);
+    int ended = 0;
+    QElapsedTimer timer;
+    timer.start();
+    runner.run(items, [&ended](const BatchItemResult &) { ++ended; });
+    const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    std::printf("the batch runner alone, in this process\n");
+    std::printf("  wall time            %7.3f s (%d items ended)\n", seconds, ended);
+    std::printf("  ratio to the ideal   %7.2f\n", seconds / idealSeconds);
+    return first.status == 0 && cached.status == 0 && ended == queries ? 0 : 1;
 }

@@ -19,7 +19,6 @@ const QStringList version1 = {
                    " facts TEXT NOT NULL,"       // JSON
                    " fetched INTEGER NOT NULL,"  // milliseconds since the epoch, UTC
                    " UNIQUE (query_key, target))"),
-    QStringLiteral("CREATE INDEX answers_fetched ON answers (fetched)"),
     QStringLiteral("CREATE TABLE history ("
                    " id INTEGER PRIMARY KEY,"
                    " query_key TEXT NOT NULL,"
