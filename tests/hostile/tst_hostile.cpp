@@ -97,6 +97,10 @@ private Q_SLOTS:
         QFETCH(int, dripIntervalMs);
         QFETCH(QString, logged);
 
+        // The cuts by size must not race the clock on a busy machine: only the
+        // slow answers keep the short time-out.
+        if (dripIntervalMs == 0)
+            AppSettings::setValue(AppSettings::Timeout, 10000);
         FakeWhoisServer server;
         server.setReply("calm.test", FakeWhoisReply::answer(calmAnswer));
         FakeWhoisReply reply = FakeWhoisReply::answer(data);
