@@ -25,6 +25,7 @@
 #include "config/orvalisConfig.h"
 #include "LoopbackPorts.h"
 #include "ServerListBuilder.h"
+#include "support/BenchHome.h"
 
 namespace {
 
@@ -47,12 +48,7 @@ struct Run
 Run runBatch(const QTemporaryDir &home, const QStringList &arguments)
 {
     QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), home.path());
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
-    process.setProcessEnvironment(env);
+    process.setProcessEnvironment(environmentWithHome(home));
     process.setStandardOutputFile(QProcess::nullDevice());
     QElapsedTimer timer;
     timer.start();

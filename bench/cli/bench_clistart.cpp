@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include "FakeWhoisServer.h"
+#include "support/BenchHome.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -75,11 +76,7 @@ int main(int argc, char **argv)
     // own, never the user's; its first start (the list copy, the cache) is
     // made before the timed runs.
     QTemporaryDir home;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), home.path());
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
+    const QProcessEnvironment environment = environmentWithHome(home);
 
     FakeWhoisServer fake(QHostAddress(QStringLiteral("127.0.0.5")));
     fake.setDefaultReply(FakeWhoisReply::answer(typicalAnswer()));
