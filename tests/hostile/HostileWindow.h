@@ -3,7 +3,7 @@
 
 #include <QElapsedTimer>
 #include <QTextBrowser>
-#include <QtTest>
+#include <QTest>
 
 #include "engine/whoisThread.h"
 #include "query/QWhoisRequestForm.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QBuffer>
 #include <QSslSocket>
-#include <QtTest>
+#include <QTest>
 
 #include "FakeRdapServer.h"
 #include "TestMain.h"

@@ -2,7 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include "TestMain.h"
 #include "config/orvalisConfig.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QSslSocket>
-#include <QtTest>
+#include <QTest>
 
 #include "FakeRdapServer.h"
 #include "RecordingSink.h"

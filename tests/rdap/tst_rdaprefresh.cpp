@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QSslSocket>
-#include <QtTest>
+#include <QTest>
 
 #include "FakeRdapServer.h"
 #include "TestMain.h"

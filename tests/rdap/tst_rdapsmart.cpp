@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSslSocket>
-#include <QtTest>
+#include <QTest>
 
 #include "FakeRdapServer.h"
 #include "FakeWhoisServer.h"

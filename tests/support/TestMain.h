@@ -3,7 +3,7 @@
 
 #include <QCoreApplication>
 #include <QStandardPaths>
-#include <QtTest>
+#include <QTest>
 
 namespace KestovaTest {
 // Points settings and files at test-mode locations private to this test

@@ -2,7 +2,7 @@
 #include "WorkerSignalLog.h"
 
 #include <QElapsedTimer>
-#include <QtTest>
+#include <QTest>
 
 #include "engine/whoisThread.h"
 

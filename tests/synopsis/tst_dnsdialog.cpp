@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 #include "FakeDnsLookup.h"
 #include "TestMain.h"

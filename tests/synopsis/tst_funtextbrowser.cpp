@@ -3,7 +3,7 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QImage>
-#include <QtTest>
+#include <QTest>
 
 #include "TestMain.h"
 #include "synopsis/FunTextBrowser.h"

@@ -5,7 +5,7 @@
 #include <QMessageBox>
 #include <QTextDocument>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 #include "FakeDnsLookup.h"
 #include "FakeHostResolver.h"
