@@ -134,6 +134,9 @@ private Q_SLOTS:
         QTest::newRow("dd.mm.yyyy with time") << "18.04.2002 18:00:00" << "2002-04-18T18:00:00Z";
         QTest::newRow("dd/mm/yyyy is day first") << "03/02/2001" << "2001-02-03";
         QTest::newRow("yyyy/mm/dd") << "2001/02/03" << "2001-02-03";
+        QTest::newRow("yyyy. mm. dd.") << "2001. 02. 03." << "2001-02-03";
+        QTest::newRow("yyyy-Mon-dd.") << "2001-Aug-23." << "2001-08-23";
+        QTest::newRow("yyyy Month dd with time") << "2001 August 23 10:00:00" << "2001-08-23T10:00:00Z";
         QTest::newRow("yyyymmdd with a note") << "19990518 #162310" << "1999-05-18";
         QTest::newRow("Feb 3 2001") << "Feb 3 2001" << "2001-02-03";
         QTest::newRow("Month d, yyyy") << "February 3, 2001" << "2001-02-03";
