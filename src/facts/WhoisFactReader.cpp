@@ -110,6 +110,29 @@ public:
 
     bool has(const QString &key) const { return blockOf(key) >= 0; }
 
+    // The first block other than skip that holds key with value (any case).
+    int blockWith(const QString &key, const QString &value, int skip) const
+    {
+        for (const AnswerLayout::Field &f : m_fields)
+            if (f.block != skip && f.key == key && f.value.compare(value, Qt::CaseInsensitive) == 0)
+                return f.block;
+        return -1;
+    }
+
+    // The first value of key in that very block that clean keeps.
+    template<typename Clean>
+    QString firstInBlock(const QString &key, int block, Clean clean) const
+    {
+        for (const AnswerLayout::Field &f : m_fields) {
+            if (f.key != key || f.block != block)
+                continue;
+            const QString value = clean(f.value);
+            if (!value.isEmpty())
+                return value;
+        }
+        return {};
+    }
+
     template<typename Clean>
     QStringList list(const QString &key, Clean clean) const
     {
@@ -150,6 +173,21 @@ QString registryOf(const Sheet &sheet, const QString &server)
     return labels.size() >= 2 ? labels.at(labels.size() - 2).toUpper() : server.toUpper();
 }
 
+// Registries that name the registrar by a handle ("Registrar: FAJN-0002",
+// "registrar: ua.markmonitor") list the registrar's own object in another
+// paragraph that starts with the same line; the organisation named there is
+// the registrar's name. Anything else stays as the answer gives it.
+QString registrarName(const Sheet &sheet, const QString &registrar, int domainBlock)
+{
+    if (registrar.isEmpty() || registrar.contains(QLatin1Char(' ')))
+        return registrar;
+    const int block = sheet.blockWith(QStringLiteral("registrar"), registrar, domainBlock);
+    if (block < 0)
+        return registrar;
+    const QString name = sheet.firstInBlock(QStringLiteral("registrant_org"), block, FactValues::organisation);
+    return name.isEmpty() ? registrar : name;
+}
+
 void readDomain(const Sheet &sheet, const QString &text, const FactLabels &labels, DomainFacts &d)
 {
     const QString name = sheet.firstClean(QStringLiteral("domain"), 0, [](const QString &v) {
@@ -162,7 +200,7 @@ void readDomain(const Sheet &sheet, const QString &text, const FactLabels &label
     const QString unicode = sheet.first(QStringLiteral("domain_unicode"));
     if (!unicode.isEmpty())
         d.unicodeName = unicode.section(QLatin1Char(' '), 0, 0).toLower();
-    d.registrar = FactValues::withoutHandle(sheet.first(QStringLiteral("registrar")));
+    d.registrar = registrarName(sheet, FactValues::withoutHandle(sheet.first(QStringLiteral("registrar"))), block);
     d.registrarIanaId = FactValues::digits(sheet.first(QStringLiteral("registrar_iana_id")));
     d.registrarUrl = sheet.first(QStringLiteral("registrar_url")).section(QLatin1Char(' '), 0, 0);
     d.abuseEmail = FactValues::email(sheet.first(QStringLiteral("abuse_email")));

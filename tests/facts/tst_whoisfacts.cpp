@@ -99,6 +99,20 @@ private Q_SLOTS:
                "   Servidor(es) de Nombres de Dominio:\n\n   - ns1.example.net\n   - ns2.example.net\n")
             << QByteArray(R"({"domain":"example.ve","created":"2003-03-06T00:00:00Z","updated":"2005-11-17T20:35:01Z",
                 "expires":"2028-03-06T00:00:00Z","nameservers":["ns1.example.net","ns2.example.net"]})");
+        QTest::newRow("registrar by handle, its object further down")
+            << "Domain:       example.sk\nRegistrant:   Example\nRegistrar:    EXAM-0002\nCreated:      2003-07-24\n\n"
+               "Registrar:    EXAM-0002\nName:         Example Registrar s. r. o.\n"
+               "Organization: Example Registrar s. r. o.\nCountry Code: SK\n\n"
+               "Contact:      Example\nOrganization: Holder Ltd\nRegistrar:    EXAM-0002\n"
+            << QByteArray(R"({"domain":"example.sk","registrar":"Example Registrar s. r. o.","created":"2003-07-24"})");
+        QTest::newRow("registrar by handle in an object of its own")
+            << "domain:       example.com.ua\nmnt-by:       ua.example\nnserver:      ns1.example.net\n"
+               "created:      2002-12-04 00:00:00+02\n\n% Registrar:\n% ==========\nregistrar:    ua.example\n"
+               "organization: Example Inc.\nurl:          http://example.com\n"
+            << QByteArray(R"({"domain":"example.com.ua","registrar":"Example Inc.","created":"2002-12-03T22:00:00Z"})");
+        QTest::newRow("a one-word registrar without an object stays")
+            << "Domain Name: example.org\nRegistrar: Gandi\nCreation Date: 2001-02-03\n\nRegistrant Organization: X\n"
+            << QByteArray(R"({"domain":"example.org","registrar":"Gandi"})");
         QTest::newRow("international name")
             << QString::fromUtf8("Domain Name: XN--BCHER-KVA.EXAMPLE\nCreation Date: 2020-01-02\n")
             << QByteArray(R"({"domain":"xn--bcher-kva.example","created":"2020-01-02","status":"registered"})");
