@@ -84,13 +84,19 @@ std::shared_ptr<const ServerListRecords> ServerListDiskCache::load(const QString
     quint32 version = 0;
     SourceStamp stamp;
     QByteArray payloadSha1;
-    QByteArray payload;
+    quint32 payloadSize = 0;
     in >> fileMagic >> version;
     if (in.status() != QDataStream::Ok || fileMagic != magic || version != formatVersion)
         return nullptr;
-    in >> stamp >> payloadSha1 >> payload;
-    if (in.status() != QDataStream::Ok || !in.atEnd() || !(stamp == SourceStamp::of(sourcePath, source))
-        || QCryptographicHash::hash(payload, QCryptographicHash::Sha1) != payloadSha1)
+    // The payload, written as a byte array, closes the entry; it is read in
+    // place rather than copied out of the stream.
+    in >> stamp >> payloadSha1 >> payloadSize;
+    const qint64 payloadStart = in.device()->pos();
+    if (in.status() != QDataStream::Ok || bytes.size() - payloadStart != qint64(payloadSize)
+        || !(stamp == SourceStamp::of(sourcePath, source)))
+        return nullptr;
+    const QByteArrayView payload = QByteArrayView(bytes).sliced(payloadStart);
+    if (QCryptographicHash::hash(payload, QCryptographicHash::Sha1) != payloadSha1)
         return nullptr;
     auto records = std::make_shared<ServerListRecords>();
     if (!records->fromBytes(payload))
