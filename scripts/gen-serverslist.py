@@ -31,7 +31,7 @@ import sys
 from xml.sax.saxutils import escape, quoteattr
 
 # What the data reflects; keep it in step with the comment written at the top.
-LIST_DATETIME = "2025-04-30 12:00"
+LIST_DATETIME = "2026-12-16 06:00"
 DATA_NOTE = (
     "Kestova Pro server list. Top-level domains are those of the public suffix "
     "list of 9 February 2023 (Debian package publicsuffix 20230209) and of the "
@@ -124,6 +124,32 @@ NOT_FOUND_MASKS = [
     r'(?m)^\s*%+\s*Object "?[^\s"]+"? not found in database\.?\s*$',
     r"(?m)^\s*No records matching '[^'\n]+' found\.?\s*$",
     r"(?m)^\s*Domain unknown\.?\s*$",
+    r"(?m)^\s*%*\s*No entries found (?:for|in) [^\n]{1,80}\s*$",  # DK Hostmaster, ISNIC, Hostmaster.UA, OPT-NC
+    r"(?m)^\s*Registration status:\s*(?:free|available|not registered)\s*$",  # Register.BG
+    r"(?m)^\s*[*%#]*\s*Nothing found for this query\.?\s*$",  # KazNIC
+    r"(?m)^\s*No Found\.?\s*$",  # TWNIC
+    r"(?m)^\s*El dominio no se encuentra registrado\b[^\n]{0,120}\s*$",  # NIC Argentina
+    r"(?m)^\s*\S+: no existe\.?\s*$",  # NIC Chile
+    r"(?m)^\s*(?:\S+/)?Object_Not_Found\s*$",  # NIC Mexico
+    r"(?m)^\s*%*\s*No data was found to match the request criteria\.?\s*$",  # ISOC-IL
+    r"(?m)^\s*\**\s*No match found for [^\s!]+!?\s*$",  # TRABIS
+    r"(?m)^\s*%*\s*Not registered(?:\s+-\s+[^\n]{0,160})?\.?\s*$",  # IEDR and others
+    r"(?m)^\s*\S+ - No Match\s*$",  # DNS.PT
+    r"(?m)^\s*Invalid query or domain name not known in [^\n]{1,80}\s*$",  # Freenom registries
+    r'(?m)^\s*Sorry, but domain:?\s*\"?[^\s\",]+\"?,? not found in database\.?\s*$',  # UZINFOCOM
+    r"(?m)^\s*This domain is available for (?:registration|purchase)\.?\s*$",  # registries and registrars
+    r"(?m)^\s*(?:Domain (?:Name )?)?\[?[^\s\]]+\]? does not exist in (?:the |our )?database\.?\s*$",  # MYNIC
+    r"(?m)^\s*This Domain is not available in our whois database\.?\s*$",  # LK Domain Registry
+    r"(?m)^\s*No object found!\s*$",  # ATI and others
+    r'(?m)^\s*No domain records were found to match \"[^\"]+\"\s*$',  # dotCoop
+    r"(?m)^\s*No matching (?:records?|objects?)(?: found)?\.?\s*$",  # puntCAT and others
+    r"(?m)^\s*%+\s*No such domain\.?\s*$",  # RESTENA
+    r"(?m)^\s*%\s*ERROR:(?:\d+:)?\s*no entries found\s*$",  # CARNet, NIC.IR and others
+    r"(?m)^\s*%\s*ERROR:\d+\s*-\s*Domain is not registered\s*$",  # RNIDS
+    r"(?m)^\s*(?:The )?Domain (?:name )?(?:\S+ )?(?:was )?not found!\s*$",  # FJ and others
+    r"(?m)^\s*%*\s*Object (?:does not exist|not found)\.?\s*$",  # hoster.by and others
+    r"(?m)^\s*No records found\.?\s*$",  # registries and registrars
+    r'(?m)^\s*(?:The |This )?domain(?: name)?(?: \"?[^\s\"]+\"?)? (?:has not been|is not) registered(?: here)?\.?\s*$',  # NA-NiC, registrars
 ]
 
 # ARIN lists several networks in one summary line each, less specific first:

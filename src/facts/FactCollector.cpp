@@ -42,7 +42,16 @@ void FactCollector::addChunk(const AnswerChunk &chunk)
         return;
     const auto rdap = m_rdapByServer.constFind(chunk.server);
     if (rdap == m_rdapByServer.constEnd()) {
-        m_answers << WhoisFactReader::read(chunk.text, chunk.server, m_labels);
+        AnswerFacts facts = WhoisFactReader::read(chunk.text, chunk.server, m_labels);
+        // The list's no-match patterns judged the answer: a text the facts
+        // table does not know still leaves the name available.
+        const bool unknown = facts.kind == AnswerFacts::Kind::None
+            || (facts.kind == AnswerFacts::Kind::Domain && facts.domain.availability == Availability::Unknown);
+        if (chunk.verdict == AnswerVerdict::NoMatch && unknown) {
+            facts.kind = AnswerFacts::Kind::Domain;
+            facts.domain.availability = Availability::Available;
+        }
+        m_answers << facts;
         return;
     }
     const QJsonObject document = *rdap;

@@ -23,6 +23,8 @@
 #include "engine/SmartResolver.h"
 #include "engine/SpecialUse.h"
 #include "engine/TrashRemover.h"
+#include "facts/FactLabels.h"
+#include "facts/WhoisFactReader.h"
 #include "TestMain.h"
 
 namespace {
@@ -628,6 +630,62 @@ private Q_SLOTS:
         QFETCH(QStringList, answer);
         QFETCH(bool, notFound);
         QCOMPARE(config.isNotFoundAnswer(answer.join(QLatin1Char('\n'))), notFound);
+    }
+
+    // The "not found" and "available" answers of registries and registrars:
+    // the list's no-match patterns and the facts reader both know each one,
+    // so the verdict, the facts and the exit status agree.
+    void noMatchTextsAreAvailable_data()
+    {
+        QTest::addColumn<QString>("answer");
+        const char *const answers[][2] = {
+            {"DK Hostmaster", "# Hello 192.0.2.1. Your session has been logged.\n\nNo entries found for the selected source.\n"},
+            {"ISNIC", "% No entries found for query \"nosuchname.is\".\n"},
+            {"Hostmaster.UA", "% This is the Ukrainian Whois query server #I.\n%\n% No entries found for domain nosuchname.ua\n"},
+            {"Register.BG", "DOMAIN NAME: nosuchname.bg\nregistration status: available\n"},
+            {"KazNIC", "*** Nothing found for this query.\n"},
+            {"TWNIC", "No Found\n"},
+            {"NIC Argentina", "El dominio no se encuentra registrado en NIC Argentina\n"},
+            {"NIC Chile", "nosuchname.cl: no existe\n"},
+            {"NIC Mexico", "No_Se_Encontro_El_Objeto/Object_Not_Found\n"},
+            {"ISOC-IL", "% The data in the WHOIS database of the .il registry is provided\n\n"
+                        "% No data was found to match the request criteria.\n"},
+            {"TRABIS", "** No match found for nosuchname.com.tr!\n"},
+            {"IEDR", "% Not Registered - The domain you have requested is not a registered .ie domain name.\n"},
+            {"DNS.PT", "nosuchname.pt - No Match\n"},
+            {"Freenom", "Invalid query or domain name not known in Dot TK Domain Registry\n"},
+            {"UZINFOCOM", "Sorry, but domain: \"nosuchname.uz\", not found in database\n"},
+            {"KG", "This domain is available for registration.\n"},
+            {"MYNIC", "Domain Name [nosuchname.my] does not exist in database\n"},
+            {"LK", "This Domain is not available in our whois database\n"},
+            {"ATI", "NO OBJECT FOUND!\n"},
+            {"dotCoop", "No domain records were found to match \"nosuchname.coop\"\n"},
+            {"puntCAT", "no matching objects found\n"},
+            {"RESTENA", "% No such domain.\n"},
+            {"CARNet", "%ERROR: no entries found\n"},
+            {"RNIDS", "%ERROR:103 - Domain is not registered\n"},
+            {"FJ", "The domain nosuchname.com.fj was not found!\n"},
+            {"hoster.by", "% Object not found\n"},
+            {"registrar, no records", "No records found.\n"},
+            {"NA-NiC", "Domain \"nosuchname.com.na\" is not registered.\n"},
+            {"registrar, not here", "Domain nosuchname.com is not registered here.\n"},
+            {"Verisign", "No match for \"NOSUCHNAME.COM\".\n>>> Last update of whois database: 2024-06-01T10:00:00Z <<<\n"},
+            {"Identity Digital", "Domain not found.\n>>> Last update of WHOIS database: 2024-06-01T10:00:00Z <<<\n"},
+            {"SIDN", "nosuchname.nl is free\n"},
+            {"NASK", "No information available about domain name nosuchname.pl in the Registry NASK database.\n"},
+            {"CZ.NIC", "%ERROR:101: no entries found\n%\n% No entries found.\n"},
+            {"CIRA", "Not found: nosuchname.ca\n"},
+        };
+        for (const auto &[registry, text] : answers)
+            QTest::newRow(registry) << QString::fromUtf8(text);
+    }
+
+    void noMatchTextsAreAvailable()
+    {
+        QFETCH(QString, answer);
+        QVERIFY(config.isNotFoundAnswer(answer));
+        const AnswerFacts facts = WhoisFactReader::read(answer, QStringLiteral("whois.example"), FactLabels::shipped());
+        QCOMPARE(int(facts.domain.availability), int(Availability::Available));
     }
 
     void trashRemovesLegalNoticesOnly()
