@@ -51,13 +51,15 @@ public:
     int finished = 0;
 };
 
+// Dated after any shipped list, which would otherwise take the place of the
+// stored one.
 bool writeList(const QByteArray &servers)
 {
     QDir().mkpath(QFileInfo(orvalisConfig::configPath()).absolutePath());
     QFile file(orvalisConfig::configPath());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    file.write("<orvalisconfig datetime=\"2026-12-01 10:00\"><exactservers>" + servers
+    file.write("<orvalisconfig datetime=\"2099-12-31 23:59\"><exactservers>" + servers
                + "</exactservers><notfoundmasks>\n|No match|\n</notfoundmasks></orvalisconfig>");
     return true;
 }
