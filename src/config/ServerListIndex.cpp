@@ -398,22 +398,32 @@ const whoisServerConfig *ServerListIndex::BlockFamily<Net, Bits>::lastDefault(bo
 ServerListIndex::ServerListIndex(const std::vector<const whoisServerConfig *> &exact,
                                  const std::vector<const whoisServerConfig *> &masks,
                                  const QStringList &notFoundMasks)
+    : exactRecords(exact)
+    , maskRecords(masks)
 {
-    for (const whoisServerConfig *r : exact)
-        exactNames.insert(r->name, r);
-    for (const whoisServerConfig *r : masks)
-        maskNames.emplace_back(ListPattern(r->name, ListPattern::WholeMatch, false, "server name"), r);
-
-    int seq = 0;
-    addDomains(exactDomains, exact, seq);
-    addDomains(maskDomains, masks, seq);
-    blocks.add(exact, masks, &whoisServerConfig::ipBlocks, &parseBlock);
-    blocks6.add(exact, masks, &whoisServerConfig::ip6Blocks, &parseBlock6);
-    addHandles(exact);
-    addAsBlocks(exact);
-
     for (const QString &mask : notFoundMasks)
         notFoundPatterns.emplace_back(mask, ListPattern::Search, true, "no-match");
+}
+
+void ServerListIndex::buildNames() const
+{
+    for (const whoisServerConfig *r : exactRecords)
+        exactNames.insert(r->name, r);
+    for (const whoisServerConfig *r : maskRecords)
+        maskNames.emplace_back(ListPattern(r->name, ListPattern::WholeMatch, false, "server name"), r);
+}
+
+void ServerListIndex::buildDomains() const
+{
+    int seq = 0;
+    addDomains(exactDomains, exactRecords, seq);
+    addDomains(maskDomains, maskRecords, seq);
+}
+
+void ServerListIndex::buildBlocks() const
+{
+    blocks.add(exactRecords, maskRecords, &whoisServerConfig::ipBlocks, &parseBlock);
+    blocks6.add(exactRecords, maskRecords, &whoisServerConfig::ip6Blocks, &parseBlock6);
 }
 
 const std::vector<const ListPattern *> &ServerListIndex::usableNotFoundPatterns() const
@@ -439,7 +449,7 @@ const std::vector<const ListPattern *> &ServerListIndex::usableNotFoundPatterns(
 }
 
 void ServerListIndex::addDomains(DomainPart &part, const std::vector<const whoisServerConfig *> &records,
-                                 int &seq)
+                                 int &seq) const
 {
     for (const whoisServerConfig *r : records) {
         for (const QString &entry : r->domains) {
@@ -474,8 +484,9 @@ void ServerListIndex::addDomains(DomainPart &part, const std::vector<const whois
                      });
 }
 
-void ServerListIndex::addHandles(const std::vector<const whoisServerConfig *> &records)
+void ServerListIndex::addHandles() const
 {
+    const std::vector<const whoisServerConfig *> &records = exactRecords;
     int seq = 0;
     auto keepFirst = [](QHash<QString, Hit> &table, const QString &key, const Hit &hit) {
         if (!table.contains(key))
@@ -541,8 +552,9 @@ bool ServerListIndex::parseAsBlock(const QString &entry, quint32 *first, quint32
     return number(a, first) && number(b, last) && *first <= *last;
 }
 
-void ServerListIndex::addAsBlocks(const std::vector<const whoisServerConfig *> &records)
+void ServerListIndex::addAsBlocks() const
 {
+    const std::vector<const whoisServerConfig *> &records = exactRecords;
     struct Block
     {
         quint32 first;
@@ -584,6 +596,7 @@ void ServerListIndex::addAsBlocks(const std::vector<const whoisServerConfig *> &
 
 const whoisServerConfig *ServerListIndex::byAsNumber(quint32 number, quint64 *span) const
 {
+    std::call_once(asBlocksBuilt, [this] { addAsBlocks(); });
     auto it = asSegments.upper_bound(number);
     if (it == asSegments.begin())
         return nullptr;
@@ -597,6 +610,7 @@ const whoisServerConfig *ServerListIndex::byAsNumber(quint32 number, quint64 *sp
 
 const whoisServerConfig *ServerListIndex::byName(const QString &host) const
 {
+    std::call_once(namesBuilt, [this] { buildNames(); });
     if (const whoisServerConfig *r = exactNames.value(host))
         return r;
     for (const auto &[pattern, record] : maskNames)
@@ -656,6 +670,7 @@ ServerListIndex::Hit ServerListIndex::DomainPart::search(const QString &domain) 
 const whoisServerConfig *ServerListIndex::byDomain(const QString &domain, bool useDefault,
                                                    bool includeMasks) const
 {
+    std::call_once(domainsBuilt, [this] { buildDomains(); });
     // Every pattern fails on text that is not valid UTF-16.
     if (domain.isValidUtf16()) {
         Hit best = exactDomains.search(domain);
@@ -676,6 +691,7 @@ const whoisServerConfig *ServerListIndex::byDomain(const QString &domain, bool u
 
 const whoisServerConfig *ServerListIndex::byHandle(const QString &handle, bool useDefault) const
 {
+    std::call_once(handlesBuilt, [this] { addHandles(); });
     Hit best;
     bool tablesApply = true;
     for (QChar c : handle) {
@@ -745,6 +761,7 @@ const whoisServerConfig *ServerListIndex::byIP6(const Q_IPV6ADDR &ip, bool useDe
 const whoisServerConfig *ServerListIndex::byIP(const QString &address, bool useDefault,
                                                bool includeMasks, int *prefix) const
 {
+    std::call_once(blocksBuilt, [this] { buildBlocks(); });
     int ignored = 0;
     prefix = prefix ? prefix : &ignored;
     *prefix = 0;

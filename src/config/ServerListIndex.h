@@ -22,9 +22,11 @@ struct whoisServerConfig;
 // longest first, so the scan stops at the first match that can still win.
 // The answers are those of walking every entry in list order.
 //
-// Built once after the list is read; afterwards only read (a pattern compiles
-// itself on first use and disables itself atomically when the engine abandons
-// a match; the no-match patterns are sifted once, on first use). Any thread.
+// Each kind of lookup builds its tables on first use, once: a run that looks
+// up one domain never builds the address, handle or AS tables. Afterwards the
+// tables are only read (a pattern compiles itself on first use and disables
+// itself atomically when the engine abandons a match; the no-match patterns
+// are sifted once, on first use). Any thread. The records must outlive the index.
 class ServerListIndex
 {
 public:
@@ -127,21 +129,33 @@ private:
         const whoisServerConfig *lastDefault(bool includeMasks) const;
     };
 
+    // The tables below are filled by these, each under its flag.
+    void buildNames() const;
+    void buildDomains() const;
+    void buildBlocks() const;
     void addDomains(DomainPart &part, const std::vector<const whoisServerConfig *> &records,
-                    int &seq);
+                    int &seq) const;
     const whoisServerConfig *byIP6(const Q_IPV6ADDR &ip, bool useDefault, bool includeMasks,
                                    int *prefix) const;
-    void addHandles(const std::vector<const whoisServerConfig *> &records);
-    void addAsBlocks(const std::vector<const whoisServerConfig *> &records);
+    void addHandles() const;
+    void addAsBlocks() const;
 
-    QHash<QString, const whoisServerConfig *> exactNames;
-    std::vector<std::pair<ListPattern, const whoisServerConfig *>> maskNames;
+    const std::vector<const whoisServerConfig *> exactRecords;
+    const std::vector<const whoisServerConfig *> maskRecords;
+    mutable std::once_flag namesBuilt;
+    mutable std::once_flag domainsBuilt;
+    mutable std::once_flag blocksBuilt;
+    mutable std::once_flag handlesBuilt;
+    mutable std::once_flag asBlocksBuilt;
 
-    DomainPart exactDomains;
-    DomainPart maskDomains;
+    mutable QHash<QString, const whoisServerConfig *> exactNames;
+    mutable std::vector<std::pair<ListPattern, const whoisServerConfig *>> maskNames;
 
-    BlockFamily<quint32, 32> blocks;
-    BlockFamily<QByteArray, 128> blocks6;
+    mutable DomainPart exactDomains;
+    mutable DomainPart maskDomains;
+
+    mutable BlockFamily<quint32, 32> blocks;
+    mutable BlockFamily<QByteArray, 128> blocks6;
 
     // AS blocks flattened into disjoint segments keyed by their first number,
     // each carrying the block that wins there.
@@ -151,17 +165,17 @@ private:
         quint64 span = 0;
         const whoisServerConfig *record = nullptr;
     };
-    std::map<quint32, AsSegment> asSegments;
+    mutable std::map<quint32, AsSegment> asSegments;
 
     // Handles: exact servers only, first match in list order wins.
-    QHash<QString, Hit> handleLiterals;
-    QHash<QString, Hit> handleSuffixes;
-    QHash<QString, Hit> handlePrefixes;
-    QList<int> handleSuffixLengths;
-    QList<int> handlePrefixLengths;
-    std::vector<PatternEntry> allHandlePatterns; // every entry, list order
-    std::vector<int> handlePatterns;             // the real patterns among them
-    const whoisServerConfig *lastHandleDefault = nullptr;
+    mutable QHash<QString, Hit> handleLiterals;
+    mutable QHash<QString, Hit> handleSuffixes;
+    mutable QHash<QString, Hit> handlePrefixes;
+    mutable QList<int> handleSuffixLengths;
+    mutable QList<int> handlePrefixLengths;
+    mutable std::vector<PatternEntry> allHandlePatterns; // every entry, list order
+    mutable std::vector<int> handlePatterns;             // the real patterns among them
+    mutable const whoisServerConfig *lastHandleDefault = nullptr;
 
     std::vector<ListPattern> notFoundPatterns;
     const std::vector<const ListPattern *> &usableNotFoundPatterns() const;

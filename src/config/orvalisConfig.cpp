@@ -104,9 +104,9 @@ void orvalisConfig::initializeFrom(const QString &path)
     // servers the one read last wins.
     int position = 0;
     for (const whoisServerConfig &record : records.exact)
-        addExactServer(std::make_unique<whoisServerConfig>(record), position++ == records.superServer);
+        addExactServer(Record(parsed, &record), position++ == records.superServer);
     for (const whoisServerConfig &record : records.masks) {
-        maskServers.push_back(std::make_unique<whoisServerConfig>(record));
+        maskServers.push_back(Record(parsed, &record));
         if (position++ == records.superServer)
             superServer = maskServers.back().get();
     }
@@ -139,14 +139,14 @@ void orvalisConfig::addExactServer(const ServerElement &server)
         return;
     bool marked = false;
     if (std::optional<whoisServerConfig> record = ServerListRecords::build(server, &marked))
-        addExactServer(std::make_unique<whoisServerConfig>(std::move(*record)), marked);
+        addExactServer(std::make_shared<const whoisServerConfig>(std::move(*record)), marked);
 }
 
-void orvalisConfig::addExactServer(std::unique_ptr<whoisServerConfig> record, bool isSuperServer)
+void orvalisConfig::addExactServer(Record record, bool isSuperServer)
 {
     if (isSuperServer)
         superServer = record.get();
-    std::unique_ptr<whoisServerConfig> &slot = exactServers[record->name];
+    Record &slot = exactServers[record->name];
     if (slot)
         replacedServers.push_back(std::move(slot));
     slot = std::move(record);
@@ -158,7 +158,7 @@ void orvalisConfig::addMaskServer(const ServerElement &server)
         return;
     bool marked = false;
     if (std::optional<whoisServerConfig> record = ServerListRecords::build(server, &marked)) {
-        maskServers.push_back(std::make_unique<whoisServerConfig>(std::move(*record)));
+        maskServers.push_back(std::make_shared<const whoisServerConfig>(std::move(*record)));
         if (marked)
             superServer = maskServers.back().get();
     }

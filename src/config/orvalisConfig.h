@@ -90,14 +90,11 @@ public:
     // The three hosts moved to the front of the choices, in promotion order.
     static QStringList promotedHosts();
 
-    const std::map<QString, std::unique_ptr<whoisServerConfig>> &exactServerMap() const
-    {
-        return exactServers;
-    }
-    const std::vector<std::unique_ptr<whoisServerConfig>> &maskServerList() const
-    {
-        return maskServers;
-    }
+    // A record of the list, shared with the parsed list it came from: loading
+    // a list copies no record.
+    using Record = std::shared_ptr<const whoisServerConfig>;
+    const std::map<QString, Record> &exactServerMap() const { return exactServers; }
+    const std::vector<Record> &maskServerList() const { return maskServers; }
     const QStringList &notFoundMaskList() const { return notFoundMasks; }
 
 public Q_SLOTS:
@@ -106,7 +103,7 @@ public Q_SLOTS:
 private:
     void buildIndex();
     void addExactServer(const ServerElement &server);
-    void addExactServer(std::unique_ptr<whoisServerConfig> record, bool isSuperServer);
+    void addExactServer(Record record, bool isSuperServer);
     void addMaskServer(const ServerElement &server);
     // The list's record of the regional registry behind one of these RDAP services.
     const whoisServerConfig *registryOf(const QList<QUrl> &rdapServices) const;
@@ -118,11 +115,11 @@ private:
     // keep using one while another thread asks for the fallback again.
     std::vector<std::unique_ptr<whoisServerConfig>> fallbackServers;
     QMutex fallbackLock;
-    std::map<QString, std::unique_ptr<whoisServerConfig>> exactServers;
+    std::map<QString, Record> exactServers;
     // Exact servers replaced by a later entry of the same name, kept because
     // the super server may point at one.
-    std::vector<std::unique_ptr<whoisServerConfig>> replacedServers;
-    std::vector<std::unique_ptr<whoisServerConfig>> maskServers;
+    std::vector<Record> replacedServers;
+    std::vector<Record> maskServers;
     QStringList userServers;
     QStringList notFoundMasks;
     QGlobalWhoisSignalProvider signalProvider;

@@ -95,7 +95,9 @@ private Q_SLOTS:
         QVERIFY(!error.isEmpty());
     }
 
-    // Configurations built from the same parsed file stay independent.
+    // Configurations built from the same parsed file share its read-only
+    // records and stay independent: clearing or reloading one leaves the
+    // other, and the records it handed out, as they were.
     void configurationsFromOneFileStayIndependent()
     {
         ConfigFixture fixture;
@@ -105,10 +107,12 @@ private Q_SLOTS:
         one.initializeFrom(path);
         two.initializeFrom(path);
         QVERIFY(one.findConfigByName(QStringLiteral("aa.example")));
-        QVERIFY(one.findConfigByName(QStringLiteral("aa.example")) != two.findConfigByName(QStringLiteral("aa.example")));
+        const whoisServerConfig *kept = two.findConfigByName(QStringLiteral("aa.example"));
+        QVERIFY(kept);
         one.clearConfig();
         QVERIFY(!one.findConfigByName(QStringLiteral("aa.example")));
-        QVERIFY(two.findConfigByName(QStringLiteral("aa.example")));
+        QCOMPARE(two.findConfigByName(QStringLiteral("aa.example")), kept);
+        QCOMPARE(kept->name, QStringLiteral("aa.example"));
 
         overwrite(path, oneServer(QStringLiteral("bb.example")));
         one.initializeFrom(path);
