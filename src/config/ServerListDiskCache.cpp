@@ -77,7 +77,12 @@ std::shared_ptr<const ServerListRecords> ServerListDiskCache::load(const QString
     QFile file(entryPath(sourcePath));
     if (!file.open(QIODevice::ReadOnly) || file.size() > maxEntrySize)
         return nullptr;
-    const QByteArray bytes = file.readAll();
+    // Mapped rather than read: only the pages decoded are touched. Entries
+    // are only ever replaced whole (QSaveFile), so a mapping stays intact.
+    const qint64 size = file.size();
+    const uchar *mapped = size > 0 ? file.map(0, size) : nullptr;
+    const QByteArray bytes = mapped ? QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), size)
+                                    : file.readAll();
     QDataStream in(bytes);
     in.setVersion(QDataStream::Qt_6_4);
     quint32 fileMagic = 0;
