@@ -18,19 +18,26 @@ Q_LOGGING_CATEGORY(lcFacts, "kestova.facts")
 QRegularExpression linePattern(const QJsonArray &list)
 {
     QStringList alternatives;
-    for (const QJsonValue &v : list) {
-        const QString alternative = QStringLiteral("(?:") + v.toString() + QLatin1Char(')');
-        if (!QRegularExpression(alternative).isValid()) {
-            qCWarning(lcFacts) << "facts table: pattern does not compile:" << v.toString();
-            continue;
-        }
-        alternatives << alternative;
+    for (const QJsonValue &v : list)
+        alternatives << QStringLiteral("(?:") + v.toString() + QLatin1Char(')');
+    auto whole = [&alternatives] {
+        return QRegularExpression(QStringLiteral("^\\s*(?:") + alternatives.join(QLatin1Char('|'))
+                                      + QStringLiteral(")\\s*$"),
+                                  QRegularExpression::CaseInsensitiveOption);
+    };
+    QRegularExpression re = whole();
+    // Only a table with a broken entry pays for compiling each one alone.
+    if (!re.isValid()) {
+        alternatives.removeIf([](const QString &alternative) {
+            if (QRegularExpression(alternative).isValid())
+                return false;
+            qCWarning(lcFacts) << "facts table: pattern does not compile:" << alternative.mid(3).chopped(1);
+            return true;
+        });
+        re = whole();
     }
-    if (alternatives.isEmpty())
+    if (alternatives.isEmpty() || !re.isValid())
         return QRegularExpression(QStringLiteral("(?!)"));
-    QRegularExpression re(QStringLiteral("^\\s*(?:") + alternatives.join(QLatin1Char('|'))
-                              + QStringLiteral(")\\s*$"),
-                          QRegularExpression::CaseInsensitiveOption);
     re.optimize();
     return re;
 }

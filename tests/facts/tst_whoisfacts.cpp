@@ -125,6 +125,19 @@ private Q_SLOTS:
         verifySubset(whois(answer), expected.constData());
     }
 
+    // A pattern of the table that does not compile is left out; the others
+    // still recognise their lines.
+    void brokenTableEntryIsSkipped()
+    {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("does not compile.*\\[broken")));
+        const FactLabels labels = FactLabels::fromJson(
+            "{\"availability\": {\"available\": [\"No match\", \"[broken\", \"Not found: \\\\S+\"]}}");
+        QVERIFY(labels.availableLine().isValid());
+        QVERIFY(labels.availableLine().match(QStringLiteral("  no match  ")).hasMatch());
+        QVERIFY(labels.availableLine().match(QStringLiteral("Not found: x.example")).hasMatch());
+        QVERIFY(!labels.availableLine().match(QStringLiteral("[broken")).hasMatch());
+    }
+
     void unicodeForm()
     {
         const AnswerFacts facts = WhoisFactReader::read(QStringLiteral("Domain Name: xn--bcher-kva.example\n"),
