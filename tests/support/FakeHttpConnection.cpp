@@ -55,5 +55,5 @@ void FakeHttpConnection::sendBody()
         out->write(r.body.constData() + m_offset, r.body.size() - m_offset);
         m_offset = r.body.size();
     }
-    out->disconnectFromHost();
+    close();
 }

@@ -40,7 +40,7 @@ void FakeWhoisConnection::bytesArrived(const QByteArray &bytes)
 void FakeWhoisConnection::startReply()
 {
     if (m_reply.closeWithoutAnswer)
-        socket()->disconnectFromHost();
+        close();
     else
         sendMore();
 }
@@ -80,5 +80,5 @@ void FakeWhoisConnection::sendMore()
 void FakeWhoisConnection::finishReply()
 {
     if (!m_reply.keepOpen)
-        socket()->disconnectFromHost();
+        close();
 }

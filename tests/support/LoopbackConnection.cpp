@@ -5,3 +5,9 @@ LoopbackConnection::LoopbackConnection(QTcpSocket *socket)
     : QObject(socket), m_socket(socket)
 {
 }
+
+void LoopbackConnection::close()
+{
+    Q_EMIT closing();
+    m_socket->disconnectFromHost();
+}

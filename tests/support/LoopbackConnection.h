@@ -18,7 +18,14 @@ public:
     // recorded it already. Also called once the peer has closed.
     virtual void bytesArrived(const QByteArray &bytes) = 0;
 
+Q_SIGNALS:
+    // This side decided to close: emitted before the socket starts closing,
+    // so the time taken for it never comes after the peer saw the close.
+    void closing();
+
 protected:
+    // Closes from this side once what was written is sent.
+    void close();
     QTcpSocket *socket() const { return m_socket; }
     bool isConnected() const { return m_socket->state() == QAbstractSocket::ConnectedState; }
 

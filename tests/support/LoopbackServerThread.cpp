@@ -6,6 +6,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 #include "LoopbackConnection.h"
@@ -101,6 +102,8 @@ void LoopbackServerThread::acceptConnections(QTcpServer &server,
             connection->bytesArrived(bytes);
         };
         QObject::connect(socket, &QTcpSocket::readyRead, connection, readAll);
+        QObject::connect(connection, &LoopbackConnection::closing, connection,
+                         [this, index] { connectionClosing(index); });
         QObject::connect(socket, &QTcpSocket::disconnected, connection, [this, socket, readAll, index] {
             readAll();
             connectionClosed(index);
@@ -125,10 +128,16 @@ void LoopbackServerThread::record(int index, const QByteArray &bytes)
     m_received[index] += bytes;
 }
 
+void LoopbackServerThread::connectionClosing(int index)
+{
+    Lock lock(m_mutex);
+    m_visits[index].closed = std::min(m_visits[index].closed, std::chrono::steady_clock::now());
+}
+
 void LoopbackServerThread::connectionClosed(int index)
 {
     Lock lock(m_mutex);
-    m_visits[index].closed = std::chrono::steady_clock::now();
+    m_visits[index].closed = std::min(m_visits[index].closed, std::chrono::steady_clock::now());
     ++m_closed;
     notifyChanged();
 }

@@ -31,8 +31,11 @@ public:
     LoopbackServerThread(const LoopbackServerThread &) = delete;
     LoopbackServerThread &operator=(const LoopbackServerThread &) = delete;
 
-    // When a connection was accepted and when it closed (either side), on
-    // the steady clock; closed is time_point::max() while it is open.
+    // When a connection was accepted and when it closed, on the steady clock:
+    // when the fake decided to close it, or when it saw the peer close it,
+    // whichever came first; closed is time_point::max() while it is open.
+    // Taking the fake's decision keeps a delay of this thread from shortening
+    // the pause a client seems to make before its next connection.
     struct Visit
     {
         std::chrono::steady_clock::time_point opened;
@@ -83,6 +86,7 @@ private:
     void acceptConnections(QTcpServer &server, const ConnectionFactory &makeConnection);
     int connectionOpened();
     void record(int index, const QByteArray &bytes);
+    void connectionClosing(int index);
     void connectionClosed(int index);
 
     const QHostAddress m_address;
