@@ -188,6 +188,16 @@ QString registrarName(const Sheet &sheet, const QString &registrar, int domainBl
     return name.isEmpty() ? registrar : name;
 }
 
+// JPRS gives the end of a registration's term only in its state:
+// "[State] Connected (2025/09/30)".
+QString connectedUntil(const QString &state, const FactLabels &labels)
+{
+    static const QRegularExpression until(QStringLiteral("^Connected\\s*\\(([^()]{6,40})\\)$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = until.match(state.trimmed());
+    return m.hasMatch() ? FactDate::normalise(m.captured(1), labels) : QString();
+}
+
 void readDomain(const Sheet &sheet, const QString &text, const FactLabels &labels, DomainFacts &d)
 {
     const QString name = sheet.firstClean(QStringLiteral("domain"), 0, [](const QString &v) {
@@ -208,6 +218,9 @@ void readDomain(const Sheet &sheet, const QString &text, const FactLabels &label
     d.created = sheet.date(QStringLiteral("created"));
     d.updated = sheet.date(QStringLiteral("updated"));
     d.expires = sheet.date(QStringLiteral("expires"));
+    if (d.expires.isEmpty())
+        d.expires = sheet.firstClean(QStringLiteral("status"), 0,
+                                     [&labels](const QString &v) { return connectedUntil(v, labels); });
     d.statuses = sheet.list(QStringLiteral("status"), FactValues::statuses);
     d.nameServers = sheet.list(QStringLiteral("nameserver"), [](const QString &v) {
         return QStringList{FactValues::hostName(v)};

@@ -72,6 +72,13 @@ private Q_SLOTS:
             << QByteArray(R"({"domain":"example.jp","created":"2001-02-03","expires":"2026-02-28",
                 "updated":"2025-02-28T16:05:03Z","nameservers":["ns1.example.jp","ns2.example.jp"],
                 "status":"registered"})");
+        QTest::newRow("JPRS, a second-level name whose state gives its term")
+            << "Domain Information:\na. [Domain Name]                EXAMPLE.CO.JP\n"
+               "g. [Organization]               Example Corporation\np. [Name Server]                ns1.example.co.jp\n"
+               "[State]                         Connected (2025/09/30)\n[Registered Date]               2019/09/27\n"
+               "[Last Update]                   2024/10/01 01:00:44 (JST)\n"
+            << QByteArray(R"({"domain":"example.co.jp","created":"2019-09-27","expires":"2025-09-30",
+                "updated":"2024-09-30T16:00:44Z","status":"registered"})");
         QTest::newRow("CNNIC")
             << QString::fromUtf8("Domain Name: example.cn\nROID: 20030311s10001s00000000-cn\n"
                "Domain Status: clientDeleteProhibited\nRegistrant: 例子有限公司\n"
