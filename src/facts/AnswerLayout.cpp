@@ -93,7 +93,11 @@ Split split(const QString &trimmed)
             return s;
         }
     }
-    const qsizetype colon = trimmed.indexOf(QLatin1Char(':'));
+    // The first colon that is no time of day ("on 2025-01-01 00:00:00").
+    qsizetype colon = trimmed.indexOf(QLatin1Char(':'));
+    while (colon > 0 && colon + 1 < trimmed.size() && trimmed.at(colon - 1).isDigit()
+           && trimmed.at(colon + 1).isDigit())
+        colon = trimmed.indexOf(QLatin1Char(':'), colon + 1);
     if (colon <= 0 || colon > maxLabelLength)
         return s;
     const QStringView label = QStringView(trimmed).left(colon).trimmed();
@@ -147,6 +151,7 @@ public:
                 if (!blank)
                     ++m_block;
                 blank = true;
+                m_continued.reset();
                 // "Name servers:", a blank line, then the servers: a heading
                 // over nothing yet keeps its section across one blank line.
                 if (m_open && (m_open->linesRead > 0 || m_open->blankSeen))
@@ -182,12 +187,24 @@ private:
                 open(s, known, heading, indent);
             return;
         }
-        if (m_open)
+        if (m_open) {
+            m_continued.reset();
             readInSection(s, trimmed);
-        else if (s.labelled)
-            emitKeys(m_labels.keys(s.label), s.value, false);
-        else
+        } else if (s.labelled) {
+            const QStringList keys = m_labels.keys(s.label);
+            emitKeys(keys, s.value, false);
+            if (keys.contains(QLatin1String("nameserver")) || keys.contains(QLatin1String("status")))
+                m_continued = Continued{keys, indent};
+            else
+                m_continued.reset();
+        } else if (m_continued && indent > m_continued->indent) {
+            // "nameservers: ns1.example.pl." over "               ns2.example.pl.":
+            // an indented line under a list's line holds more of its values.
+            emitKeys(m_continued->keys, trimmed, false);
+        } else {
+            m_continued.reset();
             readUnlabelled(trimmed);
+        }
     }
 
     bool belongs(const Split &s, int indent, bool isHeading)
@@ -289,6 +306,14 @@ private:
     const FactLabels &m_labels;
     std::vector<AnswerLayout::Field> m_fields;
     std::optional<OpenSection> m_open;
+    // The list label (name servers, status) of the top-level line just read,
+    // which indented lines continue.
+    struct Continued
+    {
+        QStringList keys;
+        int indent = 0;
+    };
+    std::optional<Continued> m_continued;
     int m_block = 0;
 };
 

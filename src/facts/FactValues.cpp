@@ -84,8 +84,9 @@ QString FactValues::digits(const QString &value)
 
 QString FactValues::withoutHandle(const QString &value)
 {
-    static const QRegularExpression handle(
-        QStringLiteral("\\s*(?:\\([A-Za-z0-9-]{2,40}\\)|\\[Tag = [^\\]]*\\])\\s*$"));
+    // "(R11-LROR)", "[Tag = EXAMPLE]", "( https://nic.at/registrar/123 )".
+    static const QRegularExpression handle(QStringLiteral(
+        "\\s*(?:\\([A-Za-z0-9-]{2,40}\\)|\\[Tag = [^\\]]*\\]|\\(\\s*https?://[^\\s)]{1,200}\\s*\\))\\s*$"));
     QString v = value.trimmed();
     const QRegularExpressionMatch m = handle.match(v);
     if (m.hasMatch() && m.capturedStart() > 0)

@@ -120,6 +120,23 @@ private Q_SLOTS:
         QTest::newRow("a one-word registrar without an object stays")
             << "Domain Name: example.org\nRegistrar: Gandi\nCreation Date: 2001-02-03\n\nRegistrant Organization: X\n"
             << QByteArray(R"({"domain":"example.org","registrar":"Gandi"})");
+        QTest::newRow("NASK, servers continued on indented lines")
+            << "DOMAIN NAME:           example.pl\nnameservers:           ns1.example.pl.\n"
+               "                       ns2.example.pl.\ncreated:               2000.01.01 13:00:00\n"
+               "renewal date:          2025.01.01 13:00:00\n\nREGISTRAR:\nExample Sp. z o.o.\nul. Prosta 1\n"
+            << QByteArray(R"({"domain":"example.pl","nameservers":["ns1.example.pl","ns2.example.pl"],
+                "created":"2000-01-01T13:00:00Z","expires":"2025-01-01T13:00:00Z","registrar":"Example Sp. z o.o."})");
+        QTest::newRow("TWNIC, dates with a time and no colon after the label")
+            << "Domain Name: example.tw\n   Domain Status: clientTransferProhibited\n   Registrant:\n      Example Inc.\n\n"
+               "   Record expires on 2025-01-01 00:00:00 (UTC+8)\n   Record created on 2000-01-01 00:00:00 (UTC+8)\n\n"
+               "   Domain servers in listed order:\n      ns1.example.tw\n      ns2.example.tw\n\n"
+               "Registration Service Provider: Example Registrar\n"
+            << QByteArray(R"({"domain":"example.tw","created":"1999-12-31T16:00:00Z","expires":"2024-12-31T16:00:00Z",
+                "nameservers":["ns1.example.tw","ns2.example.tw"],"registrar":"Example Registrar"})");
+        QTest::newRow("registrar with its page in brackets")
+            << "domain:         example.at\nregistrar:      Example GmbH ( https://nic.at/registrar/123 )\n"
+               "nserver:        ns1.example.at\nchanged:        20230101 10:00:00\n"
+            << QByteArray(R"({"domain":"example.at","registrar":"Example GmbH","updated":"2023-01-01T10:00:00Z"})");
         QTest::newRow("international name")
             << QString::fromUtf8("Domain Name: XN--BCHER-KVA.EXAMPLE\nCreation Date: 2020-01-02\n")
             << QByteArray(R"({"domain":"xn--bcher-kva.example","created":"2020-01-02","status":"registered"})");
@@ -175,6 +192,7 @@ private Q_SLOTS:
         QTest::newRow("Feb 3 2001") << "Feb 3 2001" << "2001-02-03";
         QTest::newRow("Month d, yyyy") << "February 3, 2001" << "2001-02-03";
         QTest::newRow("ctime") << "Tue Feb 10 09:42:42 2004" << "2004-02-10T09:42:42Z";
+        QTest::newRow("weekday, month name, day, year") << "Mon Jan 1 2000" << "2000-01-01";
         QTest::newRow("with a format note") << "2019-11-09 (YYYY-MM-DD)" << "2019-11-09";
         QTest::newRow("a bound is no date") << "before Aug-1996" << QString();
         QTest::newRow("impossible day") << "2023-02-30" << QString();
