@@ -137,6 +137,12 @@ private Q_SLOTS:
             << "domain:         example.at\nregistrar:      Example GmbH ( https://nic.at/registrar/123 )\n"
                "nserver:        ns1.example.at\nchanged:        20230101 10:00:00\n"
             << QByteArray(R"({"domain":"example.at","registrar":"Example GmbH","updated":"2023-01-01T10:00:00Z"})");
+        QTest::newRow("starred headings, registrar's organisation name")
+            << "** Domain Name: example.com.tr\nDomain Status: Active\n\n** Registrar:\nNIC Handle\t\t: abc123\n"
+               "Organization Name\t: Example Registrar A.S.\n\n** Domain Servers:\nns1.example.com.tr\n\n"
+               "** Additional Info:\nCreated on..............: 2000-Jan-01.\nExpires on..............: 2025-Jan-01.\n"
+            << QByteArray(R"({"domain":"example.com.tr","registrar":"Example Registrar A.S.","created":"2000-01-01",
+                "expires":"2025-01-01","nameservers":["ns1.example.com.tr"]})");
         QTest::newRow("international name")
             << QString::fromUtf8("Domain Name: XN--BCHER-KVA.EXAMPLE\nCreation Date: 2020-01-02\n")
             << QByteArray(R"({"domain":"xn--bcher-kva.example","created":"2020-01-02","status":"registered"})");
