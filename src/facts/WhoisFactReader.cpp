@@ -2,6 +2,7 @@
 #include "facts/WhoisFactReader.h"
 
 #include <QHash>
+#include <QHostAddress>
 #include <QRegularExpression>
 
 #include "facts/AnswerLayout.h"
@@ -110,6 +111,15 @@ public:
 
     bool has(const QString &key) const { return blockOf(key) >= 0; }
 
+    // The position of the first line of key among the fields; -1 for none.
+    qsizetype positionOf(const QString &key) const
+    {
+        for (qsizetype i = 0; i < qsizetype(m_fields.size()); ++i)
+            if (m_fields[size_t(i)].key == key)
+                return i;
+        return -1;
+    }
+
     // The first block other than skip that holds key with value (any case).
     int blockWith(const QString &key, const QString &value, int skip) const
     {
@@ -168,7 +178,9 @@ QString registryOf(const Sheet &sheet, const QString &server)
     const QString source = sheet.first(QStringLiteral("registry"));
     if (!source.isEmpty())
         return source.section(QLatin1Char(' '), 0, 0).section(QLatin1Char('#'), 0, 0).toUpper();
-    // "whois.arin.net" -> "ARIN".
+    // "whois.arin.net" -> "ARIN"; a server named by its address tells nothing.
+    if (!QHostAddress(server.section(QLatin1Char(':'), 0, 0)).isNull() || !QHostAddress(server).isNull())
+        return {};
     const QStringList labels = server.toLower().split(QLatin1Char('.'), Qt::SkipEmptyParts);
     return labels.size() >= 2 ? labels.at(labels.size() - 2).toUpper() : server.toUpper();
 }
@@ -289,11 +301,18 @@ AnswerFacts WhoisFactReader::read(const QString &text, const QString &server, co
     AnswerFacts facts;
     const QString domain = sheet.first(QStringLiteral("domain")).toLower();
     const bool reverseZone = domain.contains(QLatin1String(".arpa"));
-    if (sheet.has(QStringLiteral("as_number")) && (domain.isEmpty() || reverseZone)) {
+    // An object of either kind may name the other ("aut-num:" inside
+    // NIC.br's inetnum, the owner's inetnums under LACNIC's aut-num): the
+    // object the answer opens with is the one asked for.
+    const qsizetype asAt = sheet.positionOf(QStringLiteral("as_number"));
+    qsizetype netAt = sheet.positionOf(QStringLiteral("net_range"));
+    const qsizetype cidrAt = sheet.positionOf(QStringLiteral("net_cidr"));
+    if (netAt < 0 || (cidrAt >= 0 && cidrAt < netAt))
+        netAt = cidrAt;
+    if (asAt >= 0 && (netAt < 0 || asAt < netAt) && (domain.isEmpty() || reverseZone)) {
         facts.kind = AnswerFacts::Kind::AutonomousSystem;
         readAs(sheet, text, facts.as);
-    } else if ((sheet.has(QStringLiteral("net_range")) || sheet.has(QStringLiteral("net_cidr")))
-               && (domain.isEmpty() || reverseZone)) {
+    } else if (netAt >= 0 && (domain.isEmpty() || reverseZone)) {
         facts.kind = AnswerFacts::Kind::Network;
         readNetwork(sheet, text, server, facts.network);
     } else if (!domain.isEmpty() && !domain.contains(QLatin1Char('.'))) {

@@ -286,6 +286,16 @@ private Q_SLOTS:
             << "whois.lacnic.net"
             << QByteArray(R"({"cidr":"200.7.84.0/24","organisation":"Example S.A.","country":"BR",
                 "allocated":"2000-01-01","registry":"LACNIC"})");
+        QTest::newRow("NIC.br inetnum naming its AS, asked by address")
+            << "inetnum:     200.160.0.0/20\naut-num:     AS22548\nowner:       Example BR\ncountry:     BR\n"
+               "created:     19981104\n"
+            << "127.0.0.1"
+            << QByteArray(R"({"cidr":"200.160.0.0/20","organisation":"Example BR","country":"BR",
+                "allocated":"1998-11-04","registry":null})");
+        QTest::newRow("aut-num listing its owner's inetnums")
+            << "aut-num:     AS22548\nowner:       Example BR\ncountry:     BR\n\ninetnum:     200.160.0.0/20\n"
+            << "whois.registro.br"
+            << QByteArray(R"({"asn":"AS22548","organisation":"Example BR","country":"BR"})");
         QTest::newRow("RIPE aut-num")
             << "% Abuse contact for 'AS3333' is 'abuse@ripe.example'\n\naut-num:        AS3333\n"
                "as-name:        RIPE-NCC-AS\norg:            ORG-RIEN1-RIPE\n\norganisation:   ORG-RIEN1-RIPE\n"
