@@ -254,6 +254,7 @@ void QWhoisRequestForm::stopRequest()
 {
     if (requestRunning)
         worker.stopRequests();
+    ui->synopsisGenerator->stopSynopsisGeneration();
 }
 
 QWhoisRequestForm::ServerChoice QWhoisRequestForm::serverFromText(const QString &text)

@@ -81,8 +81,8 @@ Q_SIGNALS:
 
 public Q_SLOTS:
     void on_pb_Go_clicked();
-    // Stops the running request; it ends once the worker notices, at the
-    // latest after its current network wait slice.
+    // Stops the running request and its synopsis; each ends once its worker
+    // notices, at the latest after its current network wait slice.
     void stopRequest();
     void whoisMessage(QString msg);
     void whoisAnswerChunk(QString servName, const QString &text);

@@ -113,6 +113,19 @@ bool KsvSynopsisThread::waitForWorkEnd(unsigned long time)
     return !working;
 }
 
+bool KsvSynopsisThread::stopRun()
+{
+    // Under both locks a run is either taken and working, so the flag set
+    // here is seen by it, or not taken yet, and dropped here.
+    std::scoped_lock lock(commandMutex, workMutex);
+    if (command == Work)
+        command = None;
+    if (!working)
+        return false;
+    stopRequested = true;
+    return true;
+}
+
 bool KsvSynopsisThread::isIdle() const
 {
     std::scoped_lock lock(commandMutex, workMutex);

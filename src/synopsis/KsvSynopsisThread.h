@@ -38,6 +38,10 @@ public:
     // request. GUI thread.
     void NewRequest(const KsvSynopsisRequest &request);
     void doWork();
+    // Drops a run not yet begun and asks the one in progress to stop, without
+    // waiting: that run posts a reset once it notices. False when no run was
+    // in progress. GUI thread.
+    bool stopRun();
     // True when no run is in progress at the end; ULONG_MAX waits without limit.
     bool waitForWorkEnd(unsigned long time = ULONG_MAX);
     // No run in progress and none pending: the store may be read.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "synopsis/KsvSynopsisWidget.h"
 
+#include <QCoreApplication>
+
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPrinter>
@@ -96,6 +98,16 @@ void KsvSynopsisWidget::GenerateSynopsis()
 {
     currentRecord = -1;
     worker->NewRequest(request);
+}
+
+void KsvSynopsisWidget::stopSynopsisGeneration()
+{
+    // A run in progress posts its own reset when it stops; without one, only
+    // progress it posted earlier may still be on its way.
+    if (worker->stopRun() || displayState != Display::Progress)
+        return;
+    QCoreApplication::removePostedEvents(this, KsvSynopsisThread::SynopsisProgress);
+    resetSynopsisReport(tr("A synopsis will be generated when you execute a trace."));
 }
 
 void KsvSynopsisWidget::resetSynopsisReport(const QString &text)

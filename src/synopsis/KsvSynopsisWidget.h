@@ -34,6 +34,8 @@ public:
     void startSynopsisGeneration(const QString &query);
     // Starts a new run on the request already held.
     void GenerateSynopsis();
+    // Stops a run in progress; the page goes back to its placeholder.
+    void stopSynopsisGeneration();
     void resetSynopsisReport(const QString &text);
 
     void RecomposeSynopsisPage(int index);

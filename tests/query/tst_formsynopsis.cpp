@@ -134,6 +134,23 @@ private Q_SLOTS:
         QCOMPARE(whois->connectionCount(), 1);
     }
 
+    // Stop ends the synopsis with the query: the page is back to its
+    // placeholder long before the slow routing service would answer.
+    void stopEndsTheSynopsisToo()
+    {
+        FakeWhoisReply slow = FakeWhoisReply::answer("Domain: any\r\n");
+        slow.delayMs = 5000;
+        whois->setDefaultReply(slow);
+        fakes->routing.setDelay(5000);
+        go("host.test");
+        QTRY_VERIFY_WITH_TIMEOUT(!fakes->routing.queries.isEmpty(), 5000);
+        QCOMPARE(synopsis()->display(), KsvSynopsisWidget::Display::Progress);
+        form->stopRequest();
+        QTRY_COMPARE_WITH_TIMEOUT(synopsis()->display(), KsvSynopsisWidget::Display::Placeholder, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(form->findChild<QPushButton *>(QStringLiteral("pb_Go"))->isEnabled(), 3000);
+        QCOMPARE(synopsis()->findChild<QLabel *>(QStringLiteral("TempSynopsisLabel"))->text(), QString(placeholder));
+    }
+
     void clearAnswerResetsTheSynopsisPlaceholderText()
     {
         runToSynopsis("host.test");
