@@ -24,15 +24,13 @@ QString AnswerCache::target(const LookupRequest &request)
 
 std::optional<StoredAnswer> AnswerCache::find(const QString &query, const QString &target) const
 {
-    if (!m_connection.isOpen())
+    std::optional<QSqlQuery> found = m_connection.read(
+        QStringLiteral("SELECT query, server, outcome, status, events, facts, fetched"
+                       " FROM answers WHERE query_key = ? AND target = ?"),
+        {StoreConnection::text(queryKey(query)), StoreConnection::text(target)});
+    if (!found || !found->next())
         return std::nullopt;
-    QSqlQuery select(m_connection.database());
-    select.prepare(QStringLiteral("SELECT query, server, outcome, status, events, facts, fetched"
-                                  " FROM answers WHERE query_key = ? AND target = ?"));
-    select.addBindValue(StoreConnection::text(queryKey(query)));
-    select.addBindValue(StoreConnection::text(target));
-    if (!select.exec() || !select.next())
-        return std::nullopt;
+    const QSqlQuery &select = *found;
     StoredAnswer answer;
     answer.query = select.value(0).toString();
     answer.target = target;
@@ -41,11 +39,10 @@ std::optional<StoredAnswer> AnswerCache::find(const QString &query, const QStrin
     answer.status = select.value(3).toString();
     answer.facts = select.value(5).toByteArray();
     answer.fetchedMs = select.value(6).toLongLong();
-    // Only what a lookup ends with when it is stored.
-    if (outcome != int(ResolutionOutcome::Kind::Answered) && outcome != int(ResolutionOutcome::Kind::NoRecords)
-        && outcome != int(ResolutionOutcome::Kind::Ambiguous))
-        return std::nullopt;
     answer.outcome = ResolutionOutcome::Kind(outcome);
+    // Only what a lookup ends with when it is stored.
+    if (!StoredAnswer::keeps(answer.outcome))
+        return std::nullopt;
     if (!StoredAnswer::decodeEvents(select.value(4).toByteArray(), &answer.events))
         return std::nullopt;
     return answer;

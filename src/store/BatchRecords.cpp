@@ -53,21 +53,18 @@ qint64 BatchRecords::create(const QString &label, const QString &digest, const Q
 QList<BatchRecords::Run> BatchRecords::select(const QString &where, const QVariantList &values, int limit) const
 {
     QList<Run> runs;
-    if (!m_connection.isOpen())
+    std::optional<QSqlQuery> found = m_connection.read(
+        QStringLiteral("SELECT r.id, r.label, r.digest, r.created, r.updated, r.finished,"
+                       " (SELECT count(*) FROM batch_items i WHERE i.run = r.id),"
+                       " (SELECT count(*) FROM batch_items i WHERE i.run = r.id AND i.state = %1)"
+                       " FROM batch_runs r %2 ORDER BY r.updated DESC, r.id DESC LIMIT %3")
+            .arg(int(Done))
+            .arg(where)
+            .arg(limit),
+        values);
+    if (!found)
         return runs;
-    QSqlQuery query(m_connection.database());
-    query.prepare(QStringLiteral(
-                      "SELECT r.id, r.label, r.digest, r.created, r.updated, r.finished,"
-                      " (SELECT count(*) FROM batch_items i WHERE i.run = r.id),"
-                      " (SELECT count(*) FROM batch_items i WHERE i.run = r.id AND i.state = %1)"
-                      " FROM batch_runs r %2 ORDER BY r.updated DESC, r.id DESC LIMIT %3")
-                      .arg(int(Done))
-                      .arg(where)
-                      .arg(limit));
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    if (!query.exec())
-        return runs;
+    QSqlQuery &query = *found;
     while (query.next()) {
         Run run;
         run.id = query.value(0).toLongLong();
@@ -104,30 +101,23 @@ QList<BatchRecords::Run> BatchRecords::runs(int limit) const
 QList<BatchItem> BatchRecords::items(qint64 run) const
 {
     QList<BatchItem> items;
-    if (!m_connection.isOpen())
-        return items;
-    QSqlQuery query(m_connection.database());
-    query.prepare(QStringLiteral("SELECT position, query, error FROM batch_items WHERE run = ? ORDER BY position"));
-    query.addBindValue(run);
-    if (!query.exec())
-        return items;
-    while (query.next())
-        items << BatchItem{query.value(0).toInt(), query.value(1).toString(), query.value(2).toString()};
+    std::optional<QSqlQuery> query = m_connection.read(
+        QStringLiteral("SELECT position, query, error FROM batch_items WHERE run = ? ORDER BY position"), {run});
+    while (query && query->next())
+        items << BatchItem{query->value(0).toInt(), query->value(1).toString(), query->value(2).toString()};
     return items;
 }
 
 QList<BatchItemResult> BatchRecords::results(qint64 run) const
 {
     QList<BatchItemResult> results;
-    if (!m_connection.isOpen())
+    std::optional<QSqlQuery> found = m_connection.read(
+        QStringLiteral("SELECT position, query, error, status, server, facts FROM batch_items"
+                       " WHERE run = ? AND state = ? ORDER BY position"),
+        {run, int(Done)});
+    if (!found)
         return results;
-    QSqlQuery query(m_connection.database());
-    query.prepare(QStringLiteral("SELECT position, query, error, status, server, facts FROM batch_items"
-                                 " WHERE run = ? AND state = ? ORDER BY position"));
-    query.addBindValue(run);
-    query.addBindValue(int(Done));
-    if (!query.exec())
-        return results;
+    QSqlQuery &query = *found;
     while (query.next()) {
         BatchItemResult result;
         result.item.position = query.value(0).toInt();

@@ -89,11 +89,8 @@ CachedLookup::Result CachedLookup::fromNetwork(const orvalisConfig &config,
     result.result = recorder.result(result.outcome);
     result.throttledBy = recorder.throttledServer().toLower();
 
-    // Whatever a server said is kept, "not found" included (smart resolution
-    // without a fallback server ends such a lookup as ambiguous).
-    const bool answered = result.outcome.kind == Kind::Answered || result.outcome.kind == Kind::NoRecords
-        || result.outcome.kind == Kind::Ambiguous;
-    if (m_cache && m_options.maxAgeSeconds > 0 && answered && !recorder.events().isEmpty()
+    if (m_cache && m_options.maxAgeSeconds > 0 && StoredAnswer::keeps(result.outcome.kind)
+        && !recorder.events().isEmpty()
         && !recorder.throttled() && !recorder.cancelled() && recorder.textSize() <= maxStoredCharacters) {
         StoredAnswer answer;
         answer.query = request.query.trimmed();

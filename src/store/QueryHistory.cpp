@@ -30,17 +30,12 @@ bool QueryHistory::add(const Entry &entry)
 QList<QueryHistory::Entry> QueryHistory::recent(int limit) const
 {
     QList<Entry> entries;
-    if (!m_connection.isOpen())
-        return entries;
-    QSqlQuery select(m_connection.database());
-    select.prepare(QStringLiteral("SELECT query, target, ran, status FROM history"
-                                  " ORDER BY ran DESC, id DESC LIMIT ?"));
-    select.addBindValue(limit);
-    if (!select.exec())
-        return entries;
-    while (select.next()) {
-        entries << Entry{select.value(0).toString(), select.value(1).toString(),
-                         select.value(2).toLongLong(), select.value(3).toString()};
+    std::optional<QSqlQuery> select = m_connection.read(
+        QStringLiteral("SELECT query, target, ran, status FROM history ORDER BY ran DESC, id DESC LIMIT ?"),
+        {limit});
+    while (select && select->next()) {
+        entries << Entry{select->value(0).toString(), select->value(1).toString(),
+                         select->value(2).toLongLong(), select->value(3).toString()};
     }
     return entries;
 }
@@ -48,16 +43,10 @@ QList<QueryHistory::Entry> QueryHistory::recent(int limit) const
 QStringList QueryHistory::queries(int limit) const
 {
     QStringList queries;
-    if (!m_connection.isOpen())
-        return queries;
-    QSqlQuery select(m_connection.database());
-    select.prepare(QStringLiteral("SELECT query FROM history GROUP BY query_key"
-                                  " ORDER BY max(ran) DESC LIMIT ?"));
-    select.addBindValue(limit);
-    if (!select.exec())
-        return queries;
-    while (select.next())
-        queries << select.value(0).toString();
+    std::optional<QSqlQuery> select = m_connection.read(
+        QStringLiteral("SELECT query FROM history GROUP BY query_key ORDER BY max(ran) DESC LIMIT ?"), {limit});
+    while (select && select->next())
+        queries << select->value(0).toString();
     return queries;
 }
 

@@ -80,6 +80,19 @@ bool StoreConnection::statement(const QString &text, QSqlError &error)
     return ok;
 }
 
+std::optional<QSqlQuery> StoreConnection::read(const QString &statement, const QVariantList &values) const
+{
+    if (!isOpen())
+        return std::nullopt;
+    QSqlQuery query(m_db);
+    query.prepare(statement);
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    if (!query.exec())
+        return std::nullopt;
+    return query;
+}
+
 bool StoreConnection::exec(QSqlQuery &query, QSqlError &error)
 {
     if (query.exec())

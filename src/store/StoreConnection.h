@@ -4,11 +4,12 @@
 #include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QString>
+#include <QVariantList>
 
 #include <functional>
-
-class QSqlQuery;
+#include <optional>
 
 // One connection to the store's database, for the thread that makes it: a
 // thread that uses the store makes its own. The file is prepared first (see
@@ -27,7 +28,6 @@ public:
     bool isOpen() const { return m_db.isOpen(); }
     // Why the connection is not open, or why the last write failed.
     QString errorText() const { return m_error; }
-    QSqlDatabase &database() { return m_db; }
 
     // Runs work inside one write transaction and commits when it returns
     // true, else rolls back; work sets error when it fails. A busy database
@@ -35,6 +35,10 @@ public:
     // when nothing was written.
     using Work = std::function<bool(QSqlDatabase &db, QSqlError &error)>;
     bool write(const Work &work);
+
+    // Runs a read with values bound in order, ready for next(); nothing when
+    // the store is not open or the statement fails.
+    std::optional<QSqlQuery> read(const QString &statement, const QVariantList &values = {}) const;
 
     // Executes a prepared query; its error goes to error when it fails.
     static bool exec(QSqlQuery &query, QSqlError &error);

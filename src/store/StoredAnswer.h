@@ -31,6 +31,15 @@ struct StoredAnswer
     QByteArray facts; // JSON
     qint64 fetchedMs = 0;
 
+    // Whether a lookup that ended so is kept: whatever a server said, a "not
+    // found" included (smart resolution without a fallback server ends such a
+    // lookup as ambiguous); never a failure, a refusal or a stop.
+    static bool keeps(ResolutionOutcome::Kind outcome)
+    {
+        using Kind = ResolutionOutcome::Kind;
+        return outcome == Kind::Answered || outcome == Kind::NoRecords || outcome == Kind::Ambiguous;
+    }
+
     // Hands the exchanges and chunks to sink as a resolution would.
     void replay(ResolutionSink &sink) const;
 
