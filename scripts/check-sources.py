@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Checks the project's sources: no include in src/ or cli/ runs up the
-layers, and every source file starts with its SPDX licence line.
+layers, every source file starts with its SPDX licence line, and no build
+file names a path outside the repository (a fresh machine has none of them).
 
 Each folder of src/ has a rank; a file may include its own folder and
 folders of a lower rank only. Prints every problem and exits 1 when there
 is one. With --add-spdx, puts the licence line into the files that lack it.
 """
+import os
 import pathlib
 import re
 import sys
@@ -86,11 +88,36 @@ def layer_problems(root):
     return problems
 
 
+# An absolute path in a build file, outside a comment.
+ABSOLUTE_PATH = re.compile(r'(?:^|[\s"\'(=;])(/[A-Za-z][^\s")]*)')
+# Paths that name no file of the build machine: resource prefixes inside the
+# programs, and where the package installs.
+NOT_BUILD_INPUTS = re.compile(r'^\s*(PREFIX|set\(\s*CPACK_PACKAGING_INSTALL_PREFIX)\b')
+
+
+def build_file_problems(root):
+    problems = []
+    files = []
+    for folder, subfolders, names in os.walk(root):
+        # Build trees and hidden folders hold no build file of ours.
+        subfolders[:] = [s for s in subfolders if not s.startswith(("build", "."))]
+        files += [pathlib.Path(folder) / n for n in names if n == "CMakeLists.txt" or n.endswith(".cmake")]
+    for path in sorted(files):
+        relative = path.relative_to(root)
+        for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+            code = line.split("#", 1)[0]
+            if NOT_BUILD_INPUTS.match(code):
+                continue
+            for found in ABSOLUTE_PATH.findall(code):
+                problems.append(f"{relative}:{number}: names {found}, which is outside the repository")
+    return problems
+
+
 def main(argv):
     add = "--add-spdx" in argv
     paths = [a for a in argv if not a.startswith("--")]
     root = pathlib.Path(paths[0] if paths else pathlib.Path(__file__).resolve().parent.parent)
-    problems = layer_problems(root) + spdx_problems(root, add)
+    problems = layer_problems(root) + spdx_problems(root, add) + build_file_problems(root)
     for problem in problems:
         print(problem)
     return 1 if problems else 0
