@@ -6,7 +6,10 @@
 # query box has the keyboard, is at least as wide as the server chooser and
 # shows a typed 40-character domain whole, Enter starts a query to a server
 # that never answers, the status bar names that server, and Escape stops it.
-# Exits 77 (skipped) when Xvfb or xdotool is missing.
+# Exits 77 (skipped) when Xvfb or xdotool is missing. Every step waits on a
+# condition, never on a fixed sleep. When a check fails, the script's log, the
+# programs' output, the window states and a picture of the screen are kept in
+# window_xdotool-failure/ in the folder it runs in (the build folder).
 # Usage: check-window.sh KESTOVAPRO HARNESS
 set -euo pipefail
 
@@ -14,7 +17,10 @@ if [ -z "${KESTOVA_IN_XVFB:-}" ]; then
     for tool in xvfb-run xdotool; do
         command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
     done
-    exec env KESTOVA_IN_XVFB=1 xvfb-run -a -s "-screen 0 1280x900x24" "$0" "$@"
+    # -noreset: by default the X server resets whenever its last client goes,
+    # and refuses connections meanwhile; between two programs (or two xdotool
+    # calls) that is a race the next one can lose.
+    exec env KESTOVA_IN_XVFB=1 xvfb-run -a -s "-screen 0 1280x900x24 -noreset" "$0" "$@"
 fi
 
 program="$1"
@@ -22,18 +28,35 @@ harness="$2"
 # A real X server this time, whatever the test environment says.
 unset QT_QPA_PLATFORM
 work="$(mktemp -d)"
+kept="$PWD/window_xdotool-failure"
+rm -rf "$kept"
+exec > >(tee "$work/check.log") 2>&1
 pids=()
+failures=0
+# The screen as the first failure found it, before anything closes.
+picture_screen() {
+    [ -e "$kept/screen.png" ] && return 0
+    mkdir -p "$kept"
+    "$harness" screen "$kept/screen.png" >/dev/null 2>&1 || echo "no picture of the screen could be taken"
+}
 cleanup() {
+    local status=$?
+    if [ "$status" -ne 0 ] || [ "$failures" -gt 0 ]; then
+        picture_screen
+        cp "$work"/*.log "$work/state" "$kept/" 2>/dev/null || true
+        echo "kept the log, the states and a picture of the screen in $kept"
+    fi
     for pid in "${pids[@]}"; do
         kill "$pid" 2>/dev/null || true
     done
     rm -rf "$work"
 }
 trap cleanup EXIT
-failures=0
+trap 'echo "FAIL: line $LINENO: \"$BASH_COMMAND\" failed"; picture_screen' ERR
 fail() {
     echo "FAIL: $*"
     failures=$((failures + 1))
+    picture_screen
 }
 
 # Waits up to $1 tenths of a second for the command after it to succeed.
@@ -85,13 +108,14 @@ else
     fail "the program showed no window"
 fi
 kill "$program_pid" 2>/dev/null || true
+wait "$program_pid" 2>/dev/null || true
 
 # --- the window harness, typed into --------------------------------------
 "$harness" probe >"$work/state" 2>"$work/harness.log" &
 pids+=($!)
 harness_pid=$!
 
-state() { grep '^state' "$work/state" | tail -n 1; }
+state() { { grep '^state' "$work/state" || true; } | tail -n 1; }
 field() { state | tr '\t' '\n' | sed -n "s/^$1=//p"; }
 field_is() { [ "$(field "$1")" = "$2" ]; }
 status_names_server() { case "$(field status)" in *localhost*) return 0 ;; esac; return 1; }
@@ -103,7 +127,8 @@ if ! wait_for 300 has_window "$harness_pid"; then
 fi
 window="$(window_of "$harness_pid")"
 xdotool windowfocus --sync "$window"
-wait_for 50 field_is focus queryCombo || fail "the query box has not the keyboard: focus=$(field focus)"
+# Typing before the query box has the keyboard would lose keys.
+wait_for 100 field_is focus queryCombo || { fail "the query box has not the keyboard: focus=$(field focus)"; exit 1; }
 
 query_width="$(field query_width)"
 server_width="$(field server_width)"
@@ -120,10 +145,9 @@ xdotool key Return
 wait_for 100 field_is running 1 || fail "Enter started no query"
 wait_for 100 status_names_server || fail "the status bar does not name the server: '$(field status)'"
 echo "status bar: $(field status)"
-sleep 0.5
 xdotool key Escape
 wait_for 50 field_is running 0 || fail "Escape did not stop the query within 5 s"
-field_is stopped 1 || fail "the log does not say the request stopped"
+wait_for 20 field_is stopped 1 || fail "the log does not say the request stopped"
 wait_for 20 field_is status "" || fail "the status bar still shows '$(field status)'"
 
 xdotool key ctrl+q

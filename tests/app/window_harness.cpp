@@ -12,11 +12,15 @@
 //       Runs a query and saves PNG pictures of the window with its answer, of
 //       the synopsis, of the preferences and of the window in a dark palette
 //       (scripts/screenshot.sh).
+//   kestova_window_harness screen FILE
+//       Saves a PNG picture of the whole screen, as it is (what a failed
+//       window check leaves behind).
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPalette>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleFactory>
@@ -253,14 +257,18 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     // The same look on every machine the pictures are taken on.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QStringList args = QCoreApplication::arguments();
+    // Before the harness's settings and store are cleared: a probe may still
+    // be running beside this.
+    if (args.value(1) == QLatin1String("screen") && args.size() == 3)
+        return QGuiApplication::primaryScreen()->grabWindow(0).save(args.at(2), "PNG") ? 0 : 1;
     KestovaTest::prepareEnvironment("window_harness");
     AppSettings::setValue(AppSettings::ChkUpdDisable, 1);
 
-    const QStringList args = QCoreApplication::arguments();
     if (args.value(1) == QLatin1String("probe"))
         return probe(app);
     if (args.value(1) == QLatin1String("pictures") && args.size() == 3)
         return pictures(args.at(2));
-    std::fprintf(stderr, "usage: %s probe | pictures DIR\n", argv[0]);
+    std::fprintf(stderr, "usage: %s probe | pictures DIR | screen FILE\n", argv[0]);
     return 64;
 }
