@@ -174,6 +174,9 @@ class tst_shippedlist : public QObject
 
 private:
     orvalisConfig config;
+    // One home for every run of the command-line front end: the first run
+    // keeps the parsed list in its cache, and the others read it from there.
+    QTemporaryDir cliHome;
 
     const whoisServerConfig &server(const char *host)
     {
@@ -362,12 +365,12 @@ private Q_SLOTS:
         QFETCH(int, port);
         QFETCH(QString, sent);
 
-        QTemporaryDir home;
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), home.path());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-        env.insert(QStringLiteral("XDG_CONFIG_DIRS"), home.filePath(QStringLiteral("etc")));
+        env.insert(QStringLiteral("HOME"), cliHome.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), cliHome.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), cliHome.filePath(QStringLiteral("cache")));
+        env.insert(QStringLiteral("XDG_CONFIG_DIRS"), cliHome.filePath(QStringLiteral("etc")));
         process.setProcessEnvironment(env);
         process.start(QStringLiteral(KESTOVA_WHOIS_PATH),
                       {QStringLiteral("--explain"), QStringLiteral("--config"),

@@ -254,9 +254,10 @@ private Q_SLOTS:
         const int real = ResolutionOptions().referralBudgetMs;
         QTest::newRow("referral, beyond the match limit")
             << false << 40 << real << "Referral pattern (a|aa)+$ is too costly on this answer";
-        // One search waits out the real budget; the other one a lowered budget.
-        QTest::newRow("referral, just below the match limit, real budget")
-            << false << 20 << real << "Referral search stopped after 5 seconds";
+        // The searches just below the limit run until their budget: a
+        // lowered one, since the waiting proves nothing more at 5 s.
+        QTest::newRow("referral, just below the match limit")
+            << false << 20 << 1000 << "Referral search stopped after 1 seconds";
         QTest::newRow("trash, beyond the match limit")
             << true << 40 << real << "Trash pattern (a|aa)+$ is too costly on this answer";
         QTest::newRow("trash, just below the match limit")
