@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Prints how long kestova-whois takes from start to exit: a direct query to a
 // loopback fake side by side with GNU whois on the same fake (the two run in
-// turn, so both see the same machine), --version and --explain.
+// turn, so both see the same machine), --version and --explain, and the
+// direct query's ratio to --version, the cost of loading the program.
 //
 //   bench_clistart [runs]     (20 by default)
 #include <QCoreApplication>
@@ -115,6 +116,13 @@ int main(int argc, char **argv)
             std::printf("%-45s failed\n", command.label);
         else
             std::printf("%-45s %8.1f ms\n", command.label, median(command.times));
+    }
+    // What a direct query costs beyond loading the program: --version is the floor.
+    const Command &direct = commands.front();
+    const Command &version = commands[gnuWhois.isEmpty() ? 1 : 2];
+    if (!direct.failed && !version.failed) {
+        std::printf("ratio direct query / --version          %8.2f (target at most 1.5)\n",
+                    median(direct.times) / median(version.times));
     }
     if (gnuWhois.isEmpty()) {
         std::printf("GNU whois is not installed (Debian package \"whois\"): no ratio\n");

@@ -22,14 +22,19 @@ QString tokenPart(const QString &text)
 
 QString UserAgent::text(bool compact)
 {
-    // Built once per form; QSysInfo reads files, and callers live in several threads.
+    // Each form is built once, when first asked for: QSysInfo reads a file
+    // for every value, and callers live in several threads.
+    static const QString productType = QSysInfo::productType();
+    static const QString productVersion = QSysInfo::productVersion();
+    if (compact) {
+        static const QString shortForm = QStringLiteral("Kesvo%1.%2").arg(majorversion).arg(minorversion)
+            + QStringLiteral(".%1").arg(buildnumber) + QLatin1Char(' ')
+            + osToken(productType, productVersion, true);
+        return shortForm;
+    }
     static const QString full = QStringLiteral("Kesvo/%1.%2 ").arg(majorversion).arg(minorversion)
-        + osToken(QSysInfo::productType(), QSysInfo::productVersion(), false)
-        + QStringLiteral(" Build: %1").arg(buildnumber);
-    static const QString shortForm = QStringLiteral("Kesvo%1.%2").arg(majorversion).arg(minorversion)
-        + QStringLiteral(".%1").arg(buildnumber) + QLatin1Char(' ')
-        + osToken(QSysInfo::productType(), QSysInfo::productVersion(), true);
-    return compact ? shortForm : full;
+        + osToken(productType, productVersion, false) + QStringLiteral(" Build: %1").arg(buildnumber);
+    return full;
 }
 
 QString UserAgent::osToken(const QString &productType, const QString &productVersion, bool compact)
