@@ -418,10 +418,11 @@ private Q_SLOTS:
         QCOMPARE(outcome.kind, ResolutionOutcome::Kind::Answered);
         QCOMPARE(sink.raws.value(0).size(), 100 * 1024);
         QCOMPARE(sink.chunks.value(0).text.size(), 100 * 1024);
+        QVERIFY(sink.chunks.value(0).cut);
+        // Cut is not completed.
         QCOMPARE(sink.logLines, (QStringList{"> Starting whois request: host=" + server.host() + ", port="
                                                  + QString::number(server.port()) + ", query=x",
-                                             "> Answer cut: only the first 102400 bytes were kept",
-                                             "> Request completed succesfully"}));
+                                             "> Answer cut: only the first 102400 bytes were kept"}));
     }
 };
 
