@@ -262,6 +262,22 @@ private Q_SLOTS:
         QCOMPARE(server.connectionCount(), 0);
     }
 
+    // A server box naming no server is said in the log, in the words of -s,
+    // and nothing starts.
+    void serverWithABadPortIsRefused()
+    {
+        FakeWhoisServer server;
+        QWhoisRequestForm form;
+        serverCombo(form)->setEditText(QStringLiteral("%1:70000").arg(server.host()));
+        queryCombo(form)->setEditText(QStringLiteral("x.test"));
+        goButton(form)->click();
+        QVERIFY(!form.isRequestRunning());
+        QVERIFY(goButton(form)->isEnabled());
+        const QString log = view(form, "logTextBrowser")->toPlainText();
+        QVERIFY2(log.contains(QLatin1String("The port \"70000\" is no number from 1 to 65535.")), qPrintable(log));
+        QCOMPARE(server.connectionCount(), 0);
+    }
+
     void returnWithGoDisabledDoesNothing()
     {
         FakeWhoisServer server;
