@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "ExitStatus.h"
+#include "common/ControlCharacters.h"
 
 namespace {
 
@@ -31,6 +32,11 @@ void Console::err(const QByteArray &bytes)
 {
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
     std::fflush(stderr);
+}
+
+void Console::err(const QString &text)
+{
+    err(ControlCharacters::shown(text).toUtf8());
 }
 
 bool Console::outputFailed()

@@ -16,7 +16,8 @@ public:
     static void out(const QByteArray &bytes);
     static void out(const QString &text) { out(text.toUtf8()); }
     static void err(const QByteArray &bytes);
-    static void err(const QString &text) { err(text.toUtf8()); }
+    // Messages quote what servers said: control characters are not passed on.
+    static void err(const QString &text);
 
     // Whether something written to standard output did not reach it.
     static bool outputFailed();
