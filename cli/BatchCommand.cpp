@@ -31,10 +31,10 @@ namespace {
 // Input larger than this is no list of queries.
 constexpr qint64 maxInputBytes = 256 * 1024 * 1024;
 
-int fail(const QString &text)
+int fail(const QString &text, int status = ExitStatus::Usage)
 {
     Console::err(QStringLiteral("kestova-whois: %1\n").arg(text));
-    return ExitStatus::Usage;
+    return status;
 }
 
 bool readInput(const QString &name, QByteArray *bytes, QString *error)
@@ -142,7 +142,7 @@ int BatchCommand::run(const CliOptions &given)
     OrderedOutput ordered;
     if (file) {
         if (!file->open(&error))
-            return fail(error);
+            return fail(error, ExitStatus::OutputError);
     } else {
         Console::out(BatchRowFormat::header(kind));
     }
@@ -173,9 +173,10 @@ int BatchCommand::run(const CliOptions &given)
     });
     progress.finish();
     if (file && !file->finish(&error))
-        return fail(error);
+        return fail(error, ExitStatus::OutputError);
     if (!written)
-        return fail(tr("Not every row could be written to %1.").arg(QDir::toNativeSeparators(options.outputFile)));
+        return fail(tr("Not every row could be written to %1.").arg(QDir::toNativeSeparators(options.outputFile)),
+                    ExitStatus::OutputError);
 
     for (const QString &status : std::as_const(statuses)) {
         if (!LookupResult::isSuccess(status))

@@ -34,8 +34,9 @@ void BatchProgress::show()
                              .arg(m_estimate.total())
                              .arg(m_estimate.rate(), 0, 'f', 1)
                              .arg(left.isEmpty() ? tr("unknown time") : left);
-    // Written over the line before; the rest of that line is cleared.
-    Console::err(QLatin1Char('\r') + line + QStringLiteral("\x1b[K"));
+    // Written over the line before; the rest of that line is cleared. Our
+    // own control characters go out as bytes, past the filter for messages.
+    Console::err((QLatin1Char('\r') + line + QStringLiteral("\x1b[K")).toUtf8());
     m_shown = true;
 }
 

@@ -16,12 +16,15 @@ BatchRowFile::BatchRowFile(const QString &path, BatchRowFormat::Kind kind)
     : m_path(path)
     , m_kind(kind)
 {
+    const QFileInfo info(path);
+    m_special = info.exists() && !info.isFile();
 }
 
 bool BatchRowFile::load(const PositionOf &positionOf, QString *error)
 {
     QFile file(m_path);
-    if (!file.exists() || file.size() == 0)
+    // Reading a FIFO would wait for a writer, reading a device may never end.
+    if (m_special || !file.exists() || file.size() == 0)
         return true;
     const QString shown = QDir::toNativeSeparators(m_path);
     if (file.size() > maxFileBytes || !file.open(QIODevice::ReadOnly)) {
@@ -62,12 +65,22 @@ bool BatchRowFile::load(const PositionOf &positionOf, QString *error)
 
 bool BatchRowFile::open(QString *error)
 {
-    if (!writeAll(error))
+    if (!m_special && !writeAll(error))
         return false;
     m_file.setFileName(m_path);
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        *error = tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(m_path), m_file.errorString());
+    // A special file is written in place, once: a FIFO's reader would see the
+    // end at the first close.
+    if (!m_file.open(m_special ? QIODevice::WriteOnly : QIODevice::WriteOnly | QIODevice::Append)) {
+        *error = writeError();
         return false;
+    }
+    if (m_special) {
+        const QByteArray header = BatchRowFormat::header(m_kind);
+        m_writeFailed = m_file.write(header) != header.size() || !writeInOrder();
+        if (m_writeFailed) {
+            *error = writeError();
+            return false;
+        }
     }
     return true;
 }
@@ -75,14 +88,44 @@ bool BatchRowFile::open(QString *error)
 bool BatchRowFile::append(int position, const QByteArray &row)
 {
     m_rows.insert(position, row);
+    if (m_special)
+        return writeInOrder();
     // Written through at once: a run killed after this keeps the row.
     return m_file.write(row) == row.size() && m_file.flush();
 }
 
+bool BatchRowFile::writeInOrder()
+{
+    for (auto it = m_rows.constFind(m_nextInOrder); it != m_rows.constEnd() && it.key() == m_nextInOrder;
+         ++it, ++m_nextInOrder) {
+        if (m_file.write(it.value()) != it.value().size())
+            m_writeFailed = true;
+    }
+    if (!m_file.flush())
+        m_writeFailed = true;
+    return !m_writeFailed;
+}
+
 bool BatchRowFile::finish(QString *error)
 {
+    if (m_special) {
+        bool written = writeInOrder();
+        // Rows after a gap (an item that never ended) still go out, in order.
+        for (auto it = m_rows.lowerBound(m_nextInOrder); it != m_rows.end(); ++it)
+            written = m_file.write(it.value()) == it.value().size() && written;
+        written = m_file.flush() && written;
+        if (!written)
+            *error = writeError();
+        m_file.close();
+        return written;
+    }
     m_file.close();
     return writeAll(error);
+}
+
+QString BatchRowFile::writeError() const
+{
+    return tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(m_path), m_file.errorString());
 }
 
 bool BatchRowFile::writeAll(QString *error)

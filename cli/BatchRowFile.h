@@ -15,6 +15,8 @@
 // the same input are kept (a row cut short by a crash is dropped); new rows
 // are added as their items end, so a run killed on the way keeps them; at
 // the end the file is written again with every row in the order of the input.
+// A FIFO or a device is no such file: it is never read nor replaced, and
+// gets the header and every row once, in the order of the input.
 class BatchRowFile
 {
     Q_DECLARE_TR_FUNCTIONS(BatchRowFile)
@@ -46,7 +48,14 @@ public:
 
 private:
     bool writeAll(QString *error);
+    // Writes the rows that follow the last one written, in order (special files).
+    bool writeInOrder();
+    QString writeError() const;
 
+    // A FIFO, a device or anything else that is not a regular file.
+    bool m_special = false;
+    int m_nextInOrder = 0;
+    bool m_writeFailed = false;
     QString m_path;
     BatchRowFormat::Kind m_kind;
     QMap<int, QByteArray> m_rows;

@@ -3,6 +3,8 @@
 
 #include <QCommandLineParser>
 
+#include "common/AppSettings.h"
+#include "common/ServerAddress.h"
 #include "common/Version.h"
 
 CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
@@ -14,18 +16,23 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
            "server is found automatically, as \"Smart (Automatic)\" does in the window.\n"
            "\n"
            "Exit status: 0 an answer was shown, 1 no records or ambiguous query,\n"
-           "2 a network failure, 64 a usage error. A batch exits with 0 when every\n"
-           "query got an answer or an availability verdict, else with 1."));
+           "2 a network failure, 64 a usage error, 74 the output could not be written.\n"
+           "A batch exits with 0 when every query got an answer or an availability\n"
+           "verdict, else with 1."));
     const QCommandLineOption server(
         {QStringLiteral("s"), QStringLiteral("server")},
         tr("Ask this server directly (port 43 when none), exactly as the window does with a "
-           "named server."),
+           "named server; an IPv6 address with a port goes in brackets, as in [2001:db8::1]:43."),
         tr("HOST[:PORT]"));
     const QCommandLineOption config({QStringLiteral("c"), QStringLiteral("config")},
                                     tr("Use this server list file instead of the user's."),
                                     tr("FILE"));
     const QCommandLineOption timeout({QStringLiteral("t"), QStringLiteral("timeout")},
-                                     tr("Network time-out for this run."), tr("MS"));
+                                     tr("Network time-out for this run, %1 to %2 ms: it bounds each exchange "
+                                        "with a server, from connecting to the last byte.")
+                                         .arg(AppSettings::minTimeoutMs)
+                                         .arg(AppSettings::maxTimeoutMs),
+                                     tr("MS"));
     const QCommandLineOption verbose({QStringLiteral("v"), QStringLiteral("verbose")},
                                      tr("Write the log lines as plain text to standard error."));
     const QCommandLineOption raw({QStringLiteral("r"), QStringLiteral("raw")},
@@ -60,7 +67,8 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
     const QCommandLineOption output(
         QStringLiteral("output"),
         tr("Write the rows of a batch to FILE instead of standard output. When FILE holds rows "
-           "of the same input already, they are kept and their queries are not asked again."),
+           "of the same input already, they are kept and their queries are not asked again. A "
+           "FIFO or a device is written in place, never replaced."),
         tr("FILE"));
     const QCommandLineOption format(
         QStringLiteral("format"),
@@ -134,21 +142,12 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
     }
 
     if (parser.isSet(server)) {
-        const QString text = parser.value(server);
-        // Host and port are split as the window splits a server name.
-        const qsizetype colon = text.indexOf(QLatin1Char(':'));
-        if (colon < 0) {
-            m_options.serverHost = text.trimmed();
-        } else {
-            m_options.serverHost = text.left(colon);
-            bool ok = false;
-            const uint port = text.mid(colon + 1).toUInt(&ok, 10);
-            if (ok && (port == 0 || port > 65535))
-                return fail(tr("Server port %1 is out of range.").arg(text.mid(colon + 1)));
-            m_options.serverPort = ok ? quint16(port) : 43;
-        }
-        if (m_options.serverHost.trimmed().isEmpty())
-            return fail(tr("The server name is empty."));
+        QString why;
+        const std::optional<ServerAddress> named = ServerAddress::parse(parser.value(server), 43, &why);
+        if (!named)
+            return fail(why);
+        m_options.serverHost = named->host;
+        m_options.serverPort = named->port;
     }
     if (parser.isSet(config)) {
         m_options.configFile = parser.value(config);
@@ -158,8 +157,10 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
     if (parser.isSet(timeout)) {
         bool ok = false;
         m_options.timeoutMs = parser.value(timeout).toInt(&ok, 10);
-        if (!ok || m_options.timeoutMs <= 0)
-            return fail(tr("The time-out must be a positive number of milliseconds."));
+        if (!ok || m_options.timeoutMs < AppSettings::minTimeoutMs || m_options.timeoutMs > AppSettings::maxTimeoutMs)
+            return fail(tr("The time-out must be a number of milliseconds from %1 to %2.")
+                            .arg(AppSettings::minTimeoutMs)
+                            .arg(AppSettings::maxTimeoutMs));
     }
     m_options.verbose = parser.isSet(verbose);
     m_options.raw = parser.isSet(raw);

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LookupReport.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "common/ControlCharacters.h"
 #include "engine/RdapRenderer.h"
 
 #include "ExitStatus.h"
@@ -18,9 +20,9 @@ QString withoutCarriageReturn(QStringView line)
 
 } // namespace
 
-void LookupReport::addChunk(const QString &server, const QString &text, bool foundNothing)
+void LookupReport::addChunk(const QString &server, const QString &text, bool foundNothing, bool cut)
 {
-    m_chunks << Chunk{server, text};
+    m_chunks << Chunk{server, text, cut};
     m_shownRecord = m_shownRecord || !foundNothing;
 }
 
@@ -41,12 +43,20 @@ int LookupReport::exitStatus() const
                                                                  : ExitStatus::Answered;
 }
 
-QByteArray LookupReport::chunkText(const QString &server, const QString &text)
+QByteArray LookupReport::chunkText(const QString &server, const QString &text, bool cut)
 {
     QString shown = QLatin1Char('[') + server + QStringLiteral("]\n");
     for (const QStringView line : QStringView(text).split(QLatin1Char('\n')))
         shown += withoutCarriageReturn(line) + QLatin1Char('\n');
-    return shown.toUtf8();
+    if (cut)
+        shown += cutLine() + QLatin1Char('\n');
+    return ControlCharacters::shown(shown).toUtf8();
+}
+
+QString LookupReport::cutLine()
+{
+    return QCoreApplication::translate("LookupReport",
+                                       "[the answer was cut before its end: the time-out or a size limit ended it]");
 }
 
 QByteArray LookupReport::rawText(const QString &raw)
@@ -60,12 +70,17 @@ QByteArray LookupReport::rawText(const QString &raw)
 QByteArray LookupReport::json(const QString &query, bool withRaw) const
 {
     QJsonArray chunks;
+    bool cut = false;
     for (const Chunk &chunk : m_chunks) {
         QJsonArray lines;
         for (const QStringView line : QStringView(chunk.text).split(QLatin1Char('\n')))
-            lines.append(withoutCarriageReturn(line));
-        chunks.append(QJsonObject{{QStringLiteral("server"), chunk.server},
-                                  {QStringLiteral("lines"), lines}});
+            lines.append(ControlCharacters::shown(withoutCarriageReturn(line)));
+        QJsonObject shown{{QStringLiteral("server"), ControlCharacters::shown(chunk.server)},
+                          {QStringLiteral("lines"), lines}};
+        if (chunk.cut)
+            shown.insert(QStringLiteral("cut"), true);
+        cut = cut || chunk.cut;
+        chunks.append(shown);
     }
     QJsonObject object{{QStringLiteral("query"), query},
                        {QStringLiteral("chunks"), chunks},
@@ -79,6 +94,8 @@ QByteArray LookupReport::json(const QString &query, bool withRaw) const
     }
     if (!m_refusal.isEmpty())
         object.insert(QStringLiteral("refused"), m_refusal);
+    if (cut)
+        object.insert(QStringLiteral("cut"), true);
     if (withRaw)
         object.insert(QStringLiteral("raw"), QJsonArray::fromStringList(m_raw));
     // RDAP answers as the JSON they are, beside their text chunks.

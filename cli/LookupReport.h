@@ -15,8 +15,8 @@ class LookupReport
 public:
     void addLogLine(const QString &plainText) { m_log << plainText; }
     // foundNothing: a shown chunk that is a "not found" or empty, as a named
-    // server's answer may be.
-    void addChunk(const QString &server, const QString &text, bool foundNothing = false);
+    // server's answer may be; cut: the time-out or a size cap ended it.
+    void addChunk(const QString &server, const QString &text, bool foundNothing = false, bool cut = false);
     void addRaw(const QString &raw) { m_raw << raw; }
     void setFailure(int code, const QString &text);
     // The query could not be right and nothing was sent; ends as a usage error.
@@ -32,8 +32,11 @@ public:
 
     int exitStatus() const;
 
-    // "[NAME]", then the lines without their trailing carriage returns.
-    static QByteArray chunkText(const QString &server, const QString &text);
+    // "[NAME]", then the lines without their trailing carriage returns and
+    // with no control character but tabs (a terminal would obey them), and
+    // a line saying the answer was cut when it was.
+    static QByteArray chunkText(const QString &server, const QString &text, bool cut = false);
+    static QString cutLine();
     // The answer exactly as received, ending with a line feed.
     static QByteArray rawText(const QString &raw);
     // One JSON object: query, chunks, log, result (the exit status), and the
@@ -46,6 +49,7 @@ private:
     {
         QString server;
         QString text;
+        bool cut = false;
     };
     QList<Chunk> m_chunks;
     QStringList m_raw;

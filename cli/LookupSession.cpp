@@ -3,6 +3,7 @@
 
 #include "Console.h"
 #include "ServerListChoice.h"
+#include "common/ControlCharacters.h"
 #include "engine/LogEventText.h"
 #include "engine/ResolutionOptions.h"
 #include "facts/FactLabels.h"
@@ -48,7 +49,7 @@ int LookupSession::run()
     if (m_options.facts)
         Console::out(FactsReport::lines(facts).toUtf8());
     if (m_options.synopsis) {
-        const QString synopsis = synopsisText();
+        const QString synopsis = ControlCharacters::shown(synopsisText());
         m_report.setSynopsis(synopsis);
         if (!m_options.json)
             Console::out(synopsis.toUtf8());
@@ -60,7 +61,8 @@ int LookupSession::run()
 
 void LookupSession::log(const LogEvent &event)
 {
-    const QString line = LogEventText::plain(event);
+    // Log lines quote what servers sent, and go to a terminal too.
+    const QString line = ControlCharacters::shown(LogEventText::plain(event));
     m_report.addLogLine(line);
     if (m_options.verbose)
         Console::err(line + QLatin1Char('\n'));
@@ -73,9 +75,9 @@ void LookupSession::chunk(const AnswerChunk &chunk)
     if (!chunk.shown)
         return;
     m_report.addChunk(chunk.server, chunk.text,
-                      chunk.verdict == AnswerVerdict::NoMatch || chunk.verdict == AnswerVerdict::Empty);
+                      chunk.verdict == AnswerVerdict::NoMatch || chunk.verdict == AnswerVerdict::Empty, chunk.cut);
     if (!m_options.json && !m_options.raw && !m_options.facts)
-        Console::out(LookupReport::chunkText(chunk.server, chunk.text));
+        Console::out(LookupReport::chunkText(chunk.server, chunk.text, chunk.cut));
 }
 
 void LookupSession::exchange(const RawExchange &exchange)

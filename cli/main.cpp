@@ -26,10 +26,10 @@ int main(int argc, char **argv)
     switch (commandLine.parse(QCoreApplication::arguments())) {
     case CommandLine::ShowHelp:
         Console::out(commandLine.helpText());
-        return ExitStatus::Answered;
+        return Console::finish(ExitStatus::Answered);
     case CommandLine::ShowVersion:
         Console::out(CommandLine::versionText() + QLatin1Char('\n'));
-        return ExitStatus::Answered;
+        return Console::finish(ExitStatus::Answered);
     case CommandLine::UsageError:
         Console::err(QStringLiteral("kestova-whois: %1 (try --help)\n").arg(commandLine.errorText()));
         return ExitStatus::Usage;
@@ -40,7 +40,7 @@ int main(int argc, char **argv)
     const CliOptions &options = commandLine.options();
     switch (options.mode) {
     case CliOptions::Explain:
-        return ExplainCommand::run(options);
+        return Console::finish(ExplainCommand::run(options));
     case CliOptions::Lookup:
     case CliOptions::Batch:
         break;
@@ -54,7 +54,7 @@ int main(int argc, char **argv)
     if (!store.ok)
         Console::err(QStringLiteral("kestova-whois: %1\n").arg(store.error));
     if (options.mode == CliOptions::Batch)
-        return BatchCommand::run(options);
+        return Console::finish(BatchCommand::run(options));
 
     LookupSession session(options);
     QString error;
@@ -62,5 +62,5 @@ int main(int argc, char **argv)
         Console::err(QStringLiteral("kestova-whois: %1\n").arg(error));
         return ExitStatus::Usage;
     }
-    return session.run();
+    return Console::finish(session.run());
 }

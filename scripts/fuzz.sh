@@ -13,7 +13,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/build-lock.sh"
 seconds="${FUZZ_SECONDS:-60}"
 build="${KESTOVA_FUZZ_BUILD:-$KESTOVA_ROOT/build-fuzz}"
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(serverlist query answer routing rdap plaintext)
+[ ${#targets[@]} -gt 0 ] || targets=(serverlist query answer routing rdap plaintext facts batchinput)
 
 kestova_packages+=(clang libclang-rt-14-dev)
 kestova_install_missing

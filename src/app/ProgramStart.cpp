@@ -5,6 +5,7 @@
 
 #include "app/HandWrittenSettings.h"
 #include "app/orvalis.h"
+#include "config/ServerListLocation.h"
 #include "store/StoreFile.h"
 
 ProgramStart::ProgramStart()
@@ -14,10 +15,14 @@ ProgramStart::ProgramStart()
     m_window = new orvalis(0, nullptr, {});
     m_window->show();
     m_updater.startUpdate();
-    // A database of answers and history that had to be moved aside, or that
-    // cannot be used at all, is said once, without holding the window up.
+    // A database of answers and history or a server list that had to be
+    // moved aside, or a database that cannot be used at all, is said once,
+    // without holding the window up.
     const StoreFile::Prepared store = StoreFile::prepare(StoreFile::defaultPath());
-    const QString message = !store.notice.isEmpty() ? store.notice : store.error;
+    QStringList messages = ServerListLocation::takeNotices();
+    messages << (!store.notice.isEmpty() ? store.notice : store.error);
+    messages.removeAll(QString());
+    const QString message = messages.join(QStringLiteral("\n\n"));
     if (!message.isEmpty()) {
         auto *box = new QMessageBox(QMessageBox::Warning, QObject::tr("Kestova Pro"), message,
                                     QMessageBox::Ok, m_window);

@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QStringDecoder>
 
+#include "engine/IdnQuery.h"
 #include "store/AnswerCache.h"
 
 namespace {
@@ -40,6 +41,17 @@ bool isBlank(const QByteArray &line)
             return false;
     }
     return true;
+}
+
+// Two lines ask the same when they name the same after IDN conversion:
+// "пример.рф" and "xn--e1afmkfd.xn--p1ai".
+QString duplicateKey(const QString &query)
+{
+    if (IdnQuery::isInternational(query)) {
+        if (const QString ascii = IdnQuery::toAscii(query); !ascii.isEmpty())
+            return AnswerCache::queryKey(ascii);
+    }
+    return AnswerCache::queryKey(query);
 }
 
 } // namespace
@@ -88,28 +100,33 @@ QList<BatchItem> BatchInput::parse(const QByteArray &bytes)
             continue;
         const QString query = trimmed.toString();
 
+        // An invalid line is shown by its start only: a row stays readable
+        // whatever the input holds.
+        const auto invalid = [&](QStringView text, const QString &error) {
+            const QString echoed = shown(text.left(maxQueryLength))
+                + (text.size() > maxQueryLength ? QStringLiteral("\u2026") : QString());
+            add(QStringLiteral("\x01") + echoed, echoed, error);
+        };
         if (badBytes) {
-            add(QStringLiteral("\x01") + shown(line), shown(line), tr("the line is not UTF-8 text"));
+            invalid(line, tr("the line is not UTF-8 text"));
             continue;
         }
         if (query.isEmpty()) {
-            add(QStringLiteral("\x01") + shown(line), shown(line),
-                tr("the line is empty once its spaces are trimmed"));
+            invalid(line, tr("the line is empty once its spaces are trimmed"));
             continue;
         }
         if (query.size() > maxQueryLength) {
-            add(QStringLiteral("\x01") + shown(query), shown(query),
-                tr("the line is longer than %1 characters").arg(maxQueryLength));
+            invalid(query, tr("the line is longer than %1 characters").arg(maxQueryLength));
             continue;
         }
         bool control = false;
         for (const QChar c : query)
             control = control || isControl(c.unicode());
         if (control) {
-            add(QStringLiteral("\x01") + shown(query), shown(query), tr("the line holds control characters"));
+            invalid(query, tr("the line holds control characters"));
             continue;
         }
-        add(AnswerCache::queryKey(query), query, QString());
+        add(duplicateKey(query), query, QString());
     }
     return items;
 }

@@ -10,10 +10,11 @@
 
 // The input of a batch: one query a line (a domain, an address, an AS number
 // or a handle). Blank lines and lines starting with "#" are skipped, and a
-// query given again (in other case, or with other spaces around it) is asked
-// once. A line that is no query becomes an item with its error: one that is
-// empty once its spaces are trimmed, one over 255 characters, one holding
-// control characters or bytes that are not UTF-8.
+// query given again (in other case, with other spaces around it, or as the
+// other form of an international name) is asked once. A line that is no
+// query becomes an item with its error, showing the line's first 255
+// characters: one that is empty once its spaces are trimmed, one over 255
+// characters, one holding control characters or bytes that are not UTF-8.
 class BatchInput
 {
     Q_DECLARE_TR_FUNCTIONS(BatchInput)

@@ -6,13 +6,15 @@
 #include <QJsonObject>
 #include <QStringList>
 
+#include "common/ControlCharacters.h"
+
 namespace {
 
+// A value as a row holds it: one line, no control characters.
 QString oneLine(QString value)
 {
     value.replace(QLatin1String("\r\n"), QLatin1String(" "));
-    value.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
-    return value;
+    return ControlCharacters::removedFromValue(value);
 }
 
 QString textOf(const QJsonObject &facts, const QString &key)
@@ -81,10 +83,10 @@ QByteArray BatchRowFormat::row(Kind kind, const BatchItemResult &result)
     const auto orNull = [](const QString &value) {
         return value.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(value);
     };
-    object.insert(QStringLiteral("query"), result.item.query);
+    object.insert(QStringLiteral("query"), oneLine(result.item.query));
     object.insert(QStringLiteral("status"), result.result.status);
-    object.insert(QStringLiteral("server"), orNull(result.result.server));
-    object.insert(QStringLiteral("error"), orNull(result.result.error));
+    object.insert(QStringLiteral("server"), orNull(oneLine(result.result.server)));
+    object.insert(QStringLiteral("error"), orNull(oneLine(result.result.error)));
     // Compact JSON escapes line breaks inside strings: one object, one line.
     return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
 }

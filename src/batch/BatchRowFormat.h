@@ -12,8 +12,8 @@
 // "query,status,server,registrar,created,updated,expires,nameservers,error"
 // (name servers joined by spaces, fields quoted where they must be), or JSON
 // Lines: the keys of the facts plus query, status, server and error. Values
-// that came from servers cannot break a row: line breaks in them become
-// spaces.
+// that came from servers cannot break a row: line breaks and tabs in them
+// become spaces, other control characters go.
 class BatchRowFormat
 {
 public:

@@ -2,11 +2,14 @@
 #include "common/AppSettings.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QPoint>
 #include <QSettings>
 #include <QSize>
 
+#include <algorithm>
 #include <atomic>
+#include <limits>
 
 namespace {
 
@@ -168,6 +171,23 @@ QVariant AppSettings::value(Key key)
 bool AppSettings::isStored(Key key)
 {
     return QSettings().contains(keyName(key));
+}
+
+int AppSettings::timeout()
+{
+    const int stored = intValue(Timeout);
+    const int used = std::clamp(stored, minTimeoutMs, maxTimeoutMs);
+    // Said once for each value found, not at every lookup.
+    static std::atomic<qint64> reported{std::numeric_limits<qint64>::min()};
+    if (used != stored && reported.exchange(stored) != stored) {
+        qWarning().noquote() << QStringLiteral("Settings: %1=%2 is outside %3 to %4 ms; %5 ms is used.")
+                                    .arg(keyName(Timeout))
+                                    .arg(stored)
+                                    .arg(minTimeoutMs)
+                                    .arg(maxTimeoutMs)
+                                    .arg(used);
+    }
+    return used;
 }
 
 int AppSettings::intValue(Key key)

@@ -75,8 +75,12 @@ public:
 
     static void setValue(Key key, const QVariant &value);
 
-    // The network time-out the settings hold, in milliseconds.
-    static int timeout() { return intValue(Timeout); }
+    // The network time-out the settings hold, in milliseconds, within the
+    // range the preferences offer; a stored value outside it is said once
+    // in the log and the nearest bound is used.
+    static constexpr int minTimeoutMs = 2000;
+    static constexpr int maxTimeoutMs = 900000;
+    static int timeout();
     // The vendor's web host as a base URL without a trailing slash.
     static QString vendorUrl();
     // A page on the vendor's web host, for example "/help/".

@@ -12,6 +12,8 @@
 #include <QXmlStreamReader>
 
 #include "common/ShippedData.h"
+#include "common/Clock.h"
+#include "config/ServerListCache.h"
 #include "config/ServerListDocument.h"
 
 namespace {
@@ -27,6 +29,7 @@ struct Overrides
     QString shipped;
     bool machineSet = false;
     bool prepared = false;
+    QStringList notices;
 };
 
 Overrides &overrides()
@@ -51,6 +54,16 @@ bool writeCopy(const QString &from, const QString &to)
         return false;
     }
     return true;
+}
+
+// The user list moved aside next to itself; empty when it could not be moved.
+QString moveAside(const QString &path)
+{
+    const QString stamp = Clock::nowUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString aside = QStringLiteral("%1.corrupt-%2").arg(path, stamp);
+    for (int n = 2; QFileInfo::exists(aside); ++n)
+        aside = QStringLiteral("%1.corrupt-%2-%3").arg(path, stamp).arg(n);
+    return QFile::rename(path, aside) ? aside : QString();
 }
 
 } // namespace
@@ -118,6 +131,22 @@ bool ServerListLocation::provision(const QString &user, const QString &machine, 
 {
     QDir().mkpath(QFileInfo(user).absolutePath());
     bool wrote = false;
+    // A list that cannot be read would make every automatic lookup fail.
+    QString why;
+    if (QFile::exists(user) && !ServerListCache::read(user, &why)) {
+        const QString aside = moveAside(user);
+        const QString source = !machine.isEmpty() && QFile::exists(machine) ? machine : shipped;
+        const QString notice = aside.isEmpty()
+            ? tr("The server list %1 cannot be read (%2) and could not be moved aside.")
+                  .arg(QDir::toNativeSeparators(user), why)
+            : tr("The server list %1 could not be read (%2). It was moved to %3 and the list %4 is used "
+                 "instead.")
+                  .arg(QDir::toNativeSeparators(user), why, QDir::toNativeSeparators(aside),
+                       QDir::toNativeSeparators(source));
+        qWarning().noquote() << notice;
+        QMutexLocker locker(&overrides().mutex);
+        overrides().notices << notice;
+    }
     if (!QFile::exists(user)) {
         if (!machine.isEmpty() && QFile::exists(machine))
             wrote = writeCopy(machine, user);
@@ -133,6 +162,12 @@ bool ServerListLocation::provision(const QString &user, const QString &machine, 
             wrote = writeCopy(shipped, user) || wrote;
     }
     return wrote;
+}
+
+QStringList ServerListLocation::takeNotices()
+{
+    QMutexLocker locker(&overrides().mutex);
+    return std::exchange(overrides().notices, QStringList());
 }
 
 QDateTime ServerListLocation::listDateOf(const QString &path)

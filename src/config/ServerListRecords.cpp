@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "config/ServerListRecords.h"
 
+#include <QDebug>
+
 #include <cstring>
 #include <type_traits>
+
+#include "common/ServerAddress.h"
 
 namespace {
 
@@ -186,12 +190,15 @@ std::optional<whoisServerConfig> ServerListRecords::build(const ServerElement &e
         return std::nullopt;
     }
     if (element.has(QStringLiteral("port"))) {
-        bool ok = false;
-        const int port = element.attribute(QStringLiteral("port")).toInt(&ok);
         // A number that is no TCP port would be cut to 16 bits and reach some
-        // other port; it is treated like any other unusable value.
-        if (ok && port > 0 && port <= 65535)
-            record.port = port;
+        // other port: the record is left out, as a named server with it would be.
+        QString why;
+        const std::optional<quint16> port = ServerAddress::parsePort(element.attribute(QStringLiteral("port")), &why);
+        if (!port) {
+            qWarning().noquote() << QStringLiteral("Server list: server \"%1\" left out: %2").arg(record.name, why);
+            return std::nullopt;
+        }
+        record.port = *port;
     }
 
     if (element.attribute(QStringLiteral("superserver")).toLower() == QLatin1String("true"))

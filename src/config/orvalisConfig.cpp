@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "common/AppSettings.h"
+#include "common/ServerAddress.h"
 #include "config/RdapBootstrap.h"
 #include "config/ServerElement.h"
 #include "config/ServerListCache.h"
@@ -24,35 +25,15 @@ namespace {
 const QString dateFormat = QStringLiteral("yyyy-MM-dd HH:mm");
 const QString defaultKeyword = QStringLiteral("default");
 
-// The host and port of a server name: the port follows the first ":" and is
-// 43 when missing or not a number.
-struct HostPort
+// A server named in the settings; none, said once in the log, when the
+// text names none.
+std::optional<ServerAddress> settingAddress(const QString &text)
 {
-    QString host;
-    int port = 43;
-};
-
-HostPort splitHostPort(const QString &server)
-{
-    HostPort hp;
-    const qsizetype colon = server.indexOf(QLatin1Char(':'));
-    if (colon < 0) {
-        hp.host = server.trimmed();
-        return hp;
-    }
-    hp.host = server.left(colon);
-    bool ok = false;
-    const int port = server.mid(colon + 1).toInt(&ok);
-    if (ok)
-        hp.port = port;
-    return hp;
-}
-
-QString hostPortText(const QString &host, int port)
-{
-    // Both markers are filled at once: a "%" in a host name must not be taken
-    // for a marker.
-    return QCoreApplication::translate("orvalisConfig", "%1:%2").arg(host, QString::number(port));
+    QString why;
+    std::optional<ServerAddress> address = ServerAddress::parse(text, 43, &why);
+    if (!address)
+        qWarning().noquote() << QStringLiteral("Settings: server \"%1\" not used: %2").arg(text, why);
+    return address;
 }
 
 } // namespace
@@ -283,8 +264,9 @@ QString orvalisConfig::normalizeHostName(const QString &host)
 {
     if (host == smartServerName())
         return host;
-    const HostPort hp = splitHostPort(host);
-    return hostPortText(hp.host, hp.port);
+    QString why;
+    const std::optional<ServerAddress> address = ServerAddress::parse(host, 43, &why);
+    return address ? address->text() : host;
 }
 
 const whoisServerConfig *orvalisConfig::getSuperServer()
@@ -292,9 +274,11 @@ const whoisServerConfig *orvalisConfig::getSuperServer()
     const QString setting = AppSettings::stringValue(AppSettings::FallbackServer);
     if (setting == defaultKeyword)
         return superServer;
-    const HostPort hp = splitHostPort(setting);
-    const whoisServerConfig *found = findConfigByName(hp.host);
-    if (found && found->isExact && found->port == hp.port)
+    const std::optional<ServerAddress> hp = settingAddress(setting);
+    if (!hp)
+        return nullptr;
+    const whoisServerConfig *found = findConfigByName(hp->host);
+    if (found && found->isExact && found->port == hp->port)
         return found;
 
     // The whole record of a server the list knows, so that its dialect and
@@ -306,8 +290,8 @@ const whoisServerConfig *orvalisConfig::getSuperServer()
         built.domQuery = QStringLiteral("%1");
         built.handleQuery = QStringLiteral("%1");
     }
-    built.name = hp.host;
-    built.port = hp.port;
+    built.name = hp->host;
+    built.port = hp->port;
     built.isExact = true;
 
     QMutexLocker locker(&fallbackLock);
@@ -321,8 +305,9 @@ const whoisServerConfig *orvalisConfig::getSuperServer()
 void orvalisConfig::setSuperServer(QString server)
 {
     if (server != defaultKeyword) {
-        const HostPort hp = splitHostPort(server);
-        if (superServer && superServer->name == hp.host && superServer->port == hp.port)
+        QString why;
+        const std::optional<ServerAddress> hp = ServerAddress::parse(server, 43, &why);
+        if (hp && superServer && superServer->name == hp->host && superServer->port == hp->port)
             server = defaultKeyword;
     }
     AppSettings::setValue(AppSettings::FallbackServer, server);
@@ -349,7 +334,9 @@ void orvalisConfig::loadUserServersList()
     const int count = settings.beginReadArray(AppSettings::keyName(AppSettings::UserServers));
     for (int i = 0; i < count; ++i) {
         settings.setArrayIndex(i);
-        userServers.append(settings.value(QStringLiteral("host")).toString());
+        const QString host = settings.value(QStringLiteral("host")).toString();
+        if (settingAddress(host))
+            userServers.append(host);
     }
     settings.endArray();
 }
@@ -382,7 +369,7 @@ void orvalisConfig::getWhoisServersList(QStringList &list)
     list.clear();
     for (const auto &[name, record] : exactServers)
         if (record->type == whoisServerConfig::Whois || record->type == whoisServerConfig::RWhois)
-            list.append(hostPortText(record->name, record->port));
+            list.append(ServerAddress{record->name, quint16(record->port)}.text());
     loadUserServersList();
     list.append(userServers);
     list.sort(Qt::CaseSensitive);
@@ -395,11 +382,14 @@ void orvalisConfig::addUserServer(const QString &server)
 {
     QStringList known;
     getWhoisServersList(known);
-    const QString normalized = normalizeHostName(server);
-    if (normalized == smartServerName() || known.contains(normalized))
+    if (server == smartServerName())
         return;
-    // A name without a host ("", ":43") names no server.
-    if (splitHostPort(normalized).host.trimmed().isEmpty())
+    QString why;
+    const std::optional<ServerAddress> address = ServerAddress::parse(server, 43, &why);
+    if (!address)
+        return;
+    const QString normalized = address->text();
+    if (known.contains(normalized))
         return;
     userServers.append(normalized);
     saveUserServersList();

@@ -66,9 +66,11 @@ ResolutionOutcome Resolution::direct(const QString &host, quint16 port, const QS
         verdict = AnswerVerdict::Throttled;
     else if (m_config.isNotFoundAnswer(answer.text, m_options.patternBudgetMs))
         verdict = AnswerVerdict::NoMatch;
-    m_sink.chunk({host, answer.text, verdict, true});
+    m_sink.chunk({host, answer.text, verdict, true, answer.cut});
     m_sink.exchange({host, answer.bytes, answer.text});
-    m_sink.log({LogEvent::Kind::DirectCompleted, {}});
+    // A cut answer is no completed request; the log said where it was cut.
+    if (!answer.cut)
+        m_sink.log({LogEvent::Kind::DirectCompleted, {}});
     outcome.kind = verdict == AnswerVerdict::NoMatch || verdict == AnswerVerdict::Empty
         ? ResolutionOutcome::Kind::NoRecords
         : ResolutionOutcome::Kind::Answered;

@@ -23,8 +23,7 @@ struct LogEvent
         SocketError,           // error text
         AnswerCutLines,        // line cap
         AnswerCutBytes,        // byte cap
-        AnswerCutTime,         // seconds
-        AnswerStalled,         // seconds
+        AnswerCutTime,         // seconds of the time-out
         RedirectNotFollowed,   // target
         CidrRemoved,
         AsPrefixRemoved,
@@ -39,6 +38,7 @@ struct LogEvent
         Ambiguous,             // query
         TrashPatternTooCostly, // pattern
         TrashOutOfTime,        // seconds
+        TrashKeptRecord,       // server: its trash patterns would remove every record line
         ReferralPatternTooCostly, // pattern
         ReferralOutOfTime,     // seconds
         ReferralAlreadyAsked,  // server
@@ -87,6 +87,8 @@ struct AnswerChunk
     // passes over what found nothing, a named server's answer is shown as
     // it is. Front ends show these; readers of facts take every chunk.
     bool shown = true;
+    // The time-out or a size cap ended the answer before the server did.
+    bool cut = false;
 };
 
 // One exchange as it came off the wire: the bytes received and their text.

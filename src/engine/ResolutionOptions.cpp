@@ -7,11 +7,7 @@
 ResolutionOptions ResolutionOptions::fromSettings(int timeoutOverrideMs)
 {
     ResolutionOptions options;
-    // A stored zero or negative value would make every wait unbounded.
-    const int stored = AppSettings::timeout();
-    options.timeoutMs = timeoutOverrideMs > 0 ? timeoutOverrideMs
-        : stored > 0                          ? stored
-                                              : AppSettings::defaultValue(AppSettings::Timeout).toInt();
+    options.timeoutMs = timeoutOverrideMs > 0 ? timeoutOverrideMs : AppSettings::timeout();
     options.rdapFallback = AppSettings::intValue(AppSettings::RdapFallback) != 0;
     options.rdap = RdapLookup::fromSettings();
     options.rdap.client.timeoutMs = options.timeoutMs;

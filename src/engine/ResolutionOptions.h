@@ -18,10 +18,9 @@ class orvalisConfig;
 // server can make it do; tests lower them.
 struct ResolutionOptions
 {
-    int timeoutMs = 10000;        // each network wait
+    int timeoutMs = 10000;        // each exchange with a server, from connecting to the last byte
     qint64 maxAnswerBytes = 4 * 1024 * 1024;
     qsizetype maxAnswerLines = 100000;
-    int readPhaseTimeouts = 10;   // a server that keeps sending is cut off after this many time-outs
     int referralBudgetMs = 5000;  // the referral search of one answer
     int trashBudgetMs = 5000;     // the trash removal of one answer
     int patternBudgetMs = 5000;   // the no-match test and the gateway page cut of one answer

@@ -33,7 +33,6 @@ WhoisTransport::Options ServerExchange::transportOptions() const
     options.timeoutMs = m_options.timeoutMs;
     options.maxAnswerBytes = m_options.maxAnswerBytes;
     options.maxAnswerLines = m_options.maxAnswerLines;
-    options.readPhaseTimeouts = m_options.readPhaseTimeouts;
     options.cancelled = [this] { return m_sink.cancelled(); };
     return options;
 }
@@ -127,12 +126,8 @@ void ServerExchange::report(const WhoisTransport::Notes &notes)
         m_sink.log({Kind::AnswerCutLines, {QString::number(m_options.maxAnswerLines)}});
     if (notes.truncated)
         m_sink.log({Kind::AnswerCutBytes, {QString::number(m_options.maxAnswerBytes)}});
-    if (notes.timeLimitHit) {
-        m_sink.log({Kind::AnswerCutTime,
-                    {QString::number(qint64(m_options.timeoutMs) * m_options.readPhaseTimeouts / 1000)}});
-    }
-    if (notes.stalled)
-        m_sink.log({Kind::AnswerStalled, {QString::number(m_options.timeoutMs / 1000.0)}});
+    if (notes.timeLimitHit)
+        m_sink.log({Kind::AnswerCutTime, {QString::number(m_options.timeoutMs / 1000.0)}});
     // A redirect could send the request to any host or scheme; the user is
     // told where to, and sees the page that said so.
     if (!notes.redirectNotFollowed.isEmpty())

@@ -205,6 +205,7 @@ ResolutionOutcome SmartResolver::resolve(const QString &query)
                 break;
             }
             m_sink.exchange({server.name, received.bytes, received.text});
+            const bool cut = received.cut;
             answer = std::move(received.text);
             if (isHttp(server))
                 cleanHttpAnswer(server, answer);
@@ -215,7 +216,7 @@ ResolutionOutcome SmartResolver::resolve(const QString &query)
                               answer.trimmed().isEmpty() ? AnswerVerdict::Empty
                               : ThrottledAnswer::matches(answer) ? AnswerVerdict::Throttled
                                                                  : AnswerVerdict::NoMatch,
-                              false});
+                              false, cut});
                 if (classified.kind == ClassifiedQuery::Domain && retryShorter())
                     continue;
             } else {
@@ -224,7 +225,7 @@ ResolutionOutcome SmartResolver::resolve(const QString &query)
                 if (empty) {
                     m_sink.log({Kind::NoRecords, {}});
                     if (classified.kind == ClassifiedQuery::Domain && retryShorter()) {
-                        m_sink.chunk({server.name, answer, AnswerVerdict::Empty, false});
+                        m_sink.chunk({server.name, answer, AnswerVerdict::Empty, false, cut});
                         continue;
                     }
                 }
@@ -232,8 +233,9 @@ ResolutionOutcome SmartResolver::resolve(const QString &query)
                               empty ? AnswerVerdict::Empty
                               : ThrottledAnswer::matches(answer) ? AnswerVerdict::Throttled
                                                                  : AnswerVerdict::Answer,
-                              true});
-                m_sink.log({Kind::RequestCompleted, {}});
+                              true, cut});
+                if (!cut)
+                    m_sink.log({Kind::RequestCompleted, {}});
                 answered = true;
             }
 
@@ -334,8 +336,17 @@ void SmartResolver::removeTrash(const whoisServerConfig &server, QString &answer
 {
     if (server.trashMasks.isEmpty())
         return;
-    const PatternGiveUps giveUps = TrashRemover::remove(server.trashMasks, answer, m_options.trashBudgetMs);
+    // Servers end lines with CR LF, and the patterns' blank line is "\n\n".
+    answer.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    QString filtered = answer;
+    const PatternGiveUps giveUps = TrashRemover::remove(server.trashMasks, filtered, m_options.trashBudgetMs);
     reportGiveUps(giveUps, Kind::TrashPatternTooCostly, Kind::TrashOutOfTime, m_options.trashBudgetMs);
+    // A pattern that runs past its notice must not take the record with it.
+    if (TrashRemover::holdsRecordLine(answer) && !TrashRemover::holdsRecordLine(filtered)) {
+        m_sink.log({Kind::TrashKeptRecord, {server.name}});
+        return;
+    }
+    answer = std::move(filtered);
 }
 
 void SmartResolver::reportGiveUps(const PatternGiveUps &giveUps, LogEvent::Kind abandoned,

@@ -44,6 +44,19 @@ WindowedSearch::Outcome removeMatches(const QRegularExpression &pattern, QString
 
 } // namespace
 
+bool TrashRemover::holdsRecordLine(QStringView text)
+{
+    for (const QStringView line : text.tokenize(QLatin1Char('\n'))) {
+        qsizetype separator = 0;
+        while (separator < line.size() && line.at(separator) != QLatin1Char(':') && line.at(separator) != QLatin1Char(']'))
+            ++separator;
+        if (separator < line.size() && !line.left(separator).trimmed().isEmpty()
+            && !line.mid(separator + 1).trimmed().isEmpty())
+            return true;
+    }
+    return false;
+}
+
 PatternGiveUps TrashRemover::remove(const QStringList &patterns, QString &text, int budget)
 {
     PatternGiveUps outcome;

@@ -18,4 +18,8 @@ public:
 
     // After running out of time, the rest of the text is kept as it is.
     static PatternGiveUps remove(const QStringList &patterns, QString &text, int budget = budgetMs);
+    // Whether text holds a line of a record: a label, then ":" or "]", then a
+    // value ("Domain Name: X", "[Created on] 2001/02/03"); a notice's
+    // "NOTICE:" alone is none.
+    static bool holdsRecordLine(QStringView text);
 };

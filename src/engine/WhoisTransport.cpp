@@ -6,6 +6,9 @@
 #include <QStringDecoder>
 #include <QTcpSocket>
 
+#include <algorithm>
+#include <limits>
+
 #include "net/QSynchronousHttp.h"
 
 namespace {
@@ -40,18 +43,16 @@ qsizetype rwhoisAnswerEnd(const QString &text, qsizetype &scanFrom)
     }
 }
 
-// Waits up to timeoutMs for data, in slices, giving up early when cancelled or
-// at the deadline. Returns whether data is available.
-bool waitForData(QTcpSocket &socket, int timeoutMs, const QDeadlineTimer &deadline,
-                 const std::function<bool()> &cancelled)
+// Waits for data, in slices, giving up early when cancelled or at the
+// deadline. Returns whether data is available.
+bool waitForData(QTcpSocket &socket, const QDeadlineTimer &deadline, const std::function<bool()> &cancelled)
 {
-    QDeadlineTimer wait(timeoutMs);
     for (;;) {
         if (socket.bytesAvailable() > 0)
             return true;
         if (cancelled && cancelled())
             return false;
-        const qint64 left = qMin(wait.remainingTime(), deadline.remainingTime());
+        const qint64 left = deadline.remainingTime();
         if (left <= 0)
             return false;
         if (socket.waitForReadyRead(int(qMin<qint64>(left, readSliceMs))))
@@ -59,6 +60,13 @@ bool waitForData(QTcpSocket &socket, int timeoutMs, const QDeadlineTimer &deadli
         if (socket.state() != QAbstractSocket::ConnectedState)
             return socket.bytesAvailable() > 0;
     }
+}
+
+// What is left of the deadline for one blocking wait; at least 1 ms, as 0
+// would not wait at all and -1 for ever.
+int remainingMs(const QDeadlineTimer &deadline)
+{
+    return int(std::clamp<qint64>(deadline.remainingTime(), 1, std::numeric_limits<int>::max()));
 }
 
 // Cuts text after its maxLines-th line feed; true when it did.
@@ -120,9 +128,12 @@ int WhoisTransport::simpleRequest(const QString &host, quint16 port, const QStri
         return -2;
     }
 
+    // The time-out bounds the whole exchange, from connecting to the last
+    // byte: a server that trickles its answer cannot hold it any longer.
+    const QDeadlineTimer deadline(options.timeoutMs);
     QTcpSocket socket;
     socket.connectToHost(host, port, QIODevice::ReadWrite);
-    if (!socket.waitForConnected(options.timeoutMs)) {
+    if (!socket.waitForConnected(remainingMs(deadline))) {
         errorCode = socket.error();
         errorText = socket.errorString();
         return -1;
@@ -130,17 +141,14 @@ int WhoisTransport::simpleRequest(const QString &host, quint16 port, const QStri
 
     socket.write(requestLine(query));
     while (socket.bytesToWrite() > 0) {
-        if (!socket.waitForBytesWritten(options.timeoutMs)) {
+        if (deadline.hasExpired() || !socket.waitForBytesWritten(remainingMs(deadline))) {
             errorCode = socket.error();
             errorText = socket.errorString();
             return -2;
         }
     }
 
-    // A server that keeps sending would hold the exchange forever otherwise.
-    const qint64 phaseMs = qint64(options.timeoutMs) * options.readPhaseTimeouts;
-    const QDeadlineTimer readDeadline(phaseMs);
-    if (!waitForData(socket, options.timeoutMs, readDeadline, options.cancelled)) {
+    if (!waitForData(socket, deadline, options.cancelled)) {
         errorCode = socket.error();
         errorText = socket.errorString();
         return -3;
@@ -171,23 +179,19 @@ int WhoisTransport::simpleRequest(const QString &host, quint16 port, const QStri
             note.truncated = true;
             break;
         }
-        if (readDeadline.hasExpired()) {
+        if (deadline.hasExpired()) {
             note.timeLimitHit = true;
             break;
         }
-        if (!waitForData(socket, options.timeoutMs, readDeadline, options.cancelled)) {
-            if (socket.state() == QAbstractSocket::ConnectedState) {
-                if (readDeadline.hasExpired())
-                    note.timeLimitHit = true;
-                else if (!(options.cancelled && options.cancelled()))
-                    note.stalled = true;
-            }
+        if (!waitForData(socket, deadline, options.cancelled)) {
+            note.timeLimitHit = socket.state() == QAbstractSocket::ConnectedState && deadline.hasExpired();
             break;
         }
     }
     note.tooManyLines = capLines(text, options.maxAnswerLines);
     answer.text = std::move(text);
     answer.bytes = std::move(bytesIn);
+    answer.cut = note.truncated || note.tooManyLines || note.timeLimitHit;
     return 0;
 }
 
@@ -235,5 +239,6 @@ int WhoisTransport::httpExchange(const QString &host, quint16 port, const Option
     note.redirectNotFollowed = http.redirectTarget();
     answer.bytes = response.data();
     answer.text = pageText(answer.bytes, options.maxAnswerLines, &note.tooManyLines);
+    answer.cut = note.truncated || note.tooManyLines;
     return 0;
 }

@@ -24,13 +24,13 @@ public:
     // the views far more memory than its bytes, so both are bounded.
     static constexpr qint64 defaultMaxAnswerBytes = 4 * 1024 * 1024;
     static constexpr qsizetype defaultMaxAnswerLines = 100000;
-    // A server that keeps sending is cut off after this many time-outs.
-    static constexpr int defaultReadPhaseTimeouts = 10;
     // Error code given with a query refused before anything was sent.
     static constexpr int queryRefusedError = -1;
 
     struct Options
     {
+        // Bounds a WHOIS exchange as a whole, from connecting to the last byte;
+        // an HTTP gateway's request as the HTTP client bounds it.
         int timeoutMs = 10000;
         bool utf8 = false;
         // RWHOIS: a line "%ok" or starting with "%error" ends the answer at once.
@@ -42,7 +42,6 @@ public:
         bool multiLineQuery = false;
         qint64 maxAnswerBytes = defaultMaxAnswerBytes;
         qsizetype maxAnswerLines = defaultMaxAnswerLines;
-        int readPhaseTimeouts = defaultReadPhaseTimeouts;
         // Checked between waits while reading; true stops reading, keeping what arrived.
         std::function<bool()> cancelled;
     };
@@ -53,6 +52,7 @@ public:
     {
         QString text;
         QByteArray bytes;
+        bool cut = false; // the time-out or a cap ended it before the server did
     };
 
     // What happened on the way, beside the result, for the caller to report.
@@ -60,9 +60,7 @@ public:
     {
         bool truncated = false;      // the answer reached maxAnswerBytes
         bool tooManyLines = false;   // the answer was cut after maxAnswerLines lines
-        bool timeLimitHit = false;   // the server kept sending past the read-phase bound
-        bool stalled = false;        // the server sent nothing for a whole time-out but kept
-                                     // the connection open: the answer may be incomplete
+        bool timeLimitHit = false;   // the time-out ended the exchange with the connection open
         QUrl redirectNotFollowed;    // an HTTP gateway redirected here; its page is the answer
     };
 

@@ -4,6 +4,7 @@
 #include <QHostAddress>
 #include <QRegularExpression>
 
+#include "common/ControlCharacters.h"
 #include "engine/RdapRenderer.h"
 #include "facts/FactMerger.h"
 #include "facts/FactValues.h"
@@ -21,6 +22,29 @@ bool namesDomain(const QString &query)
 {
     static const QRegularExpression name(QStringLiteral("^[^\\s.:/@]+(?:\\.[^\\s.:/@]+)+\\.?$"));
     return name.match(query.trimmed()).hasMatch() && QHostAddress(query.trimmed()).isNull();
+}
+
+// Every value as one clean line: a server may put NUL, escape sequences or
+// line breaks in any of them, and each front end shows or exports them.
+void cleanValues(AnswerFacts &facts)
+{
+    const auto clean = [](QString &value) { value = ControlCharacters::removedFromValue(value); };
+    DomainFacts &d = facts.domain;
+    for (QString *value : {&d.name, &d.unicodeName, &d.registrar, &d.registrarIanaId, &d.registrarUrl,
+                           &d.abuseEmail, &d.abusePhone, &d.created, &d.updated, &d.expires,
+                           &d.registrantOrg, &d.registrantCountry})
+        clean(*value);
+    for (QStringList *list : {&d.statuses, &d.nameServers}) {
+        for (QString &value : *list)
+            clean(value);
+    }
+    NetworkFacts &n = facts.network;
+    for (QString *value : {&n.range, &n.cidr, &n.name, &n.handle, &n.organisation, &n.country, &n.abuseEmail,
+                           &n.registry, &n.allocated})
+        clean(*value);
+    AsFacts &as = facts.as;
+    for (QString *value : {&as.number, &as.name, &as.organisation, &as.country, &as.abuseEmail})
+        clean(*value);
 }
 
 } // namespace
@@ -69,6 +93,7 @@ void FactCollector::addChunk(const AnswerChunk &chunk)
 AnswerFacts FactCollector::facts() const
 {
     AnswerFacts facts = FactMerger::merge(m_answers);
+    cleanValues(facts);
     if (facts.kind != AnswerFacts::Kind::Domain || !facts.domain.name.isEmpty() || m_query.isEmpty())
         return facts;
     if (namesDomain(m_query))

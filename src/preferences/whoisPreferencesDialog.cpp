@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QStringList>
 
+#include "common/ServerAddress.h"
 #include "config/CheckingServListUpdatesDialog.h"
 #include "preferences/PreferenceChoosers.h"
 #include "store/AnswerCache.h"
@@ -288,7 +289,7 @@ void whoisPreferencesDialog::selectFallbackServer()
     // entry shown as selected would look like the fallback.
     int index = -1;
     if (const whoisServerConfig *fallback = configuration.getSuperServer())
-        index = ui->fallbackComboBox->findText(QStringLiteral("%1:%2").arg(fallback->name).arg(fallback->port),
+        index = ui->fallbackComboBox->findText(ServerAddress{fallback->name, quint16(fallback->port)}.text(),
                                                Qt::MatchExactly | Qt::MatchCaseSensitive);
     ui->fallbackComboBox->setCurrentIndex(index);
     fallbackSelectionLive = wasLive;

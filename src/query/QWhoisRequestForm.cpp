@@ -2,6 +2,7 @@
 #include "query/QWhoisRequestForm.h"
 
 #include "common/AppSettings.h"
+#include "common/ServerAddress.h"
 #include "query/GuiSettings.h"
 #include "config/orvalisConfig.h"
 #include "engine/MarkupBudget.h"
@@ -231,6 +232,11 @@ void QWhoisRequestForm::reloadHistory()
 void QWhoisRequestForm::startRequest(LookupRequest::Source source)
 {
     const QString query = ui->queryCombo->currentText();
+    const ServerChoice server = serverFromText(ui->serverCombo->currentText());
+    if (!server.error.isEmpty()) {
+        whoisMessage(server.error.toHtmlEscaped());
+        return;
+    }
     answerAppender.clear();
     ui->answerTextBrowser->clear();
     ui->rawTextBrowser->clear();
@@ -241,7 +247,6 @@ void QWhoisRequestForm::startRequest(LookupRequest::Source source)
     ui->pb_Go->setEnabled(false);
     emit requestStarted();
 
-    const ServerChoice server = serverFromText(ui->serverCombo->currentText());
     worker.whoisQuery(server.host, server.port, query, source);
     // The synopsis asks the network itself: a reopened answer goes without it.
     if (source == LookupRequest::Source::Cache)
@@ -259,18 +264,14 @@ void QWhoisRequestForm::stopRequest()
 
 QWhoisRequestForm::ServerChoice QWhoisRequestForm::serverFromText(const QString &text)
 {
-    constexpr quint16 defaultPort = 43;
     if (text == smartName())
-        return {QString(), 0};
-    const qsizetype colon = text.indexOf(QLatin1Char(':'));
-    if (colon < 0)
-        return {text.trimmed(), defaultPort};
-    bool ok = false;
-    const int port = text.mid(colon + 1).toInt(&ok, 10);
-    // A port out of range would wrap around to some other port.
-    if (!ok || port < 1 || port > 65535)
-        return {text.left(colon), defaultPort};
-    return {text.left(colon), quint16(port)};
+        return {QString(), 0, QString()};
+    ServerChoice choice;
+    if (const std::optional<ServerAddress> address = ServerAddress::parse(text, 43, &choice.error)) {
+        choice.host = address->host;
+        choice.port = address->port;
+    }
+    return choice;
 }
 
 void QWhoisRequestForm::smartRequest(QString text)

@@ -45,13 +45,13 @@ public:
     void setOutputFontSize(double size);
 
     // Where a server text of the chooser sends a request: the automatic entry
-    // gives an empty host (smart resolution), "host:port" the untrimmed host
-    // before the first colon and the port after it, anything else the trimmed
-    // text; the port is 43 when missing or not a number from 1 to 65535.
+    // gives an empty host (smart resolution), any other text the server it
+    // names (see ServerAddress), or why it names none.
     struct ServerChoice
     {
         QString host;
         quint16 port = 0;
+        QString error; // set when the text names no server
     };
     static ServerChoice serverFromText(const QString &text);
 

@@ -34,6 +34,7 @@ void AnswerRecorder::chunk(const AnswerChunk &chunk)
         m_throttled = true;
         m_throttledServer = chunk.server;
     }
+    m_cut = m_cut || (chunk.cut && chunk.shown);
     m_facts.addChunk(chunk);
     if (m_forward)
         m_forward->chunk(chunk);
@@ -85,5 +86,7 @@ LookupResult AnswerRecorder::result(const ResolutionOutcome &outcome) const
         result.error = outcome.kind == Kind::Ambiguous ? tr("No server answers for this query")
                                                        : tr("No records found");
     }
+    if (m_cut && result.error.isEmpty())
+        result.error = tr("The answer was cut before its end: the time-out or a size limit ended it");
     return result;
 }

@@ -40,4 +40,5 @@ private:
     qint64 m_textSize = 0;
     bool m_throttled = false;
     QString m_throttledServer;
+    bool m_cut = false; // a shown answer was cut before its end
 };

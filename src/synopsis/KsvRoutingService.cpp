@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "synopsis/KsvRoutingService.h"
 
+#include <QDebug>
+
 #include "common/AppSettings.h"
+#include "common/ServerAddress.h"
 
 QString KsvRoutingService::defaultHost()
 {
@@ -15,18 +18,15 @@ void KsvRoutingService::endpoint(QString &host, quint16 &port)
     const QString value = AppSettings::stringValue(AppSettings::RoutingServer).trimmed();
     if (value.isEmpty())
         return;
-    const qsizetype colon = value.lastIndexOf(QLatin1Char(':'));
-    if (colon < 0) {
-        host = value;
+    // Read as every server name is; one that names none leaves the default.
+    QString why;
+    const std::optional<ServerAddress> named = ServerAddress::parse(value, defaultPort, &why);
+    if (!named) {
+        qWarning().noquote() << QStringLiteral("Settings: routing server \"%1\" not used: %2").arg(value, why);
         return;
     }
-    bool ok = false;
-    const uint number = value.mid(colon + 1).trimmed().toUInt(&ok);
-    const QString name = value.left(colon).trimmed();
-    if (!name.isEmpty())
-        host = name;
-    if (ok && number > 0 && number <= 0xFFFF)
-        port = quint16(number);
+    host = named->host;
+    port = named->port;
 }
 
 QString KsvRoutingService::query(const QString &applicationId, const QString &address)

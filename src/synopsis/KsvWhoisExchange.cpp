@@ -11,9 +11,6 @@ int KsvWhoisExchange::request(const QString &host, quint16 port, const QString &
     WhoisTransport::Options options;
     options.timeoutMs = timeoutMs;
     options.maxAnswerBytes = maxAnswerBytes;
-    // A server that trickles bytes just inside the time-out could otherwise
-    // hold the worker for ever.
-    options.readPhaseTimeouts = 3;
     // The routing service reads the application's name on a line of its own.
     options.multiLineQuery = true;
     if (cancel)

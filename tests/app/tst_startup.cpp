@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
 #include <QSettings>
 
 #include "FakeHttpServer.h"
@@ -8,6 +11,7 @@
 #include "app/ProgramStart.h"
 #include "app/orvalis.h"
 #include "common/AppSettings.h"
+#include "config/ServerListLocation.h"
 
 namespace {
 
@@ -94,6 +98,32 @@ private slots:
         // Taken in, not left behind where they would look like values in use.
         QVERIFY(!QSettings().contains(QStringLiteral("serverlisturl")));
         QVERIFY(!QSettings().contains(QStringLiteral("general/serverlisturl")));
+    }
+
+    // A user list cut short by a crash is moved aside, and the window says so.
+    void damagedServerListIsSaid()
+    {
+        FakeHttpServer server;
+        const QByteArray base = QStringLiteral("http://%1:%2").arg(server.host()).arg(server.port()).toLatin1();
+        writeSettingsFile("[%General]\nvendorurl=" + base + "\nserverlisturl=" + base
+                          + "/list.xml\n\n[rdap]\nbootstrapurl=\nredirector=\nfallback=0\n");
+        const QString user = ServerListLocation::userListPath();
+        QDir().mkpath(QFileInfo(user).absolutePath());
+        QFile cut(user);
+        QVERIFY(cut.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        cut.write("<?xml version=\"1.0\"?>\n<orvalisconfig datetime=\"2099-01-01 00:00\">\n<exactservers>\n<server exa");
+        cut.close();
+        ServerListLocation::resetOverrides(); // the next configuration provisions again
+
+        ProgramStart start;
+        QVERIFY(start.window());
+        QMessageBox *box = nullptr;
+        QTRY_VERIFY((box = start.window()->findChild<QMessageBox *>()) != nullptr);
+        QVERIFY2(box->text().contains(QStringLiteral("could not be read")), qPrintable(box->text()));
+        QVERIFY(box->text().contains(QStringLiteral(".corrupt-")));
+        QCOMPARE(QDir(QFileInfo(user).absolutePath()).entryList({QStringLiteral("serverslist.xml.corrupt-*")}).size(), 1);
+        start.window()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };
 

@@ -49,8 +49,22 @@ private Q_SLOTS:
         const QByteArray longName = QByteArray(252, 'a') + ".com";
         QTest::newRow("over 255 characters")
             << QByteArray("ok.example\n") + longName + "\n" + QByteArray(251, 'a') + ".com\n"
-            << QStringList{"ok.example", QString::fromLatin1(longName) + " | the line is longer than 255 characters",
+            << QStringList{"ok.example", QString::fromLatin1(longName.left(255)) + QChar(0x2026)
+                               + " | the line is longer than 255 characters",
                            QString::fromLatin1(QByteArray(251, 'a') + ".com")};
+        // A line of megabytes is echoed by its start only.
+        QTest::newRow("2 MB line") << QByteArray(2 * 1024 * 1024, 'x') + "\nok.example\n"
+                                   << QStringList{QString(255, QLatin1Char('x')) + QChar(0x2026)
+                                                      + " | the line is longer than 255 characters",
+                                                  "ok.example"};
+        QTest::newRow("2 MB of bytes that are not UTF-8")
+            << QByteArray(2 * 1024 * 1024, '\xff') + "\n"
+            << QStringList{QString(255, QChar::ReplacementCharacter) + QChar(0x2026) + " | the line is not UTF-8 text"};
+        // The same name in its two forms is asked once, as typed first.
+        QTest::newRow("international name and its ASCII form")
+            << QByteArray("\xD0\xBF\xD1\x80\xD0\xB8\xD0\xBC\xD0\xB5\xD1\x80.\xD1\x80\xD1\x84\nXN--E1AFMKFD.xn--p1ai\n"
+                          "xn--e1afmkfd.xn--p1ai\n")
+            << QStringList{QString::fromUtf8("\xD0\xBF\xD1\x80\xD0\xB8\xD0\xBC\xD0\xB5\xD1\x80.\xD1\x80\xD1\x84")};
         QTest::newRow("control characters")
             << QByteArray("bell\x07.example\nnul\0here.example\nesc\x1b[2Jx.example\nfine.example\n", 60)
             << QStringList{"bell\\x07.example | the line holds control characters",

@@ -523,7 +523,7 @@ private Q_SLOTS:
         QSettings(net.settingsFile(), QSettings::IniFormat)
             .setValue(QStringLiteral("General/timeout"), 120000);
         // With the stored time-out the run would outlast the wait below.
-        const Run run = net.run({QStringLiteral("-t"), QStringLiteral("300"), QStringLiteral("-c"),
+        const Run run = net.run({QStringLiteral("-t"), QStringLiteral("2000"), QStringLiteral("-c"),
                                  net.listFile(), QStringLiteral("slow.test")},
                                 20000);
         QCOMPARE(run.status, 2);

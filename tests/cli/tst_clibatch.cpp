@@ -169,7 +169,7 @@ private Q_SLOTS:
                      + "free.b0,available,127.0.0.20,,,,,,\n"
                        "bad\\x07.b0,invalid,,,,,,,the line holds control characters\n"
                        "\xC2\xA0,invalid,,,,,,,the line is empty once its spaces are trimmed\n"
-                     + registeredRow("c.b1") + QByteArray(256, 'x')
+                     + registeredRow("c.b1") + QByteArray(255, 'x') + "\xE2\x80\xA6"
                      + ",invalid,,,,,,,the line is longer than 255 characters\n");
         QCOMPARE(run.status, 1); // invalid lines got no answer
         QCOMPARE(net.asked().count(QStringLiteral("b.b1")), 1);

@@ -19,6 +19,8 @@ private:
     {
         if (date == QLatin1String("garbage"))
             return "not a list " + source.toLatin1();
+        if (date == QLatin1String("truncated")) // dated, but cut short by a crash
+            return "<orvalisconfig datetime=\"2099-01-01 00:00\" from=\"" + source.toLatin1() + "\"><exactservers>";
         if (date == QLatin1String("doctype"))
             return "<!DOCTYPE x><orvalisconfig datetime=\"2099-01-01 00:00\" from=\"" + source.toLatin1() + "\"/>";
         const QString attr = date.isEmpty() ? QString() : QStringLiteral(" datetime=\"%1\"").arg(date);
@@ -103,18 +105,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("machine");
         QTest::addColumn<QString>("shipped");
         QTest::addColumn<QString>("result");
+        QTest::addColumn<int>("aside"); // unreadable lists moved aside, each with a notice
 
-        QTest::newRow("first start copies the machine-wide list") << "-" << "2030-01-01 00:00" << "2025-01-01 00:00" << "machine";
-        QTest::newRow("first start without one writes the shipped list") << "-" << "-" << "2025-01-01 00:00" << "shipped";
-        QTest::newRow("an older machine-wide list gives way") << "-" << "2020-01-01 00:00" << "2025-01-01 00:00" << "shipped";
-        QTest::newRow("a newer stored list stays") << "2026-01-01 00:00" << "-" << "2025-01-01 00:00" << "user";
-        QTest::newRow("an equally old stored list stays") << "2025-01-01 00:00" << "-" << "2025-01-01 00:00" << "user";
-        QTest::newRow("an older stored list is replaced") << "2024-12-31 23:59" << "-" << "2025-01-01 00:00" << "shipped";
-        QTest::newRow("a stored list without date is replaced") << "" << "-" << "2025-01-01 00:00" << "shipped";
-        QTest::newRow("an unreadable stored list is replaced") << "garbage" << "-" << "2025-01-01 00:00" << "shipped";
-        QTest::newRow("a refused stored list is replaced") << "doctype" << "-" << "2025-01-01 00:00" << "shipped";
-        QTest::newRow("a machine-wide list is not copied over a stored one") << "2020-01-01 00:00" << "2030-01-01 00:00" << "-" << "user";
-        QTest::newRow("nothing anywhere") << "-" << "-" << "-" << "none";
+        QTest::newRow("first start copies the machine-wide list") << "-" << "2030-01-01 00:00" << "2025-01-01 00:00" << "machine" << 0;
+        QTest::newRow("first start without one writes the shipped list") << "-" << "-" << "2025-01-01 00:00" << "shipped" << 0;
+        QTest::newRow("an older machine-wide list gives way") << "-" << "2020-01-01 00:00" << "2025-01-01 00:00" << "shipped" << 0;
+        QTest::newRow("a newer stored list stays") << "2026-01-01 00:00" << "-" << "2025-01-01 00:00" << "user" << 0;
+        QTest::newRow("an equally old stored list stays") << "2025-01-01 00:00" << "-" << "2025-01-01 00:00" << "user" << 0;
+        QTest::newRow("an older stored list is replaced") << "2024-12-31 23:59" << "-" << "2025-01-01 00:00" << "shipped" << 0;
+        QTest::newRow("a stored list without date is replaced") << "" << "-" << "2025-01-01 00:00" << "shipped" << 0;
+        QTest::newRow("an unreadable stored list is replaced") << "garbage" << "-" << "2025-01-01 00:00" << "shipped" << 1;
+        QTest::newRow("a refused stored list is replaced") << "doctype" << "-" << "2025-01-01 00:00" << "shipped" << 1;
+        QTest::newRow("a machine-wide list is not copied over a stored one") << "2020-01-01 00:00" << "2030-01-01 00:00" << "-" << "user" << 0;
+        QTest::newRow("a truncated stored list is replaced") << "truncated" << "-" << "2025-01-01 00:00" << "shipped" << 1;
+        QTest::newRow("an unreadable stored list gives way to the machine-wide one")
+            << "garbage" << "2030-01-01 00:00" << "2025-01-01 00:00" << "machine" << 1;
+        QTest::newRow("nothing anywhere") << "-" << "-" << "-" << "none" << 0;
     }
 
     void provision()
@@ -134,8 +140,18 @@ private Q_SLOTS:
         if (shipped != QLatin1String("-"))
             put(shippedPath, listFrom(QStringLiteral("shipped"), shipped));
 
+        ServerListLocation::takeNotices();
         ServerListLocation::provision(userPath, machinePath, shippedPath);
         QTEST(sourceOf(userPath), "result");
+        QFETCH(int, aside);
+        const QStringList moved = QDir(QFileInfo(userPath).absolutePath()).entryList({QStringLiteral("serverslist.xml.corrupt-*")});
+        QCOMPARE(moved.size(), aside);
+        const QStringList notices = ServerListLocation::takeNotices();
+        QCOMPARE(notices.size(), aside);
+        if (aside > 0) {
+            QVERIFY2(notices.first().contains(moved.first()), qPrintable(notices.first()));
+            QCOMPARE(sourceOf(QFileInfo(userPath).absolutePath() + QLatin1Char('/') + moved.first()), QStringLiteral("user"));
+        }
     }
 
     void firstConstructorProvisionsOnce()

@@ -48,8 +48,9 @@ private Q_SLOTS:
         QTest::newRow("no type rejected") << n.arg("port=\"43\"") << false << 0 << 0 << 0 << false << false << false;
         QTest::newRow("no name rejected") << QStringLiteral("<server type=\"whois\"/>") << false << 0 << 0 << 0 << false << false << false;
         QTest::newRow("port given") << n.arg("type=\"whois\" port=\"4343\"") << true << 0 << 4343 << -1 << false << false << false;
-        QTest::newRow("port not a number keeps the type's") << n.arg("type=\"rwhois\" port=\"43a\"") << true << 1 << 4321 << -1 << false << false << false;
-        QTest::newRow("port beyond 65535 keeps the type's") << n.arg("type=\"whois\" port=\"65579\"") << true << 0 << 43 << -1 << false << false << false;
+        // A port that is no TCP port leaves the record out, as -s refuses it.
+        QTest::newRow("port not a number") << n.arg("type=\"rwhois\" port=\"43a\"") << false << 1 << 4321 << -1 << false << false << false;
+        QTest::newRow("port beyond 65535") << n.arg("type=\"whois\" port=\"65579\"") << false << 0 << 43 << -1 << false << false << false;
         QTest::newRow("truncdomain given") << n.arg("type=\"whois\" truncdomain=\"2\"") << true << 0 << 43 << 2 << false << false << false;
         QTest::newRow("truncdomain not a number") << n.arg("type=\"whois\" truncdomain=\"two\"") << true << 0 << 43 << -1 << false << false << false;
         QTest::newRow("stripHtml TRUE") << n.arg("type=\"httpget\" stripHtml=\"TRUE\"") << true << 2 << 80 << -1 << true << false << false;

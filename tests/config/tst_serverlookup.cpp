@@ -167,9 +167,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("host");
         QTest::addColumn<QString>("expected");
         QTest::newRow("blanks, no colon") << "  whois.example.com " << "whois.example.com:43";
-        QTest::newRow("port not a number") << "whois.example.com:abc" << "whois.example.com:43";
+        QTest::newRow("port not a number, left as it is") << "whois.example.com:abc" << "whois.example.com:abc";
         QTest::newRow("port kept") << "whois.example.com:4321" << "whois.example.com:4321";
-        QTest::newRow("host before colon not trimmed") << " h :44" << " h :44";
+        QTest::newRow("host before colon trimmed") << " h :44" << "h:44";
+        QTest::newRow("IPv6 in brackets") << "[::1]:4343" << "[::1]:4343";
         QTest::newRow("smart") << "Smart (Automatic)" << "Smart (Automatic)";
         QTest::newRow("percent in the name") << "a%2b" << "a%2b:43";
     }

@@ -92,8 +92,9 @@ private Q_SLOTS:
             QCOMPARE(sink.chunks[0].server, registries[i]->host());
             QCOMPARE(sink.chunks[0].text, QString::fromLatin1(registryAnswer(i, name)));
             QCOMPARE(sink.chunks[1].server, registrars[i]->host());
+            // The registrar's trash patterns read LF line ends.
             QCOMPARE(sink.chunks[1].text,
-                     QStringLiteral("Domain Name: %1\r\nRegistrant: holder %2\r\n").arg(name).arg(i));
+                     QStringLiteral("Domain Name: %1\nRegistrant: holder %2\n").arg(name).arg(i));
             for (const AnswerChunk &chunk : sink.chunks)
                 QCOMPARE(chunk.verdict, AnswerVerdict::Answer);
             QVERIFY(sink.logContains(QStringLiteral("Referral found: 127.0.0.%1").arg(40 + i)));

@@ -357,17 +357,19 @@ private Q_SLOTS:
         QCOMPARE(answer.text, QStringLiteral("kept"));
     }
 
-    // The time-out comes from the settings when a resolution is prepared; a
-    // stored value that would make waits unbounded falls back to the default.
+    // The time-out comes from the settings when a resolution is prepared,
+    // within the preferences' range: a stored value outside it would make
+    // waits endless or every server too slow.
     void resolutionTimeoutFromSettings_data()
     {
         QTest::addColumn<int>("stored");
         QTest::addColumn<int>("override");
         QTest::addColumn<int>("expected");
-        QTest::newRow("stored") << 300 << 0 << 300;
-        QTest::newRow("override wins") << 300 << 1200 << 1200;
-        QTest::newRow("zero stored") << 0 << 0 << 10000;
-        QTest::newRow("negative stored") << -5 << 0 << 10000;
+        QTest::newRow("stored") << 3000 << 0 << 3000;
+        QTest::newRow("override wins") << 3000 << 1200 << 1200;
+        QTest::newRow("zero stored") << 0 << 0 << 2000;
+        QTest::newRow("negative stored") << -5 << 0 << 2000;
+        QTest::newRow("days stored") << 999999999 << 0 << 900000;
     }
 
     void resolutionTimeoutFromSettings()
@@ -416,10 +418,11 @@ private Q_SLOTS:
         QCOMPARE(outcome.kind, ResolutionOutcome::Kind::Answered);
         QCOMPARE(sink.raws.value(0).size(), 100 * 1024);
         QCOMPARE(sink.chunks.value(0).text.size(), 100 * 1024);
+        QVERIFY(sink.chunks.value(0).cut);
+        // Cut is not completed.
         QCOMPARE(sink.logLines, (QStringList{"> Starting whois request: host=" + server.host() + ", port="
                                                  + QString::number(server.port()) + ", query=x",
-                                             "> Answer cut: only the first 102400 bytes were kept",
-                                             "> Request completed succesfully"}));
+                                             "> Answer cut: only the first 102400 bytes were kept"}));
     }
 };
 

@@ -40,21 +40,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     // The first byte picks the server whose patterns read the answer.
     const whoisServerConfig &server = *referring.at(data[0] % referring.size());
-    QStringList lines = KestovaFuzz::lines(data + 1, size - 1);
+    const QString answer = KestovaFuzz::lines(data + 1, size - 1).join(QLatin1Char('\n'));
 
-    ReferralScanner::find(lines, server.referralMasks, server.name,
+    ReferralScanner::find(answer, server.referralMasks, server.name,
                           [](const Referral &r) { return !r.host.isEmpty(); });
-    config->isNotFoundAnswer(lines);
+    config->isNotFoundAnswer(answer);
     // Trash removal and page cutting as smart resolution applies them.
-    QString text = lines.join(QLatin1Char('\n'));
+    QString text = answer;
     TrashRemover::remove(server.trashMasks, text);
+    TrashRemover::holdsRecordLine(text);
     if (!server.preStrip.isEmpty()) {
         const QRegularExpression cut = CompiledPatterns::search(server.preStrip, false);
         if (cut.isValid()) {
-            QStringList page = lines;
-            ResponseFilters::preStrip(page, cut);
+            QString page = answer;
+            ResponseFilters::preStrip(page, cut, TrashRemover::budgetMs);
         }
     }
-    ResponseFilters::stripHTML(lines, true);
+    QString stripped = answer;
+    ResponseFilters::stripHTML(stripped, true);
     return 0;
 }

@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     config.findConfigByHandle(QStringLiteral("EXAMPLE-RIPE"), false);
     config.findConfigByIP(QStringLiteral("192.0.2.77"), true, true);
     config.findConfigByIP(QStringLiteral("2001:db8::1"), true, true);
-    config.isNotFoundAnswer({QStringLiteral("No match for \"EXAMPLE.COM\"."), QString()});
+    config.isNotFoundAnswer(QStringLiteral("No match for \"EXAMPLE.COM\".\n"));
     config.getSuperServer();
     return 0;
 }

@@ -50,7 +50,7 @@ class TestHostile : public QObject
 private Q_SLOTS:
     void init()
     {
-        AppSettings::setValue(AppSettings::Timeout, 400);
+        AppSettings::setValue(AppSettings::Timeout, AppSettings::minTimeoutMs);
         AppSettings::setValue(AppSettings::FallbackServer, QStringLiteral("default"));
     }
 
@@ -80,14 +80,11 @@ private Q_SLOTS:
         QTest::newRow("20 MB single line") << QByteArray(20 * 1024 * 1024, 'x') << 1 << 0 << capped;
         QTest::newRow("20 MB of line feeds")
             << QByteArray("Domain: empty.test") + QByteArray(20 * 1024 * 1024, '\n') << 1 << 0 << tooLong;
-        // Each gap is longer than the time-out of a wait.
-        QTest::newRow("one byte per second") << QByteArray("Domain: slow.test\n") << 1 << 1000
-                                             << QStringLiteral("Answer cut: the server sent nothing for");
-        // Each gap is shorter, but the whole answer takes longer than the
-        // read phase allows (here three time-outs, ten by default).
-        QTest::newRow("one byte every 100 ms")
-            << QByteArray("Domain: slow.test\n") << -1 << 100
-            << QStringLiteral("Answer cut: the server kept sending for more than 1 seconds");
+        // Each gap is shorter than the time-out, but the whole answer takes
+        // longer: the time-out bounds the exchange as a whole.
+        const QString late = QStringLiteral("Answer cut: the server had not finished it within the time-out of 2 seconds");
+        QTest::newRow("one byte per second") << QByteArray("Domain: slow.test\n") << 1 << 1000 << late;
+        QTest::newRow("one byte every 100 ms") << QByteArray("Domain: slow.test\n") << -1 << 100 << late;
     }
 
     void answersThatWouldNeverEnd()
@@ -112,7 +109,6 @@ private Q_SLOTS:
         server.setReply("hostile.test", reply);
 
         HostileWindow window;
-        window.worker.setOptionsAdjustment([](ResolutionOptions &options) { options.readPhaseTimeouts = 3; });
         QVERIFY(window.run(server.host(), server.port(), QStringLiteral("calm.test")));
         const QString calmLog = window.log();
 
@@ -236,7 +232,8 @@ private Q_SLOTS:
         QVERIFY2(log.contains(QStringLiteral("Answer cut: only the first %1 bytes were kept")
                                   .arg(WhoisTransport::defaultMaxAnswerBytes)),
                  qPrintable(log));
-        QVERIFY(log.contains(QLatin1String("Request completed")));
+        // A cut answer is shown, but the request did not complete.
+        QVERIFY(!log.contains(QLatin1String("Request completed")));
         QVERIFY(window.answer().contains(QLatin1String("Domain: deep.test")));
         QVERIFY(!window.answer().contains(QLatin1String("<div")));
     }

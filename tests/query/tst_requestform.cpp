@@ -47,25 +47,25 @@ private Q_SLOTS:
         AppSettings::setValue(AppSettings::Timeout, 3000);
     }
 
+    // The window reads a server as every front end does (see
+    // tst_serveraddress); a text that names none starts nothing.
     void serverFromText_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("host");
         QTest::addColumn<int>("port");
-        QTest::newRow("automatic entry") << smart << "" << 0;
-        QTest::newRow("automatic entry in other case") << "smart (automatic)" << "smart (automatic)" << 43;
-        QTest::newRow("no colon, trimmed") << "  whois.ex.net\t" << "whois.ex.net" << 43;
-        QTest::newRow("colon with port") << "whois.ex.net:4343" << "whois.ex.net" << 4343;
-        QTest::newRow("host before the colon untrimmed") << " whois.ex.net :44" << " whois.ex.net " << 44;
-        QTest::newRow("empty port") << "whois.ex.net:" << "whois.ex.net" << 43;
-        QTest::newRow("non-numeric port") << "whois.ex.net:abc" << "whois.ex.net" << 43;
-        QTest::newRow("second colon spoils the port") << "h:1:2" << "h" << 43;
-        QTest::newRow("lowest port") << "h:1" << "h" << 1;
-        QTest::newRow("highest port") << "h:65535" << "h" << 65535;
-        QTest::newRow("port 0") << "h:0" << "h" << 43;
-        QTest::newRow("port beyond 16 bits does not wrap") << "h:65579" << "h" << 43;
-        QTest::newRow("negative port") << "h:-1" << "h" << 43;
-        QTest::newRow("empty text") << "" << "" << 43;
+        QTest::addColumn<QString>("error");
+        QTest::newRow("automatic entry") << smart << "" << 0 << "";
+        QTest::newRow("automatic entry in other case") << "smart (automatic)" << "smart (automatic)" << 43 << "";
+        QTest::newRow("no colon, trimmed") << "  whois.ex.net\t" << "whois.ex.net" << 43 << "";
+        QTest::newRow("colon with port") << "whois.ex.net:4343" << "whois.ex.net" << 4343 << "";
+        QTest::newRow("host before the colon trimmed") << " whois.ex.net :44" << "whois.ex.net" << 44 << "";
+        QTest::newRow("IPv6 with a port") << "[::1]:4343" << "::1" << 4343 << "";
+        QTest::newRow("port beyond 16 bits does not wrap")
+            << "h:65579" << "" << 0 << "The port \"65579\" is no number from 1 to 65535.";
+        QTest::newRow("non-numeric port") << "whois.ex.net:abc" << "" << 0
+                                          << "The port \"abc\" is no number from 1 to 65535.";
+        QTest::newRow("empty text") << "" << "" << 0 << "The server name is empty.";
     }
 
     void serverFromText()
@@ -73,9 +73,11 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, host);
         QFETCH(int, port);
+        QFETCH(QString, error);
         const QWhoisRequestForm::ServerChoice choice = QWhoisRequestForm::serverFromText(text);
         QCOMPARE(choice.host, host);
         QCOMPARE(int(choice.port), port);
+        QCOMPARE(choice.error, error);
     }
 
     void widgetTree()
@@ -257,6 +259,22 @@ private Q_SLOTS:
         QVERIFY2(log.contains(QLatin1String("Query refused, nothing was sent: The query holds the control "
                                             "character U+0007")),
                  qPrintable(log));
+        QCOMPARE(server.connectionCount(), 0);
+    }
+
+    // A server box naming no server is said in the log, in the words of -s,
+    // and nothing starts.
+    void serverWithABadPortIsRefused()
+    {
+        FakeWhoisServer server;
+        QWhoisRequestForm form;
+        serverCombo(form)->setEditText(QStringLiteral("%1:70000").arg(server.host()));
+        queryCombo(form)->setEditText(QStringLiteral("x.test"));
+        goButton(form)->click();
+        QVERIFY(!form.isRequestRunning());
+        QVERIFY(goButton(form)->isEnabled());
+        const QString log = view(form, "logTextBrowser")->toPlainText();
+        QVERIFY2(log.contains(QLatin1String("The port \"70000\" is no number from 1 to 65535.")), qPrintable(log));
         QCOMPARE(server.connectionCount(), 0);
     }
 

@@ -157,8 +157,10 @@ void tst_SynopsisParts::routingEndpoint_data()
     QTest::newRow("unset") << QString() << KsvRoutingService::defaultHost() << 43;
     QTest::newRow("host and port") << "127.0.0.5:4343" << "127.0.0.5" << 4343;
     QTest::newRow("host only") << "routing.example" << "routing.example" << 43;
-    QTest::newRow("bad port") << "routing.example:http" << "routing.example" << 43;
-    QTest::newRow("port out of range") << "routing.example:70000" << "routing.example" << 43;
+    QTest::newRow("IPv6 in brackets") << "[::1]:4343" << "::1" << 4343;
+    // A setting that names no server leaves the default whole.
+    QTest::newRow("bad port") << "routing.example:http" << KsvRoutingService::defaultHost() << 43;
+    QTest::newRow("port out of range") << "routing.example:70000" << KsvRoutingService::defaultHost() << 43;
 }
 
 void tst_SynopsisParts::routingEndpoint()
