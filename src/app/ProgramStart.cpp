@@ -5,19 +5,27 @@
 
 #include "app/HandWrittenSettings.h"
 #include "app/orvalis.h"
+#include "net/ProxyChoice.h"
 #include "store/StoreFile.h"
 
 ProgramStart::ProgramStart()
 {
     // Before the window: it reads the update-check setting.
     HandWrittenSettings::adoptGeneralGroup();
+    // Before any connection, the server-list check's included. A proxy
+    // preference that does not read (edited by hand) is said below.
+    QString proxyError;
+    const std::optional<QNetworkProxy> proxy = ProxyChoice::choose(QString(), &proxyError);
+    ProxyChoice::apply(proxy.value_or(QNetworkProxy(QNetworkProxy::NoProxy)));
     m_window = new orvalis(0, nullptr, {});
     m_window->show();
     m_updater.startUpdate();
     // A database of answers and history that had to be moved aside, or that
     // cannot be used at all, is said once, without holding the window up.
     const StoreFile::Prepared store = StoreFile::prepare(StoreFile::defaultPath());
-    const QString message = !store.notice.isEmpty() ? store.notice : store.error;
+    QString message = !store.notice.isEmpty() ? store.notice : store.error;
+    if (!proxy)
+        message = message.isEmpty() ? proxyError : message + QLatin1Char('\n') + proxyError;
     if (!message.isEmpty()) {
         auto *box = new QMessageBox(QMessageBox::Warning, QObject::tr("Kestova Pro"), message,
                                     QMessageBox::Ok, m_window);

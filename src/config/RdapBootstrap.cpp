@@ -102,6 +102,11 @@ QString RdapBootstrap::shippedPath(Registry registry)
     return ShippedData::path(QStringLiteral("rdap/") + fileName(registry));
 }
 
+QString RdapBootstrap::overridesPath()
+{
+    return ShippedData::path(QStringLiteral("rdap/overrides.json"));
+}
+
 RdapBootstrap RdapBootstrap::load()
 {
     RdapBootstrap bootstrap;
@@ -116,7 +121,23 @@ RdapBootstrap RdapBootstrap::load()
         if (shipped.open(QIODevice::ReadOnly))
             bootstrap.read(registry, shipped.readAll());
     }
+    QFile overrides(overridesPath());
+    if (overrides.size() <= maxFileSize && overrides.open(QIODevice::ReadOnly))
+        bootstrap.addDomains(overrides.readAll());
     return bootstrap;
+}
+
+bool RdapBootstrap::addDomains(const QByteArray &data, QString *why)
+{
+    Tables parsed;
+    if (!parse(Dns, data, parsed, why))
+        return false;
+    for (auto it = parsed.domains.cbegin(); it != parsed.domains.cend(); ++it) {
+        if (!m_tables.domains.contains(it.key()))
+            m_tables.domains.insert(it.key(), it.value());
+    }
+    m_read |= 1u << Dns;
+    return true;
 }
 
 std::optional<RdapBootstrap> RdapBootstrap::loadRefreshed(const QString &folder)

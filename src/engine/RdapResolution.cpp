@@ -82,7 +82,8 @@ RdapLookup::Outcome RdapResolution::run(ResolutionSink &sink, const RdapLookup::
     for (int retries = 0;; ++retries) {
         const RdapLookup::Outcome outcome = lookup.run(current, base, bootstrap, errorText, errorCode);
         if (outcome != RdapLookup::Outcome::NotFound || query.kind != RdapLookup::Kind::Domain
-            || retries >= 2 || current.value.count(QLatin1Char('.')) < 2 || sink.cancelled())
+            || query.registered || retries >= 2 || current.value.count(QLatin1Char('.')) < 2
+            || sink.cancelled())
             return outcome;
         sink.log({LogEvent::Kind::RetryShorter, {}});
         current.value = current.value.section(QLatin1Char('.'), 1);

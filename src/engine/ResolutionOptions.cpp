@@ -13,6 +13,8 @@ ResolutionOptions ResolutionOptions::fromSettings(int timeoutOverrideMs)
         : stored > 0                          ? stored
                                               : AppSettings::defaultValue(AppSettings::Timeout).toInt();
     options.rdapFallback = AppSettings::intValue(AppSettings::RdapFallback) != 0;
+    options.protocol = ProtocolOrder::fromName(AppSettings::stringValue(AppSettings::LookupProtocol))
+                           .value_or(ProtocolOrder::Choice::Auto);
     options.rdap = RdapLookup::fromSettings();
     options.rdap.client.timeoutMs = options.timeoutMs;
     return options;

@@ -13,6 +13,7 @@
 #include "FakeWhoisServer.h"
 #include "TestMain.h"
 #include "common/AppSettings.h"
+#include "config/RdapBootstrap.h"
 #include "config/orvalisConfig.h"
 #include "engine/whoisThread.h"
 
@@ -75,6 +76,27 @@ QByteArray domainJson(const QByteArray &name)
     return "{\"objectClassName\":\"domain\",\"ldhName\":\"" + name + "\",\"rdapConformance\":[\"rdap_level_0\"]}";
 }
 
+// The user's refreshed DNS bootstrap names the fake for these top-level
+// domains, as IANA's names a registry's service; removed again when it ends.
+class BootstrapNaming
+{
+public:
+    BootstrapNaming(const FakeRdapServer &rdap, const QByteArray &tlds)
+    {
+        const QByteArray file = "{\"version\":\"1.0\",\"services\":[[[" + tlds + "],[\""
+            + rdap.url("/rdap/").toString().toUtf8() + "\"]]]}";
+        m_stored = RdapBootstrap::store(RdapBootstrap::Dns, file);
+    }
+    ~BootstrapNaming()
+    {
+        QFile::remove(QDir(RdapBootstrap::userFolder()).filePath(RdapBootstrap::fileName(RdapBootstrap::Dns)));
+    }
+    bool stored() const { return m_stored; }
+
+private:
+    bool m_stored = false;
+};
+
 } // namespace
 
 class TestRdapSmart : public QObject
@@ -90,6 +112,7 @@ private Q_SLOTS:
     {
         AppSettings::setValue(AppSettings::Timeout, 3000);
         AppSettings::setValue(AppSettings::RdapFallback, 1);
+        AppSettings::setValue(AppSettings::LookupProtocol, QStringLiteral("auto"));
     }
 
     // A server of type rdap in the list is asked over RDAP; the answer is
@@ -211,6 +234,153 @@ private Q_SLOTS:
         QVERIFY(log.wait());
         QCOMPARE(whois.received(), QList<QByteArray>{sent + "\r\n"});
         QCOMPARE(log.answers.size(), 1);
+    }
+
+    // auto: a generic TLD whose registry the bootstrap names is asked over
+    // RDAP first, and WHOIS is not asked when RDAP answers or says 404; a
+    // country-code TLD is asked over WHOIS first.
+    void protocolOrderAuto_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<bool>("rdapKnowsIt");
+        QTest::addColumn<int>("whoisConnections");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("gTLD, RDAP answers") << "name.dev" << true << 0 << "127.0.0.1 Domain Name: NAME.DEV";
+        QTest::newRow("gTLD, RDAP 404: no match") << "name.dev" << false << 0 << "";
+        QTest::newRow("ccTLD: WHOIS first") << "name.de" << true << 1 << "127.0.0.2 domain: name.de\r|";
+    }
+    void protocolOrderAuto()
+    {
+        QFETCH(QString, query);
+        QFETCH(bool, rdapKnowsIt);
+        QFETCH(int, whoisConnections);
+        QFETCH(QString, shown);
+        FakeWhoisServer whois(whoisAddress);
+        whois.setDefaultReply(FakeWhoisReply::answer("domain: " + query.toUtf8() + "\r\n"));
+        FakeRdapServer rdap;
+        FakeRdapServer::Trust trust;
+        BootstrapNaming naming(rdap, "\"dev\",\"de\"");
+        QVERIFY(naming.stored());
+        if (rdapKnowsIt)
+            rdap.setReply("/rdap/domain/name.dev", FakeRdapReply::json(domainJson("NAME.DEV")));
+        QVERIFY(writeList(whoisServer(whois, "<domains>\n|\\.dev|\n|\\.de|\n</domains>")));
+        whoisThread worker;
+        SignalLog log(&worker);
+        worker.whoisQuery(QString(), 0, query);
+        QVERIFY(log.wait());
+        QCOMPARE(whois.connectionCount(), whoisConnections);
+        QCOMPARE(log.answers, shown.isEmpty() ? QStringList() : QStringList{shown});
+        QVERIFY(log.logged(whoisConnections ? "WHOIS first: .de is a country-code top-level domain"
+                                             : "RDAP first: .dev is a generic top-level domain"));
+        if (!rdapKnowsIt)
+            QVERIFY(log.logged("No records found"));
+    }
+
+    // RDAP first that has nothing (a server error) turns to WHOIS.
+    void rdapFirstFallsBackToWhois()
+    {
+        FakeWhoisServer whois(whoisAddress);
+        whois.setDefaultReply(FakeWhoisReply::answer("Domain Name: broken.dev\r\n"));
+        FakeRdapServer rdap;
+        FakeRdapServer::Trust trust;
+        BootstrapNaming naming(rdap, "\"dev\"");
+        FakeRdapReply error;
+        error.status = 500;
+        error.body = "Internal error";
+        error.contentType = "text/plain";
+        rdap.setReply("/rdap/domain/broken.dev", error);
+        QVERIFY(writeList(whoisServer(whois, "<domains>\n|\\.dev|\n</domains>")));
+        whoisThread worker;
+        SignalLog log(&worker);
+        worker.whoisQuery(QString(), 0, QStringLiteral("broken.dev"));
+        QVERIFY(log.wait());
+        QCOMPARE(rdap.paths(), QList<QByteArray>{"/rdap/domain/broken.dev"});
+        QCOMPARE(whois.connectionCount(), 1);
+        QCOMPARE(log.answers, QStringList{"127.0.0.2 Domain Name: broken.dev\r|"});
+        QVERIFY(log.logged("RDAP had nothing for this query; asking WHOIS"));
+    }
+
+    // A refusal is no answer: not shown, and RDAP is asked, also when WHOIS
+    // comes first by choice.
+    void refusalTurnsToRdap_data()
+    {
+        QTest::addColumn<QByteArray>("refusal");
+        QTest::newRow("TLD is not supported") << QByteArray("TLD is not supported.\r\n");
+        QTest::newRow("discontinued") << QByteArray("% Registry\r\nThis service has been discontinued.\r\n");
+    }
+    void refusalTurnsToRdap()
+    {
+        QFETCH(QByteArray, refusal);
+        AppSettings::setValue(AppSettings::LookupProtocol, QStringLiteral("whois"));
+        FakeWhoisServer whois(whoisAddress);
+        whois.setDefaultReply(FakeWhoisReply::answer(refusal));
+        FakeRdapServer rdap;
+        FakeRdapServer::Trust trust;
+        BootstrapNaming naming(rdap, "\"info\"");
+        rdap.setReply("/rdap/domain/name.info", FakeRdapReply::json(domainJson("NAME.INFO")));
+        QVERIFY(writeList(whoisServer(whois, "<domains>\n|\\.info|\n</domains>")));
+        whoisThread worker;
+        SignalLog log(&worker);
+        worker.whoisQuery(QString(), 0, QStringLiteral("name.info"));
+        QVERIFY(log.wait());
+        QCOMPARE(whois.connectionCount(), 1);
+        QCOMPARE(log.answers, QStringList{"127.0.0.1 Domain Name: NAME.INFO"});
+        QVERIFY(log.logged("does not serve this query"));
+        QVERIFY(!log.logged("Protocol for"));
+    }
+
+    // A host name is asked as its registered domain, over both protocols,
+    // and a name the registry does not hold is not trimmed to its suffix.
+    void registeredDomainAsked()
+    {
+        AppSettings::setValue(AppSettings::LookupProtocol, QStringLiteral("whois"));
+        FakeWhoisServer whois(whoisAddress);
+        whois.setReply("example.co.uk", FakeWhoisReply::answer("No match\r\n"));
+        FakeRdapServer rdap;
+        FakeRdapServer::Trust trust;
+        BootstrapNaming naming(rdap, "\"uk\"");
+        QVERIFY(writeList(whoisServer(whois, "<domains>\n|\\.uk|\n</domains>")));
+        whoisThread worker;
+        SignalLog log(&worker);
+        worker.whoisQuery(QString(), 0, QStringLiteral("https://www.example.co.uk/page"));
+        QVERIFY(log.wait());
+        QCOMPARE(whois.received(), QList<QByteArray>{"example.co.uk\r\n"});
+        QCOMPARE(rdap.paths(), QList<QByteArray>{"/rdap/domain/example.co.uk"});
+        QVERIFY(log.logged("Asking for example.co.uk, the registered domain of www.example.co.uk"));
+        QVERIFY(!log.logged("Trying to remove left part"));
+    }
+
+    // A server the user names gets the host name as typed.
+    void namedServerGetsTheNameAsTyped()
+    {
+        FakeWhoisServer whois(whoisAddress);
+        whois.setDefaultReply(FakeWhoisReply::answer("Domain Name: www.example.dev\r\n"));
+        whoisThread worker;
+        SignalLog log(&worker);
+        worker.whoisQuery(whois.host(), whois.port(), QStringLiteral("www.example.dev"));
+        QVERIFY(log.wait());
+        QCOMPARE(whois.received(), QList<QByteArray>{"www.example.dev\r\n"});
+        QVERIFY(!log.logged("registered domain"));
+    }
+
+    // rdap: WHOIS is never asked, whatever RDAP says.
+    void rdapOnly()
+    {
+        AppSettings::setValue(AppSettings::LookupProtocol, QStringLiteral("rdap"));
+        AppSettings::setValue(AppSettings::RdapFallback, 0);
+        FakeWhoisServer whois(whoisAddress);
+        whois.setDefaultReply(FakeWhoisReply::answer("Domain Name: gone.de\r\n"));
+        FakeRdapServer rdap;
+        FakeRdapServer::Trust trust;
+        BootstrapNaming naming(rdap, "\"de\"");
+        QVERIFY(writeList(whoisServer(whois, "<domains>\n|\\.de|\n</domains>")));
+        whoisThread worker;
+        SignalLog log(&worker);
+        worker.whoisQuery(QString(), 0, QStringLiteral("gone.de"));
+        QVERIFY(log.wait());
+        QCOMPARE(rdap.paths(), QList<QByteArray>{"/rdap/domain/gone.de"});
+        QCOMPARE(whois.connectionCount(), 0);
+        QVERIFY(log.logged("RDAP only, as chosen"));
     }
 
     // An HTTP GET gateway whose path is an https URL is asked over TLS.
