@@ -3,6 +3,9 @@
 // registered domain of a host name, whether an answer is a refusal rather
 // than an answer, and which protocol is asked first.
 
+#include <QDir>
+#include <QFile>
+
 #include "TestMain.h"
 #include "config/RdapBootstrap.h"
 #include "engine/ProtocolOrder.h"
@@ -93,6 +96,26 @@ private Q_SLOTS:
             QVERIFY(!table.match(QStringLiteral("TLD is not supported")).hasMatch());
             QVERIFY(!table.match(QString()).hasMatch());
         }
+    }
+
+    // The shipped overrides name services for TLDs the DNS registry in use
+    // leaves out, and never take the place of one it names.
+    void bootstrapOverrides()
+    {
+        const QString userFile = QDir(RdapBootstrap::userFolder()).filePath(RdapBootstrap::fileName(RdapBootstrap::Dns));
+        const auto dnsFile = [](const QByteArray &tld) {
+            return "{\"version\":\"1.0\",\"services\":[[[\"" + tld + "\"],[\"https://rdap.refreshed.example/\"]]]}";
+        };
+        QVERIFY(RdapBootstrap::store(RdapBootstrap::Dns, dnsFile("dev")));
+        RdapBootstrap loaded = RdapBootstrap::load();
+        QCOMPARE(loaded.forDomain(QStringLiteral("x.dev")).value(0).toString(), QStringLiteral("https://rdap.refreshed.example/"));
+        QCOMPARE(loaded.forDomain(QStringLiteral("x.de")).value(0).toString(), QStringLiteral("https://rdap.denic.de/"));
+        QVERIFY(RdapBootstrap::store(RdapBootstrap::Dns, dnsFile("de")));
+        loaded = RdapBootstrap::load();
+        QCOMPARE(loaded.forDomain(QStringLiteral("x.de")).value(0).toString(), QStringLiteral("https://rdap.refreshed.example/"));
+        QVERIFY(!loaded.addDomains("{\"services\":7}"));
+        QCOMPARE(loaded.forDomain(QStringLiteral("x.de")).value(0).toString(), QStringLiteral("https://rdap.refreshed.example/"));
+        QVERIFY(QFile::remove(userFile));
     }
 
     void order_data()

@@ -276,6 +276,33 @@ private Q_SLOTS:
             QVERIFY(log.logged("No records found"));
     }
 
+    // A service that answers 429 with Retry-After is asked again after the
+    // wait, which the window's status bar is told of, and its answer shown.
+    void rateLimitedThenAnswered()
+    {
+        FakeWhoisServer whois(whoisAddress);
+        FakeRdapServer rdap;
+        FakeRdapServer::Trust trust;
+        BootstrapNaming naming(rdap, "\"dev\"");
+        FakeRdapReply busy;
+        busy.status = 429;
+        busy.retryAfter = "1";
+        rdap.setReplies("/rdap/domain/busy.dev", {busy, FakeRdapReply::json(domainJson("BUSY.DEV"))});
+        QVERIFY(writeList(whoisServer(whois, "<domains>\n|\\.dev|\n</domains>")));
+        whoisThread worker;
+        SignalLog log(&worker);
+        QList<QPair<QString, int>> waits;
+        connect(&worker, &whoisThread::serverAskedToWait, this,
+                [&waits](const QString &server, int seconds) { waits.append({server, seconds}); });
+        worker.whoisQuery(QString(), 0, QStringLiteral("busy.dev"));
+        QVERIFY(log.wait());
+        QCOMPARE(rdap.paths().size(), 2);
+        QCOMPARE(waits, (QList<QPair<QString, int>>{{QStringLiteral("127.0.0.1"), 1}}));
+        QCOMPARE(log.answers, QStringList{"127.0.0.1 Domain Name: BUSY.DEV"});
+        QVERIFY(log.logged("answered HTTP 429 and asks to come back in 1 s"));
+        QCOMPARE(whois.connectionCount(), 0);
+    }
+
     // RDAP first that has nothing (a server error) turns to WHOIS.
     void rdapFirstFallsBackToWhois()
     {
