@@ -16,6 +16,7 @@
 
 #include "CliHome.h"
 #include "FakeHttpServer.h"
+#include "FakeProxyServer.h"
 #include "FakeWhoisServer.h"
 #include "ServerListBuilder.h"
 #include "LoopbackPorts.h"
@@ -423,6 +424,35 @@ private Q_SLOTS:
         QCOMPARE(explained.status, 0);
         QVERIFY2(explained.out.endsWith(expected), explained.out.constData());
         QCOMPARE(net.registry.connectionCount(), 0);
+    }
+
+    // The run's connections go through the proxy of --proxy, else of
+    // ALL_PROXY; the proxy resolves the server's name.
+    void proxyOfTheRun_data()
+    {
+        QTest::addColumn<bool>("fromEnvironment");
+        QTest::newRow("--proxy") << false;
+        QTest::newRow("ALL_PROXY") << true;
+    }
+    void proxyOfTheRun()
+    {
+        QFETCH(bool, fromEnvironment);
+        Network net;
+        FakeProxyServer proxy(loopback(4));
+        const QString name = QStringLiteral("registry.through-proxy.invalid");
+        proxy.setRoute(name, net.registry.address());
+        const QString url = QStringLiteral("socks5://%1:%2").arg(proxy.host()).arg(proxy.port());
+        QStringList arguments{QStringLiteral("-s"), QStringLiteral("%1:%2").arg(name).arg(net.registry.port()),
+                              QStringLiteral("x.test")};
+        if (fromEnvironment)
+            qputenv("ALL_PROXY", url.toUtf8());
+        else
+            arguments = QStringList{QStringLiteral("--proxy"), url} + arguments;
+        const Run run = net.run(arguments);
+        qunsetenv("ALL_PROXY");
+        QCOMPARE(run.status, 0);
+        QVERIFY2(run.out.contains("Domain: x.test"), run.out.constData());
+        QCOMPARE(proxy.targets(), QStringList{QStringLiteral("socks5 %1:%2").arg(name).arg(net.registry.port())});
     }
 
     void helpAndVersion()
