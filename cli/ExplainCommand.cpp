@@ -28,13 +28,16 @@ QString orderLines(const CliOptions &options, const SmartResolver::FirstRequest 
     ResolutionOptions resolution = ResolutionOptions::fromSettings();
     if (options.protocol)
         resolution.protocol = *options.protocol;
-    const RdapBootstrap bootstrap = RdapBootstrap::load();
-    const ProtocolOrder::Decision decision =
-        ProtocolOrder::decide(resolution.protocol, resolution.rdapFallback, first.classified, bootstrap);
     // Special-use names and handles are never asked of RDAP's services.
     std::optional<RdapLookup::Query> query = RdapResolution::queryFor(first.classified, first.classified.query, false);
     if (query && RdapResolution::isSpecialUse(*query))
         query.reset();
+    // The bootstrap only where the order or the address asked depends on it.
+    const bool rdapFirst = resolution.protocol == ProtocolOrder::Choice::Rdap
+        || ProtocolOrder::registryFor(resolution.protocol, resolution.rdapFallback, first.classified);
+    const RdapBootstrap bootstrap = query && rdapFirst ? RdapBootstrap::load() : RdapBootstrap();
+    const ProtocolOrder::Decision decision =
+        ProtocolOrder::decide(resolution.protocol, resolution.rdapFallback, first.classified, bootstrap);
     QString text;
     switch (decision.first) {
     case ProtocolOrder::First::Rdap: text = QStringLiteral("order: rdap, whois\n"); break;

@@ -110,21 +110,31 @@ QString RdapBootstrap::overridesPath()
 RdapBootstrap RdapBootstrap::load()
 {
     RdapBootstrap bootstrap;
-    const QString folder = userFolder();
-    for (int r = 0; r < registryCount; ++r) {
-        const Registry registry = Registry(r);
-        QFile user(folder + QLatin1Char('/') + fileName(registry));
-        if (user.size() <= maxFileSize && user.open(QIODevice::ReadOnly)
-            && bootstrap.read(registry, user.readAll()))
-            continue;
+    for (int r = 0; r < registryCount; ++r)
+        bootstrap.loadRegistry(Registry(r));
+    return bootstrap;
+}
+
+RdapBootstrap RdapBootstrap::load(Registry only)
+{
+    RdapBootstrap bootstrap;
+    bootstrap.loadRegistry(only);
+    return bootstrap;
+}
+
+void RdapBootstrap::loadRegistry(Registry registry)
+{
+    QFile user(userFolder() + QLatin1Char('/') + fileName(registry));
+    if (!(user.size() <= maxFileSize && user.open(QIODevice::ReadOnly) && read(registry, user.readAll()))) {
         QFile shipped(shippedPath(registry));
         if (shipped.open(QIODevice::ReadOnly))
-            bootstrap.read(registry, shipped.readAll());
+            read(registry, shipped.readAll());
     }
-    QFile overrides(overridesPath());
-    if (overrides.size() <= maxFileSize && overrides.open(QIODevice::ReadOnly))
-        bootstrap.addDomains(overrides.readAll());
-    return bootstrap;
+    if (registry == Dns) {
+        QFile overrides(overridesPath());
+        if (overrides.size() <= maxFileSize && overrides.open(QIODevice::ReadOnly))
+            addDomains(overrides.readAll());
+    }
 }
 
 bool RdapBootstrap::addDomains(const QByteArray &data, QString *why)

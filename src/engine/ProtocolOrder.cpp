@@ -61,6 +61,23 @@ QString ProtocolOrder::name(Choice choice)
     return QString();
 }
 
+std::optional<int> ProtocolOrder::registryFor(Choice choice, bool rdapAllowed, const ClassifiedQuery &classified)
+{
+    if (choice != Choice::Auto || !rdapAllowed)
+        return std::nullopt;
+    switch (classified.kind) {
+    case ClassifiedQuery::Domain:
+        return RdapBootstrap::Dns;
+    case ClassifiedQuery::Ip:
+        return classified.query.contains(QLatin1Char(':')) ? RdapBootstrap::Ipv6 : RdapBootstrap::Ipv4;
+    case ClassifiedQuery::Handle:
+        if (classified.autonomousSystem)
+            return RdapBootstrap::Asn;
+        break;
+    }
+    return std::nullopt;
+}
+
 bool ProtocolOrder::isCountryCode(const QString &topLevelDomain)
 {
     const QString lower = topLevelDomain.toLower();

@@ -40,6 +40,10 @@ public:
     static Decision decide(Choice choice, bool rdapAllowed, const ClassifiedQuery &classified,
                            const RdapBootstrap &bootstrap);
 
+    // The bootstrap registry that decide() reads for the query; none when
+    // the choice needs none.
+    static std::optional<int> registryFor(Choice choice, bool rdapAllowed, const ClassifiedQuery &classified);
+
     // A two-letter top-level domain, or an internationalised one of a country
     // or territory (IANA's table), given in ASCII.
     static bool isCountryCode(const QString &topLevelDomain);

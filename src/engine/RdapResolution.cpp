@@ -41,6 +41,19 @@ bool isSpecialDomain(const QString &name)
     return false;
 }
 
+// Only the registry the query needs: reading all of them costs far more.
+RdapBootstrap bootstrapFor(const RdapLookup::Query &query)
+{
+    switch (query.kind) {
+    case RdapLookup::Kind::Domain: return RdapBootstrap::load(RdapBootstrap::Dns);
+    case RdapLookup::Kind::Ip:
+        return RdapBootstrap::load(query.value.contains(QLatin1Char(':')) ? RdapBootstrap::Ipv6 : RdapBootstrap::Ipv4);
+    case RdapLookup::Kind::Autnum: return RdapBootstrap::load(RdapBootstrap::Asn);
+    case RdapLookup::Kind::Entity: break;
+    }
+    return RdapBootstrap();
+}
+
 } // namespace
 
 std::optional<RdapLookup::Query> RdapResolution::queryFor(const ClassifiedQuery &classified,
@@ -76,7 +89,7 @@ RdapLookup::Outcome RdapResolution::run(ResolutionSink &sink, const RdapLookup::
                                         const RdapLookup::Query &query, const QUrl &base,
                                         QString &errorText, int &errorCode)
 {
-    const RdapBootstrap bootstrap = base.isEmpty() ? RdapBootstrap::load() : RdapBootstrap();
+    const RdapBootstrap bootstrap = base.isEmpty() ? bootstrapFor(query) : RdapBootstrap();
     RdapLookup lookup(sink, options);
     RdapLookup::Query current = query;
     for (int retries = 0;; ++retries) {

@@ -185,10 +185,11 @@ ResolutionOutcome SmartResolver::resolve(const QString &query)
     // A failure of the list's server, held while RDAP is tried.
     ResolutionOutcome failure;
 
+    const std::optional<int> registry =
+        ProtocolOrder::registryFor(m_options.protocol, m_options.rdapFallback, classified);
     const ProtocolOrder::Decision order = ProtocolOrder::decide(
         m_options.protocol, m_options.rdapFallback, classified,
-        m_options.protocol == ProtocolOrder::Choice::Auto && m_options.rdapFallback ? RdapBootstrap::load()
-                                                                                    : RdapBootstrap());
+        registry ? RdapBootstrap::load(RdapBootstrap::Registry(*registry)) : RdapBootstrap());
     if (!order.reason.isEmpty())
         m_sink.log({Kind::ProtocolChosen, {m_prepared, order.reason}});
     if (order.first != ProtocolOrder::First::Whois) {
