@@ -34,7 +34,7 @@ QString orderLines(const CliOptions &options, const SmartResolver::FirstRequest 
         query.reset();
     // The bootstrap only where the order or the address asked depends on it.
     const bool rdapFirst = resolution.protocol == ProtocolOrder::Choice::Rdap
-        || ProtocolOrder::registryFor(resolution.protocol, resolution.rdapFallback, first.classified);
+        || ProtocolOrder::registryFor(resolution.protocol, resolution.rdapFallback, first.classified).has_value();
     const RdapBootstrap bootstrap = query && rdapFirst ? RdapBootstrap::load() : RdapBootstrap();
     const ProtocolOrder::Decision decision =
         ProtocolOrder::decide(resolution.protocol, resolution.rdapFallback, first.classified, bootstrap);

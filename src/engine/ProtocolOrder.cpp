@@ -4,8 +4,6 @@
 #include <QSet>
 #include <QUrl>
 
-#include "config/RdapBootstrap.h"
-
 namespace {
 
 // IANA's internationalised country-code top-level domains.
@@ -61,7 +59,8 @@ QString ProtocolOrder::name(Choice choice)
     return QString();
 }
 
-std::optional<int> ProtocolOrder::registryFor(Choice choice, bool rdapAllowed, const ClassifiedQuery &classified)
+std::optional<RdapBootstrap::Registry> ProtocolOrder::registryFor(Choice choice, bool rdapAllowed,
+                                                                  const ClassifiedQuery &classified)
 {
     if (choice != Choice::Auto || !rdapAllowed)
         return std::nullopt;

@@ -6,9 +6,8 @@
 
 #include <optional>
 
+#include "config/RdapBootstrap.h"
 #include "engine/QueryClassifier.h"
-
-class RdapBootstrap;
 
 // Which protocol smart resolution asks first. "auto" asks RDAP first where
 // registries must run it (a generic top-level domain whose registry the RDAP
@@ -42,7 +41,8 @@ public:
 
     // The bootstrap registry that decide() reads for the query; none when
     // the choice needs none.
-    static std::optional<int> registryFor(Choice choice, bool rdapAllowed, const ClassifiedQuery &classified);
+    static std::optional<RdapBootstrap::Registry> registryFor(Choice choice, bool rdapAllowed,
+                                                              const ClassifiedQuery &classified);
 
     // A two-letter top-level domain, or an internationalised one of a country
     // or territory (IANA's table), given in ASCII.

@@ -5,9 +5,9 @@
 #include <QElapsedTimer>
 #include <QRegularExpression>
 
+#include "config/RdapBootstrap.h"
 #include "config/orvalisConfig.h"
 #include "engine/CompiledPatterns.h"
-#include "config/RdapBootstrap.h"
 #include "engine/IdnQuery.h"
 #include "engine/ProtocolOrder.h"
 #include "engine/QueryValidator.h"
@@ -185,11 +185,11 @@ ResolutionOutcome SmartResolver::resolve(const QString &query)
     // A failure of the list's server, held while RDAP is tried.
     ResolutionOutcome failure;
 
-    const std::optional<int> registry =
+    const std::optional<RdapBootstrap::Registry> registry =
         ProtocolOrder::registryFor(m_options.protocol, m_options.rdapFallback, classified);
-    const ProtocolOrder::Decision order = ProtocolOrder::decide(
-        m_options.protocol, m_options.rdapFallback, classified,
-        registry ? RdapBootstrap::load(RdapBootstrap::Registry(*registry)) : RdapBootstrap());
+    const ProtocolOrder::Decision order =
+        ProtocolOrder::decide(m_options.protocol, m_options.rdapFallback, classified,
+                              registry ? RdapBootstrap::load(*registry) : RdapBootstrap());
     if (!order.reason.isEmpty())
         m_sink.log({Kind::ProtocolChosen, {m_prepared, order.reason}});
     if (order.first != ProtocolOrder::First::Whois) {
