@@ -219,6 +219,22 @@ private Q_SLOTS:
             QVERIFY2(facts.contains(key) && facts.value(key).isNull(), key);
     }
 
+    // What the server withheld is null in the facts and named in "redacted".
+    void withheldFactsInJson()
+    {
+        Network net;
+        net.registry.setReply("private.test", FakeWhoisReply::answer(
+            "Domain Name: private.test\r\nCreation Date: 2001-02-03T00:00:00Z\r\nRegistrar: R\r\n"
+            "Registrant Organization: REDACTED FOR PRIVACY\r\nRegistrant Country: DE\r\n"));
+        const Run run = net.run({QStringLiteral("--json"), QStringLiteral("-c"), net.listFile(),
+                                 QStringLiteral("private.test")});
+        QCOMPARE(run.status, 0);
+        const QJsonObject facts = QJsonDocument::fromJson(run.out).object().value("facts").toObject();
+        QVERIFY(facts.contains("registrant_org") && facts.value("registrant_org").isNull());
+        QCOMPARE(facts.value("registrant_country").toString(), QStringLiteral("DE"));
+        QCOMPARE(facts.value("redacted").toArray(), QJsonArray{QStringLiteral("registrant_org")});
+    }
+
     void exitStatus_data()
     {
         QTest::addColumn<QStringList>("arguments"); // %closed is a closed port of 127.0.0.4
