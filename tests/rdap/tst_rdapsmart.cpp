@@ -76,25 +76,37 @@ QByteArray domainJson(const QByteArray &name)
     return "{\"objectClassName\":\"domain\",\"ldhName\":\"" + name + "\",\"rdapConformance\":[\"rdap_level_0\"]}";
 }
 
-// The user's refreshed DNS bootstrap names the fake for these top-level
-// domains, as IANA's names a registry's service; removed again when it ends.
-class BootstrapNaming
+// A WHOIS fake that the server list names for these top-level domains, and
+// an RDAP fake that the user's refreshed DNS bootstrap names for them, as
+// IANA's names a registry's service; the bootstrap goes again at the end.
+class RdapEra
 {
 public:
-    BootstrapNaming(const FakeRdapServer &rdap, const QByteArray &tlds)
+    explicit RdapEra(const QByteArrayList &tlds) : whois(whoisAddress)
     {
-        const QByteArray file = "{\"version\":\"1.0\",\"services\":[[[" + tlds + "],[\""
+        const QByteArray file = "{\"version\":\"1.0\",\"services\":[[[\"" + tlds.join("\",\"") + "\"],[\""
             + rdap.url("/rdap/").toString().toUtf8() + "\"]]]}";
-        m_stored = RdapBootstrap::store(RdapBootstrap::Dns, file);
+        QByteArray domains;
+        for (const QByteArray &tld : tlds)
+            domains += "|\\." + tld + "|\n";
+        m_ready = RdapBootstrap::store(RdapBootstrap::Dns, file)
+            && writeList(whoisServer(whois, "<domains>\n" + domains + "</domains>"));
     }
-    ~BootstrapNaming()
+    ~RdapEra()
     {
         QFile::remove(QDir(RdapBootstrap::userFolder()).filePath(RdapBootstrap::fileName(RdapBootstrap::Dns)));
     }
-    bool stored() const { return m_stored; }
+    RdapEra(const RdapEra &) = delete;
+    RdapEra &operator=(const RdapEra &) = delete;
+
+    bool ready() const { return m_ready; }
+
+    FakeWhoisServer whois;
+    FakeRdapServer rdap;
 
 private:
-    bool m_stored = false;
+    FakeRdapServer::Trust m_trust;
+    bool m_ready = false;
 };
 
 } // namespace
@@ -255,20 +267,16 @@ private Q_SLOTS:
         QFETCH(bool, rdapKnowsIt);
         QFETCH(int, whoisConnections);
         QFETCH(QString, shown);
-        FakeWhoisServer whois(whoisAddress);
-        whois.setDefaultReply(FakeWhoisReply::answer("domain: " + query.toUtf8() + "\r\n"));
-        FakeRdapServer rdap;
-        FakeRdapServer::Trust trust;
-        BootstrapNaming naming(rdap, "\"dev\",\"de\"");
-        QVERIFY(naming.stored());
+        RdapEra era({"dev", "de"});
+        QVERIFY(era.ready());
+        era.whois.setDefaultReply(FakeWhoisReply::answer("domain: " + query.toUtf8() + "\r\n"));
         if (rdapKnowsIt)
-            rdap.setReply("/rdap/domain/name.dev", FakeRdapReply::json(domainJson("NAME.DEV")));
-        QVERIFY(writeList(whoisServer(whois, "<domains>\n|\\.dev|\n|\\.de|\n</domains>")));
+            era.rdap.setReply("/rdap/domain/name.dev", FakeRdapReply::json(domainJson("NAME.DEV")));
         whoisThread worker;
         SignalLog log(&worker);
         worker.whoisQuery(QString(), 0, query);
         QVERIFY(log.wait());
-        QCOMPARE(whois.connectionCount(), whoisConnections);
+        QCOMPARE(era.whois.connectionCount(), whoisConnections);
         QCOMPARE(log.answers, shown.isEmpty() ? QStringList() : QStringList{shown});
         QVERIFY(log.logged(whoisConnections ? "WHOIS first: .de is a country-code top-level domain"
                                              : "RDAP first: .dev is a generic top-level domain"));
@@ -280,15 +288,12 @@ private Q_SLOTS:
     // wait, which the window's status bar is told of, and its answer shown.
     void rateLimitedThenAnswered()
     {
-        FakeWhoisServer whois(whoisAddress);
-        FakeRdapServer rdap;
-        FakeRdapServer::Trust trust;
-        BootstrapNaming naming(rdap, "\"dev\"");
+        RdapEra era({"dev"});
+        QVERIFY(era.ready());
         FakeRdapReply busy;
         busy.status = 429;
         busy.retryAfter = "1";
-        rdap.setReplies("/rdap/domain/busy.dev", {busy, FakeRdapReply::json(domainJson("BUSY.DEV"))});
-        QVERIFY(writeList(whoisServer(whois, "<domains>\n|\\.dev|\n</domains>")));
+        era.rdap.setReplies("/rdap/domain/busy.dev", {busy, FakeRdapReply::json(domainJson("BUSY.DEV"))});
         whoisThread worker;
         SignalLog log(&worker);
         QList<QPair<QString, int>> waits;
@@ -296,33 +301,30 @@ private Q_SLOTS:
                 [&waits](const QString &server, int seconds) { waits.append({server, seconds}); });
         worker.whoisQuery(QString(), 0, QStringLiteral("busy.dev"));
         QVERIFY(log.wait());
-        QCOMPARE(rdap.paths().size(), 2);
+        QCOMPARE(era.rdap.paths().size(), 2);
         QCOMPARE(waits, (QList<QPair<QString, int>>{{QStringLiteral("127.0.0.1"), 1}}));
         QCOMPARE(log.answers, QStringList{"127.0.0.1 Domain Name: BUSY.DEV"});
         QVERIFY(log.logged("answered HTTP 429 and asks to come back in 1 s"));
-        QCOMPARE(whois.connectionCount(), 0);
+        QCOMPARE(era.whois.connectionCount(), 0);
     }
 
     // RDAP first that has nothing (a server error) turns to WHOIS.
     void rdapFirstFallsBackToWhois()
     {
-        FakeWhoisServer whois(whoisAddress);
-        whois.setDefaultReply(FakeWhoisReply::answer("Domain Name: broken.dev\r\n"));
-        FakeRdapServer rdap;
-        FakeRdapServer::Trust trust;
-        BootstrapNaming naming(rdap, "\"dev\"");
+        RdapEra era({"dev"});
+        QVERIFY(era.ready());
+        era.whois.setDefaultReply(FakeWhoisReply::answer("Domain Name: broken.dev\r\n"));
         FakeRdapReply error;
         error.status = 500;
         error.body = "Internal error";
         error.contentType = "text/plain";
-        rdap.setReply("/rdap/domain/broken.dev", error);
-        QVERIFY(writeList(whoisServer(whois, "<domains>\n|\\.dev|\n</domains>")));
+        era.rdap.setReply("/rdap/domain/broken.dev", error);
         whoisThread worker;
         SignalLog log(&worker);
         worker.whoisQuery(QString(), 0, QStringLiteral("broken.dev"));
         QVERIFY(log.wait());
-        QCOMPARE(rdap.paths(), QList<QByteArray>{"/rdap/domain/broken.dev"});
-        QCOMPARE(whois.connectionCount(), 1);
+        QCOMPARE(era.rdap.paths(), QList<QByteArray>{"/rdap/domain/broken.dev"});
+        QCOMPARE(era.whois.connectionCount(), 1);
         QCOMPARE(log.answers, QStringList{"127.0.0.2 Domain Name: broken.dev\r|"});
         QVERIFY(log.logged("RDAP had nothing for this query; asking WHOIS"));
     }
@@ -339,18 +341,15 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, refusal);
         AppSettings::setValue(AppSettings::LookupProtocol, QStringLiteral("whois"));
-        FakeWhoisServer whois(whoisAddress);
-        whois.setDefaultReply(FakeWhoisReply::answer(refusal));
-        FakeRdapServer rdap;
-        FakeRdapServer::Trust trust;
-        BootstrapNaming naming(rdap, "\"info\"");
-        rdap.setReply("/rdap/domain/name.info", FakeRdapReply::json(domainJson("NAME.INFO")));
-        QVERIFY(writeList(whoisServer(whois, "<domains>\n|\\.info|\n</domains>")));
+        RdapEra era({"info"});
+        QVERIFY(era.ready());
+        era.whois.setDefaultReply(FakeWhoisReply::answer(refusal));
+        era.rdap.setReply("/rdap/domain/name.info", FakeRdapReply::json(domainJson("NAME.INFO")));
         whoisThread worker;
         SignalLog log(&worker);
         worker.whoisQuery(QString(), 0, QStringLiteral("name.info"));
         QVERIFY(log.wait());
-        QCOMPARE(whois.connectionCount(), 1);
+        QCOMPARE(era.whois.connectionCount(), 1);
         QCOMPARE(log.answers, QStringList{"127.0.0.1 Domain Name: NAME.INFO"});
         QVERIFY(log.logged("does not serve this query"));
         QVERIFY(!log.logged("Protocol for"));
@@ -361,18 +360,15 @@ private Q_SLOTS:
     void registeredDomainAsked()
     {
         AppSettings::setValue(AppSettings::LookupProtocol, QStringLiteral("whois"));
-        FakeWhoisServer whois(whoisAddress);
-        whois.setReply("example.co.uk", FakeWhoisReply::answer("No match\r\n"));
-        FakeRdapServer rdap;
-        FakeRdapServer::Trust trust;
-        BootstrapNaming naming(rdap, "\"uk\"");
-        QVERIFY(writeList(whoisServer(whois, "<domains>\n|\\.uk|\n</domains>")));
+        RdapEra era({"uk"});
+        QVERIFY(era.ready());
+        era.whois.setReply("example.co.uk", FakeWhoisReply::answer("No match\r\n"));
         whoisThread worker;
         SignalLog log(&worker);
         worker.whoisQuery(QString(), 0, QStringLiteral("https://www.example.co.uk/page"));
         QVERIFY(log.wait());
-        QCOMPARE(whois.received(), QList<QByteArray>{"example.co.uk\r\n"});
-        QCOMPARE(rdap.paths(), QList<QByteArray>{"/rdap/domain/example.co.uk"});
+        QCOMPARE(era.whois.received(), QList<QByteArray>{"example.co.uk\r\n"});
+        QCOMPARE(era.rdap.paths(), QList<QByteArray>{"/rdap/domain/example.co.uk"});
         QVERIFY(log.logged("Asking for example.co.uk, the registered domain of www.example.co.uk"));
         QVERIFY(!log.logged("Trying to remove left part"));
     }
@@ -395,18 +391,15 @@ private Q_SLOTS:
     {
         AppSettings::setValue(AppSettings::LookupProtocol, QStringLiteral("rdap"));
         AppSettings::setValue(AppSettings::RdapFallback, 0);
-        FakeWhoisServer whois(whoisAddress);
-        whois.setDefaultReply(FakeWhoisReply::answer("Domain Name: gone.de\r\n"));
-        FakeRdapServer rdap;
-        FakeRdapServer::Trust trust;
-        BootstrapNaming naming(rdap, "\"de\"");
-        QVERIFY(writeList(whoisServer(whois, "<domains>\n|\\.de|\n</domains>")));
+        RdapEra era({"de"});
+        QVERIFY(era.ready());
+        era.whois.setDefaultReply(FakeWhoisReply::answer("Domain Name: gone.de\r\n"));
         whoisThread worker;
         SignalLog log(&worker);
         worker.whoisQuery(QString(), 0, QStringLiteral("gone.de"));
         QVERIFY(log.wait());
-        QCOMPARE(rdap.paths(), QList<QByteArray>{"/rdap/domain/gone.de"});
-        QCOMPARE(whois.connectionCount(), 0);
+        QCOMPARE(era.rdap.paths(), QList<QByteArray>{"/rdap/domain/gone.de"});
+        QCOMPARE(era.whois.connectionCount(), 0);
         QVERIFY(log.logged("RDAP only, as chosen"));
     }
 
