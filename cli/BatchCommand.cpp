@@ -158,7 +158,9 @@ int BatchCommand::run(const CliOptions &given)
         runOptions.host = options.serverHost;
         runOptions.port = options.serverPort;
     }
-    const ResolutionOptions resolution = ResolutionOptions::fromSettings(config, options.timeoutMs);
+    ResolutionOptions resolution = ResolutionOptions::fromSettings(config, options.timeoutMs);
+    if (options.protocol)
+        resolution.protocol = *options.protocol;
     BatchRunner runner(config, resolution, runOptions);
     BatchProgress progress(int(items.size() - todo.size()), int(items.size()));
     bool written = true;

@@ -6,6 +6,7 @@
 #include "common/AppSettings.h"
 #include "common/ServerAddress.h"
 #include "common/Version.h"
+#include "net/ProxyChoice.h"
 
 CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
 {
@@ -80,10 +81,23 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
         tr("Milliseconds between two queries of a batch to one server host (default 1000); the "
            "server list may ask more for a server."),
         tr("MS"));
+    const QCommandLineOption protocol(
+        QStringLiteral("protocol"),
+        tr("Which protocol smart resolution asks first: auto (RDAP first for generic top-level "
+           "domains and for addresses and AS numbers whose registry runs it, WHOIS first "
+           "otherwise), whois (WHOIS first), or rdap (RDAP only). Either falls back to the other "
+           "when it has nothing. The default is the preference, auto unless changed."),
+        tr("ORDER"));
+    const QCommandLineOption proxy(
+        QStringLiteral("proxy"),
+        tr("Make every connection through this proxy: socks5://[USER:PASSWORD@]HOST:PORT (host "
+           "names are resolved by the proxy) or http://HOST:PORT (HTTP CONNECT); \"none\" for "
+           "none. The default is the preference, else the ALL_PROXY environment variable."),
+        tr("URL"));
     const QCommandLineOption version(QStringLiteral("version"),
                                      tr("Print the version and exit."));
     parser.addOptions({server, config, timeout, verbose, raw, explain, json, facts, synopsis, refresh,
-                       batch, output, format, jobs, interval});
+                       batch, output, format, jobs, interval, protocol, proxy});
     parser.addHelpOption();
     parser.addOption(version);
     parser.addPositionalArgument(QStringLiteral("QUERY"), tr("What to look up."));
@@ -161,6 +175,19 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
             return fail(tr("The time-out must be a number of milliseconds from %1 to %2.")
                             .arg(AppSettings::minTimeoutMs)
                             .arg(AppSettings::maxTimeoutMs));
+    }
+    if (parser.isSet(protocol)) {
+        m_options.protocol = ProtocolOrder::fromName(parser.value(protocol));
+        if (!m_options.protocol)
+            return fail(tr("--protocol must be auto, whois or rdap."));
+    }
+    if (parser.isSet(proxy)) {
+        m_options.proxy = parser.value(proxy);
+        QString why;
+        if (m_options.proxy.trimmed().isEmpty())
+            return fail(tr("The proxy is empty; give \"none\" for no proxy."));
+        if (!ProxyChoice::parse(m_options.proxy, &why))
+            return fail(why);
     }
     m_options.verbose = parser.isSet(verbose);
     m_options.raw = parser.isSet(raw);

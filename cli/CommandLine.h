@@ -5,6 +5,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
+#include "engine/ProtocolOrder.h"
+
 // What kestova-whois was asked to do.
 struct CliOptions
 {
@@ -22,6 +26,8 @@ struct CliOptions
     bool synopsis = false; // the synopsis follows the answers
     bool facts = false;    // only the facts read from the answers
     bool refresh = false;  // ask the network even when an answer is stored
+    std::optional<ProtocolOrder::Choice> protocol; // none: the stored preference
+    QString proxy;         // empty: the preference, else ALL_PROXY
     // A batch: the input file ("-" for standard input), where its rows go
     // (standard output when empty), their format, and its two limits.
     QString batchFile;

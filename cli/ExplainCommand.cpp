@@ -4,10 +4,13 @@
 #include "Console.h"
 #include "ExitStatus.h"
 #include "ServerListChoice.h"
+#include "config/RdapBootstrap.h"
 #include "config/orvalisConfig.h"
 #include "engine/GatewayEndpoint.h"
 #include "engine/QueryValidator.h"
+#include "engine/ProtocolOrder.h"
 #include "engine/RdapResolution.h"
+#include "engine/ResolutionOptions.h"
 #include "engine/ResponseFilters.h"
 #include "engine/SmartResolver.h"
 
@@ -16,6 +19,42 @@ namespace {
 QString serverLine(const QString &host, int port)
 {
     return QStringLiteral("server: %1:%2\n").arg(host).arg(port);
+}
+
+// The protocol order smart resolution would follow, why, and the RDAP
+// address it would ask first.
+QString orderLines(const CliOptions &options, const SmartResolver::FirstRequest &first)
+{
+    ResolutionOptions resolution = ResolutionOptions::fromSettings();
+    if (options.protocol)
+        resolution.protocol = *options.protocol;
+    // Special-use names and handles are never asked of RDAP's services.
+    std::optional<RdapLookup::Query> query = RdapResolution::queryFor(first.classified, first.classified.query, false);
+    if (query && RdapResolution::isSpecialUse(*query))
+        query.reset();
+    // The bootstrap only where the order or the address asked depends on it.
+    const bool rdapFirst = resolution.protocol == ProtocolOrder::Choice::Rdap
+        || ProtocolOrder::registryFor(resolution.protocol, resolution.rdapFallback, first.classified).has_value();
+    const RdapBootstrap bootstrap = query && rdapFirst ? RdapBootstrap::load() : RdapBootstrap();
+    const ProtocolOrder::Decision decision =
+        ProtocolOrder::decide(resolution.protocol, resolution.rdapFallback, first.classified, bootstrap);
+    QString text;
+    switch (decision.first) {
+    case ProtocolOrder::First::Rdap: text = QStringLiteral("order: rdap, whois\n"); break;
+    case ProtocolOrder::First::RdapOnly: text = QStringLiteral("order: rdap\n"); break;
+    case ProtocolOrder::First::Whois:
+        text = resolution.rdapFallback && query ? QStringLiteral("order: whois, rdap\n")
+                                                : QStringLiteral("order: whois\n");
+        break;
+    }
+    if (!decision.reason.isEmpty())
+        text += QStringLiteral("reason: %1\n").arg(decision.reason);
+    if (decision.first != ProtocolOrder::First::Whois && query) {
+        const QUrl service = RdapLookup::bootstrapService(bootstrap, *query);
+        if (!service.isEmpty())
+            text += QStringLiteral("url: %1\n").arg(RdapLookup::queryUrl(service, *query).toString());
+    }
+    return text;
 }
 
 } // namespace
@@ -53,9 +92,15 @@ int ExplainCommand::run(const CliOptions &options)
         return ExitStatus::Answered;
     }
     if (!first.server) {
+        // RDAP may still answer what no server of the list does.
+        if (const QString order = orderLines(options, first); order.contains(QLatin1String("url: "))) {
+            Console::out(order);
+            return ExitStatus::Answered;
+        }
         Console::err(tr("kestova-whois: no server answers for %1\n").arg(options.query));
         return ExitStatus::NoAnswer;
     }
+    const QString order = orderLines(options, first);
     const whoisServerConfig &server = *first.server;
     const bool gateway =
         server.type == whoisServerConfig::HttpGet || server.type == whoisServerConfig::HttpPost;
@@ -75,6 +120,6 @@ int ExplainCommand::run(const CliOptions &options)
                         .arg(RdapLookup::queryUrl(RdapLookup::serviceBase(*first.server), *rdap).toString());
         }
     }
-    Console::out(text);
+    Console::out(text + order);
     return ExitStatus::Answered;
 }

@@ -25,7 +25,9 @@ bool LookupSession::prepare(QString *error)
 
 int LookupSession::run()
 {
-    const ResolutionOptions options = ResolutionOptions::fromSettings(m_config, m_options.timeoutMs);
+    ResolutionOptions options = ResolutionOptions::fromSettings(m_config, m_options.timeoutMs);
+    if (m_options.protocol)
+        options.protocol = *m_options.protocol;
     const quint16 port = m_options.serverHost.isEmpty() ? 0 : m_options.serverPort;
     const LookupRequest request{m_options.query, m_options.serverHost, port,
                                 m_options.refresh ? LookupRequest::Source::Network

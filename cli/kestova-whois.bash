@@ -18,7 +18,11 @@ _kestova_whois()
             COMPREPLY=($(compgen -W "csv jsonl" -- "$cur"))
             return 0
             ;;
-        -s|--server|-t|--timeout|--jobs|--interval)
+        --protocol)
+            COMPREPLY=($(compgen -W "auto whois rdap" -- "$cur"))
+            return 0
+            ;;
+        -s|--server|-t|--timeout|--jobs|--interval|--proxy)
             # A host or a number: nothing to offer.
             COMPREPLY=()
             return 0
@@ -28,7 +32,8 @@ _kestova_whois()
     if [[ "$cur" == -* ]]; then
         local options="-s --server -c --config -t --timeout -v --verbose -r --raw
                        --explain --json --facts --synopsis --refresh --batch --output
-                       --format --jobs --interval -h --help --help-all --version"
+                       --format --jobs --interval --protocol --proxy -h --help --help-all
+                       --version"
         COMPREPLY=($(compgen -W "$options" -- "$cur"))
         return 0
     fi

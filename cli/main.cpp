@@ -8,6 +8,7 @@
 #include "ExplainCommand.h"
 #include "LookupSession.h"
 #include "common/AppSettings.h"
+#include "net/ProxyChoice.h"
 #include "store/StoreFile.h"
 
 int main(int argc, char **argv)
@@ -45,6 +46,15 @@ int main(int argc, char **argv)
     case CliOptions::Batch:
         break;
     }
+
+    // Every connection of the run goes through the proxy, if there is one.
+    QString proxyError;
+    const std::optional<QNetworkProxy> proxy = ProxyChoice::choose(options.proxy, &proxyError);
+    if (!proxy) {
+        Console::err(QStringLiteral("kestova-whois: %1\n").arg(proxyError));
+        return ExitStatus::Usage;
+    }
+    ProxyChoice::apply(*proxy);
 
     // The answer cache and the history: a database that had to be moved
     // aside is said once; without one, lookups go on without them.

@@ -8,7 +8,9 @@ IANA's /8s, IPv6 unicast blocks and AS number blocks), each under its regional
 registry's RDAP service; the domain registry lists every TLD for which the
 npm package whoisserver-world names an RDAP service. The server-list updater
 replaces them with IANA's current files; what they do not name is asked of the
-RDAP redirect service. Every change is printed for review.
+RDAP redirect service. Every change is printed for review. The hand-kept
+data/rdap/overrides.json, which names services the DNS registry leaves out, is
+never written here; entries that the DNS registry now covers are reported.
 """
 import difflib
 import importlib.util
@@ -90,6 +92,14 @@ def main():
                 print(f"{name}: {line}")
         with open(path, "w", encoding="utf-8") as f:
             f.write(text)
+    overrides_path = os.path.join(OUT, "overrides.json")
+    if os.path.exists(overrides_path):
+        named = {tld for names, _ in dns for tld in names}
+        with open(overrides_path, encoding="utf-8") as f:
+            for names, _ in json.load(f)["services"]:
+                for tld in names:
+                    if tld in named:
+                        print(f"overrides.json: .{tld} is now in dns.json; its override no longer counts")
     covered = sum(len(names) for names, _ in dns)
     print(f"{len(files)} files -> {os.path.normpath(OUT)}; dns.json covers {covered} TLDs, "
           f"asn.json {len(asn)} blocks, ipv4.json {len(ipv4)} blocks, ipv6.json {len(ipv6)} blocks")

@@ -6,12 +6,18 @@
 #include "app/HandWrittenSettings.h"
 #include "app/orvalis.h"
 #include "config/ServerListLocation.h"
+#include "net/ProxyChoice.h"
 #include "store/StoreFile.h"
 
 ProgramStart::ProgramStart()
 {
     // Before the window: it reads the update-check setting.
     HandWrittenSettings::adoptGeneralGroup();
+    // Before any connection, the server-list check's included. A proxy
+    // preference that does not read (edited by hand) is said below.
+    QString proxyError;
+    const std::optional<QNetworkProxy> proxy = ProxyChoice::choose(QString(), &proxyError);
+    ProxyChoice::apply(proxy.value_or(QNetworkProxy(QNetworkProxy::NoProxy)));
     m_window = new orvalis(0, nullptr, {});
     m_window->show();
     m_updater.startUpdate();
@@ -21,6 +27,8 @@ ProgramStart::ProgramStart()
     const StoreFile::Prepared store = StoreFile::prepare(StoreFile::defaultPath());
     QStringList messages = ServerListLocation::takeNotices();
     messages << (!store.notice.isEmpty() ? store.notice : store.error);
+    if (!proxy)
+        messages << proxyError;
     messages.removeAll(QString());
     const QString message = messages.join(QStringLiteral("\n\n"));
     if (!message.isEmpty()) {

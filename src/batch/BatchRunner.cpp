@@ -148,6 +148,9 @@ BatchRunner::BatchRunner(const orvalisConfig &config, const ResolutionOptions &r
     m_options.jobs = std::clamp(m_options.jobs, 1, maxJobs);
     m_options.maxRetries = std::max(m_options.maxRetries, 0);
     m_resolution.gate = m_gate;
+    // A service's "come back later" ends the item throttled at once; the
+    // host gate holds the host back while other items go on.
+    m_resolution.rdap.retryWaitBudgetMs = 0;
     m_gate->setChanged([this] { wake(); });
     if (m_options.useStore)
         m_writer = std::make_unique<StoreWriter>(m_options.storePath);

@@ -57,6 +57,8 @@ constexpr KeySpec keyTable[] = {
     {AppSettings::CacheMaxAge, "store/cachemaxage", T::Int},
     {AppSettings::BatchJobs, "batch/jobs", T::Int},
     {AppSettings::BatchInterval, "batch/interval", T::Int},
+    {AppSettings::LookupProtocol, "rdap/protocol", T::String},
+    {AppSettings::Proxy, "network/proxy", T::String},
 };
 static_assert(std::size(keyTable) == AppSettings::KeyCount, "every key needs a row");
 
@@ -157,6 +159,11 @@ QVariant AppSettings::defaultValue(Key key)
     // of its queries to one server host.
     case BatchJobs: return 8;
     case BatchInterval: return 1000;
+    // Which protocol smart resolution asks first: auto, whois or rdap.
+    case LookupProtocol: return QStringLiteral("auto");
+    // The proxy of every connection as a URL (see ProxyChoice); empty: none,
+    // or ALL_PROXY when the environment names one.
+    case Proxy: return QString();
     case KeyCount: break;
     }
     return {};

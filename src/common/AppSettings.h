@@ -43,6 +43,8 @@ public:
         CacheMaxAge,
         BatchJobs,
         BatchInterval,
+        LookupProtocol,
+        Proxy,
         KeyCount
     };
 

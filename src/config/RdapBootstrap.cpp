@@ -102,21 +102,52 @@ QString RdapBootstrap::shippedPath(Registry registry)
     return ShippedData::path(QStringLiteral("rdap/") + fileName(registry));
 }
 
+QString RdapBootstrap::overridesPath()
+{
+    return ShippedData::path(QStringLiteral("rdap/overrides.json"));
+}
+
 RdapBootstrap RdapBootstrap::load()
 {
     RdapBootstrap bootstrap;
-    const QString folder = userFolder();
-    for (int r = 0; r < registryCount; ++r) {
-        const Registry registry = Registry(r);
-        QFile user(folder + QLatin1Char('/') + fileName(registry));
-        if (user.size() <= maxFileSize && user.open(QIODevice::ReadOnly)
-            && bootstrap.read(registry, user.readAll()))
-            continue;
+    for (int r = 0; r < registryCount; ++r)
+        bootstrap.loadRegistry(Registry(r));
+    return bootstrap;
+}
+
+RdapBootstrap RdapBootstrap::load(Registry only)
+{
+    RdapBootstrap bootstrap;
+    bootstrap.loadRegistry(only);
+    return bootstrap;
+}
+
+void RdapBootstrap::loadRegistry(Registry registry)
+{
+    QFile user(userFolder() + QLatin1Char('/') + fileName(registry));
+    if (!(user.size() <= maxFileSize && user.open(QIODevice::ReadOnly) && read(registry, user.readAll()))) {
         QFile shipped(shippedPath(registry));
         if (shipped.open(QIODevice::ReadOnly))
-            bootstrap.read(registry, shipped.readAll());
+            read(registry, shipped.readAll());
     }
-    return bootstrap;
+    if (registry == Dns) {
+        QFile overrides(overridesPath());
+        if (overrides.size() <= maxFileSize && overrides.open(QIODevice::ReadOnly))
+            addDomains(overrides.readAll());
+    }
+}
+
+bool RdapBootstrap::addDomains(const QByteArray &data, QString *why)
+{
+    Tables parsed;
+    if (!parse(Dns, data, parsed, why))
+        return false;
+    for (auto it = parsed.domains.cbegin(); it != parsed.domains.cend(); ++it) {
+        if (!m_tables.domains.contains(it.key()))
+            m_tables.domains.insert(it.key(), it.value());
+    }
+    m_read |= 1u << Dns;
+    return true;
 }
 
 std::optional<RdapBootstrap> RdapBootstrap::loadRefreshed(const QString &folder)

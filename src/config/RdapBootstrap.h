@@ -31,9 +31,17 @@ public:
     // Where the refreshed copies live: "rdap" beside the server list.
     static QString userFolder();
     static QString shippedPath(Registry registry);
+    // The shipped overrides: RDAP services of top-level domains that IANA's
+    // DNS registry does not name, in that registry's form.
+    static QString overridesPath();
 
-    // The user's copy of each registry when it reads, else the shipped one.
+    // The user's copy of each registry when it reads, else the shipped one;
+    // the overrides add the top-level domains the DNS registry leaves out.
     static RdapBootstrap load();
+    // The same for one registry only, which costs a fraction of the whole.
+    static RdapBootstrap load(Registry only);
+    // Adds the domains of a DNS registry file that this one does not name.
+    bool addDomains(const QByteArray &data, QString *why = nullptr);
     // Only the refreshed copies of the number registries (ipv4, ipv6, asn)
     // the updater stored in folder; none when no such copy reads.
     static std::optional<RdapBootstrap> loadRefreshed(const QString &folder = userFolder());
@@ -77,6 +85,7 @@ private:
         QList<AsRange> ranges;
     };
     static bool parse(Registry registry, const QByteArray &data, Tables &into, QString *why);
+    void loadRegistry(Registry registry);
     static QList<QUrl> lookupBlock(const QList<Block> &blocks, const QByteArray &address, int *prefix);
 
     Tables m_tables;

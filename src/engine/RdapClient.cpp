@@ -96,6 +96,7 @@ Hop fetch(QNetworkAccessManager &manager, const QUrl &url, RdapClient::Reply &ou
     hop.error = reply->error();
     hop.errorString = reply->errorString();
     out.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toString();
+    out.retryAfter = reply->rawHeader("Retry-After");
     if (isRedirect(hop.status)) {
         const QByteArray location = reply->rawHeader("Location");
         if (!location.isEmpty())

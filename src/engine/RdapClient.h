@@ -39,6 +39,7 @@ public:
         int status = 0;
         QByteArray body;
         QString contentType;
+        QByteArray retryAfter; // the "Retry-After" header, as sent
         QUrl url;              // where the answer finally came from
         QList<QUrl> redirects; // every Location followed, in order
         bool truncated = false; // the body reached maxBodyBytes and was cut

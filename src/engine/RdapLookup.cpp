@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/RdapLookup.h"
 
+#include <QElapsedTimer>
 #include <QHostAddress>
+#include <QThread>
 
 #include "common/AppSettings.h"
+#include "common/Clock.h"
 #include "config/whoisServerConfig.h"
 #include "engine/ExchangeGate.h"
 #include "engine/Ipv6Query.h"
 #include "engine/RdapRenderer.h"
 #include "engine/ResolutionSink.h"
+#include "engine/RetryAfter.h"
 #include "net/UserAgent.h"
 
 namespace {
@@ -104,7 +108,10 @@ QUrl RdapLookup::bootstrapService(const RdapBootstrap &bootstrap, const Query &q
     return services.isEmpty() ? QUrl() : services.first();
 }
 
-RdapLookup::RdapLookup(ResolutionSink &sink, Options options) : m_sink(sink), m_options(std::move(options))
+RdapLookup::RdapLookup(ResolutionSink &sink, Options options)
+    : m_sink(sink)
+    , m_options(std::move(options))
+    , m_waitLeftMs(qMax(0, m_options.retryWaitBudgetMs))
 {
     if (!m_options.client.cancelled)
         m_options.client.cancelled = [this] { return m_sink.cancelled(); };
@@ -123,7 +130,7 @@ RdapLookup::Outcome RdapLookup::run(const Query &query, const QUrl &base, const 
             m_sink.log({LogEvent::Kind::RdapRedirectService, {query.value, service.toDisplayString()}});
         } else {
             m_sink.log({LogEvent::Kind::RdapNoService, {query.value}});
-            return Outcome::NotFound;
+            return Outcome::NoService;
         }
     }
     const Outcome outcome = ask(queryUrl(service, query), query.value, false, errorText, errorCode);
@@ -154,6 +161,22 @@ RdapLookup::Outcome RdapLookup::ask(const QUrl &url, const QString &what, bool r
 
     const QString server = reply.url.host();
     m_sink.exchange({server, reply.body, QString::fromUtf8(reply.body)});
+    bool throttled = false;
+    if (const std::optional<qint64> waitMs = waitAsked(reply, &throttled)) {
+        m_sink.log({LogEvent::Kind::RdapWaiting,
+                    {server, QString::number(reply.status), QString::number((*waitMs + 999) / 1000)}});
+        if (!wait(*waitMs)) {
+            errorText = RdapClient::tr("Request cancelled");
+            errorCode = RdapClient::Cancelled;
+            return Outcome::Failed;
+        }
+        return ask(url, what, related, errorText, errorCode);
+    }
+    if (throttled) {
+        m_sink.log({LogEvent::Kind::RdapThrottled, {server, QString::number(reply.status)}});
+        m_sink.chunk({server, QString(), AnswerVerdict::Throttled, false});
+        return Outcome::Throttled;
+    }
     if (reply.status == 404) {
         m_sink.log({LogEvent::Kind::NoRecords, {}});
         m_sink.chunk({server, QString(), AnswerVerdict::NoMatch, false});
@@ -197,4 +220,32 @@ RdapLookup::Outcome RdapLookup::ask(const QUrl &url, const QString &what, bool r
         }
     }
     return Outcome::Answered;
+}
+
+std::optional<qint64> RdapLookup::waitAsked(const RdapClient::Reply &reply, bool *throttled) const
+{
+    if (reply.status != 429 && reply.status != 503)
+        return std::nullopt;
+    const std::optional<qint64> waitMs = RetryAfter::waitMs(reply.retryAfter, Clock::nowMs());
+    // A 503 without a wait is a failure like any other server error.
+    *throttled = reply.status == 429 || waitMs.has_value();
+    if (!waitMs || *waitMs > m_waitLeftMs || m_retriesLeft <= 0)
+        return std::nullopt;
+    return waitMs;
+}
+
+bool RdapLookup::wait(qint64 ms)
+{
+    // The wait is cut into slices so a stopped lookup ends promptly.
+    constexpr qint64 sliceMs = 100;
+    m_waitLeftMs -= ms;
+    --m_retriesLeft;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) {
+        if (m_sink.cancelled())
+            return false;
+        QThread::msleep(quint64(qMin(sliceMs, ms - clock.elapsed())));
+    }
+    return !m_sink.cancelled();
 }

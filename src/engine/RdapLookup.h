@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include <memory>
+#include <optional>
 
 #include "config/RdapBootstrap.h"
 #include "engine/RdapClient.h"
@@ -23,12 +24,17 @@ class RdapLookup
 {
 public:
     enum class Kind { Domain, Ip, Autnum, Entity };
-    enum class Outcome { Answered, NotFound, Unusable, Failed };
+    // NoService: neither the bootstrap nor a redirect service names one.
+    // Throttled: the service refused for now (HTTP 429, or 503 with a wait
+    // longer than the lookup may make).
+    enum class Outcome { Answered, NotFound, NoService, Unusable, Failed, Throttled };
 
     struct Query
     {
         Kind kind = Kind::Domain;
         QString value; // ASCII domain name, address (with an optional prefix), AS digits, handle
+        // A registered domain by the suffix list: shorter names hold no record.
+        bool registered = false;
     };
 
     struct Options
@@ -37,6 +43,10 @@ public:
         QUrl redirector; // asked when the bootstrap names no service; none when empty
         // Entered before each request of the lookup; none asks at once.
         std::shared_ptr<ExchangeGate> gate;
+        // The longest a lookup waits, in all, where a service asks it to
+        // come back later ("Retry-After"); 0 reports throttled at once, as
+        // a batch wants, whose host gate holds the host back instead.
+        int retryWaitBudgetMs = 60000;
     };
 
     // Options from the settings: time-out, redirect service, User-Agent.
@@ -60,7 +70,16 @@ public:
 
 private:
     Outcome ask(const QUrl &url, const QString &what, bool related, QString &errorText, int &errorCode);
+    // A 429 or 503 answer: the wait it asks for when the lookup makes it,
+    // else none (and a 429 or a 503 with a wait is reported throttled).
+    std::optional<qint64> waitAsked(const RdapClient::Reply &reply, bool *throttled) const;
+    // Spends ms of the lookup's wait; false when it was stopped meanwhile.
+    bool wait(qint64 ms);
+
+    static constexpr int maxRetries = 3;
 
     ResolutionSink &m_sink;
     Options m_options;
+    qint64 m_waitLeftMs = 0;
+    int m_retriesLeft = maxRetries;
 };

@@ -116,6 +116,7 @@ public:
     void publicIds(const QJsonObject &o, const QString &indent);
     void texts(const QJsonObject &o, const QString &key, const QString &label, const QString &indent);
     void errorObject(const QJsonObject &o);
+    void redactions(const QJsonObject &o);
 };
 
 // A list member as an object, at most maxListItems of them.
@@ -193,6 +194,32 @@ void Writer::texts(const QJsonObject &o, const QString &key, const QString &labe
             add(indent + QStringLiteral("  "), RdapRenderer::tr("Link"),
                 scalarText(link.value(QLatin1String("href"))));
         });
+    });
+}
+
+// RFC 9537: what the server withheld, why, and how.
+void Writer::redactions(const QJsonObject &o)
+{
+    eachObject(o.value(QLatin1String("redacted")), [&](const QJsonObject &r) {
+        const QJsonObject name = r.value(QLatin1String("name")).toObject();
+        QString what = scalarText(name.value(QLatin1String("type")));
+        if (what.isEmpty())
+            what = scalarText(name.value(QLatin1String("description")));
+        if (what.isEmpty())
+            return;
+        const QJsonValue reasonValue = r.value(QLatin1String("reason"));
+        QString reason = scalarText(reasonValue.toObject().value(QLatin1String("description")));
+        if (reason.isEmpty())
+            reason = scalarText(reasonValue.toObject().value(QLatin1String("type")));
+        if (reason.isEmpty())
+            reason = scalarText(reasonValue);
+        const QString method = scalarText(r.value(QLatin1String("method")));
+        QString value = what;
+        if (!reason.isEmpty())
+            value += RdapRenderer::tr(" (reason: %1)").arg(reason);
+        if (!method.isEmpty())
+            value += RdapRenderer::tr(" [%1]").arg(method);
+        add(QString(), RdapRenderer::tr("Redacted"), value);
     });
 }
 
@@ -446,6 +473,7 @@ RdapRenderer::Result RdapRenderer::render(const QByteArray &json)
     } else {
         w.object(o, QString(), 0);
     }
+    w.redactions(o);
     w.texts(o, QStringLiteral("notices"), tr("Notice"), QString());
     result.ok = true;
     result.lines = w.lines;

@@ -41,6 +41,19 @@ bool isSpecialDomain(const QString &name)
     return false;
 }
 
+// Only the registry the query needs: reading all of them costs far more.
+RdapBootstrap bootstrapFor(const RdapLookup::Query &query)
+{
+    switch (query.kind) {
+    case RdapLookup::Kind::Domain: return RdapBootstrap::load(RdapBootstrap::Dns);
+    case RdapLookup::Kind::Ip:
+        return RdapBootstrap::load(query.value.contains(QLatin1Char(':')) ? RdapBootstrap::Ipv6 : RdapBootstrap::Ipv4);
+    case RdapLookup::Kind::Autnum: return RdapBootstrap::load(RdapBootstrap::Asn);
+    case RdapLookup::Kind::Entity: break;
+    }
+    return RdapBootstrap();
+}
+
 } // namespace
 
 std::optional<RdapLookup::Query> RdapResolution::queryFor(const ClassifiedQuery &classified,
@@ -76,13 +89,14 @@ RdapLookup::Outcome RdapResolution::run(ResolutionSink &sink, const RdapLookup::
                                         const RdapLookup::Query &query, const QUrl &base,
                                         QString &errorText, int &errorCode)
 {
-    const RdapBootstrap bootstrap = base.isEmpty() ? RdapBootstrap::load() : RdapBootstrap();
+    const RdapBootstrap bootstrap = base.isEmpty() ? bootstrapFor(query) : RdapBootstrap();
     RdapLookup lookup(sink, options);
     RdapLookup::Query current = query;
     for (int retries = 0;; ++retries) {
         const RdapLookup::Outcome outcome = lookup.run(current, base, bootstrap, errorText, errorCode);
         if (outcome != RdapLookup::Outcome::NotFound || query.kind != RdapLookup::Kind::Domain
-            || retries >= 2 || current.value.count(QLatin1Char('.')) < 2 || sink.cancelled())
+            || query.registered || retries >= 2 || current.value.count(QLatin1Char('.')) < 2
+            || sink.cancelled())
             return outcome;
         sink.log({LogEvent::Kind::RetryShorter, {}});
         current.value = current.value.section(QLatin1Char('.'), 1);

@@ -33,7 +33,7 @@ public:
 
     // base empty: the bootstrap's service, else the redirect service. A domain
     // that is not found is asked again without its first label, at most twice
-    // and while the name has two dots.
+    // and while the name has two dots, unless it is a registered domain.
     static RdapLookup::Outcome run(ResolutionSink &sink, const RdapLookup::Options &options,
                                    const RdapLookup::Query &query, const QUrl &base,
                                    QString &errorText, int &errorCode);

@@ -29,11 +29,15 @@ struct LogEvent
         AsPrefixRemoved,
         IdnConverted,          // typed, ASCII form
         IdnFailed,             // name
+        RegisteredDomain,      // registered domain, the name typed
         HandleUnresolvable,
         NoRecords,
+        ServiceRefused,        // server, the line that refuses
         RetryShorter,
         RdapNotAsked,          // query
         AskingRdap,            // query
+        ProtocolChosen,        // query, which protocol comes first and why
+        ProtocolFallback,      // protocol that had nothing, protocol asked now
         QueryingFallback,      // server
         Ambiguous,             // query
         TrashPatternTooCostly, // pattern
@@ -52,6 +56,8 @@ struct LogEvent
         RdapRedirect,          // target
         RdapAnswerCut,         // server
         RdapHttpStatus,        // status
+        RdapWaiting,           // server, status, seconds asked to wait
+        RdapThrottled,         // server, status
         RdapUnusable,          // error text
         RdapRegistrarRefused,  // link
         RdapRegistrarRecord,   // link

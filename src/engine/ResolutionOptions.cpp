@@ -9,6 +9,8 @@ ResolutionOptions ResolutionOptions::fromSettings(int timeoutOverrideMs)
     ResolutionOptions options;
     options.timeoutMs = timeoutOverrideMs > 0 ? timeoutOverrideMs : AppSettings::timeout();
     options.rdapFallback = AppSettings::intValue(AppSettings::RdapFallback) != 0;
+    options.protocol = ProtocolOrder::fromName(AppSettings::stringValue(AppSettings::LookupProtocol))
+                           .value_or(ProtocolOrder::Choice::Auto);
     options.rdap = RdapLookup::fromSettings();
     options.rdap.client.timeoutMs = options.timeoutMs;
     return options;

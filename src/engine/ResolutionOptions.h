@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "config/whoisServerConfig.h"
+#include "engine/ProtocolOrder.h"
 #include "engine/RdapLookup.h"
 
 class ExchangeGate;
@@ -28,6 +29,8 @@ struct ResolutionOptions
     int maxNesting = 2;           // nested disambiguation requests
     // Smart resolution may turn to RDAP services the list does not name.
     bool rdapFallback = true;
+    // Which protocol smart resolution asks first; the settings hold "auto".
+    ProtocolOrder::Choice protocol = ProtocolOrder::Choice::Whois;
     RdapLookup::Options rdap;
     // Asked when no server of the list answers; none when empty.
     std::optional<whoisServerConfig> fallbackServer;

@@ -5,12 +5,16 @@
 #include <QElapsedTimer>
 #include <QRegularExpression>
 
+#include "config/RdapBootstrap.h"
 #include "config/orvalisConfig.h"
 #include "engine/CompiledPatterns.h"
 #include "engine/IdnQuery.h"
+#include "engine/ProtocolOrder.h"
 #include "engine/QueryValidator.h"
 #include "engine/RdapResolution.h"
 #include "engine/ReferralScanner.h"
+#include "engine/RefusalAnswer.h"
+#include "engine/RegisteredDomain.h"
 #include "engine/Resolution.h"
 #include "engine/ResolutionSink.h"
 #include "engine/ResponseFilters.h"
@@ -80,6 +84,16 @@ SmartResolver::Prepared SmartResolver::prepare(const orvalisConfig &config, cons
             } else {
                 prepared.typedName = classified.query;
                 classified.query = ascii;
+            }
+        }
+        if (!prepared.idnFailed) {
+            const RegisteredDomain::Found registered = RegisteredDomain::of(classified.query);
+            // Under a private suffix the registry may hold a shorter name.
+            prepared.suffixKnown = !registered.domain.isEmpty() && !registered.privateSuffix;
+            if (!registered.domain.isEmpty()
+                && registered.domain.compare(classified.query, Qt::CaseInsensitive) != 0) {
+                prepared.hostName = classified.query;
+                classified.query = registered.domain;
             }
         }
         prepared.server = config.findConfigByDomainName(classified.query, true, false);
@@ -153,12 +167,15 @@ ResolutionOutcome SmartResolver::resolve(const QString &query)
         m_sink.log({Kind::IdnConverted, {prepared.typedName, classified.query}});
     if (prepared.idnFailed)
         m_sink.log({Kind::IdnFailed, {classified.query}});
+    if (!prepared.hostName.isEmpty())
+        m_sink.log({Kind::RegisteredDomain, {classified.query, prepared.hostName}});
     if (classified.kind == ClassifiedQuery::Handle && !prepared.server)
         m_sink.log({Kind::HandleUnresolvable, {}});
 
     m_prepared = classified.query;
     m_current = m_prepared;
     m_retries = 0;
+    m_suffixKnown = prepared.suffixKnown;
     m_referral = whoisServerConfig();
     bool answered = false;
     bool fallback = false;
@@ -167,6 +184,19 @@ ResolutionOutcome SmartResolver::resolve(const QString &query)
     QString answer;
     // A failure of the list's server, held while RDAP is tried.
     ResolutionOutcome failure;
+
+    const std::optional<RdapBootstrap::Registry> registry =
+        ProtocolOrder::registryFor(m_options.protocol, m_options.rdapFallback, classified);
+    const ProtocolOrder::Decision order =
+        ProtocolOrder::decide(m_options.protocol, m_options.rdapFallback, classified,
+                              registry ? RdapBootstrap::load(*registry) : RdapBootstrap());
+    if (!order.reason.isEmpty())
+        m_sink.log({Kind::ProtocolChosen, {m_prepared, order.reason}});
+    if (order.first != ProtocolOrder::First::Whois) {
+        if (const std::optional<ResolutionOutcome> settled =
+                askRdapFirst(classified, order.first == ProtocolOrder::First::RdapOnly, failure))
+            return *settled;
+    }
 
     for (;;) {
         // Ask the server, then the servers its answers refer to.
@@ -178,6 +208,7 @@ ResolutionOutcome SmartResolver::resolve(const QString &query)
             if (server.type == whoisServerConfig::Rdap) {
                 // The list's RDAP service; its answers hold no referral lines.
                 answered = askRdap(classified, RdapLookup::serviceBase(server), true, &failure)
+                        == RdapLookup::Outcome::Answered
                     || answered;
                 named = nullptr;
                 break;
@@ -210,6 +241,21 @@ ResolutionOutcome SmartResolver::resolve(const QString &query)
             if (isHttp(server))
                 cleanHttpAnswer(server, answer);
 
+            if (const QString refusing = RefusalAnswer::refusingLine(answer); !refusing.isEmpty()) {
+                // No answer at all: RDAP may have one, as after a failure.
+                m_sink.log({Kind::ServiceRefused, {server.name, refusing}});
+                if (!answered) {
+                    ResolutionOutcome refused;
+                    refused.kind = Outcome::NetworkFailure;
+                    refused.failure = ResolutionOutcome::Failure::Whois;
+                    refused.errorText = QCoreApplication::translate(
+                        "SmartResolver", "%1 does not answer for this query: %2").arg(server.name, refusing);
+                    if (!m_options.rdapFallback || m_rdapAsked)
+                        return refused;
+                    failure = refused;
+                }
+                break;
+            }
             if (m_config.isNotFoundAnswer(answer, m_options.patternBudgetMs)) {
                 m_sink.log({Kind::NoRecords, {}});
                 m_sink.chunk({server.name, answer,
@@ -257,7 +303,7 @@ ResolutionOutcome SmartResolver::resolve(const QString &query)
         // Nothing answered: RDAP before the fallback server, whether the
         // list's server found nothing, failed, or the list names none.
         if (!answered && !m_rdapAsked && m_options.rdapFallback) {
-            if (askRdap(classified, QUrl(), false, nullptr))
+            if (askRdap(classified, QUrl(), false, nullptr) == RdapLookup::Outcome::Answered)
                 return ended(Outcome::Answered);
         }
         if (m_sink.cancelled())
@@ -287,17 +333,50 @@ ResolutionOutcome SmartResolver::resolve(const QString &query)
     }
 }
 
-bool SmartResolver::askRdap(const ClassifiedQuery &classified, const QUrl &base, bool handles,
-                            ResolutionOutcome *failure)
+std::optional<ResolutionOutcome> SmartResolver::askRdapFirst(const ClassifiedQuery &classified, bool only,
+                                                             ResolutionOutcome &failure)
+{
+    using Outcome = ResolutionOutcome::Kind;
+    const std::optional<RdapLookup::Outcome> rdap = askRdap(classified, QUrl(), false, &failure);
+    if (m_sink.cancelled())
+        return ended(Outcome::Cancelled);
+    if (rdap == RdapLookup::Outcome::Answered)
+        return ended(Outcome::Answered);
+    // A registry's 404 is its "no match"; WHOIS would say no more. A rate
+    // limit is reported as it is (the throttled answer says so).
+    if (rdap == RdapLookup::Outcome::NotFound || rdap == RdapLookup::Outcome::Throttled)
+        return ended(Outcome::NoRecords);
+    if (only) {
+        if (failure.failed())
+            return failure;
+        if (rdap == RdapLookup::Outcome::Unusable) {
+            ResolutionOutcome unusable;
+            unusable.kind = Outcome::NetworkFailure;
+            unusable.failure = ResolutionOutcome::Failure::Rdap;
+            unusable.errorText = QCoreApplication::translate("SmartResolver", "The RDAP service gave no usable answer");
+            return unusable;
+        }
+        m_sink.log({Kind::Ambiguous, {m_prepared}});
+        return ended(Outcome::Ambiguous);
+    }
+    // Nothing from RDAP: WHOIS is asked as if RDAP had not been.
+    m_sink.log({Kind::ProtocolFallback, {QStringLiteral("RDAP"), QStringLiteral("WHOIS")}});
+    failure = ResolutionOutcome();
+    return std::nullopt;
+}
+
+std::optional<RdapLookup::Outcome> SmartResolver::askRdap(const ClassifiedQuery &classified, const QUrl &base,
+                                                          bool handles, ResolutionOutcome *failure)
 {
     m_rdapAsked = true;
-    const std::optional<RdapLookup::Query> query = RdapResolution::queryFor(classified, m_prepared, handles);
+    std::optional<RdapLookup::Query> query = RdapResolution::queryFor(classified, m_prepared, handles);
     if (!query)
-        return false;
+        return std::nullopt;
+    query->registered = m_suffixKnown;
     if (base.isEmpty()) {
         if (RdapResolution::isSpecialUse(*query)) {
             m_sink.log({Kind::RdapNotAsked, {m_prepared}});
-            return false;
+            return std::nullopt;
         }
         m_sink.log({Kind::AskingRdap, {m_prepared}});
     }
@@ -318,7 +397,7 @@ bool SmartResolver::askRdap(const ClassifiedQuery &classified, const QUrl &base,
             *failure = attempt;
         }
     }
-    return outcome == RdapLookup::Outcome::Answered;
+    return outcome;
 }
 
 void SmartResolver::cleanHttpAnswer(const whoisServerConfig &server, QString &answer) const
@@ -361,7 +440,7 @@ void SmartResolver::reportGiveUps(const PatternGiveUps &giveUps, LogEvent::Kind 
 bool SmartResolver::retryShorter()
 {
     ++m_retries;
-    if (m_retries > 2 || m_current.count(QLatin1Char('.')) < 2)
+    if (m_suffixKnown || m_retries > 2 || m_current.count(QLatin1Char('.')) < 2)
         return false;
     m_sink.log({Kind::RetryShorter, {}});
     static const QRegularExpression firstLabel(

@@ -9,6 +9,7 @@
 #include "engine/PatternGiveUps.h"
 #include "engine/QueryAdapter.h"
 #include "engine/QueryClassifier.h"
+#include "engine/RdapLookup.h"
 #include "engine/ResolutionEvents.h"
 
 #include <optional>
@@ -36,6 +37,10 @@ public:
     {
         ClassifiedQuery classified;
         QString typedName;      // the domain as typed when it was converted to ASCII
+        QString hostName;       // the name asked for, when its registered domain is asked instead
+        // The Public Suffix List knows the name's suffix as a registry's:
+        // shorter names hold no record.
+        bool suffixKnown = false;
         bool idnFailed = false; // non-ASCII letters that have no ASCII form
         QString refusal;        // what is wrong with a query that cannot be right
         QString localAnswer;    // the answer for space no registry holds
@@ -66,17 +71,22 @@ public:
 
 private:
     // An RDAP look-up for the prepared query at base (empty: the bootstrap's
-    // service, else the redirect service); true when it was answered. A
+    // service, else the redirect service); none when it was not asked. A
     // failure is logged and written to failure.
-    bool askRdap(const ClassifiedQuery &classified, const QUrl &base, bool handles,
-                 ResolutionOutcome *failure);
+    std::optional<RdapLookup::Outcome> askRdap(const ClassifiedQuery &classified, const QUrl &base,
+                                               bool handles, ResolutionOutcome *failure);
+    // RDAP before WHOIS, as the protocol order asks: the outcome when RDAP
+    // settled the lookup, none when WHOIS is to be asked.
+    std::optional<ResolutionOutcome> askRdapFirst(const ClassifiedQuery &classified, bool only,
+                                                  ResolutionOutcome &failure);
     void cleanHttpAnswer(const whoisServerConfig &server, QString &answer) const;
     void removeTrash(const whoisServerConfig &server, QString &answer);
     // Logs what a bounded pattern search gave up on.
     void reportGiveUps(const PatternGiveUps &giveUps, LogEvent::Kind abandoned,
                        LogEvent::Kind outOfTime, int budgetMs);
     // Domains only: the prepared query without one more leading label, at
-    // most twice per server and only while the query as sent has two dots.
+    // most twice per server and only while the query as sent has two dots;
+    // never for a name whose registered domain the suffix list gave.
     bool retryShorter();
     // The record to ask for a referral found in answer; null when there is
     // none to follow. boundReached: the referral limit stopped the search.
@@ -101,6 +111,7 @@ private:
     QString m_prepared;
     QString m_current;
     int m_retries = 0;
+    bool m_suffixKnown = false;
     whoisServerConfig m_referral;
     QSet<QString> m_asked;
     bool m_rdapAsked = false;

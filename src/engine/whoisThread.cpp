@@ -14,6 +14,8 @@ public:
     {
         if (const QString server = askedServer(event); !server.isEmpty())
             Q_EMIT m_worker.askingServer(server);
+        if (event.kind == LogEvent::Kind::RdapWaiting)
+            Q_EMIT m_worker.serverAskedToWait(event.args.value(0), event.args.value(2).toInt());
         Q_EMIT m_worker.message(LogEventText::html(event, m_worker.styles));
     }
     void exchange(const RawExchange &exchange) override

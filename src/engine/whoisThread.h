@@ -92,6 +92,8 @@ Q_SIGNALS:
     void finished();
     // The host a request is about to ask.
     void askingServer(const QString &server);
+    // A server asked the request to wait this many seconds before asking again.
+    void serverAskedToWait(const QString &server, int seconds);
     void error(int socketError, const QString &message);
     void message(QString msg);
     void answerChunk(QString servName, const QString &text);

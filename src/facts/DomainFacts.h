@@ -27,4 +27,6 @@ struct DomainFacts
     enum class Dnssec { Unknown, Signed, Unsigned } dnssec = Dnssec::Unknown;
     QString registrantOrg;
     QString registrantCountry;
+    // Fact keys whose values the server withheld; those facts hold no value.
+    QStringList redacted;
 };

@@ -119,6 +119,7 @@ FactLabels FactLabels::fromJson(const QByteArray &json)
     const QJsonObject availability = root.value(QLatin1String("availability")).toObject();
     t.m_available = linePattern(availability.value(QLatin1String("available")).toArray());
     t.m_reserved = linePattern(availability.value(QLatin1String("reserved")).toArray());
+    t.m_withheld = linePattern(root.value(QLatin1String("withheld")).toObject().value(QLatin1String("values")).toArray());
     return t;
 }
 

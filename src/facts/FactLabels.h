@@ -47,6 +47,8 @@ public:
     // the registry (all of the table's alternatives).
     const QRegularExpression &availableLine() const { return m_available; }
     const QRegularExpression &reservedLine() const { return m_reserved; }
+    // A whole value that stands where one was withheld ("REDACTED FOR PRIVACY").
+    const QRegularExpression &withheldValue() const { return m_withheld; }
     // The longest label is this many words; longer prefixes need no look-up.
     int longestLabelWords() const { return m_longestWords; }
 
@@ -61,5 +63,6 @@ private:
     QHash<QString, int> m_zones;
     QRegularExpression m_available{QStringLiteral("(?!)")}; // matches nothing
     QRegularExpression m_reserved{QStringLiteral("(?!)")};
+    QRegularExpression m_withheld{QStringLiteral("(?!)")};
     int m_longestWords = 1;
 };

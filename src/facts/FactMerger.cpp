@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "facts/FactMerger.h"
 
+#include "facts/Redactions.h"
+
 namespace {
 
 void fill(QString &value, const QString &other)
@@ -35,6 +37,10 @@ void fillDomain(DomainFacts &d, const DomainFacts &o)
         d.dnssec = o.dnssec;
     fill(d.registrantOrg, o.registrantOrg);
     fill(d.registrantCountry, o.registrantCountry);
+    for (const QString &key : o.redacted) {
+        if (!d.redacted.contains(key) && d.redacted.size() < Redactions::maxItems)
+            d.redacted << key;
+    }
 }
 
 void fillNetwork(NetworkFacts &n, const NetworkFacts &o)
@@ -110,5 +116,6 @@ AnswerFacts FactMerger::merge(const QList<AnswerFacts> &answers)
         }
     }
     merged.domain.availability = availability;
+    Redactions::dropAnswered(merged.domain);
     return merged;
 }

@@ -35,6 +35,7 @@ QJsonObject domainJson(const DomainFacts &d)
         {QStringLiteral("abuse_email"), orNull(d.abuseEmail)},
         {QStringLiteral("registrant_org"), orNull(d.registrantOrg)},
         {QStringLiteral("registrant_country"), orNull(d.registrantCountry)},
+        {QStringLiteral("redacted"), QJsonArray::fromStringList(d.redacted)},
     };
 }
 
@@ -73,7 +74,7 @@ QStringList keyOrder(AnswerFacts::Kind kind)
                 QStringLiteral("registrar_iana_id"), QStringLiteral("created"), QStringLiteral("updated"),
                 QStringLiteral("expires"), QStringLiteral("nameservers"), QStringLiteral("dnssec"),
                 QStringLiteral("abuse_email"), QStringLiteral("registrant_org"),
-                QStringLiteral("registrant_country")};
+                QStringLiteral("registrant_country"), QStringLiteral("redacted")};
     case AnswerFacts::Kind::Network:
         return {QStringLiteral("range"), QStringLiteral("cidr"), QStringLiteral("name"),
                 QStringLiteral("handle"), QStringLiteral("organisation"), QStringLiteral("country"),

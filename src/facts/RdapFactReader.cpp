@@ -4,7 +4,9 @@
 #include <QJsonArray>
 
 #include "facts/FactDate.h"
+#include "facts/FactLabels.h"
 #include "facts/FactValues.h"
+#include "facts/Redactions.h"
 
 namespace {
 
@@ -195,6 +197,17 @@ void readDomain(const QJsonObject &o, const FactLabels &labels, DomainFacts &d)
     d.abusePhone = c.abusePhone;
     d.registrantOrg = c.registrant;
     d.registrantCountry = c.registrantCountry;
+    for (const QString &key : Redactions::fromRdap(o))
+        Redactions::withhold(d, key);
+    // Some services put a WHOIS placeholder in the vCard instead.
+    const QRegularExpression &withheld = labels.withheldValue();
+    const std::pair<const char *, const QString *> placed[] = {
+        {"registrant_org", &c.registrant}, {"registrant_country", &c.registrantCountry},
+        {"abuse_phone", &c.abusePhone}};
+    for (const auto &[key, value] : placed) {
+        if (!value->isEmpty() && withheld.match(*value).hasMatch())
+            Redactions::withhold(d, QString::fromLatin1(key));
+    }
 }
 
 // The organisation and abuse address of a network or AS number from its

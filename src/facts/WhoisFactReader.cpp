@@ -10,6 +10,7 @@
 #include "facts/FactDate.h"
 #include "facts/FactLabels.h"
 #include "facts/FactValues.h"
+#include "facts/Redactions.h"
 
 namespace {
 
@@ -246,6 +247,20 @@ void readDomain(const Sheet &sheet, const QString &text, const FactLabels &label
     // domain's own lines; further down it belongs to some contact.
     d.registrantOrg = sheet.firstIn(QStringLiteral("registrant_org"), block, FactValues::organisation);
     d.registrantCountry = sheet.firstIn(QStringLiteral("registrant_country"), block, FactValues::country);
+
+    // A placeholder stands where a value was withheld: no value, but a fact.
+    const QRegularExpression &withheld = labels.withheldValue();
+    const auto identity = [](const QString &v) { return v.trimmed(); };
+    const std::pair<const char *, QString> placed[] = {
+        {"registrant_org", sheet.firstIn(QStringLiteral("registrant_org"), block, identity)},
+        {"registrant_country", sheet.firstIn(QStringLiteral("registrant_country"), block, identity)},
+        {"abuse_email", sheet.first(QStringLiteral("abuse_email"))},
+        {"abuse_phone", sheet.first(QStringLiteral("abuse_phone"))},
+    };
+    for (const auto &[key, value] : placed) {
+        if (!value.isEmpty() && withheld.match(value).hasMatch())
+            Redactions::withhold(d, QString::fromLatin1(key));
+    }
 
     // A record names the domain beside its dates, servers or registrar; a
     // status alone is no record ("Status: free").

@@ -7,10 +7,12 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 #include <QStringList>
 
 #include "common/ServerAddress.h"
 #include "config/CheckingServListUpdatesDialog.h"
+#include "preferences/LookupPreferences.h"
 #include "preferences/PreferenceChoosers.h"
 #include "store/AnswerCache.h"
 #include "store/QueryHistory.h"
@@ -70,6 +72,13 @@ whoisPreferencesDialog::whoisPreferencesDialog(QWidget *parent)
     ui->cacheAgeSpinBox->setValue(AppSettings::intValue(AppSettings::CacheMaxAge) / 60);
 
     loadAppearance();
+
+    m_lookups = new LookupPreferences(this);
+    ui->tabWidget->addTab(m_lookups, tr("Lookups"));
+    connect(m_lookups, &LookupPreferences::completeChanged, this, [this](bool complete) {
+        if (QPushButton *ok = ui->buttonBox->button(QDialogButtonBox::Ok))
+            ok->setEnabled(complete);
+    });
 }
 
 whoisPreferencesDialog::~whoisPreferencesDialog() = default;
@@ -246,6 +255,7 @@ void whoisPreferencesDialog::saveRegistrySettings()
             GuiSettings::setColour(key, colour);
     };
     AppSettings::setValue(AppSettings::CacheMaxAge, ui->cacheAgeSpinBox->value() * 60);
+    m_lookups->save();
     for (const AppearanceRow &row : rows) {
         if (row.background)
             storeChanged(row.backgroundKey, *row.background);

@@ -15,6 +15,7 @@
 #include "config/orvalisConfig.h"
 
 class QFont;
+class LookupPreferences;
 class QLabel;
 class QModelIndex;
 class QToolButton;
@@ -22,7 +23,7 @@ class Ui_whoisPreferencesDialogClass;
 
 // The preferences: update check, time-out and the age of cached answers
 // (General), colours and fonts of answer chunks and log lines (Appearance),
-// both stored only on OK; the fallback server with its exclusive use (WhoIs
+// the protocol order and the proxy (Lookups), all stored only on OK; the fallback server with its exclusive use (WhoIs
 // Servers), stored at once; and the history, cleared at once.
 class whoisPreferencesDialog : public QDialog
 {
@@ -92,6 +93,7 @@ private:
     static QFont exampleFont(QLabel *example);
 
     std::unique_ptr<Ui_whoisPreferencesDialogClass> ui;
+    LookupPreferences *m_lookups = nullptr; // a page of the tab widget
     orvalisConfig configuration;
     WhoIsConfigUpdateThread updateNotifier;
     QGlobalWhoisSignalProvider signalProvider;

@@ -108,7 +108,10 @@ void FactsCard::showFacts(const AnswerFacts &facts, const QDate &today)
     setValue(QStringLiteral("updated"), d.updated);
     setValue(QStringLiteral("expires"), d.expires);
     setValue(QStringLiteral("nameservers"), d.nameServers.join(QStringLiteral(", ")));
-    setValue(QStringLiteral("abuse"), QStringList{d.abuseEmail, d.abusePhone}.join(QLatin1Char(' ')).trimmed());
+    const QString abuse = QStringList{d.abuseEmail, d.abusePhone}.join(QLatin1Char(' ')).trimmed();
+    const bool abuseWithheld = d.redacted.contains(QLatin1String("abuse_email"))
+        || d.redacted.contains(QLatin1String("abuse_phone"));
+    setValue(QStringLiteral("abuse"), abuse.isEmpty() && abuseWithheld ? tr("withheld") : abuse);
 
     if (d.availability == Availability::Available) {
         m_notice->setText(tr("%1 is available: no one has registered this name.").arg(d.unicodeName.isEmpty()

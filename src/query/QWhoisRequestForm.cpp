@@ -151,6 +151,7 @@ QWhoisRequestForm::QWhoisRequestForm(QWidget *parent)
     connect(ui->serverCombo->lineEdit(), &QLineEdit::returnPressed, ui->pb_Go, &QPushButton::click);
     connect(&worker, &whoisThread::finished, this, &QWhoisRequestForm::whoisFinished);
     connect(&worker, &whoisThread::askingServer, this, &QWhoisRequestForm::askingServer);
+    connect(&worker, &whoisThread::serverAskedToWait, this, &QWhoisRequestForm::serverAskedToWait);
     connect(&worker, &whoisThread::message, this, &QWhoisRequestForm::whoisMessage);
     connect(&worker, &whoisThread::answerChunk, this, &QWhoisRequestForm::whoisAnswerChunk);
     connect(&worker, &whoisThread::rawChunk, this, &QWhoisRequestForm::whoisRawChunk);

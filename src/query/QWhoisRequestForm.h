@@ -77,6 +77,7 @@ Q_SIGNALS:
     // A request began, is asking a server (its host), and is over.
     void requestStarted();
     void askingServer(const QString &server);
+    void serverAskedToWait(const QString &server, int seconds);
     void requestEnded();
 
 public Q_SLOTS:

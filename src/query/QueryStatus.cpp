@@ -57,6 +57,11 @@ void QueryStatus::askingServer(const QString &host)
     server->setText(tr("Asking %1…").arg(host));
 }
 
+void QueryStatus::serverAskedToWait(const QString &host, int seconds)
+{
+    server->setText(tr("Waiting %n s, as %1 asked, before asking again…", nullptr, seconds).arg(host));
+}
+
 void QueryStatus::requestEnded()
 {
     ticker.stop();

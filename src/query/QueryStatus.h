@@ -22,6 +22,7 @@ public:
 public Q_SLOTS:
     void requestStarted();
     void askingServer(const QString &host);
+    void serverAskedToWait(const QString &host, int seconds);
     void requestEnded();
 
 private:

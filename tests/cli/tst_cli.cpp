@@ -16,6 +16,7 @@
 
 #include "CliHome.h"
 #include "FakeHttpServer.h"
+#include "FakeProxyServer.h"
 #include "FakeWhoisServer.h"
 #include "ServerListBuilder.h"
 #include "LoopbackPorts.h"
@@ -218,6 +219,22 @@ private Q_SLOTS:
             QVERIFY2(facts.contains(key) && facts.value(key).isNull(), key);
     }
 
+    // What the server withheld is null in the facts and named in "redacted".
+    void withheldFactsInJson()
+    {
+        Network net;
+        net.registry.setReply("private.test", FakeWhoisReply::answer(
+            "Domain Name: private.test\r\nCreation Date: 2001-02-03T00:00:00Z\r\nRegistrar: R\r\n"
+            "Registrant Organization: REDACTED FOR PRIVACY\r\nRegistrant Country: DE\r\n"));
+        const Run run = net.run({QStringLiteral("--json"), QStringLiteral("-c"), net.listFile(),
+                                 QStringLiteral("private.test")});
+        QCOMPARE(run.status, 0);
+        const QJsonObject facts = QJsonDocument::fromJson(run.out).object().value("facts").toObject();
+        QVERIFY(facts.contains("registrant_org") && facts.value("registrant_org").isNull());
+        QCOMPARE(facts.value("registrant_country").toString(), QStringLiteral("DE"));
+        QCOMPARE(facts.value("redacted").toArray(), QJsonArray{QStringLiteral("registrant_org")});
+    }
+
     void exitStatus_data()
     {
         QTest::addColumn<QStringList>("arguments"); // %closed is a closed port of 127.0.0.4
@@ -303,6 +320,9 @@ private Q_SLOTS:
         QTest::newRow("jobs zero") << QStringList{"--batch", "in.txt", "--jobs", "0"};
         QTest::newRow("negative interval") << QStringList{"--batch", "in.txt", "--interval", "-1"};
         QTest::newRow("unknown format") << QStringList{"--batch", "in.txt", "--format", "xml"};
+        QTest::newRow("unknown protocol") << QStringList{"--protocol", "gopher", "x.test"};
+        QTest::newRow("proxy of another scheme") << QStringList{"--proxy", "ftp://p.example:21", "x.test"};
+        QTest::newRow("empty proxy") << QStringList{"--proxy", "", "x.test"};
     }
 
     void usageErrors()
@@ -394,6 +414,63 @@ private Q_SLOTS:
         QCOMPARE(net.registry.connectionCount(), 0);
     }
 
+    // --explain says which protocol comes first and why, and the RDAP address
+    // asked first; a host name is asked as its registered domain.
+    void explainProtocolOrder_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("auto, gTLD") << QStringList{"www.example.dev"}
+            << QByteArray("query: example.dev\norder: rdap, whois\nreason: RDAP first: .dev is a generic top-level "
+                          "domain with an RDAP service\nurl: https://www.registry.google/rdap/domain/example.dev\n");
+        QTest::newRow("whois") << QStringList{"--protocol", "whois", "www.example.dev"}
+            << QByteArray("query: example.dev\norder: whois, rdap\n");
+        QTest::newRow("rdap") << QStringList{"--protocol", "RDAP", "example.dev"}
+            << QByteArray("order: rdap\nreason: RDAP only, as chosen\n"
+                          "url: https://www.registry.google/rdap/domain/example.dev\n");
+    }
+    void explainProtocolOrder()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, expected);
+        Network net;
+        net.list.exact(QStringLiteral("127.0.0.2"), net.registry.port()).domains({QStringLiteral("\\.dev")});
+        const Run explained = net.run(QStringList{QStringLiteral("--explain"), QStringLiteral("-c"), net.listFile()}
+                                      + arguments);
+        QCOMPARE(explained.status, 0);
+        QVERIFY2(explained.out.endsWith(expected), explained.out.constData());
+        QCOMPARE(net.registry.connectionCount(), 0);
+    }
+
+    // The run's connections go through the proxy of --proxy, else of
+    // ALL_PROXY; the proxy resolves the server's name.
+    void proxyOfTheRun_data()
+    {
+        QTest::addColumn<bool>("fromEnvironment");
+        QTest::newRow("--proxy") << false;
+        QTest::newRow("ALL_PROXY") << true;
+    }
+    void proxyOfTheRun()
+    {
+        QFETCH(bool, fromEnvironment);
+        Network net;
+        FakeProxyServer proxy(loopback(4));
+        const QString name = QStringLiteral("registry.through-proxy.invalid");
+        proxy.setRoute(name, net.registry.address());
+        const QString url = QStringLiteral("socks5://%1:%2").arg(proxy.host()).arg(proxy.port());
+        QStringList arguments{QStringLiteral("-s"), QStringLiteral("%1:%2").arg(name).arg(net.registry.port()),
+                              QStringLiteral("x.test")};
+        if (fromEnvironment)
+            qputenv("ALL_PROXY", url.toUtf8());
+        else
+            arguments = QStringList{QStringLiteral("--proxy"), url} + arguments;
+        const Run run = net.run(arguments);
+        qunsetenv("ALL_PROXY");
+        QCOMPARE(run.status, 0);
+        QVERIFY2(run.out.contains("Domain: x.test"), run.out.constData());
+        QCOMPARE(proxy.targets(), QStringList{QStringLiteral("socks5 %1:%2").arg(name).arg(net.registry.port())});
+    }
+
     void helpAndVersion()
     {
         Network net;
@@ -412,16 +489,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QByteArray>("out");
         const QString get = QStringLiteral("httpget");
-        QTest::newRow("domain") << "www.x.test" << get << "/w" << QByteArray("server: 127.0.0.2:%port\nquery: www.x.test\n");
+        // Special-use names and handles are never asked of RDAP.
+        QTest::newRow("domain") << "www.x.test" << get << "/w" << QByteArray("server: 127.0.0.2:%port\nquery: www.x.test\norder: whois\n");
         QTest::newRow("international name")
-            << QString::fromUtf8("bücher.test") << get << "/w" << QByteArray("server: 127.0.0.2:%port\nquery: xn--bcher-kva.test\n");
-        QTest::newRow("gateway") << "a b" << get << "/w" << QByteArray("server: 127.0.0.5:80\nquery: h=a b\ntarget: /w?h=a%20b\n");
+            << QString::fromUtf8("bücher.test") << get << "/w" << QByteArray("server: 127.0.0.2:%port\nquery: xn--bcher-kva.test\norder: whois\n");
+        QTest::newRow("gateway") << "a b" << get << "/w" << QByteArray("server: 127.0.0.5:80\nquery: h=a b\ntarget: /w?h=a%20b\norder: whois\n");
         // A gateway named by a whole URL is asked there, not at the record's host.
         QTest::newRow("gateway at a URL")
             << "a b" << get << "https://gw.example:8443/cgi?src=k"
-            << QByteArray("server: gw.example:8443\nquery: h=a b\ntarget: /cgi?src=k?h=a%20b\n");
+            << QByteArray("server: gw.example:8443\nquery: h=a b\ntarget: /cgi?src=k?h=a%20b\norder: whois\n");
         QTest::newRow("form gateway") << "a b" << "httppost" << "http://gw.example/post"
-                                      << QByteArray("server: gw.example:80\nquery: h=a b\ntarget: /post\nbody: h=a+b\n");
+                                      << QByteArray("server: gw.example:80\nquery: h=a b\ntarget: /post\nbody: h=a+b\norder: whois\n");
     }
 
     void explainMakesNoTraffic()

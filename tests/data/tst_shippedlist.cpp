@@ -266,7 +266,7 @@ private Q_SLOTS:
         row("int", "who.int", "whois.iana.org", "who.int");
         // New generic TLDs.
         row("app", "example.app", "whois.nic.google", "example.app");
-        row("xyz", "www.example.xyz", "whois.nic.xyz", "www.example.xyz");
+        row("xyz", "example.xyz", "whois.nic.xyz", "example.xyz");
         row("berlin", "example.berlin", "whois.nic.berlin", "example.berlin");
         row("IDN gTLD", "example.xn--55qx5d", "whois.ngtld.cn", "example.xn--55qx5d");
         // Country codes, with and without second-level zones.
@@ -356,7 +356,14 @@ private Q_SLOTS:
 
     // The same table through the command-line front end, which finds the
     // first request with the resolution's own code and sends nothing.
-    void explain_data() { firstServer_data(); }
+    // Smart resolution asks for a host name's registered domain.
+    void explain_data()
+    {
+        firstServer_data();
+        QTest::newRow("host under a gTLD") << "www.example.xyz" << "whois.nic.xyz" << 43 << "example.xyz";
+        QTest::newRow("host in a private zone") << "www.example.uk.com" << "whois.centralnic.net" << 43
+                                                << "example.uk.com";
+    }
 
     void explain()
     {

@@ -134,6 +134,60 @@ private Q_SLOTS:
                         "registrant_org":"Example Holdings","registrant_country":"DE"})");
     }
 
+    // What a server withheld is named in "redacted" and holds no value:
+    // RFC 9537 members of an RDAP answer, and placeholders of a WHOIS answer.
+    // A value another answer of the chain gives is not withheld.
+    void redactions_data()
+    {
+        QTest::addColumn<QString>("registry");
+        QTest::addColumn<QString>("registrar");
+        QTest::addColumn<QString>("expected");
+        const QString rdapRedacted = QString::fromUtf8(R"({"objectClassName":"domain","ldhName":"example.com",
+          "rdapConformance":["rdap_level_0","redacted"],
+          "entities":[{"roles":["registrant"],"vcardArray":["vcard",[["version",{},"text","4.0"],
+            ["org",{},"text","REDACTED FOR PRIVACY"],["adr",{"cc":"NL"},"text",["","","","","","",""]]]]}],
+          "redacted":[{"name":{"type":"Registrant Organization"},"reason":{"description":"Server policy"},
+                       "method":"removal"},
+                      {"name":{"type":"Registrant Email"},"method":"replacementValue"},
+                      {"name":{"description":"Tech Phone"},"method":"removal"}]})");
+        QTest::newRow("RDAP, RFC 9537") << rdapRedacted << QString()
+            << R"({"registrant_org":null,"registrant_country":"NL",
+                  "redacted":["registrant_org","registrant_email","tech_phone"]})";
+        QTest::newRow("WHOIS placeholders")
+            << "Domain Name: EXAMPLE.COM\nRegistrar: R\nCreation Date: 2001-02-03\n"
+               "Registrant Organization: REDACTED FOR PRIVACY\nRegistrant Country: Redacted | EU Data Subject\n"
+               "Registrar Abuse Contact Email: Please query the RDDS service of the Registrar of Record "
+               "identified in this output for information on how to contact the Registrant\n"
+            << QString()
+            << R"({"registrant_org":null,"registrant_country":null,"abuse_email":null,
+                  "redacted":["registrant_org","registrant_country","abuse_email"]})";
+        QTest::newRow("registrar gives what the registry withheld")
+            << "Domain Name: EXAMPLE.COM\nRegistrar: R\nCreation Date: 2001-02-03\n"
+               "Registrant Organization: Data Protected\nRegistrant Country: Not Disclosed\n"
+            << "Domain Name: example.com\nRegistrar: R\nCreation Date: 2001-02-03\n"
+               "Registrant Organization: Example Holdings\n"
+            << R"({"registrant_org":"Example Holdings","registrant_country":null,
+                  "redacted":["registrant_country"]})";
+        QTest::newRow("nothing withheld") << registrarAnswer << QString()
+            << R"({"registrant_org":"Example Holdings","redacted":[]})";
+    }
+    void redactions()
+    {
+        QFETCH(QString, registry);
+        QFETCH(QString, registrar);
+        QFETCH(QString, expected);
+        FactCollector collector(FactLabels::shipped());
+        if (registry.startsWith(QLatin1Char('{'))) {
+            collector.addExchange({QStringLiteral("rdap.example"), registry.toUtf8(), registry});
+            collector.addChunk(chunk(QStringLiteral("rdap.example"), QStringLiteral("Domain Name: example.com")));
+        } else {
+            collector.addChunk(chunk(QStringLiteral("whois.registry.example"), registry));
+        }
+        if (!registrar.isEmpty())
+            collector.addChunk(chunk(QStringLiteral("whois.registrar.example"), registrar));
+        verifySubset(FactsReport::json(collector.facts()), expected.toUtf8().constData());
+    }
+
     // Smart resolution passes over a "not found" for a longer name before the
     // record; an unshown chunk counts like any other.
     void notFoundBeforeTheRecord()

@@ -6,6 +6,8 @@
 #include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QLineEdit>
+#include <QNetworkProxy>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -203,6 +205,52 @@ private Q_SLOTS:
         QCOMPARE(age->text(), QStringLiteral("off"));
         press(dialog, QDialogButtonBox::Ok);
         QCOMPARE(AppSettings::intValue(AppSettings::CacheMaxAge), 0);
+    }
+
+    // The Lookups page: the protocol order and the proxy are shown as stored,
+    // stored on OK, and the proxy becomes the one of every connection; a
+    // proxy without a host cannot be stored.
+    void protocolAndProxy()
+    {
+        PreferencesFixture fx;
+        AppSettings::setValue(AppSettings::LookupProtocol, QStringLiteral("whois"));
+        AppSettings::setValue(AppSettings::Proxy, QStringLiteral("socks5://kim:pw@proxy.example:9050"));
+        {
+            whoisPreferencesDialog dialog(nullptr);
+            QComboBox *protocol = child<QComboBox>(dialog, "protocolCombo");
+            QComboBox *type = child<QComboBox>(dialog, "proxyTypeCombo");
+            QLineEdit *host = child<QLineEdit>(dialog, "proxyHostEdit");
+            QCOMPARE(protocol->currentData().toString(), QStringLiteral("whois"));
+            QCOMPARE(type->currentData().toInt(), int(QNetworkProxy::Socks5Proxy));
+            QCOMPARE(host->text(), QStringLiteral("proxy.example"));
+            QCOMPARE(child<QSpinBox>(dialog, "proxyPortSpin")->value(), 9050);
+            QCOMPARE(child<QLineEdit>(dialog, "proxyUserEdit")->text(), QStringLiteral("kim"));
+            QCOMPARE(child<QLineEdit>(dialog, "proxyPasswordEdit")->echoMode(), QLineEdit::Password);
+
+            QPushButton *ok = child<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Ok);
+            type->setCurrentIndex(type->findData(int(QNetworkProxy::HttpProxy)));
+            host->clear();
+            QVERIFY(!ok->isEnabled());
+            QVERIFY(!child<QLabel>(dialog, "proxyProblemLabel")->text().isEmpty());
+            host->setText(QStringLiteral("127.0.0.9"));
+            child<QSpinBox>(dialog, "proxyPortSpin")->setValue(3128);
+            child<QLineEdit>(dialog, "proxyUserEdit")->clear();
+            QVERIFY(ok->isEnabled());
+            protocol->setCurrentIndex(protocol->findData(QStringLiteral("rdap")));
+            press(dialog, QDialogButtonBox::Ok);
+        }
+        QCOMPARE(AppSettings::stringValue(AppSettings::LookupProtocol), QStringLiteral("rdap"));
+        QCOMPARE(AppSettings::stringValue(AppSettings::Proxy), QStringLiteral("http://127.0.0.9:3128"));
+        QCOMPARE(QNetworkProxy::applicationProxy().type(), QNetworkProxy::HttpProxy);
+        QCOMPARE(QNetworkProxy::applicationProxy().hostName(), QStringLiteral("127.0.0.9"));
+
+        whoisPreferencesDialog dialog(nullptr);
+        QComboBox *type = child<QComboBox>(dialog, "proxyTypeCombo");
+        type->setCurrentIndex(type->findData(int(QNetworkProxy::NoProxy)));
+        QVERIFY(!child<QLineEdit>(dialog, "proxyHostEdit")->isEnabled());
+        press(dialog, QDialogButtonBox::Ok);
+        QCOMPARE(AppSettings::stringValue(AppSettings::Proxy), QString());
+        QCOMPARE(QNetworkProxy::applicationProxy().type(), QNetworkProxy::NoProxy);
     }
 
     void storedTimeoutIsShownAndStoredClamped_data()

@@ -11,6 +11,7 @@
 #include "engine/ExchangeGate.h"
 #include "engine/RdapLookup.h"
 #include "engine/RdapResolution.h"
+#include "engine/RetryAfter.h"
 
 namespace {
 
@@ -304,6 +305,103 @@ private Q_SLOTS:
         QCOMPARE(sink.answers.size(), 1);
         QVERIFY(sink.answers.first().second.value(0).startsWith("Malformed RDAP answer"));
         QVERIFY(sink.logContains("> Malformed RDAP answer"));
+    }
+
+    // A service that asks to come back later is asked again after the wait
+    // when the lookup may make it; otherwise the lookup ends throttled.
+    void rateLimit_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("retryAfter");
+        QTest::addColumn<int>("budgetMs");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<int>("requests");
+        const int answered = int(RdapLookup::Outcome::Answered);
+        const int throttled = int(RdapLookup::Outcome::Throttled);
+        QTest::newRow("429, 1 s") << 429 << QByteArray("1") << 60000 << answered << 2;
+        QTest::newRow("503, a date just past") << 503 << QByteArray("Sun, 06 Nov 1994 08:49:37 GMT") << 60000
+                                               << answered << 2;
+        QTest::newRow("429, longer than the lookup waits") << 429 << QByteArray("120") << 60000 << throttled << 1;
+        QTest::newRow("429 in a batch: no wait") << 429 << QByteArray("1") << 0 << throttled << 1;
+        QTest::newRow("429 without a wait") << 429 << QByteArray() << 60000 << throttled << 1;
+        QTest::newRow("429, unreadable wait") << 429 << QByteArray("soon") << 60000 << throttled << 1;
+        QTest::newRow("503 without a wait: a server error") << 503 << QByteArray() << 60000
+                                                            << int(RdapLookup::Outcome::Unusable) << 1;
+    }
+    void rateLimit()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, retryAfter);
+        QFETCH(int, budgetMs);
+        QFETCH(int, outcome);
+        QFETCH(int, requests);
+        FakeRdapServer fake;
+        FakeRdapServer::Trust trust;
+        FakeRdapReply refusal;
+        refusal.status = status;
+        refusal.retryAfter = retryAfter;
+        fake.setReplies("/rdap/domain/busy.test",
+                        {refusal, FakeRdapReply::json(object("domain", "\"ldhName\":\"BUSY.TEST\""))});
+        RdapLookup::Options options = quickOptions();
+        options.retryWaitBudgetMs = budgetMs;
+        RecordingSink sink;
+        RdapLookup lookup(sink, options);
+        QString errorText;
+        int errorCode = 0;
+        QCOMPARE(int(lookup.run({RdapLookup::Kind::Domain, "busy.test"}, fake.url("/rdap/"), RdapBootstrap(),
+                                errorText, errorCode)),
+                 outcome);
+        QCOMPARE(fake.paths().size(), requests);
+        if (outcome == int(RdapLookup::Outcome::Answered)) {
+            QVERIFY(sink.logContains(QStringLiteral("answered HTTP %1 and asks to come back in").arg(status)));
+            QCOMPARE(sink.answers.value(0).second.value(0), QStringLiteral("Domain Name: BUSY.TEST"));
+        }
+        if (outcome == int(RdapLookup::Outcome::Throttled)) {
+            QVERIFY(sink.logContains("refuses to answer for now"));
+            QCOMPARE(sink.chunks.size(), 1);
+            QCOMPARE(sink.chunks.first().verdict, AnswerVerdict::Throttled);
+            QVERIFY(sink.answers.isEmpty());
+        }
+    }
+
+    // A service that keeps asking for a wait is asked a bounded number of times.
+    void rateLimitRetriesBounded()
+    {
+        FakeRdapServer fake;
+        FakeRdapServer::Trust trust;
+        FakeRdapReply refusal;
+        refusal.status = 429;
+        refusal.retryAfter = "0";
+        fake.setReply("/rdap/domain/busy.test", refusal);
+        RecordingSink sink;
+        RdapLookup lookup(sink, quickOptions());
+        QString errorText;
+        int errorCode = 0;
+        QCOMPARE(lookup.run({RdapLookup::Kind::Domain, "busy.test"}, fake.url("/rdap/"), RdapBootstrap(), errorText,
+                            errorCode),
+                 RdapLookup::Outcome::Throttled);
+        QCOMPARE(fake.paths().size(), 4);
+    }
+
+    void retryAfterValues_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<qint64>("waitMs"); // -1: not a value
+        QTest::newRow("seconds") << QByteArray("30") << qint64(30000);
+        QTest::newRow("spaces") << QByteArray(" 2 ") << qint64(2000);
+        QTest::newRow("HTTP date ahead") << QByteArray("Wed, 16 Dec 2026 12:00:45 GMT") << qint64(45000);
+        QTest::newRow("HTTP date past") << QByteArray("Wed, 16 Dec 2026 11:00:00 GMT") << qint64(0);
+        QTest::newRow("huge number") << QByteArray("99999999999999999999") << qint64(7) * 24 * 3600 * 1000;
+        QTest::newRow("negative") << QByteArray("-5") << qint64(-1);
+        QTest::newRow("words") << QByteArray("later") << qint64(-1);
+        QTest::newRow("empty") << QByteArray() << qint64(-1);
+    }
+    void retryAfterValues()
+    {
+        QFETCH(QByteArray, value);
+        QFETCH(qint64, waitMs);
+        const qint64 now = QDateTime(QDate(2026, 12, 16), QTime(12, 0), Qt::UTC).toMSecsSinceEpoch();
+        QCOMPARE(RetryAfter::waitMs(value, now).value_or(-1), waitMs);
     }
 
     // The loopback certificate is trusted only inside a test's Trust scope.

@@ -100,6 +100,12 @@ private Q_SLOTS:
         QTest::newRow("search results") << QByteArray("{\"domainSearchResults\":[\n"
 "            {\"objectClassName\":\"domain\",\"ldhName\":\"A.TEST\"},{\"objectClassName\":\"domain\",\"ldhName\":\"B.TEST\"}]}")
             << QStringList{"Domain Name: A.TEST", "", "Domain Name: B.TEST"};
+        QTest::newRow("redactions (RFC 9537)") << QByteArray("{\"objectClassName\":\"domain\",\"ldhName\":\"R.TEST\",\n"
+"            \"redacted\":[{\"name\":{\"type\":\"Registrant Organization\"},\"reason\":{\"description\":\"Server policy\"},\n"
+"            \"prePath\":\"$.entities[?(@.roles[0]=='registrant')]\",\"method\":\"removal\"},\n"
+"            {\"name\":{\"description\":\"Tech Email\"},\"method\":\"replacementValue\"},{\"name\":{}}]}")
+            << QStringList{"Redacted: Registrant Organization (reason: Server policy) [removal]",
+                           "Redacted: Tech Email [replacementValue]"};
     }
     void otherObjects()
     {

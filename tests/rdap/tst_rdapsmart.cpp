@@ -13,6 +13,7 @@
 #include "FakeWhoisServer.h"
 #include "TestMain.h"
 #include "common/AppSettings.h"
+#include "config/RdapBootstrap.h"
 #include "config/orvalisConfig.h"
 #include "engine/whoisThread.h"
 
@@ -75,6 +76,39 @@ QByteArray domainJson(const QByteArray &name)
     return "{\"objectClassName\":\"domain\",\"ldhName\":\"" + name + "\",\"rdapConformance\":[\"rdap_level_0\"]}";
 }
 
+// A WHOIS fake that the server list names for these top-level domains, and
+// an RDAP fake that the user's refreshed DNS bootstrap names for them, as
+// IANA's names a registry's service; the bootstrap goes again at the end.
+class RdapEra
+{
+public:
+    explicit RdapEra(const QByteArrayList &tlds) : whois(whoisAddress)
+    {
+        const QByteArray file = "{\"version\":\"1.0\",\"services\":[[[\"" + tlds.join("\",\"") + "\"],[\""
+            + rdap.url("/rdap/").toString().toUtf8() + "\"]]]}";
+        QByteArray domains;
+        for (const QByteArray &tld : tlds)
+            domains += "|\\." + tld + "|\n";
+        m_ready = RdapBootstrap::store(RdapBootstrap::Dns, file)
+            && writeList(whoisServer(whois, "<domains>\n" + domains + "</domains>"));
+    }
+    ~RdapEra()
+    {
+        QFile::remove(QDir(RdapBootstrap::userFolder()).filePath(RdapBootstrap::fileName(RdapBootstrap::Dns)));
+    }
+    RdapEra(const RdapEra &) = delete;
+    RdapEra &operator=(const RdapEra &) = delete;
+
+    bool ready() const { return m_ready; }
+
+    FakeWhoisServer whois;
+    FakeRdapServer rdap;
+
+private:
+    FakeRdapServer::Trust m_trust;
+    bool m_ready = false;
+};
+
 } // namespace
 
 class TestRdapSmart : public QObject
@@ -90,6 +124,7 @@ private Q_SLOTS:
     {
         AppSettings::setValue(AppSettings::Timeout, 3000);
         AppSettings::setValue(AppSettings::RdapFallback, 1);
+        AppSettings::setValue(AppSettings::LookupProtocol, QStringLiteral("auto"));
     }
 
     // A server of type rdap in the list is asked over RDAP; the answer is
@@ -211,6 +246,161 @@ private Q_SLOTS:
         QVERIFY(log.wait());
         QCOMPARE(whois.received(), QList<QByteArray>{sent + "\r\n"});
         QCOMPARE(log.answers.size(), 1);
+    }
+
+    // auto: a generic TLD whose registry the bootstrap names is asked over
+    // RDAP first, and WHOIS is not asked when RDAP answers or says 404; a
+    // country-code TLD is asked over WHOIS first.
+    void protocolOrderAuto_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<bool>("rdapKnowsIt");
+        QTest::addColumn<int>("whoisConnections");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("gTLD, RDAP answers") << "name.dev" << true << 0 << "127.0.0.1 Domain Name: NAME.DEV";
+        QTest::newRow("gTLD, RDAP 404: no match") << "name.dev" << false << 0 << "";
+        QTest::newRow("ccTLD: WHOIS first") << "name.de" << true << 1 << "127.0.0.2 domain: name.de\r|";
+    }
+    void protocolOrderAuto()
+    {
+        QFETCH(QString, query);
+        QFETCH(bool, rdapKnowsIt);
+        QFETCH(int, whoisConnections);
+        QFETCH(QString, shown);
+        RdapEra era({"dev", "de"});
+        QVERIFY(era.ready());
+        era.whois.setDefaultReply(FakeWhoisReply::answer("domain: " + query.toUtf8() + "\r\n"));
+        if (rdapKnowsIt)
+            era.rdap.setReply("/rdap/domain/name.dev", FakeRdapReply::json(domainJson("NAME.DEV")));
+        whoisThread worker;
+        SignalLog log(&worker);
+        worker.whoisQuery(QString(), 0, query);
+        QVERIFY(log.wait());
+        QCOMPARE(era.whois.connectionCount(), whoisConnections);
+        QCOMPARE(log.answers, shown.isEmpty() ? QStringList() : QStringList{shown});
+        QVERIFY(log.logged(whoisConnections ? "WHOIS first: .de is a country-code top-level domain"
+                                             : "RDAP first: .dev is a generic top-level domain"));
+        if (!rdapKnowsIt)
+            QVERIFY(log.logged("No records found"));
+    }
+
+    // A service that answers 429 with Retry-After is asked again after the
+    // wait, which the window's status bar is told of, and its answer shown.
+    void rateLimitedThenAnswered()
+    {
+        RdapEra era({"dev"});
+        QVERIFY(era.ready());
+        FakeRdapReply busy;
+        busy.status = 429;
+        busy.retryAfter = "1";
+        era.rdap.setReplies("/rdap/domain/busy.dev", {busy, FakeRdapReply::json(domainJson("BUSY.DEV"))});
+        whoisThread worker;
+        SignalLog log(&worker);
+        QList<QPair<QString, int>> waits;
+        connect(&worker, &whoisThread::serverAskedToWait, this,
+                [&waits](const QString &server, int seconds) { waits.append({server, seconds}); });
+        worker.whoisQuery(QString(), 0, QStringLiteral("busy.dev"));
+        QVERIFY(log.wait());
+        QCOMPARE(era.rdap.paths().size(), 2);
+        QCOMPARE(waits, (QList<QPair<QString, int>>{{QStringLiteral("127.0.0.1"), 1}}));
+        QCOMPARE(log.answers, QStringList{"127.0.0.1 Domain Name: BUSY.DEV"});
+        QVERIFY(log.logged("answered HTTP 429 and asks to come back in 1 s"));
+        QCOMPARE(era.whois.connectionCount(), 0);
+    }
+
+    // RDAP first that has nothing (a server error) turns to WHOIS.
+    void rdapFirstFallsBackToWhois()
+    {
+        RdapEra era({"dev"});
+        QVERIFY(era.ready());
+        era.whois.setDefaultReply(FakeWhoisReply::answer("Domain Name: broken.dev\r\n"));
+        FakeRdapReply error;
+        error.status = 500;
+        error.body = "Internal error";
+        error.contentType = "text/plain";
+        era.rdap.setReply("/rdap/domain/broken.dev", error);
+        whoisThread worker;
+        SignalLog log(&worker);
+        worker.whoisQuery(QString(), 0, QStringLiteral("broken.dev"));
+        QVERIFY(log.wait());
+        QCOMPARE(era.rdap.paths(), QList<QByteArray>{"/rdap/domain/broken.dev"});
+        QCOMPARE(era.whois.connectionCount(), 1);
+        QCOMPARE(log.answers, QStringList{"127.0.0.2 Domain Name: broken.dev\r|"});
+        QVERIFY(log.logged("RDAP had nothing for this query; asking WHOIS"));
+    }
+
+    // A refusal is no answer: not shown, and RDAP is asked, also when WHOIS
+    // comes first by choice.
+    void refusalTurnsToRdap_data()
+    {
+        QTest::addColumn<QByteArray>("refusal");
+        QTest::newRow("TLD is not supported") << QByteArray("TLD is not supported.\r\n");
+        QTest::newRow("discontinued") << QByteArray("% Registry\r\nThis service has been discontinued.\r\n");
+    }
+    void refusalTurnsToRdap()
+    {
+        QFETCH(QByteArray, refusal);
+        AppSettings::setValue(AppSettings::LookupProtocol, QStringLiteral("whois"));
+        RdapEra era({"info"});
+        QVERIFY(era.ready());
+        era.whois.setDefaultReply(FakeWhoisReply::answer(refusal));
+        era.rdap.setReply("/rdap/domain/name.info", FakeRdapReply::json(domainJson("NAME.INFO")));
+        whoisThread worker;
+        SignalLog log(&worker);
+        worker.whoisQuery(QString(), 0, QStringLiteral("name.info"));
+        QVERIFY(log.wait());
+        QCOMPARE(era.whois.connectionCount(), 1);
+        QCOMPARE(log.answers, QStringList{"127.0.0.1 Domain Name: NAME.INFO"});
+        QVERIFY(log.logged("does not serve this query"));
+        QVERIFY(!log.logged("Protocol for"));
+    }
+
+    // A host name is asked as its registered domain, over both protocols,
+    // and a name the registry does not hold is not trimmed to its suffix.
+    void registeredDomainAsked()
+    {
+        AppSettings::setValue(AppSettings::LookupProtocol, QStringLiteral("whois"));
+        RdapEra era({"uk"});
+        QVERIFY(era.ready());
+        era.whois.setReply("example.co.uk", FakeWhoisReply::answer("No match\r\n"));
+        whoisThread worker;
+        SignalLog log(&worker);
+        worker.whoisQuery(QString(), 0, QStringLiteral("https://www.example.co.uk/page"));
+        QVERIFY(log.wait());
+        QCOMPARE(era.whois.received(), QList<QByteArray>{"example.co.uk\r\n"});
+        QCOMPARE(era.rdap.paths(), QList<QByteArray>{"/rdap/domain/example.co.uk"});
+        QVERIFY(log.logged("Asking for example.co.uk, the registered domain of www.example.co.uk"));
+        QVERIFY(!log.logged("Trying to remove left part"));
+    }
+
+    // A server the user names gets the host name as typed.
+    void namedServerGetsTheNameAsTyped()
+    {
+        FakeWhoisServer whois(whoisAddress);
+        whois.setDefaultReply(FakeWhoisReply::answer("Domain Name: www.example.dev\r\n"));
+        whoisThread worker;
+        SignalLog log(&worker);
+        worker.whoisQuery(whois.host(), whois.port(), QStringLiteral("www.example.dev"));
+        QVERIFY(log.wait());
+        QCOMPARE(whois.received(), QList<QByteArray>{"www.example.dev\r\n"});
+        QVERIFY(!log.logged("registered domain"));
+    }
+
+    // rdap: WHOIS is never asked, whatever RDAP says.
+    void rdapOnly()
+    {
+        AppSettings::setValue(AppSettings::LookupProtocol, QStringLiteral("rdap"));
+        AppSettings::setValue(AppSettings::RdapFallback, 0);
+        RdapEra era({"de"});
+        QVERIFY(era.ready());
+        era.whois.setDefaultReply(FakeWhoisReply::answer("Domain Name: gone.de\r\n"));
+        whoisThread worker;
+        SignalLog log(&worker);
+        worker.whoisQuery(QString(), 0, QStringLiteral("gone.de"));
+        QVERIFY(log.wait());
+        QCOMPARE(era.rdap.paths(), QList<QByteArray>{"/rdap/domain/gone.de"});
+        QCOMPARE(era.whois.connectionCount(), 0);
+        QVERIFY(log.logged("RDAP only, as chosen"));
     }
 
     // An HTTP GET gateway whose path is an https URL is asked over TLS.

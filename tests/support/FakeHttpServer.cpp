@@ -76,6 +76,13 @@ void FakeHttpServer::setReply(const QByteArray &target, const FakeHttpReply &rep
     m_replies.insert(target, reply);
 }
 
+void FakeHttpServer::setReplies(const QByteArray &target, const QList<FakeHttpReply> &replies)
+{
+    const Lock locked = lock();
+    m_sequences.insert(target, replies);
+    m_asked.remove(target);
+}
+
 void FakeHttpServer::setDefaultReply(const FakeHttpReply &reply)
 {
     const Lock locked = lock();
@@ -98,6 +105,11 @@ bool FakeHttpServer::waitForRequests(int count, int timeoutMs) const
 FakeHttpReply FakeHttpServer::replyFor(const QByteArray &target) const
 {
     const Lock locked = lock();
+    const auto sequence = m_sequences.constFind(target);
+    if (sequence != m_sequences.cend() && !sequence->isEmpty()) {
+        const int asked = m_asked[target]++;
+        return sequence->at(qMin<qsizetype>(asked, sequence->size() - 1));
+    }
     return m_replies.value(target, m_defaultReply);
 }
 

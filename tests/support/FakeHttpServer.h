@@ -71,6 +71,9 @@ public:
 
     // target is the request target byte-exact, for example "/whois?q=x".
     void setReply(const QByteArray &target, const FakeHttpReply &reply);
+    // Successive requests for target get these in turn; the last one answers
+    // every later request.
+    void setReplies(const QByteArray &target, const QList<FakeHttpReply> &replies);
     // For targets without a reply of their own; by default 404 with a short page.
     void setDefaultReply(const FakeHttpReply &reply);
 
@@ -87,6 +90,8 @@ private:
     void addRequest(const FakeHttpRequest &request);
 
     QHash<QByteArray, FakeHttpReply> m_replies;
+    QHash<QByteArray, QList<FakeHttpReply>> m_sequences;
+    mutable QHash<QByteArray, int> m_asked; // of each sequence
     FakeHttpReply m_defaultReply;
     QList<FakeHttpRequest> m_requests;
 };

@@ -22,6 +22,8 @@ QByteArray reasonOf(int status)
     case 307: return "Temporary Redirect";
     case 308: return "Permanent Redirect";
     case 404: return "Not Found";
+    case 429: return "Too Many Requests";
+    case 503: return "Service Unavailable";
     default: return "Status";
     }
 }
@@ -42,6 +44,8 @@ FakeHttpReply FakeRdapReply::toHttp() const
     r.headers.append({"Content-Type", contentType});
     if (!location.isEmpty())
         r.headers.append({"Location", location});
+    if (!retryAfter.isEmpty())
+        r.headers.append({"Retry-After", retryAfter});
     r.delayMs = delayMs;
     return r;
 }
@@ -60,6 +64,14 @@ QUrl FakeRdapServer::url(const QString &path) const
 void FakeRdapServer::setReply(const QByteArray &path, const FakeRdapReply &reply)
 {
     FakeHttpServer::setReply(path, reply.toHttp());
+}
+
+void FakeRdapServer::setReplies(const QByteArray &path, const QList<FakeRdapReply> &replies)
+{
+    QList<FakeHttpReply> http;
+    for (const FakeRdapReply &reply : replies)
+        http << reply.toHttp();
+    FakeHttpServer::setReplies(path, http);
 }
 
 QList<QByteArray> FakeRdapServer::paths() const

@@ -17,6 +17,7 @@ struct FakeRdapReply
     QByteArray body;
     QByteArray contentType = "application/rdap+json";
     QByteArray location;   // sent as "Location" when not empty
+    QByteArray retryAfter; // sent as "Retry-After" when not empty
     int delayMs = 0;       // pause before answering
 
     static FakeRdapReply json(const QByteArray &body)
@@ -45,7 +46,9 @@ struct FakeRdapReply
 };
 
 // An RDAP service: the HTTP fake over TLS on 127.0.0.1, using the self-signed
-// loopback certificate of this folder. Paths without a reply get 404.
+// loopback certificate of this folder, which also names
+// rdap.through-proxy.invalid, a host only a fake proxy leads to (Qt never
+// sends loopback addresses through a proxy). Paths without a reply get 404.
 class FakeRdapServer : public FakeHttpServer
 {
 public:
@@ -56,6 +59,8 @@ public:
 
     // path is the request path with its query, byte-exact, e.g. "/rdap/domain/x.test".
     void setReply(const QByteArray &path, const FakeRdapReply &reply);
+    // Successive requests for path get these in turn; the last one repeats.
+    void setReplies(const QByteArray &path, const QList<FakeRdapReply> &replies);
 
     QList<QByteArray> paths() const;
     // The Accept header of every request, in order.

@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/ProtocolOrder.h"
+
+#include <QSet>
+#include <QUrl>
+
+namespace {
+
+// IANA's internationalised country-code top-level domains.
+const QSet<QString> &idnCountryCodes()
+{
+    static const QSet<QString> codes = [] {
+        static const char *const unicode[] = {
+            "рф", "бел", "қаз", "срб", "укр", "мкд", "мон", "бг", "ею", "ευ", "ελ", "გე", "հայ",
+            "مصر", "السعودية", "امارات", "الاردن", "الجزائر", "المغرب", "تونس", "فلسطين", "قطر",
+            "سورية", "عمان", "عراق", "سودان", "البحرين", "موريتانيا", "اليمن", "ليبيا", "ایران",
+            "پاکستان", "بھارت", "ڀارت", "بارت", "مليسيا", "ישראל", "中国", "中國", "香港", "台湾",
+            "台灣", "澳門", "澳门", "新加坡", "한국", "ไทย", "ලංකා", "இலங்கை", "சிங்கப்பூர்",
+            "இந்தியா", "भारत", "भारोत", "भारतम्", "ভারত", "ভাৰত", "বাংলা", "ભારત", "ਭਾਰਤ",
+            "ଭାରତ", "భారత్", "ಭಾರತ", "ഭാരതം", "ລາວ",
+        };
+        QSet<QString> ascii;
+        for (const char *name : unicode)
+            ascii.insert(QString::fromLatin1(QUrl::toAce(QString::fromUtf8(name))));
+        return ascii;
+    }();
+    return codes;
+}
+
+QString topLevelDomain(const QString &name)
+{
+    QString lower = name.toLower();
+    if (lower.endsWith(QLatin1Char('.')))
+        lower.chop(1);
+    return lower.section(QLatin1Char('.'), -1);
+}
+
+} // namespace
+
+std::optional<ProtocolOrder::Choice> ProtocolOrder::fromName(const QString &name)
+{
+    const QString lower = name.trimmed().toLower();
+    if (lower == QLatin1String("auto"))
+        return Choice::Auto;
+    if (lower == QLatin1String("whois"))
+        return Choice::Whois;
+    if (lower == QLatin1String("rdap"))
+        return Choice::Rdap;
+    return std::nullopt;
+}
+
+QString ProtocolOrder::name(Choice choice)
+{
+    switch (choice) {
+    case Choice::Auto: return QStringLiteral("auto");
+    case Choice::Whois: return QStringLiteral("whois");
+    case Choice::Rdap: return QStringLiteral("rdap");
+    }
+    return QString();
+}
+
+std::optional<RdapBootstrap::Registry> ProtocolOrder::registryFor(Choice choice, bool rdapAllowed,
+                                                                  const ClassifiedQuery &classified)
+{
+    if (choice != Choice::Auto || !rdapAllowed)
+        return std::nullopt;
+    switch (classified.kind) {
+    case ClassifiedQuery::Domain:
+        return RdapBootstrap::Dns;
+    case ClassifiedQuery::Ip:
+        return classified.query.contains(QLatin1Char(':')) ? RdapBootstrap::Ipv6 : RdapBootstrap::Ipv4;
+    case ClassifiedQuery::Handle:
+        if (classified.autonomousSystem)
+            return RdapBootstrap::Asn;
+        break;
+    }
+    return std::nullopt;
+}
+
+bool ProtocolOrder::isCountryCode(const QString &topLevelDomain)
+{
+    const QString lower = topLevelDomain.toLower();
+    if (lower.size() == 2)
+        return true;
+    return lower.startsWith(QLatin1String("xn--")) && idnCountryCodes().contains(lower);
+}
+
+ProtocolOrder::Decision ProtocolOrder::decide(Choice choice, bool rdapAllowed,
+                                              const ClassifiedQuery &classified,
+                                              const RdapBootstrap &bootstrap)
+{
+    switch (choice) {
+    case Choice::Rdap:
+        return {First::RdapOnly, tr("RDAP only, as chosen")};
+    case Choice::Whois:
+        return {First::Whois, QString()};
+    case Choice::Auto:
+        break;
+    }
+    if (!rdapAllowed)
+        return {First::Whois, QString()};
+    switch (classified.kind) {
+    case ClassifiedQuery::Domain: {
+        const QString tld = topLevelDomain(classified.query);
+        if (isCountryCode(tld))
+            return {First::Whois, tr("WHOIS first: .%1 is a country-code top-level domain").arg(tld)};
+        // No service: RDAP is no choice, so there is nothing to say.
+        if (bootstrap.forDomain(classified.query).isEmpty())
+            return {First::Whois, QString()};
+        return {First::Rdap,
+                tr("RDAP first: .%1 is a generic top-level domain with an RDAP service").arg(tld)};
+    }
+    case ClassifiedQuery::Ip: {
+        QHostAddress address(classified.query.section(QLatin1Char('/'), 0, 0));
+        if (!address.isNull() && !bootstrap.forAddress(address).isEmpty())
+            return {First::Rdap, tr("RDAP first: its regional registry has an RDAP service")};
+        return {First::Whois, QString()};
+    }
+    case ClassifiedQuery::Handle:
+        if (classified.autonomousSystem) {
+            bool ok = false;
+            const quint32 number = classified.query.toUInt(&ok);
+            if (ok && !bootstrap.forAsn(number).isEmpty())
+                return {First::Rdap, tr("RDAP first: its regional registry has an RDAP service")};
+        }
+        return {First::Whois, QString()};
+    }
+    return {First::Whois, QString()};
+}

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <optional>
+
+#include "config/RdapBootstrap.h"
+#include "engine/QueryClassifier.h"
+
+// Which protocol smart resolution asks first. "auto" asks RDAP first where
+// registries must run it (a generic top-level domain whose registry the RDAP
+// bootstrap names, or an address or AS number whose regional registry it
+// names) and WHOIS first elsewhere; "whois" keeps the order of the server
+// list; "rdap" asks RDAP only. Each order falls back to the other protocol
+// when the first has nothing.
+class ProtocolOrder
+{
+    Q_DECLARE_TR_FUNCTIONS(ProtocolOrder)
+public:
+    enum class Choice { Auto, Whois, Rdap };
+    enum class First { Whois, Rdap, RdapOnly };
+
+    struct Decision
+    {
+        First first = First::Whois;
+        // Why, for the log; empty when the server list's order stands as it
+        // always did: "whois", RDAP turned off, or no RDAP service to choose.
+        QString reason;
+    };
+
+    // "auto", "whois" or "rdap", in any case; none for anything else.
+    static std::optional<Choice> fromName(const QString &name);
+    static QString name(Choice choice);
+
+    // rdapAllowed: smart resolution may turn to services the list does not
+    // name; without it "auto" is "whois".
+    static Decision decide(Choice choice, bool rdapAllowed, const ClassifiedQuery &classified,
+                           const RdapBootstrap &bootstrap);
+
+    // The bootstrap registry that decide() reads for the query; none when
+    // the choice needs none.
+    static std::optional<RdapBootstrap::Registry> registryFor(Choice choice, bool rdapAllowed,
+                                                              const ClassifiedQuery &classified);
+
+    // A two-letter top-level domain, or an internationalised one of a country
+    // or territory (IANA's table), given in ASCII.
+    static bool isCountryCode(const QString &topLevelDomain);
+};
