@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QCoreApplication>
 
+#include <cstdlib>
+
 #include "BatchCommand.h"
 #include "CommandLine.h"
 #include "Console.h"
@@ -72,5 +74,9 @@ int main(int argc, char **argv)
         Console::err(QStringLiteral("kestova-whois: %1\n").arg(error));
         return ExitStatus::Usage;
     }
-    return Console::finish(session.run());
+    const int status = Console::finish(session.run());
+    // The output is flushed and the store closed (each lookup closes its
+    // connection): freeing the list's records, the facts tables and Qt's
+    // objects one by one would only delay the exit.
+    std::_Exit(status);
 }
