@@ -42,6 +42,52 @@ QRegularExpression linePattern(const QJsonArray &list)
     return re;
 }
 
+// The entries of list that compile, as one alternation; a broken one is left
+// out with a warning.
+QString alternation(const QJsonArray &list)
+{
+    QStringList alternatives;
+    for (const QJsonValue &v : list) {
+        const QString alternative = v.toString();
+        if (alternative.isEmpty())
+            continue;
+        if (!QRegularExpression(alternative).isValid()) {
+            qCWarning(lcFacts) << "facts table: pattern does not compile:" << alternative;
+            continue;
+        }
+        alternatives << QStringLiteral("(?:") + alternative + QLatin1Char(')');
+    }
+    return alternatives.isEmpty() ? QStringLiteral("(?!)") : alternatives.join(QLatin1Char('|'));
+}
+
+// A line stating a name's availability in general form: marks, an optional
+// opening, name and link word, one phrase, and the rest of the line.
+QRegularExpression statementPattern(const QJsonObject &general)
+{
+    auto list = [&general](const char *key) { return alternation(general.value(QLatin1String(key)).toArray()); };
+    // A name as answers give it: quoted, bracketed, or a dotted word.
+    static const QString name = QStringLiteral(
+        "\"[^\"\\s]{1,253}\"|'[^'\\s]{1,253}'|\\[[^\\]\\s]{1,253}\\]"
+        "|[^\\s\"'\\[\\]<>()]{1,253}\\.[^\\s\"'\\[\\]<>().:]{2,63}\\.?");
+    static const QString wordEnd = QStringLiteral("(?![\\p{L}\\p{N}])");
+    // "Error: Domain not found": up to two openings.
+    QRegularExpression re(QStringLiteral("^[\\s%#*>!=~\\-\\[(]*")
+                              + QStringLiteral("(?:(?<opening>") + list("openings") + QLatin1Char(')') + wordEnd
+                              + QStringLiteral("\\s*[:\\-]?\\s*){0,2}")
+                              + QStringLiteral("(?:(?<name>") + name + QStringLiteral(")\\s*[:,\\-]?\\s*)?")
+                              + QStringLiteral("(?:(?<link>") + list("links") + QStringLiteral(")\\s+)?")
+                              + QStringLiteral("(?:(?<negative>") + list("negative") + QStringLiteral(")|(?<free>")
+                              + list("free") + QStringLiteral(")|(?<withheld>") + list("withheld")
+                              + QStringLiteral("))") + wordEnd + QStringLiteral("(?<tail>.*)$"),
+                          QRegularExpression::CaseInsensitiveOption);
+    if (!re.isValid()) {
+        qCWarning(lcFacts) << "facts table: general availability rule does not compile:" << re.errorString();
+        return QRegularExpression(QStringLiteral("(?!)"));
+    }
+    re.optimize();
+    return re;
+}
+
 int wordCount(const QString &label)
 {
     return int(label.count(QLatin1Char(' '))) + 1;
@@ -119,6 +165,13 @@ FactLabels FactLabels::fromJson(const QByteArray &json)
     const QJsonObject availability = root.value(QLatin1String("availability")).toObject();
     t.m_available = linePattern(availability.value(QLatin1String("available")).toArray());
     t.m_reserved = linePattern(availability.value(QLatin1String("reserved")).toArray());
+    const QJsonObject general = availability.value(QLatin1String("general")).toObject();
+    t.m_statement = statementPattern(general);
+    t.m_withheld = QRegularExpression(QStringLiteral("(?<![\\p{L}\\p{N}])(?:")
+                                          + alternation(general.value(QLatin1String("withheld")).toArray())
+                                          + QStringLiteral(")(?![\\p{L}\\p{N}])"),
+                                      QRegularExpression::CaseInsensitiveOption);
+    t.m_withheld.optimize();
     return t;
 }
 

@@ -47,6 +47,10 @@ public:
     // the registry (all of the table's alternatives).
     const QRegularExpression &availableLine() const { return m_available; }
     const QRegularExpression &reservedLine() const { return m_reserved; }
+    // The general form of those statements (AvailabilityStatement reads its
+    // groups), and the table's withheld phrases anywhere in a text.
+    const QRegularExpression &statementLine() const { return m_statement; }
+    const QRegularExpression &withheldPhrase() const { return m_withheld; }
     // The longest label is this many words; longer prefixes need no look-up.
     int longestLabelWords() const { return m_longestWords; }
 
@@ -61,5 +65,7 @@ private:
     QHash<QString, int> m_zones;
     QRegularExpression m_available{QStringLiteral("(?!)")}; // matches nothing
     QRegularExpression m_reserved{QStringLiteral("(?!)")};
+    QRegularExpression m_statement{QStringLiteral("(?!)")};
+    QRegularExpression m_withheld{QStringLiteral("(?!)")};
     int m_longestWords = 1;
 };
