@@ -10,8 +10,8 @@
 //       (scripts/check-window.sh); quits when the window closes.
 //   kestova_window_harness pictures DIR
 //       Runs a query and saves PNG pictures of the window with its answer, of
-//       the synopsis, of the preferences and of the window in a dark palette
-//       (scripts/screenshot.sh).
+//       its facts card, of the synopsis, of the preferences and of the window
+//       and the card in a dark palette (scripts/screenshot.sh).
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -34,6 +34,7 @@
 #include "common/AppSettings.h"
 #include "config/orvalisConfig.h"
 #include "preferences/whoisPreferencesDialog.h"
+#include "query/FactsCard.h"
 #include "query/QWhoisRequestForm.h"
 #include "query/QueryStatus.h"
 #include "synopsis/KsvSynopsisWidget.h"
@@ -216,7 +217,9 @@ int pictures(const QString &folder)
     }
     waitFor([] { return false; }, 300);
 
+    auto *card = window->findChild<FactsCard *>();
     bool saved = save(window, folder, QStringLiteral("main-window.png"));
+    saved = save(card, folder, QStringLiteral("facts-card.png")) && saved;
     tabs->setCurrentIndex(2);
     waitFor([] { return false; }, 200);
     saved = save(window, folder, QStringLiteral("synopsis.png")) && saved;
@@ -239,6 +242,7 @@ int pictures(const QString &folder)
     waitFor([&] { return !form->isRequestRunning() && !form->isRenderingAnswer(); }, 20000);
     waitFor([] { return false; }, 300);
     saved = save(window, folder, QStringLiteral("main-window-dark.png")) && saved;
+    saved = save(card, folder, QStringLiteral("facts-card-dark.png")) && saved;
 
     window->close();
     return saved ? 0 : 1;
@@ -255,6 +259,7 @@ int main(int argc, char **argv)
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     KestovaTest::prepareEnvironment("window_harness");
     AppSettings::setValue(AppSettings::ChkUpdDisable, 1);
+    AppSettings::setValue(AppSettings::LayoutFactsFolded, 0);
 
     const QStringList args = QCoreApplication::arguments();
     if (args.value(1) == QLatin1String("probe"))
