@@ -172,6 +172,11 @@ FactLabels FactLabels::fromJson(const QByteArray &json)
                                           + QStringLiteral(")(?![\\p{L}\\p{N}])"),
                                       QRegularExpression::CaseInsensitiveOption);
     t.m_withheld.optimize();
+    t.m_continuation = QRegularExpression(QStringLiteral("^(?:[\\p{P}\\p{S}]|(?:")
+                                              + alternation(general.value(QLatin1String("continuations")).toArray())
+                                              + QStringLiteral(")(?![\\p{L}\\p{N}]))"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    t.m_continuation.optimize();
     return t;
 }
 

@@ -51,6 +51,9 @@ public:
     // groups), and the table's withheld phrases anywhere in a text.
     const QRegularExpression &statementLine() const { return m_statement; }
     const QRegularExpression &withheldPhrase() const { return m_withheld; }
+    // What may start the rest of such a line: a mark, or a word that goes
+    // on the statement ("in the database", "for registration").
+    const QRegularExpression &continuation() const { return m_continuation; }
     // The longest label is this many words; longer prefixes need no look-up.
     int longestLabelWords() const { return m_longestWords; }
 
@@ -67,5 +70,6 @@ private:
     QRegularExpression m_reserved{QStringLiteral("(?!)")};
     QRegularExpression m_statement{QStringLiteral("(?!)")};
     QRegularExpression m_withheld{QStringLiteral("(?!)")};
+    QRegularExpression m_continuation{QStringLiteral("(?!)")};
     int m_longestWords = 1;
 };

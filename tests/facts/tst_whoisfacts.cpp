@@ -318,6 +318,13 @@ private Q_SLOTS:
         QTest::newRow("is not available means taken") << "Domain example.test is not available.\n" << "unknown";
         QTest::newRow("terms alone") << terms << "unknown";
         QTest::newRow("a contact not found") << "Registrant contact not found.\n" << "unknown";
+        QTest::newRow("a sentence of terms") << "% Domain not found errors may be reported to the registry.\n"
+                                             << "unknown";
+        QTest::newRow("a long second sentence")
+            << "Domain example.test is not registered. You may register it through any of the accredited "
+               "registrars listed on the registry's web site, at prices they set themselves.\n"
+            << "available";
+        QTest::newRow("a free word alone") << "example.test\n\nFREE\n" << "available";
 
         QTest::newRow("reserved") << "The domain example.test is reserved by the registry.\n" << "reserved";
         QTest::newRow("blocked") << "example.test: blocked\n" << "reserved";
