@@ -65,10 +65,12 @@ QString alternation(const QJsonArray &list)
 QRegularExpression statementPattern(const QJsonObject &general)
 {
     auto list = [&general](const char *key) { return alternation(general.value(QLatin1String(key)).toArray()); };
-    // A name as answers give it: quoted, bracketed, or a dotted word.
+    // A name as answers give it: quoted, bracketed, or a word with a dot
+    // inside, taken whole (possessive) so a hostile line costs no
+    // backtracking.
     static const QString name = QStringLiteral(
         "\"[^\"\\s]{1,253}\"|'[^'\\s]{1,253}'|\\[[^\\]\\s]{1,253}\\]"
-        "|[^\\s\"'\\[\\]<>()]{1,253}\\.[^\\s\"'\\[\\]<>().:]{2,63}\\.?");
+        "|(?=[^\\s\"'\\[\\]<>().]{1,63}\\.[^\\s\"'\\[\\]<>().:])[^\\s\"'\\[\\]<>()]{3,253}+");
     static const QString wordEnd = QStringLiteral("(?![\\p{L}\\p{N}])");
     // "Error: Domain not found": up to two openings.
     QRegularExpression re(QStringLiteral("^[\\s%#*>!=~\\-\\[(]*")

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLocale>
@@ -132,6 +133,16 @@ void FactsCard::addRow(int row, int column, const QString &key, const QString &t
     m_grid->addWidget(copy, row, at + 2);
     m_values.insert(key, value);
     m_copies.insert(key, copy);
+}
+
+void FactsCard::changeEvent(QEvent *event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() != QEvent::PaletteChange && event->type() != QEvent::ApplicationPaletteChange)
+        return;
+    const QIcon icon = copyIcon(palette());
+    for (QToolButton *copy : std::as_const(m_copies))
+        copy->setIcon(icon);
 }
 
 QLabel *FactsCard::field(const QString &key) const

@@ -53,6 +53,10 @@ public:
     // unchanged when it is no date.
     static QString localDate(const QString &iso);
 
+protected:
+    // The drawn copy icons follow a change of palette.
+    void changeEvent(QEvent *event) override;
+
 private:
     void addRow(int row, int column, const QString &key, const QString &title);
     void setValue(const QString &key, const QString &shown, const QString &full = QString());
