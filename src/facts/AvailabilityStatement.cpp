@@ -41,17 +41,17 @@ Availability AvailabilityStatement::read(QStringView line, const FactLabels &lab
         return Availability::Unknown;
     if (tail.size() > maxTailLength || tail.count(QLatin1Char(' ')) >= maxTailWords)
         return Availability::Unknown;
-    // A free word or a withheld phrase says something of a name only after
+    // A free word or a reserved phrase says something of a name only after
     // one: "Status: free", "example.test is reserved"; a free word alone on
     // its line still does, "Premium" or "Free of charge" alone never.
     const bool introduced = m.hasCaptured(u"opening") || m.hasCaptured(u"name") || m.hasCaptured(u"link");
-    const bool withheld = m.hasCaptured(u"withheld");
-    if (withheld && !introduced)
+    const bool reserved = m.hasCaptured(u"reserved");
+    if (reserved && !introduced)
         return Availability::Unknown;
     if (m.hasCaptured(u"free") && !introduced && !tail.isEmpty())
         return Availability::Unknown;
     // "available for registration as a premium name" is the registry's.
-    if (withheld || labels.withheldPhrase().match(tail).hasMatch())
+    if (reserved || labels.reservedPhrase().match(tail).hasMatch())
         return Availability::Reserved;
     if (m.hasCaptured(u"free") && !plainFreeTail(tail))
         return Availability::Unknown;

@@ -79,7 +79,7 @@ QRegularExpression statementPattern(const QJsonObject &general)
                               + QStringLiteral("(?:(?<name>") + name + QStringLiteral(")\\s*[:,\\-]?\\s*)?")
                               + QStringLiteral("(?:(?<link>") + list("links") + QStringLiteral(")\\s+)?")
                               + QStringLiteral("(?:(?<negative>") + list("negative") + QStringLiteral(")|(?<free>")
-                              + list("free") + QStringLiteral(")|(?<withheld>") + list("withheld")
+                              + list("free") + QStringLiteral(")|(?<reserved>") + list("reserved")
                               + QStringLiteral("))") + wordEnd + QStringLiteral("(?<tail>.*)$"),
                           QRegularExpression::CaseInsensitiveOption);
     if (!re.isValid()) {
@@ -164,22 +164,27 @@ FactLabels FactLabels::fromJson(const QByteArray &json)
     for (auto it = zones.begin(); it != zones.end(); ++it)
         t.m_zones.insert(it.key().toUpper(), it.value().toInt());
 
+    t.readGeneralRule(root.value(QLatin1String("availability")).toObject().value(QLatin1String("general")).toObject());
+
     const QJsonObject availability = root.value(QLatin1String("availability")).toObject();
     t.m_available = linePattern(availability.value(QLatin1String("available")).toArray());
     t.m_reserved = linePattern(availability.value(QLatin1String("reserved")).toArray());
-    const QJsonObject general = availability.value(QLatin1String("general")).toObject();
-    t.m_statement = statementPattern(general);
-    t.m_withheld = QRegularExpression(QStringLiteral("(?<![\\p{L}\\p{N}])(?:")
-                                          + alternation(general.value(QLatin1String("withheld")).toArray())
-                                          + QStringLiteral(")(?![\\p{L}\\p{N}])"),
-                                      QRegularExpression::CaseInsensitiveOption);
-    t.m_withheld.optimize();
-    t.m_continuation = QRegularExpression(QStringLiteral("^(?:[\\p{P}\\p{S}]|(?:")
-                                              + alternation(general.value(QLatin1String("continuations")).toArray())
-                                              + QStringLiteral(")(?![\\p{L}\\p{N}]))"),
-                                          QRegularExpression::CaseInsensitiveOption);
-    t.m_continuation.optimize();
     return t;
+}
+
+void FactLabels::readGeneralRule(const QJsonObject &general)
+{
+    m_statement = statementPattern(general);
+    m_reservedPhrase = QRegularExpression(QStringLiteral("(?<![\\p{L}\\p{N}])(?:")
+                                              + alternation(general.value(QLatin1String("reserved")).toArray())
+                                              + QStringLiteral(")(?![\\p{L}\\p{N}])"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    m_reservedPhrase.optimize();
+    m_continuation = QRegularExpression(QStringLiteral("^(?:[\\p{P}\\p{S}]|(?:")
+                                            + alternation(general.value(QLatin1String("continuations")).toArray())
+                                            + QStringLiteral(")(?![\\p{L}\\p{N}]))"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    m_continuation.optimize();
 }
 
 QString FactLabels::normalise(QStringView label)

@@ -10,8 +10,8 @@
 //       (scripts/check-window.sh); quits when the window closes.
 //   kestova_window_harness pictures DIR
 //       Runs a query and saves PNG pictures of the window with its answer, of
-//       its facts card, of the synopsis, of the preferences and of the window
-//       and the card in a dark palette (scripts/screenshot.sh).
+//       the synopsis, of the preferences and of the window in a dark palette
+//       (scripts/screenshot.sh).
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -203,6 +203,9 @@ int pictures(const QString &folder)
     auto *form = child<QWhoisRequestForm>(window, "widget");
     auto *synopsis = child<KsvSynopsisWidget>(window, "synopsisGenerator");
     auto *tabs = child<QTabWidget>(window, "tabWidget");
+    // The facts card, open, has pictures of its own in both palettes.
+    auto *card = window->findChild<FactsCard *>();
+    card->setFolded(false);
 
     form->smartRequest(QStringLiteral("lighthouse.example"));
     const bool done = waitFor(
@@ -217,7 +220,6 @@ int pictures(const QString &folder)
     }
     waitFor([] { return false; }, 300);
 
-    auto *card = window->findChild<FactsCard *>();
     bool saved = save(window, folder, QStringLiteral("main-window.png"));
     saved = save(card, folder, QStringLiteral("facts-card.png")) && saved;
     tabs->setCurrentIndex(2);
@@ -259,7 +261,6 @@ int main(int argc, char **argv)
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     KestovaTest::prepareEnvironment("window_harness");
     AppSettings::setValue(AppSettings::ChkUpdDisable, 1);
-    AppSettings::setValue(AppSettings::LayoutFactsFolded, 0);
 
     const QStringList args = QCoreApplication::arguments();
     if (args.value(1) == QLatin1String("probe"))
