@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Facts read from 1,000 answers of about 4 KB each, in the layouts of several
 // kinds of registry (ICANN gTLD, Nominet's indented sections, DENIC, RPSL,
-// JPRS's bracket labels), each with its terms of use. Prints the median time
-// of one pass over the thousand answers; the aim is under 100 ms.
+// JPRS's bracket labels), each with its terms of use, and "not found" answers
+// whose terms come in short lines, each of which the general availability
+// rule reads. Prints the median time of one pass over the thousand answers;
+// the aim is under 100 ms.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -41,6 +43,14 @@ const char *const layouts[] = {
     "[Registered Date]               2019/09/27\n[Last Update]                   2024/10/01 01:00:44 (JST)\n\n",
 };
 
+// A "not found" in a form no registry table lists, above a notice in lines
+// short enough for the general rule to read each one.
+const char notFound[] = "\"name%1.example\" not found.\n\n";
+const char notice[] =
+    "% The WHOIS service is provided for information purposes only and the\n"
+    "% registry does not guarantee its accuracy. A name that is not found may\n"
+    "% still be reserved; by submitting a query you agree to these terms.\n";
+
 const char terms[] =
     "The data in this record is provided for information purposes only, and does not guarantee its accuracy. "
     "By submitting a query you agree to use the data only for lawful purposes; you may not use it to allow, "
@@ -49,10 +59,12 @@ const char terms[] =
 QStringList makeAnswers()
 {
     QStringList list;
+    const int kinds = int(std::size(layouts)) + 1;
     for (int i = 0; i < answers; ++i) {
-        QString text = QString::fromLatin1(layouts[i % std::size(layouts)]).arg(i);
+        const bool free = i % kinds == kinds - 1;
+        QString text = QString::fromLatin1(free ? notFound : layouts[i % kinds]).arg(i);
         while (text.size() < answerSize)
-            text += QString::fromLatin1(terms);
+            text += QString::fromLatin1(free ? notice : terms);
         list << text;
     }
     return list;
@@ -67,19 +79,23 @@ int main(int argc, char **argv)
     const FactLabels &labels = FactLabels::shipped();
     std::vector<qint64> times;
     int registered = 0;
+    int available = 0;
     for (int round = 0; round < rounds; ++round) {
         QElapsedTimer timer;
         timer.start();
         registered = 0;
+        available = 0;
         for (const QString &text : texts) {
             FactCollector collector(labels);
             collector.addChunk({QStringLiteral("whois.example"), text, AnswerVerdict::Answer, true});
-            registered += collector.facts().domain.availability == Availability::Registered;
+            const Availability availability = collector.facts().domain.availability;
+            registered += availability == Availability::Registered;
+            available += availability == Availability::Available;
         }
         times.push_back(timer.nsecsElapsed());
     }
     std::sort(times.begin(), times.end());
-    std::printf("facts of %d answers of ~%d bytes: median %.1f ms (%d read as registered)\n", answers, answerSize,
-                times[times.size() / 2] / 1e6, registered);
+    std::printf("facts of %d answers of ~%d bytes: median %.1f ms (%d read as registered, %d as available)\n",
+                answers, answerSize, times[times.size() / 2] / 1e6, registered, available);
     return 0;
 }

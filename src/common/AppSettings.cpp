@@ -54,6 +54,7 @@ constexpr KeySpec keyTable[] = {
     {AppSettings::SaveFolder, "export/savefolder", T::String},
     {AppSettings::LayoutSplitter, "layout/splitter", T::Bytes},
     {AppSettings::LayoutTab, "layout/tab", T::Int},
+    {AppSettings::LayoutFactsFolded, "layout/factsfolded", T::Int},
     {AppSettings::CacheMaxAge, "store/cachemaxage", T::Int},
     {AppSettings::BatchJobs, "batch/jobs", T::Int},
     {AppSettings::BatchInterval, "batch/interval", T::Int},
@@ -153,6 +154,8 @@ QVariant AppSettings::defaultValue(Key key)
     // Empty: the form's own split and its first tab.
     case LayoutSplitter: return QByteArray();
     case LayoutTab: return 0;
+    // The facts card starts open.
+    case LayoutFactsFolded: return 0;
     // Seconds a stored answer is given in place of asking again; 0 turns the cache off.
     case CacheMaxAge: return 3600;
     // Lookups a batch runs at once, and the pause in milliseconds between two

@@ -40,6 +40,7 @@ public:
         SaveFolder,
         LayoutSplitter,
         LayoutTab,
+        LayoutFactsFolded,
         CacheMaxAge,
         BatchJobs,
         BatchInterval,

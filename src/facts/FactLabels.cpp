@@ -42,6 +42,54 @@ QRegularExpression linePattern(const QJsonArray &list)
     return re;
 }
 
+// The entries of list that compile, as one alternation; a broken one is left
+// out with a warning.
+QString alternation(const QJsonArray &list)
+{
+    QStringList alternatives;
+    for (const QJsonValue &v : list) {
+        const QString alternative = v.toString();
+        if (alternative.isEmpty())
+            continue;
+        if (!QRegularExpression(alternative).isValid()) {
+            qCWarning(lcFacts) << "facts table: pattern does not compile:" << alternative;
+            continue;
+        }
+        alternatives << QStringLiteral("(?:") + alternative + QLatin1Char(')');
+    }
+    return alternatives.isEmpty() ? QStringLiteral("(?!)") : alternatives.join(QLatin1Char('|'));
+}
+
+// A line stating a name's availability in general form: marks, an optional
+// opening, name and link word, one phrase, and the rest of the line.
+QRegularExpression statementPattern(const QJsonObject &general)
+{
+    auto list = [&general](const char *key) { return alternation(general.value(QLatin1String(key)).toArray()); };
+    // A name as answers give it: quoted, bracketed, or a word with a dot
+    // inside, taken whole (possessive) so a hostile line costs no
+    // backtracking.
+    static const QString name = QStringLiteral(
+        "\"[^\"\\s]{1,253}\"|'[^'\\s]{1,253}'|\\[[^\\]\\s]{1,253}\\]"
+        "|(?=[^\\s\"'\\[\\]<>().]{1,63}\\.[^\\s\"'\\[\\]<>().:])[^\\s\"'\\[\\]<>()]{3,253}+");
+    static const QString wordEnd = QStringLiteral("(?![\\p{L}\\p{N}])");
+    // "Error: Domain not found": up to two openings.
+    QRegularExpression re(QStringLiteral("^[\\s%#*>!=~\\-\\[(]*")
+                              + QStringLiteral("(?:(?<opening>") + list("openings") + QLatin1Char(')') + wordEnd
+                              + QStringLiteral("\\s*[:\\-]?\\s*){0,2}")
+                              + QStringLiteral("(?:(?<name>") + name + QStringLiteral(")\\s*[:,\\-]?\\s*)?")
+                              + QStringLiteral("(?:(?<link>") + list("links") + QStringLiteral(")\\s+)?")
+                              + QStringLiteral("(?:(?<negative>") + list("negative") + QStringLiteral(")|(?<free>")
+                              + list("free") + QStringLiteral(")|(?<reserved>") + list("reserved")
+                              + QStringLiteral("))") + wordEnd + QStringLiteral("(?<tail>.*)$"),
+                          QRegularExpression::CaseInsensitiveOption);
+    if (!re.isValid()) {
+        qCWarning(lcFacts) << "facts table: general availability rule does not compile:" << re.errorString();
+        return QRegularExpression(QStringLiteral("(?!)"));
+    }
+    re.optimize();
+    return re;
+}
+
 int wordCount(const QString &label)
 {
     return int(label.count(QLatin1Char(' '))) + 1;
@@ -116,11 +164,28 @@ FactLabels FactLabels::fromJson(const QByteArray &json)
     for (auto it = zones.begin(); it != zones.end(); ++it)
         t.m_zones.insert(it.key().toUpper(), it.value().toInt());
 
+    t.readGeneralRule(root.value(QLatin1String("availability")).toObject().value(QLatin1String("general")).toObject());
+
     const QJsonObject availability = root.value(QLatin1String("availability")).toObject();
     t.m_available = linePattern(availability.value(QLatin1String("available")).toArray());
     t.m_reserved = linePattern(availability.value(QLatin1String("reserved")).toArray());
     t.m_withheld = linePattern(root.value(QLatin1String("withheld")).toObject().value(QLatin1String("values")).toArray());
     return t;
+}
+
+void FactLabels::readGeneralRule(const QJsonObject &general)
+{
+    m_statement = statementPattern(general);
+    m_reservedPhrase = QRegularExpression(QStringLiteral("(?<![\\p{L}\\p{N}])(?:")
+                                              + alternation(general.value(QLatin1String("reserved")).toArray())
+                                              + QStringLiteral(")(?![\\p{L}\\p{N}])"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    m_reservedPhrase.optimize();
+    m_continuation = QRegularExpression(QStringLiteral("^(?:[\\p{P}\\p{S}]|(?:")
+                                            + alternation(general.value(QLatin1String("continuations")).toArray())
+                                            + QStringLiteral(")(?![\\p{L}\\p{N}]))"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    m_continuation.optimize();
 }
 
 QString FactLabels::normalise(QStringView label)

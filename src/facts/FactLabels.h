@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QHash>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -43,6 +44,14 @@ public:
     // Minutes east of UTC of a zone abbreviation; false when unknown.
     bool zoneOffset(const QString &name, int *minutes) const;
 
+    // The general form of a line saying a name is free or reserved
+    // (AvailabilityStatement reads its groups), the table's reserved phrases
+    // anywhere in a text, and what may start the rest of such a line: a
+    // mark, or a word that goes on ("in the database", "for registration").
+    const QRegularExpression &statementLine() const { return m_statement; }
+    const QRegularExpression &reservedPhrase() const { return m_reservedPhrase; }
+    const QRegularExpression &continuation() const { return m_continuation; }
+
     // One pattern each for the whole lines that say a name is free or kept by
     // the registry (all of the table's alternatives).
     const QRegularExpression &availableLine() const { return m_available; }
@@ -54,6 +63,7 @@ public:
 
 private:
     static QString normaliseAscii(QStringView label);
+    void readGeneralRule(const QJsonObject &general);
 
     QHash<QString, QStringList> m_fields;
     std::vector<Section> m_sections;
@@ -61,6 +71,10 @@ private:
     std::vector<QRegularExpression> m_dateFormats;
     QHash<QString, int> m_months;
     QHash<QString, int> m_zones;
+    QRegularExpression m_statement{QStringLiteral("(?!)")};
+    QRegularExpression m_reservedPhrase{QStringLiteral("(?!)")};
+    QRegularExpression m_continuation{QStringLiteral("(?!)")};
+
     QRegularExpression m_available{QStringLiteral("(?!)")}; // matches nothing
     QRegularExpression m_reserved{QStringLiteral("(?!)")};
     QRegularExpression m_withheld{QStringLiteral("(?!)")};

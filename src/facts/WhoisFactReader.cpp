@@ -267,8 +267,12 @@ void readDomain(const Sheet &sheet, const QString &text, const FactLabels &label
     const bool dated = !d.created.isEmpty() || !d.expires.isEmpty();
     const bool record = (!d.name.isEmpty() && (dated || !d.nameServers.isEmpty() || !d.registrar.isEmpty()))
         || (dated && !d.nameServers.isEmpty());
-    // No line of a record makes it free, whatever its address or terms say.
-    d.availability = record ? Availability::Registered : AvailabilityReader::read(text, labels);
+    // No line of a record makes it free, whatever its address or terms say;
+    // the general rule reads only an answer with no record facts at all.
+    const bool recordFacts = dated || !d.nameServers.isEmpty() || !d.registrar.isEmpty()
+        || !d.registrantOrg.isEmpty() || !d.registrantCountry.isEmpty();
+    const auto rules = recordFacts ? AvailabilityReader::Rules::TablesOnly : AvailabilityReader::Rules::TablesAndGeneral;
+    d.availability = record ? Availability::Registered : AvailabilityReader::read(text, labels, rules);
 }
 
 void readNetwork(const Sheet &sheet, const QString &text, const QString &server, NetworkFacts &n)

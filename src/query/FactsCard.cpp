@@ -3,27 +3,43 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
-#include <QLineEdit>
+#include <QLocale>
+#include <QPainter>
 #include <QToolButton>
 
+#include "common/AppSettings.h"
 #include "facts/Availability.h"
+#include "query/ExpiryDistance.h"
+#include "query/StatusBadge.h"
 
 namespace {
 
-const char keyProperty[] = "factKey";
+const char copyProperty[] = "copyText";
 
-QString availabilityText(Availability availability)
+// Two sheets, one over the other, in the palette's text colour: the theme's
+// own icon where the desktop has one.
+QIcon copyIcon(const QPalette &palette)
 {
-    switch (availability) {
-    case Availability::Registered: return FactsCard::tr("Registered");
-    case Availability::Available: return FactsCard::tr("Available");
-    case Availability::Reserved: return FactsCard::tr("Reserved or blocked by the registry");
-    case Availability::Throttled: return FactsCard::tr("Unknown: the server refused to answer for now");
-    case Availability::Unknown: break;
-    }
-    return FactsCard::tr("Unknown");
+    const QIcon themed = QIcon::fromTheme(QStringLiteral("edit-copy"));
+    if (!themed.isNull())
+        return themed;
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(palette.color(QPalette::ButtonText), 2.5));
+    painter.setBrush(palette.color(QPalette::Button));
+    painter.drawRoundedRect(QRectF(4, 4, 16, 19), 3, 3);
+    painter.drawRoundedRect(QRectF(12, 10, 16, 19), 3, 3);
+    return QIcon(pixmap);
+}
+
+QString domainOf(const DomainFacts &d)
+{
+    return d.unicodeName.isEmpty() ? d.name : d.unicodeName;
 }
 
 } // namespace
@@ -32,65 +48,144 @@ FactsCard::FactsCard(QWidget *parent) : QFrame(parent)
 {
     setFrameShape(QFrame::StyledPanel);
     auto *outer = new QVBoxLayout(this);
+    // Every pixel given here is one the answer below loses.
+    outer->setContentsMargins(4, 1, 4, 1);
+    outer->setSpacing(0);
+
+    auto *header = new QHBoxLayout;
+    m_fold = new QToolButton(this);
+    m_fold->setAutoRaise(true);
+    m_fold->setCheckable(true);
+    m_fold->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    m_fold->setFixedSize(18, 18);
+    m_fold->setToolTip(tr("Show or hide the facts"));
+    m_fold->setAccessibleName(m_fold->toolTip());
+    m_badge = new StatusBadge(this);
+    m_name = new QLabel(this);
+    m_name->setTextFormat(Qt::PlainText);
+    m_name->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont bold = m_name->font();
+    bold.setBold(true);
+    m_name->setFont(bold);
     m_notice = new QLabel(this);
-    m_notice->setWordWrap(true);
     m_notice->setTextFormat(Qt::PlainText);
-    outer->addWidget(m_notice);
-    m_grid = new QGridLayout;
-    outer->addLayout(m_grid);
-    addRow(QStringLiteral("availability"), tr("Availability"));
-    addRow(QStringLiteral("registrar"), tr("Registrar"));
-    addRow(QStringLiteral("created"), tr("Created"));
-    addRow(QStringLiteral("updated"), tr("Updated"));
-    addRow(QStringLiteral("expires"), tr("Expires"));
-    addRow(QStringLiteral("nameservers"), tr("Name servers"));
-    addRow(QStringLiteral("abuse"), tr("Abuse contact"));
+    // A long notice is cut, never widening the window.
+    m_notice->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    header->addWidget(m_fold);
+    header->addWidget(m_badge);
+    header->addWidget(m_name);
+    header->addWidget(m_notice, 1);
+    outer->addLayout(header);
+
+    m_form = new QWidget(this);
+    m_grid = new QGridLayout(m_form);
+    m_grid->setContentsMargins(0, 0, 0, 0);
+    m_grid->setHorizontalSpacing(6);
+    m_grid->setVerticalSpacing(0);
+    addRow(0, 0, QStringLiteral("registrar"), tr("Registrar"));
+    addRow(1, 0, QStringLiteral("created"), tr("Created"));
+    addRow(2, 0, QStringLiteral("updated"), tr("Updated"));
+    addRow(0, 1, QStringLiteral("expires"), tr("Expires"));
+    addRow(1, 1, QStringLiteral("nameservers"), tr("Name servers"));
+    addRow(2, 1, QStringLiteral("abuse"), tr("Abuse contact"));
+    m_grid->setColumnStretch(1, 1);
+    m_grid->setColumnStretch(5, 1);
+    m_grid->setColumnMinimumWidth(3, 12);
+    outer->addWidget(m_form);
+
+    connect(m_fold, &QToolButton::toggled, this, [this](bool folded) {
+        m_fold->setArrowType(folded ? Qt::RightArrow : Qt::DownArrow);
+        m_form->setVisible(!folded);
+        AppSettings::setValue(AppSettings::LayoutFactsFolded, folded ? 1 : 0);
+    });
+    const bool folded = AppSettings::intValue(AppSettings::LayoutFactsFolded) != 0;
+    m_fold->setChecked(folded);
+    m_fold->setArrowType(folded ? Qt::RightArrow : Qt::DownArrow);
+    m_form->setVisible(!folded);
     clearFacts();
 }
 
-void FactsCard::addRow(const QString &key, const QString &title)
+void FactsCard::addRow(int row, int column, const QString &key, const QString &title)
 {
-    const int row = m_grid->rowCount();
-    auto *label = new QLabel(title, this);
-    auto *value = new QLineEdit(this);
-    value->setReadOnly(true);
-    value->setProperty(keyProperty, key);
-    auto *copy = new QToolButton(this);
-    copy->setText(tr("Copy"));
+    const int at = column * 4;
+    auto *label = new QLabel(title + QLatin1Char(':'), m_form);
+    auto *value = new QLabel(m_form);
+    value->setTextFormat(Qt::PlainText);
+    value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A long value is cut at the column's edge; its tooltip and its copy
+    // button give all of it.
+    value->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    value->setMinimumWidth(80);
+    auto *copy = new QToolButton(m_form);
+    copy->setAutoRaise(true);
+    copy->setIcon(copyIcon(palette()));
+    copy->setIconSize(QSize(12, 12));
+    copy->setFixedSize(18, 18);
     copy->setToolTip(tr("Copy %1").arg(title));
-    // Seven buttons say "Copy"; a screen reader says which one.
+    // Six buttons look alike; a screen reader says which one.
     copy->setAccessibleName(copy->toolTip());
     connect(copy, &QToolButton::clicked, value, [value] {
-        QApplication::clipboard()->setText(value->text());
+        QApplication::clipboard()->setText(value->property(copyProperty).toString());
     });
-    label->setBuddy(value);
-    m_grid->addWidget(label, row, 0);
-    m_grid->addWidget(value, row, 1);
-    m_grid->addWidget(copy, row, 2);
+    label->setBuddy(copy);
+    m_grid->addWidget(label, row, at);
+    m_grid->addWidget(value, row, at + 1);
+    m_grid->addWidget(copy, row, at + 2);
+    m_values.insert(key, value);
+    m_copies.insert(key, copy);
 }
 
-QLineEdit *FactsCard::field(const QString &key) const
+void FactsCard::changeEvent(QEvent *event)
 {
-    for (QLineEdit *edit : findChildren<QLineEdit *>())
-        if (edit->property(keyProperty).toString() == key)
-            return edit;
-    return nullptr;
+    QFrame::changeEvent(event);
+    if (event->type() != QEvent::PaletteChange && event->type() != QEvent::ApplicationPaletteChange)
+        return;
+    const QIcon icon = copyIcon(palette());
+    for (QToolButton *copy : std::as_const(m_copies))
+        copy->setIcon(icon);
 }
 
-void FactsCard::setValue(const QString &key, const QString &value)
+QLabel *FactsCard::field(const QString &key) const
 {
-    if (QLineEdit *edit = field(key)) {
-        edit->setText(value);
-        edit->setCursorPosition(0);
-    }
+    if (key == QLatin1String("availability"))
+        return m_badge;
+    return m_values.value(key);
+}
+
+QToolButton *FactsCard::copyButton(const QString &key) const
+{
+    return m_copies.value(key);
+}
+
+bool FactsCard::isFolded() const
+{
+    return m_fold->isChecked();
+}
+
+void FactsCard::setFolded(bool folded)
+{
+    m_fold->setChecked(folded);
+}
+
+void FactsCard::setValue(const QString &key, const QString &shown, const QString &full)
+{
+    QLabel *value = m_values.value(key);
+    if (!value)
+        return;
+    value->setText(shown);
+    value->setToolTip(full.isEmpty() ? shown : full);
+    value->setProperty(copyProperty, shown);
+    m_copies.value(key)->setEnabled(!shown.isEmpty());
 }
 
 void FactsCard::clearFacts()
 {
-    for (QLineEdit *edit : findChildren<QLineEdit *>()) {
-        edit->clear();
-        edit->setStyleSheet(QString());
+    for (auto it = m_values.cbegin(); it != m_values.cend(); ++it) {
+        setValue(it.key(), QString());
+        it.value()->setStyleSheet(QString());
     }
+    m_badge->setAvailability(Availability::Unknown);
+    m_name->clear();
     m_notice->clear();
     m_expiryHighlighted = false;
     hide();
@@ -102,33 +197,37 @@ void FactsCard::showFacts(const AnswerFacts &facts, const QDate &today)
     if (facts.kind != AnswerFacts::Kind::Domain)
         return;
     const DomainFacts &d = facts.domain;
-    setValue(QStringLiteral("availability"), availabilityText(d.availability));
+    m_badge->setAvailability(d.availability);
+    m_name->setText(domainOf(d));
     setValue(QStringLiteral("registrar"), d.registrar);
-    setValue(QStringLiteral("created"), d.created);
-    setValue(QStringLiteral("updated"), d.updated);
-    setValue(QStringLiteral("expires"), d.expires);
+    setValue(QStringLiteral("created"), localDate(d.created), d.created);
+    setValue(QStringLiteral("updated"), localDate(d.updated), d.updated);
+    const QDate expiry = QDate::fromString(d.expires.left(10), Qt::ISODate);
+    const QString distance = ExpiryDistance::text(today, expiry);
+    setValue(QStringLiteral("expires"), localDate(d.expires), d.expires);
+    if (!distance.isEmpty())
+        field(QStringLiteral("expires"))->setText(localDate(d.expires) + QStringLiteral(" (") + distance + QLatin1Char(')'));
     setValue(QStringLiteral("nameservers"), d.nameServers.join(QStringLiteral(", ")));
     const QString abuse = QStringList{d.abuseEmail, d.abusePhone}.join(QLatin1Char(' ')).trimmed();
     const bool abuseWithheld = d.redacted.contains(QLatin1String("abuse_email"))
         || d.redacted.contains(QLatin1String("abuse_phone"));
     setValue(QStringLiteral("abuse"), abuse.isEmpty() && abuseWithheld ? tr("withheld") : abuse);
 
-    if (d.availability == Availability::Available) {
-        m_notice->setText(tr("%1 is available: no one has registered this name.").arg(d.unicodeName.isEmpty()
-                                                                                       ? d.name
-                                                                                       : d.unicodeName));
-    }
-    const QDate expiry = QDate::fromString(d.expires.left(10), Qt::ISODate);
+    if (d.availability == Availability::Available)
+        m_notice->setText(tr("%1 is available: no one has registered this name.").arg(domainOf(d)));
+    else if (d.availability == Availability::Reserved)
+        m_notice->setText(tr("%1 is reserved: the registry keeps it, blocks it or sells it apart.").arg(domainOf(d)));
     if (expiresSoon(d.expires, today)) {
         const qint64 days = today.daysTo(expiry);
         if (days < 0)
-            m_notice->setText(tr("This registration expired on %1.").arg(d.expires.left(10)));
+            m_notice->setText(tr("This registration expired on %1.").arg(localDate(d.expires)));
         else
             m_notice->setText(tr("This registration expires in %n day(s).", nullptr, int(days)));
         m_expiryHighlighted = true;
         field(QStringLiteral("expires"))->setStyleSheet(QStringLiteral("background-color: %1; color: black;")
                                                             .arg(highlightColour().name()));
     }
+    m_notice->setToolTip(m_notice->text());
     show();
 }
 
@@ -141,4 +240,12 @@ bool FactsCard::expiresSoon(const QString &expires, const QDate &today)
 QColor FactsCard::highlightColour()
 {
     return QColor(0xff, 0xe0, 0x8a);
+}
+
+QString FactsCard::localDate(const QString &iso)
+{
+    // The registry's day, as the facts give it (UTC): not moved into the
+    // local zone, where it might fall on another day.
+    const QDate date = QDate::fromString(iso.left(10), Qt::ISODate);
+    return date.isValid() ? QLocale().toString(date, QLocale::ShortFormat) : iso;
 }

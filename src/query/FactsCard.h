@@ -4,18 +4,23 @@
 #include <QColor>
 #include <QDate>
 #include <QFrame>
+#include <QHash>
 
 #include "facts/AnswerFacts.h"
 
-class QLabel;
-class QLineEdit;
 class QGridLayout;
+class QLabel;
+class QToolButton;
+class StatusBadge;
 
-// The facts of a domain above its answer: availability, registrar, the three
-// dates, name servers and the abuse contact, each value selectable and with a
-// button that copies it. An expiry within 30 days is highlighted, one already
-// past says so; a free name is said to be available in words. Hidden when
-// the answers hold no domain.
+// The facts of a domain above its answer, read at a glance: a header with
+// the availability as a coloured badge, the name and a notice, and a compact
+// two-column form of the registrar, the dates (in the user's locale, the
+// expiry with how far off it is), the name servers and the abuse contact.
+// Values are selectable, each row has a small button that copies it. An
+// expiry within 30 days is highlighted. The form folds away under its
+// header, and the choice is remembered. Hidden when the answers hold no
+// domain.
 class FactsCard : public QFrame
 {
     Q_OBJECT
@@ -28,22 +33,41 @@ public:
     void showFacts(const AnswerFacts &facts, const QDate &today);
     void clearFacts();
 
-    // The value field of a row, for tests: "availability", "registrar",
+    // The value of a row, for tests: "availability" (the badge), "registrar",
     // "created", "updated", "expires", "nameservers", "abuse".
-    QLineEdit *field(const QString &key) const;
+    QLabel *field(const QString &key) const;
+    // The button that copies a row's value.
+    QToolButton *copyButton(const QString &key) const;
     QLabel *notice() const { return m_notice; }
+    StatusBadge *badge() const { return m_badge; }
     bool expiryHighlighted() const { return m_expiryHighlighted; }
+
+    bool isFolded() const;
+    void setFolded(bool folded);
 
     // Whether an expiry date (ISO 8601, as the facts give it) is within
     // soonDays of today or already past; the colour that marks it.
     static bool expiresSoon(const QString &expires, const QDate &today);
     static QColor highlightColour();
+    // A date of the facts as the user's locale writes it short; the value
+    // unchanged when it is no date.
+    static QString localDate(const QString &iso);
+
+protected:
+    // The drawn copy icons follow a change of palette.
+    void changeEvent(QEvent *event) override;
 
 private:
-    void addRow(const QString &key, const QString &title);
-    void setValue(const QString &key, const QString &value);
+    void addRow(int row, int column, const QString &key, const QString &title);
+    void setValue(const QString &key, const QString &shown, const QString &full = QString());
 
-    QGridLayout *m_grid = nullptr;
+    QToolButton *m_fold = nullptr;
+    StatusBadge *m_badge = nullptr;
+    QLabel *m_name = nullptr;
     QLabel *m_notice = nullptr;
+    QWidget *m_form = nullptr;
+    QGridLayout *m_grid = nullptr;
+    QHash<QString, QLabel *> m_values;
+    QHash<QString, QToolButton *> m_copies;
     bool m_expiryHighlighted = false;
 };

@@ -354,8 +354,10 @@ private slots:
                 QWidget *named = focus;
                 while (named->objectName().isEmpty() || named->objectName().startsWith(QLatin1String("qt_")))
                     named = named->parentWidget();
-                order << (qobject_cast<FactsCard *>(focus->parentWidget()) ? QStringLiteral("fact")
-                                                                            : named->objectName());
+                bool inCard = false;
+                for (QWidget *up = focus; up && !inCard; up = up->parentWidget())
+                    inCard = qobject_cast<FactsCard *>(up) != nullptr;
+                order << (inCard ? QStringLiteral("fact") : named->objectName());
                 QTest::keyClick(focus, Qt::Key_Tab);
             }
             return order;
@@ -369,10 +371,40 @@ private slots:
         facts.domain.registrar = QStringLiteral("Example Registrar");
         window->findChild<FactsCard *>()->showFacts(facts, QDate(2026, 1, 1));
         window->findChild<QComboBox *>(QStringLiteral("queryCombo"))->setFocus();
-        const QStringList order = walk(20);
+        // The fold button, then the copy button of the one value there is.
+        const QStringList order = walk(8);
         QCOMPARE(order.mid(0, 4), QStringList({"queryCombo", "serverCombo", "pb_Go", "tabWidget"}));
-        QCOMPARE(order.mid(4, 14), QStringList(14, QStringLiteral("fact")));
-        QCOMPARE(order.mid(18), QStringList({"answerTextBrowser", "logTextBrowser"}));
+        QCOMPARE(order.mid(4, 2), QStringList(2, QStringLiteral("fact")));
+        QCOMPARE(order.mid(6), QStringList({"answerTextBrowser", "logTextBrowser"}));
+    }
+
+    // A new window at its default 960 x 700 shows at least 20 lines of an
+    // answer below a domain's facts, card open.
+    void answerShowsTwentyLinesBelowTheFacts()
+    {
+        clearLayout();
+        orvalis window(0, nullptr, {});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // The test screen may be smaller than the default size.
+        window.resize(AppSettings::defaultValue(AppSettings::LayoutSize).toSize());
+        QTRY_COMPARE(window.size(), QSize(960, 700));
+        AnswerFacts facts;
+        facts.kind = AnswerFacts::Kind::Domain;
+        facts.domain.name = QStringLiteral("example.test");
+        facts.domain.availability = Availability::Registered;
+        facts.domain.registrar = QStringLiteral("Example Registrar");
+        facts.domain.created = facts.domain.updated = facts.domain.expires = QStringLiteral("2030-01-01");
+        facts.domain.nameServers = {QStringLiteral("ns1.example.net"), QStringLiteral("ns2.example.net")};
+        facts.domain.abuseEmail = QStringLiteral("abuse@example.net");
+        auto *card = window.findChild<FactsCard *>();
+        card->setFolded(false);
+        card->showFacts(facts, QDate(2026, 1, 1));
+        auto *answer = window.findChild<QTextBrowser *>(QStringLiteral("answerTextBrowser"));
+        QTRY_VERIFY(card->isVisible());
+        QCoreApplication::processEvents();
+        const int lines = answer->viewport()->height() / QFontMetrics(answer->font()).lineSpacing();
+        QVERIFY2(lines >= 20, qPrintable(QString::number(lines)));
     }
 
     // What a screen reader says for every control a user can reach.

@@ -38,6 +38,7 @@
 #include "common/AppSettings.h"
 #include "config/orvalisConfig.h"
 #include "preferences/whoisPreferencesDialog.h"
+#include "query/FactsCard.h"
 #include "query/QWhoisRequestForm.h"
 #include "query/QueryStatus.h"
 #include "synopsis/KsvSynopsisWidget.h"
@@ -206,6 +207,9 @@ int pictures(const QString &folder)
     auto *form = child<QWhoisRequestForm>(window, "widget");
     auto *synopsis = child<KsvSynopsisWidget>(window, "synopsisGenerator");
     auto *tabs = child<QTabWidget>(window, "tabWidget");
+    // The facts card, open, has pictures of its own in both palettes.
+    auto *card = window->findChild<FactsCard *>();
+    card->setFolded(false);
 
     form->smartRequest(QStringLiteral("lighthouse.example"));
     const bool done = waitFor(
@@ -221,6 +225,7 @@ int pictures(const QString &folder)
     waitFor([] { return false; }, 300);
 
     bool saved = save(window, folder, QStringLiteral("main-window.png"));
+    saved = save(card, folder, QStringLiteral("facts-card.png")) && saved;
     tabs->setCurrentIndex(2);
     waitFor([] { return false; }, 200);
     saved = save(window, folder, QStringLiteral("synopsis.png")) && saved;
@@ -243,6 +248,7 @@ int pictures(const QString &folder)
     waitFor([&] { return !form->isRequestRunning() && !form->isRenderingAnswer(); }, 20000);
     waitFor([] { return false; }, 300);
     saved = save(window, folder, QStringLiteral("main-window-dark.png")) && saved;
+    saved = save(card, folder, QStringLiteral("facts-card-dark.png")) && saved;
 
     window->close();
     return saved ? 0 : 1;

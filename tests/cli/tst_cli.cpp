@@ -204,6 +204,20 @@ private Q_SLOTS:
         QCOMPARE(run.out, out);
     }
 
+    // A reserved, blocked or premium name reads as reserved in both forms.
+    void reservedInFactsAndJson()
+    {
+        Network net;
+        net.registry.setReply("kept.test", FakeWhoisReply::answer("kept.test is a premium domain.\r\n"));
+        const Run facts = net.run({QStringLiteral("--facts"), QStringLiteral("-c"), net.listFile(),
+                                   QStringLiteral("kept.test")});
+        QCOMPARE(facts.out, QByteArray("domain: kept.test\nstatus: reserved\n"));
+        const Run json = net.run({QStringLiteral("--json"), QStringLiteral("-c"), net.listFile(),
+                                  QStringLiteral("kept.test")});
+        const QJsonObject object = QJsonDocument::fromJson(json.out).object().value("facts").toObject();
+        QCOMPARE(object.value("status").toString(), QStringLiteral("reserved"));
+    }
+
     void factsInJson()
     {
         Network net;

@@ -202,6 +202,17 @@ private Q_SLOTS:
         QVERIFY(invalid.value(QStringLiteral("registrar")).isNull());
     }
 
+    // A name the registry keeps is neither free nor registered in its row.
+    void reservedNameHasItsOwnStatus()
+    {
+        Network net(1);
+        net.registryOf(QStringLiteral("kept.b0"))
+            .setReply("kept.b0", FakeWhoisReply::answer("Domain kept.b0 is reserved by the registry.\r\n"));
+        const QString input = net.file(QStringLiteral("in.txt"), "kept.b0\n");
+        const CliRun run = net.home.run(net.arguments(input, {QStringLiteral("--interval"), QStringLiteral("0")}));
+        QCOMPARE(run.out.split('\n').value(1).left(17), QByteArray("kept.b0,reserved,"));
+    }
+
     // Every server, the registrar that all names are referred to included,
     // sees one connection at a time and 200 ms at least between two.
     void politeToEveryServer()

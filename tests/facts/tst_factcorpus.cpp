@@ -8,15 +8,18 @@
 #include <QRegularExpression>
 
 #include "FactsFixture.h"
+#include "facts/AvailabilityStatement.h"
 #include "TestMain.h"
 
 using FactsFixture::verifySubset;
 
 namespace {
 
+// Beside the repository, or where KESTOVA_SAMPLES names (a worktree elsewhere).
 QString samplesDir()
 {
-    return QStringLiteral(KESTOVA_SOURCE_DIR "/../shared/samples/answers");
+    const QString root = qEnvironmentVariable("KESTOVA_SAMPLES", QStringLiteral(KESTOVA_SOURCE_DIR "/../shared/samples"));
+    return root + QStringLiteral("/answers");
 }
 
 // A sample may hold several servers' answers, each under a "[server]" or
@@ -69,6 +72,24 @@ private Q_SLOTS:
                 || !(name == domain || name.endsWith(QLatin1Char('.') + domain)))
                 wrong << name + QLatin1String(": ") + FactsReport::statusName(facts.domain.availability)
                              + QLatin1Char(' ') + domain;
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+    }
+
+    // The general availability rule reads only answers without a record;
+    // even so, no line of a registered answer may state the name is free or
+    // kept, else an answer whose record goes unread would be called free.
+    void noRegisteredLineReadsAsAStatement()
+    {
+        QStringList wrong;
+        for (const QString &name : QDir(samplesDir()).entryList(QDir::Files)) {
+            QFile file(QDir(samplesDir()).filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QString text = QString::fromUtf8(file.readAll());
+            for (const QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
+                if (AvailabilityStatement::read(line, FactLabels::shipped()) != Availability::Unknown)
+                    wrong << name + QLatin1String(": ") + line.toString();
+            }
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     }

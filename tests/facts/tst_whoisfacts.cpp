@@ -13,6 +13,87 @@ using FactsFixture::whois;
 class TestWhoisFacts : public QObject
 {
     Q_OBJECT
+
+    // The general rule: a short answer that names the query beside a
+    // negative phrase, in forms no table lists, is available; an answer of
+    // the same kind that holds a record stays registered whatever its terms
+    // say, and a name the registry keeps or prices apart is reserved.
+    static void generalRuleRows()
+    {
+        const QString terms = QStringLiteral(
+            "% The data is provided for information only. If a name is not found, no match is\n"
+            "% returned; a domain that is free is available for registration. All rights reserved.\n");
+
+        QTest::newRow("quoted name, not found") << "\"example.se\" not found.\n" << "available";
+        QTest::newRow("quoted name, registered")
+            << "state:   active\ndomain:  \"example.se\"\nholder:  exam1234\ncreated: 2001-02-03\n"
+               "expires: 2030-02-03\nnserver: ns1.example.se\nregistrar: Example AB\n" + terms
+            << "registered";
+        QTest::newRow("name, no match") << "example.pt no match\n" << "available";
+        QTest::newRow("name, registered")
+            << "Domain: example.pt\nDomain Status: Registered\nCreation Date: 01/02/2001 10:00:00\n"
+               "Expiration Date: 01/02/2030 23:59:00\nName Server: ns1.example.pt | IPv4:  | IPv6:\n" + terms
+            << "registered";
+        QTest::newRow("misspelt not registered") << "Domain example.ai not registred.\n" << "available";
+        QTest::newRow("misspelt, registered")
+            << "Domain Name: example.ai\nRegistrar: Example Registrar Ltd\nCreation Date: 2017-12-08T00:00:00Z\n"
+               "Registry Expiry Date: 2030-12-08T00:00:00Z\n" + terms
+            << "registered";
+        QTest::newRow("translation beside English") << QString::fromUtf8("Nincs találat / No match\n") << "available";
+        QTest::newRow("translation, registered")
+            << QString::fromUtf8("% Whois server 4.0 serving the hu ccTLD\n\ndomain:         example.hu\n"
+                                 "record created: 1997-02-11\nTovábbi adatok: Nincs találat a kapcsolatokra\n")
+            << "registered";
+        QTest::newRow("opening, to a registry") << "Above domain name is not registered to KRNIC.\n" << "available";
+        QTest::newRow("opening, registered")
+            << "Domain Name                 : example.kr\nRegistrant                  : Example Co.\n"
+               "Registered Date             : 2001. 02. 03.\nExpiration Date             : 2030. 02. 03.\n"
+               "Primary Name Server\n   Host Name                 : ns1.example.kr\n" + terms
+            << "registered";
+        QTest::newRow("no entries") << "% whois.example\n\n% ERROR:101: no entries found\n" << "available";
+        QTest::newRow("no data found") << "Domain example.test: no data found\n" << "available";
+        QTest::newRow("does not exist") << "The domain name example.test does not exist.\n" << "available";
+        QTest::newRow("is available") << ">>> example.test is available for registration <<<\n" << "available";
+        QTest::newRow("is free") << "Domain example.test is free.\n" << "available";
+        QTest::newRow("status available") << "Domain name: example.test\nRegistration status: Available\n"
+                                          << "available";
+        QTest::newRow("status in Spanish") << "Dominio: example.test\nEstado: disponible\n" << "available";
+        QTest::newRow("German") << "Die Domain example.test ist nicht registriert.\n" << "available";
+        QTest::newRow("two openings") << "% Error: Domain not found\n" << "available";
+        QTest::newRow("the name you asked for")
+            << "The domain name you requested has not yet been registered.\n" << "available";
+        QTest::newRow("notice and an empty record")
+            << terms + "\nDomain Name: example.test\nRegistrar:\nCreation Date:\nName Server:\n"
+                       "Status: not found\n"
+            << "available";
+        QTest::newRow("the phrases in a record's terms")
+            << terms + "\nDomain Name: example.test\nRegistrar: Example Registrar\nName Server: ns1.example.net\n"
+                       "Status: active\n"
+            << "registered";
+        QTest::newRow("is not available means taken") << "Domain example.test is not available.\n" << "unknown";
+        QTest::newRow("terms alone") << terms << "unknown";
+        QTest::newRow("a contact not found") << "Registrant contact not found.\n" << "unknown";
+        QTest::newRow("a sentence of terms") << "% Domain not found errors may be reported to the registry.\n"
+                                             << "unknown";
+        QTest::newRow("a long second sentence")
+            << "Domain example.test is not registered. You may register it through any of the accredited "
+               "registrars listed on the registry's web site, at prices they set themselves.\n"
+            << "available";
+        QTest::newRow("a free word alone") << "example.test\n\nFREE\n" << "available";
+
+        QTest::newRow("reserved by the registry") << "The domain example.test is reserved by the registry.\n"
+                                                  << "reserved";
+        QTest::newRow("blocked") << "example.test: blocked\n" << "reserved";
+        QTest::newRow("withheld") << "Domain name example.test is withheld from registration.\n" << "reserved";
+        QTest::newRow("premium") << "example.test is a premium domain.\n" << "reserved";
+        QTest::newRow("available at a premium")
+            << "Domain example.test is available for registration as a premium name.\n" << "reserved";
+        QTest::newRow("reserved, registered by the registry")
+            << "Domain Name: example.test\nRegistrar: Registry Reserved Names\nCreation Date: 2010-01-01\n"
+               "Status: reserved\n"
+            << "registered";
+    }
+
 private Q_SLOTS:
     void domains_data()
     {
@@ -248,6 +329,7 @@ private Q_SLOTS:
             << "registered";
         QTest::newRow("not found inside a sentence")
             << "% If the domain is not found, please check the spelling.\n" << "unknown";
+        generalRuleRows();
     }
 
     void availability()

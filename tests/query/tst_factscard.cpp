@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The facts card above the answer: what it says of a free name, of an expiry
-// soon or past, and that its values copy.
+// The facts card above the answer: the badge of each state, readable on a
+// light and a dark palette; dates in the user's locale with the expiry's
+// distance; what it says of a free, reserved or expiring name; that its
+// values copy; and that it folds away and remembers so.
 
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
-#include <QLineEdit>
 #include <QToolButton>
 
 #include "TestMain.h"
+#include "common/AppSettings.h"
+#include "query/ExpiryDistance.h"
 #include "query/FactsCard.h"
+#include "query/StatusBadge.h"
 
 namespace {
 
@@ -20,6 +24,7 @@ AnswerFacts domain(Availability availability, const QString &expires)
     facts.domain.name = QStringLiteral("example.test");
     facts.domain.availability = availability;
     facts.domain.registrar = QStringLiteral("Example Registrar");
+    facts.domain.created = QStringLiteral("2001-02-03T04:05:06Z");
     facts.domain.expires = expires;
     facts.domain.nameServers = {QStringLiteral("ns1.example.net"), QStringLiteral("ns2.example.net")};
     facts.domain.abuseEmail = QStringLiteral("abuse@registrar.example");
@@ -28,27 +33,57 @@ AnswerFacts domain(Availability availability, const QString &expires)
 
 const QDate today(2026, 6, 1);
 
+// WCAG's contrast ratio of two colours, 1 to 21.
+double contrast(const QColor &a, const QColor &b)
+{
+    auto luminance = [](const QColor &c) {
+        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QPalette paletteOf(const QColor &window, const QColor &text)
+{
+    QPalette palette;
+    palette.setColor(QPalette::Window, window);
+    palette.setColor(QPalette::WindowText, text);
+    return palette;
+}
+
 } // namespace
 
 class TestFactsCard : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        AppSettings::setValue(AppSettings::LayoutFactsFolded, 0);
+    }
+
     void expiry_data()
     {
         QTest::addColumn<QString>("expires");
+        QTest::addColumn<QString>("shown");
         QTest::addColumn<bool>("highlighted");
         QTest::addColumn<QString>("notice");
-        QTest::newRow("far off") << "2027-06-01T00:00:00Z" << false << QString();
-        QTest::newRow("in 30 days") << "2026-07-01" << true << "This registration expires in 30 day(s).";
-        QTest::newRow("today") << "2026-06-01T23:00:00Z" << true << "This registration expires in 0 day(s).";
-        QTest::newRow("past") << "2026-05-31T12:00:00Z" << true << "This registration expired on 2026-05-31.";
-        QTest::newRow("unknown") << QString() << false << QString();
+        QTest::newRow("far off") << "2029-02-13T04:00:00Z" << "13/02/2029 (in 2 years 8 months)" << false << QString();
+        QTest::newRow("in 30 days") << "2026-07-01" << "01/07/2026 (in 1 month)" << true
+                                    << "This registration expires in 30 day(s).";
+        QTest::newRow("today") << "2026-06-01T23:00:00Z" << "01/06/2026 (expires today)" << true
+                               << "This registration expires in 0 day(s).";
+        QTest::newRow("past") << "2026-05-29T12:00:00Z" << "29/05/2026 (expired 3 days ago)" << true
+                              << "This registration expired on 29/05/2026.";
+        QTest::newRow("unknown") << QString() << QString() << false << QString();
     }
 
     void expiry()
     {
         QFETCH(QString, expires);
+        QFETCH(QString, shown);
         QFETCH(bool, highlighted);
         QFETCH(QString, notice);
         FactsCard card;
@@ -56,31 +91,119 @@ private Q_SLOTS:
         QVERIFY(!card.isHidden());
         QCOMPARE(card.expiryHighlighted(), highlighted);
         QCOMPARE(card.notice()->text(), notice);
-        QCOMPARE(card.field("expires")->text(), expires);
+        QCOMPARE(card.field("expires")->text(), shown);
+        QCOMPARE(card.field("expires")->toolTip(), expires);
+        QCOMPARE(card.field("created")->text(), QStringLiteral("03/02/2001"));
         QCOMPARE(card.field("nameservers")->text(), QStringLiteral("ns1.example.net, ns2.example.net"));
     }
 
-    void freeNameIsSaidAvailable()
+    void distance_data()
     {
-        FactsCard card;
-        card.showFacts(domain(Availability::Available, QString()), today);
-        QCOMPARE(card.field("availability")->text(), QStringLiteral("Available"));
-        QCOMPARE(card.notice()->text(), QStringLiteral("example.test is available: no one has registered this name."));
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("expiry");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("tomorrow") << today << QDate(2026, 6, 2) << "in 1 day";
+        QTest::newRow("days") << today << QDate(2026, 6, 13) << "in 12 days";
+        QTest::newRow("a month and days") << today << QDate(2026, 7, 13) << "in 1 month 12 days";
+        QTest::newRow("months, days dropped") << today << QDate(2026, 11, 20) << "in 5 months";
+        QTest::newRow("one year") << today << QDate(2027, 6, 1) << "in 1 year";
+        QTest::newRow("short of a whole month") << QDate(2026, 12, 16) << QDate(2029, 8, 13) << "in 2 years 7 months";
+        QTest::newRow("a leap day a year on") << QDate(2024, 2, 29) << QDate(2025, 2, 28) << "in 1 year";
+        QTest::newRow("expired") << today << QDate(2025, 3, 20) << "expired 1 year 2 months ago";
+        QTest::newRow("yesterday") << today << QDate(2026, 5, 31) << "expired 1 day ago";
+        QTest::newRow("no date") << today << QDate() << QString();
     }
 
+    void distance()
+    {
+        QFETCH(QDate, from);
+        QFETCH(QDate, expiry);
+        QFETCH(QString, text);
+        QCOMPARE(ExpiryDistance::text(from, expiry), text);
+    }
+
+    void badge_data()
+    {
+        QTest::addColumn<int>("availability");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("registered") << int(Availability::Registered) << "Registered";
+        QTest::newRow("available") << int(Availability::Available) << "Available";
+        QTest::newRow("reserved") << int(Availability::Reserved) << "Reserved";
+        QTest::newRow("unknown") << int(Availability::Unknown) << "Unknown";
+    }
+
+    // Text and background contrast as WCAG asks of body text on both kinds
+    // of palette, and the states are told apart by colour too.
+    void badge()
+    {
+        QFETCH(int, availability);
+        QFETCH(QString, text);
+        const auto state = Availability(availability);
+        FactsCard card;
+        card.showFacts(domain(state, QString()), today);
+        QCOMPARE(card.field("availability")->text(), text);
+        QCOMPARE(card.badge()->accessibleName(), QStringLiteral("Status: ") + text);
+        for (const QPalette &palette : {paletteOf(QColor(239, 239, 239), Qt::black),
+                                        paletteOf(QColor(45, 45, 48), QColor(230, 230, 230))}) {
+            const auto [background, foreground] = StatusBadge::colours(state, palette);
+            QVERIFY2(contrast(background, foreground) >= 4.5, qPrintable(background.name() + foreground.name()));
+            if (state != Availability::Registered)
+                QVERIFY(background != StatusBadge::colours(Availability::Registered, palette).first);
+        }
+    }
+
+    void noticeSaysWhatTheNameIs_data()
+    {
+        QTest::addColumn<int>("availability");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("available") << int(Availability::Available)
+                                   << "example.test is available: no one has registered this name.";
+        QTest::newRow("reserved") << int(Availability::Reserved)
+                                  << "example.test is reserved: the registry keeps it, blocks it or sells it apart.";
+        QTest::newRow("registered") << int(Availability::Registered) << QString();
+    }
+
+    void noticeSaysWhatTheNameIs()
+    {
+        QFETCH(int, availability);
+        QFETCH(QString, notice);
+        FactsCard card;
+        card.showFacts(domain(Availability(availability), QString()), today);
+        QCOMPARE(card.notice()->text(), notice);
+    }
+
+    // Each row copies the value it shows; an empty row has nothing to copy.
     void valuesCopy()
     {
         FactsCard card;
-        card.showFacts(domain(Availability::Registered, QString()), today);
-        QLineEdit *registrar = card.field("registrar");
-        QVERIFY(registrar->isReadOnly());
-        QToolButton *copy = nullptr;
-        for (QToolButton *b : card.findChildren<QToolButton *>())
-            if (b->toolTip() == QStringLiteral("Copy Registrar"))
-                copy = b;
-        QVERIFY(copy);
-        copy->click();
+        AnswerFacts facts = domain(Availability::Registered, QString());
+        facts.domain.abuseEmail.clear();
+        card.showFacts(facts, today);
+        QLabel *registrar = card.field("registrar");
+        QVERIFY(registrar->textInteractionFlags() & Qt::TextSelectableByMouse);
+        QCOMPARE(card.copyButton("registrar")->accessibleName(), QStringLiteral("Copy Registrar"));
+        card.copyButton("registrar")->click();
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Example Registrar"));
+        card.copyButton("created")->click();
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("03/02/2001"));
+        QVERIFY(!card.copyButton("abuse")->isEnabled());
+    }
+
+    void foldIsRemembered()
+    {
+        {
+            FactsCard card;
+            card.showFacts(domain(Availability::Registered, QString()), today);
+            QVERIFY(!card.isFolded());
+            QVERIFY(!card.field("registrar")->isHidden() && card.field("registrar")->parentWidget()->isVisibleTo(&card));
+            card.setFolded(true);
+            QVERIFY(!card.field("registrar")->parentWidget()->isVisibleTo(&card));
+            QVERIFY(card.badge()->isVisibleTo(&card));
+        }
+        FactsCard next;
+        QVERIFY(next.isFolded());
+        next.setFolded(false);
+        QVERIFY(!FactsCard().isFolded());
     }
 
     void noDomainHidesTheCard()

@@ -230,7 +230,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(goButton(form)->isEnabled(), 10000);
         QVERIFY(!card->isHidden());
         QCOMPARE(card->field("registrar")->text(), QStringLiteral("Example Registrar"));
-        QCOMPARE(card->field("created")->text(), QStringLiteral("2001-02-03"));
+        QCOMPARE(card->field("created")->text(), FactsCard::localDate(QStringLiteral("2001-02-03")));
 
         queryCombo(form)->setEditText("free.test");
         goButton(form)->click();
