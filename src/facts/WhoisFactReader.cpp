@@ -269,8 +269,9 @@ void readDomain(const Sheet &sheet, const QString &text, const FactLabels &label
         || (dated && !d.nameServers.isEmpty());
     // No line of a record makes it free, whatever its address or terms say;
     // the general rule reads only an answer with no record facts at all.
+    // A value the registry withheld is still a line of a record.
     const bool recordFacts = dated || !d.nameServers.isEmpty() || !d.registrar.isEmpty()
-        || !d.registrantOrg.isEmpty() || !d.registrantCountry.isEmpty();
+        || !d.registrantOrg.isEmpty() || !d.registrantCountry.isEmpty() || !d.redacted.isEmpty();
     const auto rules = recordFacts ? AvailabilityReader::Rules::TablesOnly : AvailabilityReader::Rules::TablesAndGeneral;
     d.availability = record ? Availability::Registered : AvailabilityReader::read(text, labels, rules);
 }
