@@ -129,7 +129,7 @@ int BatchCommand::run(const CliOptions &given)
     if (file) {
         for (const BatchItemResult &result : std::as_const(recorded)) {
             if (!file->rows().contains(result.item.position))
-                file->keep(result.item.position, BatchRowFormat::row(kind, result), result.result.status);
+                file->keep(result.item.position, BatchRowFormat::row(kind, result), result.result.word());
         }
     }
     QMap<int, QString> statuses = file ? file->statuses() : QMap<int, QString>();
@@ -164,7 +164,7 @@ int BatchCommand::run(const CliOptions &given)
     bool written = true;
     runner.run(todo, [&](const BatchItemResult &result) {
         const QByteArray row = BatchRowFormat::row(kind, result);
-        statuses.insert(result.item.position, result.result.status);
+        statuses.insert(result.item.position, result.result.word());
         if (file)
             written = file->append(result.item.position, row) && written;
         else
@@ -177,8 +177,10 @@ int BatchCommand::run(const CliOptions &given)
     if (!written)
         return fail(tr("Not every row could be written to %1.").arg(QDir::toNativeSeparators(options.outputFile)));
 
-    for (const QString &status : std::as_const(statuses)) {
-        if (!LookupResult::isSuccess(status))
+    // Every item must have come to an answer or a word on the name.
+    for (const QString &word : std::as_const(statuses)) {
+        const std::optional<LookupStatus> status = LookupResult::statusOfWord(word);
+        if (!status || !lookupStatusLearned(*status))
             return ExitStatus::NoAnswer;
     }
     return statuses.size() == items.size() ? ExitStatus::Answered : ExitStatus::NoAnswer;

@@ -68,6 +68,7 @@ orvalis::orvalis(int offset, QWidget *parent, Qt::WindowFlags flags)
     connect(ui->widget, &QWhoisRequestForm::requestStarted, queryStatus, &QueryStatus::requestStarted);
     connect(ui->widget, &QWhoisRequestForm::askingServer, queryStatus, &QueryStatus::askingServer);
     connect(ui->widget, &QWhoisRequestForm::requestEnded, queryStatus, &QueryStatus::requestEnded);
+    connect(ui->widget, &QWhoisRequestForm::verdictReady, queryStatus, &QueryStatus::showVerdict);
     connect(ui->widget, &QWhoisRequestForm::requestStarted, this, [this] { showRequestRunning(true); });
     connect(ui->widget, &QWhoisRequestForm::requestEnded, this, [this] { showRequestRunning(false); });
 

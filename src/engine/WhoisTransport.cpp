@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/WhoisTransport.h"
 
+#include <algorithm>
+
 #include <QBuffer>
 #include <QDeadlineTimer>
 #include <QStringDecoder>
@@ -101,9 +103,12 @@ bool WhoisTransport::isSendableQuery(const QString &query)
     return true;
 }
 
-QByteArray WhoisTransport::requestLine(const QString &query)
+QByteArray WhoisTransport::requestLine(const QString &query, bool utf8)
 {
-    return query.toLatin1() + "\r\n";
+    const bool latin1 = !utf8 && std::all_of(query.cbegin(), query.cend(), [](QChar c) {
+        return c.unicode() <= 0xff;
+    });
+    return (latin1 ? query.toLatin1() : query.toUtf8()) + "\r\n";
 }
 
 int WhoisTransport::simpleRequest(const QString &host, quint16 port, const QString &query,
@@ -128,7 +133,7 @@ int WhoisTransport::simpleRequest(const QString &host, quint16 port, const QStri
         return -1;
     }
 
-    socket.write(requestLine(query));
+    socket.write(requestLine(query, options.utf8 || options.utf8Query));
     while (socket.bytesToWrite() > 0) {
         if (!socket.waitForBytesWritten(options.timeoutMs)) {
             errorCode = socket.error();

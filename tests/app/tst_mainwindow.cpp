@@ -498,7 +498,10 @@ private slots:
         const QString log = window->findChild<QTextBrowser *>(QStringLiteral("logTextBrowser"))->toPlainText();
         QVERIFY2(log.contains(QLatin1String("Request stopped")), qPrintable(log));
         QVERIFY(!log.contains(QLatin1String("Socket error")));
-        QVERIFY(!status->isVisible());
+        // The status bar keeps the verdict; the busy bar goes.
+        QTRY_COMPARE(status->serverText(), QStringLiteral("Stopped"));
+        QVERIFY(status->isVisible());
+        QVERIFY(!busy->isVisible());
         QVERIFY(!action(window, "actionStop")->isEnabled());
 
         query->setEditText(QStringLiteral("answers.test"));

@@ -147,7 +147,7 @@ private Q_SLOTS:
             network.run(BatchInput::parse(queries.join(QLatin1Char('\n'))), network.runnerOptions());
         QCOMPARE(results.size(), 4);
         for (const BatchItemResult &result : results)
-            QCOMPARE(result.result.status, QStringLiteral("registered"));
+            QCOMPARE(result.result.word(), QStringLiteral("registered"));
         const QList<LoopbackServerThread::Visit> visits = network.registries.front()->visits();
         QCOMPARE(visits.size(), 4);
         for (qsizetype i = 1; i < visits.size(); ++i) {
@@ -179,7 +179,7 @@ private Q_SLOTS:
         network.registries.front()->setReplies("busy.z0", replies);
         const QMap<int, BatchItemResult> results =
             network.run(BatchInput::parse(QStringLiteral("busy.z0")), network.runnerOptions());
-        QCOMPARE(results.value(0).result.status, status);
+        QCOMPARE(results.value(0).result.word(), status);
         QCOMPARE(results.value(0).attempts, connections);
         const QList<LoopbackServerThread::Visit> visits = network.registries.front()->visits();
         QCOMPARE(visits.size(), connections);
@@ -202,7 +202,7 @@ private Q_SLOTS:
         QCOMPARE(second.size(), 6);
         for (const BatchItemResult &result : second) {
             QVERIFY(result.fromCache);
-            QCOMPARE(result.result.status, QStringLiteral("registered"));
+            QCOMPARE(result.result.word(), QStringLiteral("registered"));
             QCOMPARE(result.result.facts, first.value(result.item.position).result.facts);
         }
         // With refresh every one is asked again.
@@ -241,7 +241,7 @@ private Q_SLOTS:
         QCOMPARE(recorded.size(), before.size());
         QSet<int> done;
         for (const BatchItemResult &result : recorded) {
-            QCOMPARE(result.result.status, QStringLiteral("registered"));
+            QCOMPARE(result.result.word(), QStringLiteral("registered"));
             QVERIFY(before.contains(result.item.position));
             done.insert(result.item.position);
         }
@@ -268,7 +268,7 @@ private Q_SLOTS:
             network.run(BatchInput::parse(QByteArray("bad\x07line.z0\n\xC2\xA0\n")), network.runnerOptions());
         QCOMPARE(results.size(), 2);
         for (const BatchItemResult &result : results) {
-            QCOMPARE(result.result.status, QStringLiteral("invalid"));
+            QCOMPARE(result.result.word(), QStringLiteral("invalid"));
             QCOMPARE(result.result.error, result.item.error);
         }
         QCOMPARE(network.registries.front()->connectionCount(), 0);
