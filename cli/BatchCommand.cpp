@@ -123,8 +123,11 @@ int BatchCommand::run(const CliOptions &given)
             recorded = records.results(runId);
         }
     }
-    if (runId < 0 && store.isOpen())
+    if (runId < 0 && store.isOpen()) {
         runId = records.create(label, digest, items);
+        if (runId < 0)
+            Console::err(tr("kestova-whois: the run cannot be kept in the store; it cannot be resumed\n"));
+    }
 
     if (file) {
         for (const BatchItemResult &result : std::as_const(recorded)) {
@@ -172,6 +175,10 @@ int BatchCommand::run(const CliOptions &given)
         progress.itemDone();
     });
     progress.finish();
+    if (runner.storeFailures() > 0) {
+        Console::err(tr("kestova-whois: %n write(s) to the store failed; those results and answers were not kept\n",
+                        nullptr, runner.storeFailures()));
+    }
     if (file && !file->finish(&error))
         return fail(error);
     if (!written)

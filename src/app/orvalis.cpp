@@ -283,6 +283,12 @@ void orvalis::on_action_New_Window_triggered()
 void orvalis::on_actionE_xit_triggered()
 {
     close();
+    // Batch windows have no parent window: their runs end with the program.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (auto *batch = qobject_cast<BatchWindow *>(window))
+            batch->close();
+    }
     QCoreApplication::exit(0);
 }
 
@@ -368,6 +374,8 @@ orvalis *orvalis::openWithAnswer(const QString &query, const QString &target)
 void orvalis::on_actionBatch_Lookup_triggered()
 {
     auto *batch = new BatchWindow;
+    // Closed, it stops and waits for its run; then it goes.
+    batch->setAttribute(Qt::WA_DeleteOnClose);
     // The batch window may outlive this one: its answers open windows of their own.
     connect(batch, &BatchWindow::openAnswer, batch, &orvalis::openWithAnswer);
     batch->show();

@@ -199,8 +199,10 @@ bool BatchRunner::run(const QList<BatchItem> &items, const Listener &listener)
             return BatchRecords::markEnded(db, error, run, complete);
         });
     }
-    if (m_writer)
+    if (m_writer) {
         m_writer->flush();
+        m_storeFailures = m_writer->failures();
+    }
     return complete;
 }
 
