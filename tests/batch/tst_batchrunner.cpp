@@ -3,6 +3,8 @@
 // asks for, back-off after refusals, nothing sent for what the cache holds,
 // and each item recorded as it ends so a stopped run goes on where it was.
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -210,6 +212,37 @@ private Q_SLOTS:
         refresh.refresh = true;
         network.run(items, refresh);
         QCOMPARE(network.registries.at(0)->connectionCount() + network.registries.at(1)->connectionCount(), 12);
+    }
+
+    // A write the store refuses is counted, not lost without a word.
+    void refusedStoreWritesAreCounted()
+    {
+        Network network(1);
+        const QStringList queries = names(3, 1);
+        network.answer(queries);
+        const QList<BatchItem> items = BatchInput::parse(queries.join(QLatin1Char('\n')));
+        BatchRunner::Options options = network.runnerOptions();
+        {
+            BatchRunner first(network.config(), Network::resolution(), options);
+            first.run(items, {});
+            QCOMPARE(first.storeFailures(), 0);
+        }
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("refuser"));
+            db.setDatabaseName(options.storePath);
+            QVERIFY(db.open());
+            QSqlQuery trigger(db);
+            QVERIFY(trigger.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON answers"
+                                                " BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+            QVERIFY(trigger.exec(QStringLiteral("DELETE FROM answers")));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("refuser"));
+        options.refresh = true;
+        BatchRunner second(network.config(), Network::resolution(), options);
+        int rows = 0;
+        second.run(items, [&rows](const BatchItemResult &) { ++rows; });
+        QCOMPARE(rows, 3);
+        QCOMPARE(second.storeFailures(), 3);
     }
 
     // Items end in the store as they end; those in flight when the run is
