@@ -178,6 +178,35 @@ private Q_SLOTS:
             QCOMPARE(lookupStatusFromName(object.value(QStringLiteral("status")).toString()), expected);
         }
     }
+
+    // Windows open and close while a batch builds its configuration, and
+    // with it a facade of the signal hub, and runs on a thread of its own.
+    void windowsOpenWhileABatchRuns()
+    {
+        Servers servers;
+        QVERIFY(servers.written);
+        int rows = 0;
+        std::thread batch([&rows] {
+            orvalisConfig config;
+            config.initializeFrom(orvalisConfig::configPath());
+            BatchRunner::Options options;
+            options.jobs = 2;
+            options.intervalMs = 0;
+            options.maxRetries = 0;
+            options.useStore = false;
+            BatchRunner runner(config, ResolutionOptions::fromSettings(config), options);
+            runner.run({BatchItem{0, QStringLiteral("x.test"), QString()}, BatchItem{1, QStringLiteral("y.test"), QString()}},
+                       [&rows](const BatchItemResult &) { ++rows; });
+        });
+        for (int i = 0; i < 3; ++i) {
+            FormSynopsisFakes synopsis;
+            QWhoisRequestForm form;
+            synopsis.apply(form);
+            QCoreApplication::processEvents();
+        }
+        batch.join();
+        QCOMPARE(rows, 2);
+    }
 };
 
 KESTOVA_GUI_TEST_MAIN(TestVerdicts)
