@@ -123,13 +123,16 @@ int BatchCommand::run(const CliOptions &given)
             recorded = records.results(runId);
         }
     }
-    if (runId < 0 && store.isOpen())
+    if (runId < 0 && store.isOpen()) {
         runId = records.create(label, digest, items);
+        if (runId < 0)
+            Console::err(tr("kestova-whois: the run cannot be kept in the store; it cannot be resumed\n"));
+    }
 
     if (file) {
         for (const BatchItemResult &result : std::as_const(recorded)) {
             if (!file->rows().contains(result.item.position))
-                file->keep(result.item.position, BatchRowFormat::row(kind, result), result.result.status);
+                file->keep(result.item.position, BatchRowFormat::row(kind, result), result.result.word());
         }
     }
     QMap<int, QString> statuses = file ? file->statuses() : QMap<int, QString>();
@@ -166,7 +169,7 @@ int BatchCommand::run(const CliOptions &given)
     bool written = true;
     runner.run(todo, [&](const BatchItemResult &result) {
         const QByteArray row = BatchRowFormat::row(kind, result);
-        statuses.insert(result.item.position, result.result.status);
+        statuses.insert(result.item.position, result.result.word());
         if (file)
             written = file->append(result.item.position, row) && written;
         else
@@ -174,14 +177,20 @@ int BatchCommand::run(const CliOptions &given)
         progress.itemDone();
     });
     progress.finish();
+    if (runner.storeFailures() > 0) {
+        Console::err(tr("kestova-whois: %n write(s) to the store failed; those results and answers were not kept\n",
+                        nullptr, runner.storeFailures()));
+    }
     if (file && !file->finish(&error))
         return fail(error, ExitStatus::OutputError);
     if (!written)
         return fail(tr("Not every row could be written to %1.").arg(QDir::toNativeSeparators(options.outputFile)),
                     ExitStatus::OutputError);
 
-    for (const QString &status : std::as_const(statuses)) {
-        if (!LookupResult::isSuccess(status))
+    // Every item must have come to an answer or a word on the name.
+    for (const QString &word : std::as_const(statuses)) {
+        const std::optional<LookupStatus> status = LookupResult::statusOfWord(word);
+        if (!status || !lookupStatusLearned(*status))
             return ExitStatus::NoAnswer;
     }
     return statuses.size() == items.size() ? ExitStatus::Answered : ExitStatus::NoAnswer;

@@ -16,10 +16,11 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
            "a registry handle, an e-mail or a web address. Without --server the responsible\n"
            "server is found automatically, as \"Smart (Automatic)\" does in the window.\n"
            "\n"
-           "Exit status: 0 an answer was shown, 1 no records or ambiguous query,\n"
-           "2 a network failure, 64 a usage error, 74 the output could not be written.\n"
-           "A batch exits with 0 when every query got an answer or an availability\n"
-           "verdict, else with 1."));
+           "Exit status: 0 an answer was shown, 1 no records, an ambiguous query, or the\n"
+           "name is available or reserved, 2 a network failure, 3 a server refused for\n"
+           "now (a rate limit; try later), 64 a usage error, 74 the output could not be\n"
+           "written. A batch exits with 0 when every query got an answer or an\n"
+           "availability verdict, else with 1."));
     const QCommandLineOption server(
         {QStringLiteral("s"), QStringLiteral("server")},
         tr("Ask this server directly (port 43 when none), exactly as the window does with a "

@@ -1,11 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "engine/LookupStatus.h"
+
 // Exit statuses of kestova-whois.
 namespace ExitStatus {
 inline constexpr int Answered = 0;       // an answer was shown
-inline constexpr int NoAnswer = 1;       // no records, or the query was ambiguous
+inline constexpr int NoAnswer = 1;       // no records, the query was ambiguous, or the name is free or reserved
 inline constexpr int NetworkFailure = 2; // a server could not be reached or read
+inline constexpr int Throttled = 3;      // a server refused for now; try later
 inline constexpr int Usage = 64;         // the command line was wrong
 inline constexpr int OutputError = 74;   // what was to be written could not be (EX_IOERR)
+inline constexpr int Stopped = 130;      // stopped by an interrupt, as a shell reports SIGINT
+
+// The exit status of a lookup that ended so.
+constexpr int of(LookupStatus status)
+{
+    switch (status) {
+    case LookupStatus::Answered:
+    case LookupStatus::Local: return Answered;
+    case LookupStatus::Available:
+    case LookupStatus::Reserved: return NoAnswer;
+    case LookupStatus::Failed: return NetworkFailure;
+    case LookupStatus::Throttled: return Throttled;
+    case LookupStatus::Stopped: return Stopped;
+    case LookupStatus::Refused: return Usage;
+    }
+    return NetworkFailure;
+}
 } // namespace ExitStatus

@@ -20,27 +20,14 @@ QString withoutCarriageReturn(QStringView line)
 
 } // namespace
 
-void LookupReport::addChunk(const QString &server, const QString &text, bool foundNothing, bool cut)
+void LookupReport::addChunk(const QString &server, const QString &text, bool cut)
 {
     m_chunks << Chunk{server, text, cut};
-    m_shownRecord = m_shownRecord || !foundNothing;
-}
-
-void LookupReport::setFailure(int code, const QString &text)
-{
-    m_failed = true;
-    m_errorCode = code;
-    m_errorText = text;
 }
 
 int LookupReport::exitStatus() const
 {
-    if (!m_refusal.isEmpty())
-        return ExitStatus::Usage;
-    if (m_failed)
-        return ExitStatus::NetworkFailure;
-    return m_chunks.isEmpty() || (m_available && !m_shownRecord) ? ExitStatus::NoAnswer
-                                                                 : ExitStatus::Answered;
+    return ExitStatus::of(m_result.status);
 }
 
 QByteArray LookupReport::chunkText(const QString &server, const QString &text, bool cut)
@@ -85,15 +72,17 @@ QByteArray LookupReport::json(const QString &query, bool withRaw) const
     QJsonObject object{{QStringLiteral("query"), query},
                        {QStringLiteral("chunks"), chunks},
                        {QStringLiteral("log"), QJsonArray::fromStringList(m_log)},
+                       {QStringLiteral("status"), m_result.statusName()},
                        {QStringLiteral("result"), exitStatus()},
-                       {QStringLiteral("facts"), m_facts}};
-    if (m_failed) {
+                       {QStringLiteral("from_cache"), m_result.fromCache},
+                       {QStringLiteral("facts"), m_result.facts}};
+    if (m_result.status == LookupStatus::Failed) {
         object.insert(QStringLiteral("error"),
-                      QJsonObject{{QStringLiteral("code"), m_errorCode},
-                                  {QStringLiteral("text"), m_errorText}});
+                      QJsonObject{{QStringLiteral("code"), m_result.outcome.errorCode},
+                                  {QStringLiteral("text"), m_result.error}});
     }
-    if (!m_refusal.isEmpty())
-        object.insert(QStringLiteral("refused"), m_refusal);
+    if (m_result.status == LookupStatus::Refused)
+        object.insert(QStringLiteral("refused"), m_result.error);
     if (cut)
         object.insert(QStringLiteral("cut"), true);
     if (withRaw)

@@ -6,16 +6,13 @@
 #include "common/ControlCharacters.h"
 #include "engine/LogEventText.h"
 #include "engine/ResolutionOptions.h"
-#include "facts/FactLabels.h"
 #include "facts/FactsReport.h"
 #include "store/CachedLookupRunner.h"
 #include "synopsis/KsvSynopsisBatch.h"
 
 LookupSession::LookupSession(const CliOptions &options)
     : m_options(options)
-    , m_facts(FactLabels::shipped())
 {
-    m_facts.setQuery(options.query);
 }
 
 bool LookupSession::prepare(QString *error)
@@ -32,24 +29,27 @@ int LookupSession::run()
     const LookupRequest request{m_options.query, m_options.serverHost, port,
                                 m_options.refresh ? LookupRequest::Source::Network
                                                   : LookupRequest::Source::CacheOrNetwork};
-    const ResolutionOutcome outcome = CachedLookupRunner().run(m_config, options, *this, request);
-    if (outcome.kind == ResolutionOutcome::Kind::Refused) {
-        m_report.setRefused(outcome.errorText);
+    const LookupResult result = CachedLookupRunner().run(m_config, options, *this, request);
+    m_report.setResult(result);
+    switch (result.status) {
+    case LookupStatus::Refused:
         if (!m_options.json)
-            Console::err(tr("kestova-whois: %1\n").arg(outcome.errorText));
-        if (m_options.json)
+            Console::err(tr("kestova-whois: %1\n").arg(result.error));
+        else
             Console::out(m_report.json(m_options.query, m_options.raw));
         return m_report.exitStatus();
-    }
-    if (outcome.failed()) {
-        m_report.setFailure(outcome.errorCode, outcome.errorText);
+    case LookupStatus::Failed:
         if (!m_options.verbose && !m_options.json)
-            Console::err(tr("kestova-whois: %1\n").arg(outcome.errorText));
+            Console::err(tr("kestova-whois: %1\n").arg(result.error));
+        break;
+    case LookupStatus::Throttled:
+        if (!m_options.json)
+            Console::err(tr("kestova-whois: %1; try again later\n").arg(result.error));
+        break;
+    default: break;
     }
-    const AnswerFacts facts = m_facts.facts();
-    m_report.setFacts(FactsReport::json(facts), facts.domain.availability);
-    if (m_options.facts)
-        Console::out(FactsReport::lines(facts).toUtf8());
+    if (m_options.facts && result.answerFacts)
+        Console::out(FactsReport::lines(*result.answerFacts).toUtf8());
     if (m_options.synopsis) {
         const QString synopsis = ControlCharacters::shown(synopsisText());
         m_report.setSynopsis(synopsis);
@@ -72,19 +72,15 @@ void LookupSession::log(const LogEvent &event)
 
 void LookupSession::chunk(const AnswerChunk &chunk)
 {
-    // Facts come from every answer, shown or passed over.
-    m_facts.addChunk(chunk);
     if (!chunk.shown)
         return;
-    m_report.addChunk(chunk.server, chunk.text,
-                      chunk.verdict == AnswerVerdict::NoMatch || chunk.verdict == AnswerVerdict::Empty, chunk.cut);
+    m_report.addChunk(chunk.server, chunk.text, chunk.cut);
     if (!m_options.json && !m_options.raw && !m_options.facts)
         Console::out(LookupReport::chunkText(chunk.server, chunk.text, chunk.cut));
 }
 
 void LookupSession::exchange(const RawExchange &exchange)
 {
-    m_facts.addExchange(exchange);
     m_report.addRaw(exchange.text);
     if (!m_options.json && m_options.raw)
         Console::out(LookupReport::rawText(exchange.text));

@@ -8,7 +8,6 @@
 #include "LookupReport.h"
 #include "config/orvalisConfig.h"
 #include "engine/ResolutionSink.h"
-#include "facts/FactCollector.h"
 
 // One lookup, run on the calling thread and reported on the console as it
 // goes: chunks (or raw answers) on standard output, log lines on standard
@@ -38,6 +37,5 @@ private:
 
     CliOptions m_options;
     LookupReport m_report;
-    FactCollector m_facts;
     orvalisConfig m_config;
 };

@@ -148,7 +148,7 @@ echo "status bar: $(field status)"
 xdotool key Escape
 wait_for 50 field_is running 0 || fail "Escape did not stop the query within 5 s"
 wait_for 20 field_is stopped 1 || fail "the log does not say the request stopped"
-wait_for 20 field_is status "" || fail "the status bar still shows '$(field status)'"
+wait_for 20 field_is status "Stopped" || fail "the status bar does not keep the verdict: '$(field status)'"
 
 xdotool key ctrl+q
 wait_for 50 bash -c "! kill -0 $harness_pid 2>/dev/null" || fail "Ctrl+Q did not end the harness"

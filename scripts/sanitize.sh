@@ -9,6 +9,8 @@
 #   scripts/sanitize.sh                # address and thread
 #   scripts/sanitize.sh address        # one of them; extra arguments go to ctest
 #   scripts/sanitize.sh thread -R tst_transport
+# A test that runs kestova-whois forks a threaded process: ThreadSanitizer is
+# told to let the child run (it execs at once).
 # Builds take the machine-wide build lock, so they never overlap another build
 # (unless the caller holds it already: see build-lock.sh).
 set -euo pipefail
@@ -69,7 +71,7 @@ run_untrusted() {
 run_thread() {
     local dir="$KESTOVA_ROOT/build-tsan"
     labelled_build "$dir" thread threaded
-    (cd "$dir" && TSAN_OPTIONS="ignore_noninstrumented_modules=1 halt_on_error=1" \
+    (cd "$dir" && TSAN_OPTIONS="ignore_noninstrumented_modules=1 halt_on_error=1 die_after_fork=0" \
         QT_QPA_PLATFORM=offscreen ctest -L threaded --output-on-failure --parallel "$(nproc)" "$@")
 }
 

@@ -49,7 +49,7 @@ int main(int argc, char **argv)
             BatchItemResult result;
             // Out of order, as lookups end.
             result.item = items.at((i * 7919) % rows);
-            result.result.status = QStringLiteral("registered");
+            result.result.status = LookupStatus::Answered;
             result.result.server = QStringLiteral("whois.example.net");
             result.result.facts = QJsonObject{
                 {QStringLiteral("registrar"), QStringLiteral("Example Registrar")},

@@ -69,6 +69,7 @@ orvalis::orvalis(int offset, QWidget *parent, Qt::WindowFlags flags)
     connect(ui->widget, &QWhoisRequestForm::askingServer, queryStatus, &QueryStatus::askingServer);
     connect(ui->widget, &QWhoisRequestForm::serverAskedToWait, queryStatus, &QueryStatus::serverAskedToWait);
     connect(ui->widget, &QWhoisRequestForm::requestEnded, queryStatus, &QueryStatus::requestEnded);
+    connect(ui->widget, &QWhoisRequestForm::verdictReady, queryStatus, &QueryStatus::showVerdict);
     connect(ui->widget, &QWhoisRequestForm::requestStarted, this, [this] { showRequestRunning(true); });
     connect(ui->widget, &QWhoisRequestForm::requestEnded, this, [this] { showRequestRunning(false); });
 
@@ -283,6 +284,12 @@ void orvalis::on_action_New_Window_triggered()
 void orvalis::on_actionE_xit_triggered()
 {
     close();
+    // Batch windows have no parent window: their runs end with the program.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (auto *batch = qobject_cast<BatchWindow *>(window))
+            batch->close();
+    }
     QCoreApplication::exit(0);
 }
 
@@ -368,6 +375,8 @@ orvalis *orvalis::openWithAnswer(const QString &query, const QString &target)
 void orvalis::on_actionBatch_Lookup_triggered()
 {
     auto *batch = new BatchWindow;
+    // Closed, it stops and waits for its run; then it goes.
+    batch->setAttribute(Qt::WA_DeleteOnClose);
     // The batch window may outlive this one: its answers open windows of their own.
     connect(batch, &BatchWindow::openAnswer, batch, &orvalis::openWithAnswer);
     batch->show();

@@ -65,7 +65,7 @@ QByteArray BatchRowFormat::row(Kind kind, const BatchItemResult &result)
     if (kind == Kind::Csv) {
         const QStringList fields = {
             oneLine(result.item.query),
-            result.result.status,
+            result.result.word(),
             oneLine(result.result.server),
             textOf(facts, QStringLiteral("registrar")),
             textOf(facts, QStringLiteral("created")),
@@ -84,7 +84,7 @@ QByteArray BatchRowFormat::row(Kind kind, const BatchItemResult &result)
         return value.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(value);
     };
     object.insert(QStringLiteral("query"), oneLine(result.item.query));
-    object.insert(QStringLiteral("status"), result.result.status);
+    object.insert(QStringLiteral("status"), result.result.word());
     object.insert(QStringLiteral("server"), orNull(oneLine(result.result.server)));
     object.insert(QStringLiteral("error"), orNull(oneLine(result.result.error)));
     // Compact JSON escapes line breaks inside strings: one object, one line.

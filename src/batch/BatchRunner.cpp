@@ -62,7 +62,7 @@ public:
             Pending &pending = task.pending;
             if (!pending.item.isValid()) {
                 LookupResult invalid;
-                invalid.status = QStringLiteral("invalid");
+                invalid.status = LookupStatus::Refused;
                 invalid.error = pending.item.error;
                 invalid.facts = FactsReport::json(AnswerFacts());
                 finish({pending.item, invalid, false, 0}, listener);
@@ -74,7 +74,7 @@ public:
                 // Cached answers first: they need no host.
                 if (!m_runner.m_options.refresh) {
                     if (const auto stored = m_cached->fromCache(request, nullptr)) {
-                        finish({pending.item, stored->result, true, 0}, listener);
+                        finish({pending.item, *stored, true, 0}, listener);
                         m_runner.done(nullptr, false);
                         continue;
                     }
@@ -85,13 +85,13 @@ public:
             }
 
             ++pending.attempts;
-            const CachedLookup::Result looked =
+            const LookupResult looked =
                 m_cached->fromNetwork(m_runner.m_config, m_runner.m_resolution, &sink, request);
             m_runner.m_gate->releaseClaim();
             // A lookup the stop cut short ends nowhere: a later run asks it again.
             if (m_runner.m_stopped.load())
                 break;
-            if (looked.result.status == QLatin1String("throttled")
+            if (looked.status == LookupStatus::Throttled
                 && pending.attempts <= m_runner.m_options.maxRetries) {
                 // The host refused for now: it is left alone for a while,
                 // longer each time, and the item waits at the head of its queue.
@@ -105,7 +105,7 @@ public:
                 m_runner.done(&pending, true);
                 continue;
             }
-            finish({pending.item, looked.result, false, pending.attempts}, listener);
+            finish({pending.item, looked, false, pending.attempts}, listener);
             m_runner.done(nullptr, false);
         }
     }
@@ -202,8 +202,10 @@ bool BatchRunner::run(const QList<BatchItem> &items, const Listener &listener)
             return BatchRecords::markEnded(db, error, run, complete);
         });
     }
-    if (m_writer)
+    if (m_writer) {
         m_writer->flush();
+        m_storeFailures = m_writer->failures();
+    }
     return complete;
 }
 

@@ -61,6 +61,9 @@ public:
     // Stops the run as soon as the lookups in flight notice. Any thread.
     void stop();
     bool stopped() const { return m_stopped.load(); }
+    // Writes to the store that failed during the run: results and answers
+    // that were shown but not kept. Read once run() returned.
+    int storeFailures() const { return m_storeFailures; }
 
 private:
     struct Pending
@@ -91,6 +94,7 @@ private:
     std::shared_ptr<HostGate> m_gate;
     // Results and answers to keep, written together by one thread.
     std::unique_ptr<StoreWriter> m_writer;
+    int m_storeFailures = 0;
     std::atomic<bool> m_stopped{false};
 
     std::mutex m_lock;

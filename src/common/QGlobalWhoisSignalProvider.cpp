@@ -5,8 +5,7 @@
 
 QGlobalWhoisSignalProvider::QGlobalWhoisSignalProvider()
 {
-    pimplGlobalSignalProvider *hub = pimplGlobalSignalProvider::getGlobalSignalProvider();
-    ++hub->refCount;
+    pimplGlobalSignalProvider *hub = pimplGlobalSignalProvider::acquire();
     connect(hub, &pimplGlobalSignalProvider::serversListChanged, this,
             &QGlobalWhoisSignalProvider::serversListChangedThunk);
     connect(hub, &pimplGlobalSignalProvider::fallbackExclusiveChanged, this,
@@ -19,9 +18,7 @@ QGlobalWhoisSignalProvider::QGlobalWhoisSignalProvider()
 
 QGlobalWhoisSignalProvider::~QGlobalWhoisSignalProvider()
 {
-    pimplGlobalSignalProvider *hub = pimplGlobalSignalProvider::getGlobalSignalProvider();
-    if (--hub->refCount == 0)
-        delete hub;
+    pimplGlobalSignalProvider::release();
 }
 
 void QGlobalWhoisSignalProvider::emitServersListChanged()

@@ -1,6 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/pimplGlobalSignalProvider.h"
 
+#include <QCoreApplication>
+
+#include <mutex>
+
+namespace {
+
+std::mutex &hubLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+} // namespace
+
 pimplGlobalSignalProvider *pimplGlobalSignalProvider::provider = nullptr;
 
 pimplGlobalSignalProvider::pimplGlobalSignalProvider()
@@ -14,9 +28,28 @@ pimplGlobalSignalProvider::~pimplGlobalSignalProvider()
     provider = nullptr;
 }
 
+pimplGlobalSignalProvider *pimplGlobalSignalProvider::acquire()
+{
+    std::lock_guard lock(hubLock());
+    if (!provider) {
+        auto *hub = new pimplGlobalSignalProvider;
+        // Made on a passing thread, it would belong to a thread that ends.
+        if (const QCoreApplication *app = QCoreApplication::instance(); app && hub->thread() != app->thread())
+            hub->moveToThread(app->thread());
+    }
+    ++provider->refCount;
+    return provider;
+}
+
+void pimplGlobalSignalProvider::release()
+{
+    std::lock_guard lock(hubLock());
+    if (provider && --provider->refCount == 0)
+        delete provider;
+}
+
 pimplGlobalSignalProvider *pimplGlobalSignalProvider::getGlobalSignalProvider()
 {
-    if (!provider)
-        new pimplGlobalSignalProvider;
+    std::lock_guard lock(hubLock());
     return provider;
 }

@@ -182,12 +182,13 @@ QDateTime ServerListLocation::listDateOf(const QString &path)
             return {};
         if (token != QXmlStreamReader::StartElement)
             continue;
-        // A list without a usable date is dated like the reader dates it.
-        QDateTime date = QDateTime::fromString(reader.attributes().value(QLatin1String("datetime")).toString(),
-                                               dateFormat);
-        if (!date.isValid())
-            date = QDateTime::fromString(QStringLiteral("1975-01-10 12:20"), dateFormat);
-        return date;
+        return listDate(reader.attributes().value(QLatin1String("datetime")).toString());
     }
     return {};
+}
+
+QDateTime ServerListLocation::listDate(const QString &datetime)
+{
+    const QDateTime date = QDateTime::fromString(datetime, dateFormat);
+    return date.isValid() ? date : QDateTime::fromString(QStringLiteral("1975-01-10 12:20"), dateFormat);
 }

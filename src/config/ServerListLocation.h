@@ -40,4 +40,7 @@ public:
 
     // The "datetime" of a list file, invalid when unreadable or refused.
     static QDateTime listDateOf(const QString &path);
+    // The date of a list whose root has this "datetime" attribute; a list
+    // without a usable date is dated as the reader dates it.
+    static QDateTime listDate(const QString &datetime);
 };

@@ -15,6 +15,8 @@
 
 #include "common/AppSettings.h"
 #include "config/ServerListDocument.h"
+#include "config/ServerListLocation.h"
+#include "config/ServerListReader.h"
 #include "config/orvalisConfig.h"
 #include "config/RdapBootstrap.h"
 #include "net/QSynchronousHttp.h"
@@ -204,8 +206,32 @@ void pimplWhoIsConfigUpdateThread::updatePass()
     if (!download(serverListUrl(), &buffer))
         return;
     QDomDocument doc;
-    if (isServerList(buffer.data(), doc))
-        storeServerList(doc, orvalisConfig::configPath());
+    const QString path = orvalisConfig::configPath();
+    if (!isServerList(buffer.data(), doc) || !isNewerList(buffer.data(), path))
+        return;
+    QString error;
+    const bool stored = storeServerList(doc, path, &error);
+    if (!stored)
+        qWarning("The new server list cannot be stored at %s: %s", qPrintable(path), qPrintable(error));
+    std::lock_guard locker(mutex);
+    storeError = stored ? QString() : error;
+}
+
+bool pimplWhoIsConfigUpdateThread::isNewerList(const QByteArray &data, const QString &storedPath)
+{
+    // The loader's own reader: what it cannot read is no list, whatever a DOM makes of it.
+    ServerListReader::Content content;
+    if (!ServerListReader::read(data, content) || (content.exact.empty() && content.masks.empty()))
+        return false;
+    // As with the shipped list: only a newer list replaces the stored one.
+    const QDateTime stored = ServerListLocation::listDateOf(storedPath);
+    return !stored.isValid() || ServerListLocation::listDate(content.date) > stored;
+}
+
+QString pimplWhoIsConfigUpdateThread::lastStoreError() const
+{
+    std::lock_guard locker(mutex);
+    return storeError;
 }
 
 void pimplWhoIsConfigUpdateThread::refreshRdapBootstrap()
@@ -235,7 +261,15 @@ void pimplWhoIsConfigUpdateThread::refreshRdapBootstrap()
 QUrl pimplWhoIsConfigUpdateThread::serverListUrl()
 {
     const QString custom = AppSettings::stringValue(AppSettings::ServerListUrl).trimmed();
-    return QUrl(custom.isEmpty() ? AppSettings::vendorPage(QStringLiteral("/servers/")) : custom);
+    if (!custom.isEmpty())
+        return QUrl(custom);
+    // The list decides which servers see every query: from the built-in
+    // vendor host it comes over TLS; a vendor address of the settings is
+    // kept as given.
+    QUrl url(AppSettings::vendorPage(QStringLiteral("/servers/")));
+    if (AppSettings::stringValue(AppSettings::VendorUrl).trimmed().isEmpty())
+        url.setScheme(QStringLiteral("https"));
+    return url;
 }
 
 bool pimplWhoIsConfigUpdateThread::download(const QUrl &url, QIODevice *to)
@@ -268,7 +302,7 @@ bool pimplWhoIsConfigUpdateThread::isServerList(const QByteArray &data, QDomDocu
     return true;
 }
 
-bool pimplWhoIsConfigUpdateThread::storeServerList(QDomDocument &doc, const QString &path)
+bool pimplWhoIsConfigUpdateThread::storeServerList(QDomDocument &doc, const QString &path, QString *error)
 {
     // The file is written as UTF-8, so its declaration must say so.
     const QDomNode first = doc.firstChild();
@@ -282,9 +316,9 @@ bool pimplWhoIsConfigUpdateThread::storeServerList(QDomDocument &doc, const QStr
     // Renamed over the old list only when complete: a crash or a full disk
     // leaves the old list in place.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(text) != text.size())
-        return false;
-    return file.commit();
+    if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit())
+        return true;
+    if (error)
+        *error = file.errorString();
+    return false;
 }

@@ -16,7 +16,8 @@ class QIODevice;
 // The one process-wide server list updater behind every WhoIsConfigUpdateThread.
 // Idle until the first startUpdate(); afterwards it sleeps on the wait
 // condition between passes. Each pass downloads the list, stores it when it is
-// a server list, and announces the end of the pass whatever happened.
+// a server list the loader reads and newer than the stored one, and announces
+// the end of the pass whatever happened.
 // Created by the first facade and deleted with the last, in the GUI thread.
 class pimplWhoIsConfigUpdateThread : public QThread
 {
@@ -29,14 +30,20 @@ public:
     void startUpdate();
 
     // Where the list is fetched from: the setting "General/serverlisturl" when
-    // it holds a URL, else "/servers/" on the vendor's web host.
+    // it holds a URL, else "/servers/" on the vendor's web host (over HTTPS for the built-in one).
     static QUrl serverListUrl();
     // True when data is a server list that may replace the stored one; doc then
     // holds it.
     static bool isServerList(const QByteArray &data, QDomDocument &doc);
+    // True when the list reader takes data as a list with servers, dated
+    // after the list stored at storedPath (any date when none is stored).
+    static bool isNewerList(const QByteArray &data, const QString &storedPath);
     // Writes doc to path as UTF-8 with two-space indentation, through a
-    // temporary file renamed over the old one.
-    static bool storeServerList(QDomDocument &doc, const QString &path);
+    // temporary file renamed over the old one; false with error set when it
+    // cannot.
+    static bool storeServerList(QDomDocument &doc, const QString &path, QString *error = nullptr);
+    // Why the last list that came could not be stored; empty when it was.
+    QString lastStoreError() const;
 
     static pimplWhoIsConfigUpdateThread *g_confUpdThread;
     qint32 refCount = 0;
@@ -62,12 +69,13 @@ private:
     QGlobalWhoisSignalProvider signalProvider;
     // Standard locks: the thread sanitizer cannot follow a QMutex released
     // inside Qt's own wait.
-    std::mutex mutex;
+    mutable std::mutex mutex;
     std::condition_variable condition;
     bool stop = false;
     // The thread sleeps between passes and a request has woken it.
     bool idle = false;
     bool wakeRequested = false;
+    QString storeError; // guarded by mutex
 
     Q_DISABLE_COPY_MOVE(pimplWhoIsConfigUpdateThread)
 };

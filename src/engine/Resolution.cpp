@@ -2,11 +2,25 @@
 #include "engine/Resolution.h"
 
 #include "config/orvalisConfig.h"
+#include "engine/IdnQuery.h"
 #include "engine/QueryValidator.h"
 #include "engine/ResolutionSink.h"
 #include "engine/ResponseFilters.h"
 #include "engine/SmartResolver.h"
 #include "engine/ThrottledAnswer.h"
+
+namespace {
+
+// A name with a dot and no spaces: what a named server is asked in its
+// ASCII form when it holds other letters.
+bool looksLikeDomain(const QString &query)
+{
+    const QString trimmed = query.trimmed();
+    return trimmed.contains(QLatin1Char('.')) && !trimmed.contains(QLatin1Char(' '))
+        && !trimmed.contains(QLatin1Char('@'));
+}
+
+} // namespace
 
 Resolution::Resolution(const orvalisConfig &config, const ResolutionOptions &options,
                        ResolutionSink &sink)
@@ -44,9 +58,18 @@ ResolutionOutcome Resolution::direct(const QString &host, quint16 port, const QS
         return ResolutionOutcome::refusal(why);
     }
     m_sink.log({LogEvent::Kind::DirectStarted, {host, QString::number(port), query}});
+    // A domain name goes in its ASCII form, which every server reads.
+    QString wire = query;
+    if (IdnQuery::isInternational(query) && looksLikeDomain(query)) {
+        if (const QString ascii = IdnQuery::toAscii(query); !ascii.isEmpty()) {
+            m_sink.log({LogEvent::Kind::IdnConverted, {query, ascii}});
+            wire = ascii;
+        }
+    }
     ResolutionOutcome outcome;
     WhoisTransport::Answer answer;
-    if (!m_exchange.askWhois(host, port, query, answer, outcome.errorText, outcome.errorCode)) {
+    if (!m_exchange.askWhois(host, port, wire, m_config.findConfigByName(host), answer, outcome.errorText,
+                             outcome.errorCode)) {
         // A stopped exchange ends without an answer; that is no network failure.
         if (m_sink.cancelled()) {
             outcome.kind = ResolutionOutcome::Kind::Cancelled;
@@ -68,6 +91,12 @@ ResolutionOutcome Resolution::direct(const QString &host, quint16 port, const QS
         verdict = AnswerVerdict::NoMatch;
     m_sink.chunk({host, answer.text, verdict, true, answer.cut});
     m_sink.exchange({host, answer.bytes, answer.text});
+    // Stopped while the answer came: what arrived is shown, but the lookup
+    // did not complete.
+    if (m_sink.cancelled()) {
+        outcome.kind = ResolutionOutcome::Kind::Cancelled;
+        return outcome;
+    }
     // A cut answer is no completed request; the log said where it was cut.
     if (!answer.cut)
         m_sink.log({LogEvent::Kind::DirectCompleted, {}});

@@ -78,6 +78,7 @@ ResolutionOutcome::Failure ServerExchange::ask(const whoisServerConfig &server,
     }
     default:
         options.utf8 = server.utf8;
+        options.utf8Query = m_utf8Query;
         options.rwhois = server.type == whoisServerConfig::RWhois;
         if (WhoisTransport::simpleRequest(server.name, wirePort(server.port), query.text, errorText,
                                           errorCode, answer, options, &notes) < 0)
@@ -103,14 +104,20 @@ QString ServerExchange::hostOf(const whoisServerConfig &server)
 }
 
 bool ServerExchange::askWhois(const QString &host, quint16 port, const QString &query,
-                              WhoisTransport::Answer &answer, QString &errorText, int &errorCode)
+                              const whoisServerConfig *listed, WhoisTransport::Answer &answer,
+                              QString &errorText, int &errorCode)
 {
-    // A plain WHOIS record: the query goes out as typed.
+    // A plain WHOIS record: the query goes out as typed, in UTF-8 unless
+    // the list says the server reads something else.
     whoisServerConfig named;
     named.name = host;
     named.port = port;
-    return ask(named, AdaptedQuery{query, query}, answer, errorText, errorCode)
+    named.utf8 = listed && listed->utf8;
+    m_utf8Query = !listed || listed->utf8;
+    const bool asked = ask(named, AdaptedQuery{query, query}, answer, errorText, errorCode)
         == ResolutionOutcome::Failure::None;
+    m_utf8Query = false;
+    return asked;
 }
 
 void ServerExchange::count(qint64 ns)

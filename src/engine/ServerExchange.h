@@ -34,9 +34,11 @@ public:
     ResolutionOutcome::Failure ask(const whoisServerConfig &server, const AdaptedQuery &query,
                                    WhoisTransport::Answer &answer, QString &errorText,
                                    int &errorCode);
-    // A plain WHOIS exchange with a server the user named.
+    // A plain WHOIS exchange with a server the user named; listed is its
+    // entry in the server list, null when it has none.
     bool askWhois(const QString &host, quint16 port, const QString &query,
-                  WhoisTransport::Answer &answer, QString &errorText, int &errorCode);
+                  const whoisServerConfig *listed, WhoisTransport::Answer &answer, QString &errorText,
+                  int &errorCode);
 
     // The host a record's exchanges go to: a gateway's endpoint, an RDAP
     // service's host, else the record's name; lower case.
@@ -53,4 +55,6 @@ private:
     const ResolutionOptions &m_options;
     ResolutionSink &m_sink;
     Stats m_stats;
+    // Set during askWhois: the query goes as UTF-8 whatever the answers are read as.
+    bool m_utf8Query = false;
 };

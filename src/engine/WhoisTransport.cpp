@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/WhoisTransport.h"
 
+#include <algorithm>
+
 #include <QBuffer>
 #include <QDeadlineTimer>
 #include <QStringDecoder>
@@ -109,9 +111,12 @@ bool WhoisTransport::isSendableQuery(const QString &query)
     return true;
 }
 
-QByteArray WhoisTransport::requestLine(const QString &query)
+QByteArray WhoisTransport::requestLine(const QString &query, bool utf8)
 {
-    return query.toLatin1() + "\r\n";
+    const bool latin1 = !utf8 && std::all_of(query.cbegin(), query.cend(), [](QChar c) {
+        return c.unicode() <= 0xff;
+    });
+    return (latin1 ? query.toLatin1() : query.toUtf8()) + "\r\n";
 }
 
 int WhoisTransport::simpleRequest(const QString &host, quint16 port, const QString &query,
@@ -139,7 +144,7 @@ int WhoisTransport::simpleRequest(const QString &host, quint16 port, const QStri
         return -1;
     }
 
-    socket.write(requestLine(query));
+    socket.write(requestLine(query, options.utf8 || options.utf8Query));
     while (socket.bytesToWrite() > 0) {
         if (deadline.hasExpired() || !socket.waitForBytesWritten(remainingMs(deadline))) {
             errorCode = socket.error();

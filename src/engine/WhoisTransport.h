@@ -32,7 +32,11 @@ public:
         // Bounds a WHOIS exchange as a whole, from connecting to the last byte;
         // an HTTP gateway's request as the HTTP client bounds it.
         int timeoutMs = 10000;
+        // The server speaks UTF-8: answers are read and queries sent so.
         bool utf8 = false;
+        // Queries go as UTF-8 even where answers are read otherwise: a
+        // server whose encoding no list tells.
+        bool utf8Query = false;
         // RWHOIS: a line "%ok" or starting with "%error" ends the answer at once.
         bool rwhois = false;
         // HTTP gateways: speak HTTPS.
@@ -68,8 +72,10 @@ public:
     // request line to the server, a NUL would end it early on many servers.
     static bool isSendableQuery(const QString &query);
 
-    // The request line of a WHOIS query: the query and CR LF, in Latin-1.
-    static QByteArray requestLine(const QString &query);
+    // The request line of a WHOIS query: the query and CR LF, in UTF-8 when
+    // utf8 is set, else in Latin-1 where every character has a Latin-1 byte
+    // and in UTF-8 where one has none; never a '?' in a character's place.
+    static QByteArray requestLine(const QString &query, bool utf8);
 
     // WHOIS and RWHOIS over TCP. 0 on success; -1 no connection; -2 the query
     // could not be sent (or was refused); -3 nothing was received.

@@ -21,11 +21,9 @@ public:
     void exchange(const RawExchange &exchange) override
     {
         Q_EMIT m_worker.rawChunk(exchange.text);
-        Q_EMIT m_worker.factExchange(exchange.server, exchange.text);
     }
     void chunk(const AnswerChunk &chunk) override
     {
-        Q_EMIT m_worker.factChunk(chunk.server, chunk.text, int(chunk.verdict));
         if (chunk.shown)
             Q_EMIT m_worker.answerChunk(chunk.server, chunk.text);
     }
@@ -48,6 +46,7 @@ private:
 whoisThread::whoisThread(QObject *parent)
     : QThread(parent)
 {
+    qRegisterMetaType<LookupResult>();
     // The window needs the list for its server chooser now; the worker's own
     // copy waits for the first request, so opening a window parses it once.
     guiConfiguration.initialize();
@@ -194,10 +193,11 @@ void whoisThread::run()
             }
         }
 
-        const ResolutionOutcome outcome =
-            whoisMain(request.host, request.port, request.query, request.source);
+        const LookupResult result = whoisMain(request.host, request.port, request.query, request.source);
+        const ResolutionOutcome &outcome = result.outcome;
         for (const QString &fragment : separatorFragments())
             Q_EMIT message(fragment);
+        Q_EMIT lookupEnded(result);
 
         lock.lock();
         // A refused query ends like a failed exchange: the window hears why.
@@ -221,8 +221,8 @@ void whoisThread::run()
     }
 }
 
-ResolutionOutcome whoisThread::whoisMain(const QString &host, quint16 port, const QString &query,
-                                         LookupRequest::Source source)
+LookupResult whoisThread::whoisMain(const QString &host, quint16 port, const QString &query,
+                                    LookupRequest::Source source)
 {
     WindowSink sink(*this);
     orvalisConfig &config = workerConfiguration();

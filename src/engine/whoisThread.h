@@ -16,6 +16,7 @@
 #include "config/WhoIsConfigUpdateThread.h"
 #include "engine/LogLineMarker.h"
 #include "engine/LookupRequest.h"
+#include "engine/LookupResult.h"
 #include "engine/ResolutionEvents.h"
 #include "engine/ResolutionOptions.h"
 
@@ -25,8 +26,8 @@ class LookupRunner;
 // thread of their own. The window hands a request over with whoisQuery() and
 // hears back through its signals, which reach it queued, in emission order:
 // each request is a Resolution whose events this thread turns into the
-// window's HTML log lines, answer chunks and raw text, and hands on every
-// exchange and chunk for the facts card.
+// window's HTML log lines, answer chunks and raw text, and ends with the
+// lookup's whole result (its verdict and facts) just before finished().
 //
 // Threads: the object lives in the GUI thread; construction, destruction,
 // whoisQuery(), getWhoisServersList(), getFullFallbackName(), addUserServer()
@@ -63,8 +64,8 @@ public:
 
     // Carries out one request: smart resolution when host is empty or port
     // is 0, else a direct query of host:port.
-    ResolutionOutcome whoisMain(const QString &host, quint16 port, const QString &query,
-                                LookupRequest::Source source = LookupRequest::Source::CacheOrNetwork);
+    LookupResult whoisMain(const QString &host, quint16 port, const QString &query,
+                           LookupRequest::Source source = LookupRequest::Source::CacheOrNetwork);
 
     // Set once the owner is being destroyed: stop before asking the next server.
     bool quitRequested() const { return m_quit.load(std::memory_order_acquire); }
@@ -98,10 +99,8 @@ Q_SIGNALS:
     void message(QString msg);
     void answerChunk(QString servName, const QString &text);
     void rawChunk(const QString &chunk);
-    // Every exchange and every chunk, shown or not, for readers of facts;
-    // verdict is an AnswerVerdict.
-    void factExchange(const QString &server, const QString &text);
-    void factChunk(const QString &server, const QString &text, int verdict);
+    // What the request came to, emitted once per request before finished().
+    void lookupEnded(const LookupResult &result);
 
 protected:
     void run() override;

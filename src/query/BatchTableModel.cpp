@@ -80,7 +80,7 @@ QString BatchTableModel::text(const BatchItemResult &result, int column) const
 {
     const QJsonObject &facts = result.result.facts;
     switch (column) {
-    case Status: return result.result.status;
+    case Status: return result.result.word();
     case Registrar: return facts.value(QStringLiteral("registrar")).toString();
     case Expires: return facts.value(QStringLiteral("expires")).toString();
     case NameServers: {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "query/BatchWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -117,6 +118,13 @@ BatchWindow::BatchWindow(QWidget *parent)
     m_drainTimer.setInterval(drainMs);
     connect(&m_drainTimer, &QTimer::timeout, this, &BatchWindow::drain);
 
+    // A window left open when the program ends takes its run with it.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        stop();
+        if (m_thread.joinable())
+            m_thread.join();
+    });
+
     restoreUnfinishedRun();
     updateButtons();
 }
@@ -184,6 +192,8 @@ void BatchWindow::start()
         return;
     StoreConnection store;
     m_runId = BatchRecords(store).create(runLabel, BatchInput::digest(items), items);
+    m_storeProblem = m_runId < 0 ? tr("The run cannot be kept in the store: its results show here only.")
+                                 : QString();
     m_model->reset(items);
     launch(items, m_runId);
 }
@@ -239,6 +249,7 @@ void BatchWindow::runOnThread(QList<BatchItem> items, qint64 runId, int jobs, in
     {
         std::lock_guard lock(m_lock);
         m_runner = nullptr;
+        m_storeFailures = runner.storeFailures();
     }
     QMetaObject::invokeMethod(this, &BatchWindow::threadEnded, Qt::QueuedConnection);
 }
@@ -282,7 +293,19 @@ void BatchWindow::updateProgress()
     m_progress->setRange(0, qMax(total, 1));
     m_progress->setValue(done);
     if (!isRunning()) {
-        m_progressText->setText(done == total ? QString() : tr("%1 waiting").arg(total - done));
+        QStringList notes;
+        if (done != total)
+            notes << tr("%1 waiting").arg(total - done);
+        int failures = 0;
+        {
+            std::lock_guard lock(m_lock);
+            failures = m_storeFailures;
+        }
+        if (!m_storeProblem.isEmpty())
+            notes << m_storeProblem;
+        else if (failures > 0)
+            notes << tr("%n write(s) to the store failed: those results are not kept.", nullptr, failures);
+        m_progressText->setText(notes.join(QStringLiteral("; ")));
         return;
     }
     if (m_estimate)

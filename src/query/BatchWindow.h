@@ -109,6 +109,9 @@ private:
     BatchRunner *m_runner = nullptr;  // guarded by m_lock
     bool m_stopRequested = false;     // guarded by m_lock
     QList<BatchItemResult> m_arrived; // guarded by m_lock
+    int m_storeFailures = 0;          // guarded by m_lock
+    // Why the run is not kept in the store; empty when it is.
+    QString m_storeProblem;
 
     // The rate of this stretch of the run, for the time left.
     std::unique_ptr<BatchEstimate> m_estimate;

@@ -6,9 +6,9 @@
 #include "query/GuiSettings.h"
 #include "config/orvalisConfig.h"
 #include "engine/MarkupBudget.h"
-#include "facts/FactCollector.h"
-#include "facts/FactLabels.h"
+#include "facts/AnswerFacts.h"
 #include "query/FactsCard.h"
+#include "query/LookupVerdictText.h"
 #include "query/AnswerBodyWriter.h"
 #include "query/AnswerLinks.h"
 #include "query/ExportDialogs.h"
@@ -155,8 +155,7 @@ QWhoisRequestForm::QWhoisRequestForm(QWidget *parent)
     connect(&worker, &whoisThread::message, this, &QWhoisRequestForm::whoisMessage);
     connect(&worker, &whoisThread::answerChunk, this, &QWhoisRequestForm::whoisAnswerChunk);
     connect(&worker, &whoisThread::rawChunk, this, &QWhoisRequestForm::whoisRawChunk);
-    connect(&worker, &whoisThread::factExchange, this, &QWhoisRequestForm::whoisFactExchange);
-    connect(&worker, &whoisThread::factChunk, this, &QWhoisRequestForm::whoisFactChunk);
+    connect(&worker, &whoisThread::lookupEnded, this, &QWhoisRequestForm::whoisLookupEnded);
     connect(qApp, &QApplication::focusChanged, this, &QWhoisRequestForm::internalFocusChangedHandler);
     connectServerInsertion(true);
     connect(&signalProvider, &QGlobalWhoisSignalProvider::serversListChanged, this,
@@ -242,8 +241,8 @@ void QWhoisRequestForm::startRequest(LookupRequest::Source source)
     ui->answerTextBrowser->clear();
     ui->rawTextBrowser->clear();
     factsCard->clearFacts();
-    facts = std::make_unique<FactCollector>(FactLabels::shipped());
-    facts->setQuery(query);
+    m_lastResult.reset();
+    answerShown = false;
     requestRunning = true;
     ui->pb_Go->setEnabled(false);
     emit requestStarted();
@@ -290,6 +289,7 @@ void QWhoisRequestForm::whoisMessage(QString msg)
 
 void QWhoisRequestForm::whoisAnswerChunk(QString servName, const QString &text)
 {
+    answerShown = true;
     answerAppender.append(
         tr("<table width=\"100%\" bgcolor=\"%1\" style=\"%2 color: %3;\"><tr><td align=\"center\">%4</td></tr></table>")
             .arg(chunkHeaderBG.name(), chunkHeaderStyle, chunkHeaderFG.name(), servName.toHtmlEscaped()));
@@ -341,21 +341,21 @@ void QWhoisRequestForm::whoisFinished()
     requestRunning = false;
     ui->pb_Go->setEnabled(true);
     reloadHistory();
-    if (facts)
-        factsCard->showFacts(facts->facts(), QDateTime::currentDateTimeUtc().date());
     emit requestEnded();
+    if (m_lastResult)
+        emit verdictReady(LookupVerdictText::statusLine(*m_lastResult));
 }
 
-void QWhoisRequestForm::whoisFactExchange(const QString &server, const QString &text)
+void QWhoisRequestForm::whoisLookupEnded(const LookupResult &result)
 {
-    if (facts)
-        facts->addExchange({server, QByteArray(), text});
-}
-
-void QWhoisRequestForm::whoisFactChunk(const QString &server, const QString &text, int verdict)
-{
-    if (facts)
-        facts->addChunk({server, text, AnswerVerdict(verdict), true});
+    m_lastResult = result;
+    if (result.answerFacts)
+        factsCard->showFacts(*result.answerFacts, QDateTime::currentDateTimeUtc().date());
+    if (answerShown)
+        return;
+    const QString words = LookupVerdictText::noAnswerText(result);
+    if (!words.isEmpty())
+        whoisAnswerChunk(tr("No answer"), words);
 }
 
 QString QWhoisRequestForm::paragraphTag(const QString &style)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/QGlobalWhoisSignalProvider.h"
+#include "engine/LookupResult.h"
 #include "engine/whoisThread.h"
 #include "query/ProgressiveAppender.h"
 
@@ -11,6 +12,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class QEvent;
 class QStringListModel;
@@ -19,7 +21,6 @@ class QPrinter;
 class AnswerBodyWriter;
 class QTextDocument;
 class Ui_QWhoisRequestFormClass;
-class FactCollector;
 class FactsCard;
 
 // The content of a main window: query field, server chooser and Go button, the
@@ -63,6 +64,8 @@ public:
     bool isRenderingAnswer() const { return !answerAppender.isIdle(); }
     // From Go until the worker has finished the request, stopped or not.
     bool isRequestRunning() const { return requestRunning; }
+    // What the last request came to; none before the first ends.
+    const std::optional<LookupResult> &lastResult() const { return m_lastResult; }
 
     // The split between the views and the log, and the chosen view, as the
     // settings keep them for the next window.
@@ -79,6 +82,8 @@ Q_SIGNALS:
     void askingServer(const QString &server);
     void serverAskedToWait(const QString &server, int seconds);
     void requestEnded();
+    // The verdict of the request that ended, in one line for the status bar.
+    void verdictReady(const QString &line);
 
 public Q_SLOTS:
     void on_pb_Go_clicked();
@@ -88,8 +93,8 @@ public Q_SLOTS:
     void whoisMessage(QString msg);
     void whoisAnswerChunk(QString servName, const QString &text);
     void whoisRawChunk(const QString &chunk);
-    void whoisFactExchange(const QString &server, const QString &text);
-    void whoisFactChunk(const QString &server, const QString &text, int verdict);
+    // Shows the facts, and in words why there is no answer where none came.
+    void whoisLookupEnded(const LookupResult &result);
     void whoisFinished();
     void internalFocusChangedHandler(QWidget *old, QWidget *now);
     void newServerInserted(const QModelIndex &parent, int start, int end);
@@ -131,9 +136,10 @@ private:
 
     std::unique_ptr<Ui_QWhoisRequestFormClass> ui;
     whoisThread worker;
-    // The facts of the running request, shown above its answer when it ends.
-    std::unique_ptr<FactCollector> facts;
     FactsCard *factsCard = nullptr;
+    std::optional<LookupResult> m_lastResult;
+    // Whether the running request has shown an answer.
+    bool answerShown = false;
     QStringListModel *historyModel = nullptr;
     ProgressiveAppender answerAppender;
     bool serverInsertionGuard = false;

@@ -49,6 +49,7 @@ void QueryStatus::requestStarted()
     clock.start();
     showElapsed();
     ticker.start();
+    busy->show();
     show();
 }
 
@@ -66,6 +67,17 @@ void QueryStatus::requestEnded()
 {
     ticker.stop();
     hide();
+}
+
+void QueryStatus::showVerdict(const QString &line)
+{
+    if (ticker.isActive()) {
+        ticker.stop();
+        showElapsed();
+    }
+    busy->hide();
+    server->setText(line);
+    show();
 }
 
 void QueryStatus::showElapsed()

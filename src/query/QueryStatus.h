@@ -9,7 +9,8 @@ class QLabel;
 class QProgressBar;
 
 // What a window's status bar shows while a request runs: the server being
-// asked, the time since Go, and a busy bar. Hidden while no request runs.
+// asked, the time since Go, and a busy bar; once it ends, its verdict and
+// how long it took. Hidden until the first request.
 class QueryStatus : public QWidget
 {
     Q_OBJECT
@@ -24,6 +25,8 @@ public Q_SLOTS:
     void askingServer(const QString &host);
     void serverAskedToWait(const QString &host, int seconds);
     void requestEnded();
+    // The request's verdict in words, kept until the next request.
+    void showVerdict(const QString &line);
 
 private:
     void showElapsed();

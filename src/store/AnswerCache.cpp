@@ -10,9 +10,9 @@ AnswerCache::AnswerCache(StoreConnection &connection) : m_connection(connection)
 {
 }
 
-QString AnswerCache::queryKey(const QString &query)
+QString AnswerCache::queryKey(const QString &query, const QString &target)
 {
-    return query.trimmed().toCaseFolded();
+    return target.isEmpty() ? query.trimmed().toCaseFolded() : query.trimmed();
 }
 
 QString AnswerCache::target(const LookupRequest &request)
@@ -27,7 +27,7 @@ std::optional<StoredAnswer> AnswerCache::find(const QString &query, const QStrin
     std::optional<QSqlQuery> found = m_connection.read(
         QStringLiteral("SELECT query, server, outcome, status, events, facts, fetched"
                        " FROM answers WHERE query_key = ? AND target = ?"),
-        {StoreConnection::text(queryKey(query)), StoreConnection::text(target)});
+        {StoreConnection::text(queryKey(query, target)), StoreConnection::text(target)});
     if (!found || !found->next())
         return std::nullopt;
     const QSqlQuery &select = *found;
@@ -63,7 +63,7 @@ bool AnswerCache::insert(QSqlDatabase &db, QSqlError &error, const StoredAnswer 
         " ON CONFLICT (query_key, target) DO UPDATE SET query = excluded.query,"
         " server = excluded.server, outcome = excluded.outcome, status = excluded.status,"
         " events = excluded.events, facts = excluded.facts, fetched = excluded.fetched"));
-    insert.addBindValue(StoreConnection::text(queryKey(answer.query)));
+    insert.addBindValue(StoreConnection::text(queryKey(answer.query, answer.target)));
     insert.addBindValue(StoreConnection::text(answer.target));
     insert.addBindValue(StoreConnection::text(answer.query));
     insert.addBindValue(StoreConnection::text(answer.server));

@@ -19,8 +19,10 @@ class AnswerCache
 public:
     explicit AnswerCache(StoreConnection &connection);
 
-    // Queries that differ only in case or surrounding spaces are one query.
-    static QString queryKey(const QString &query);
+    // Queries of smart resolution that differ only in case or surrounding
+    // spaces are one query; a named server may tell "Foo" from "foo", so
+    // there (target not empty) only the surrounding spaces go.
+    static QString queryKey(const QString &query, const QString &target = QString());
     // Empty for smart resolution, else "host:port" with the host in lower case.
     static QString target(const LookupRequest &request);
 

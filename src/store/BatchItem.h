@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "store/LookupResult.h"
+#include "engine/LookupResult.h"
 
 // One distinct query of a batch. position counts the distinct queries of the
 // input from 0, in the order of their first appearance.

@@ -123,10 +123,11 @@ QList<BatchItemResult> BatchRecords::results(qint64 run) const
         result.item.position = query.value(0).toInt();
         result.item.query = query.value(1).toString();
         result.result.error = query.value(2).toString();
-        result.result.status = query.value(3).toString();
+        result.result.status =
+            LookupResult::statusOfWord(query.value(3).toString()).value_or(LookupStatus::Failed);
         result.result.server = query.value(4).toString();
         result.result.facts = QJsonDocument::fromJson(query.value(5).toByteArray()).object();
-        if (result.result.status == QLatin1String("invalid"))
+        if (result.result.status == LookupStatus::Refused)
             result.item.error = result.result.error;
         results << result;
     }
@@ -139,7 +140,7 @@ bool BatchRecords::insert(QSqlDatabase &db, QSqlError &error, qint64 run, const 
     update.prepare(QStringLiteral("UPDATE batch_items SET state = ?, status = ?, server = ?, facts = ?,"
                                   " error = ?, finished = ? WHERE run = ? AND position = ?"));
     update.addBindValue(int(Done));
-    update.addBindValue(StoreConnection::text(result.result.status));
+    update.addBindValue(StoreConnection::text(result.result.word()));
     update.addBindValue(StoreConnection::text(result.result.server));
     update.addBindValue(
         StoreConnection::text(QString::fromUtf8(QJsonDocument(result.result.facts).toJson(QJsonDocument::Compact))));

@@ -5,7 +5,7 @@
 
 #include "common/Clock.h"
 #include "engine/LogEventText.h"
-#include "engine/LookupRunner.h"
+#include "engine/Resolution.h"
 #include "engine/ResolutionSink.h"
 #include "store/AnswerRecorder.h"
 #include "store/QueryHistory.h"
@@ -29,26 +29,23 @@ CachedLookup::CachedLookup(StoreConnection *connection, Options options)
         m_connection = nullptr;
 }
 
-CachedLookup::Result CachedLookup::run(const orvalisConfig &config, const ResolutionOptions &options,
-                                       ResolutionSink *sink, const LookupRequest &request)
+LookupResult CachedLookup::run(const orvalisConfig &config, const ResolutionOptions &options,
+                               ResolutionSink *sink, const LookupRequest &request)
 {
     if (request.source != LookupRequest::Source::Network) {
-        if (std::optional<Result> stored = fromCache(request, sink))
+        if (std::optional<LookupResult> stored = fromCache(request, sink))
             return *stored;
     }
     if (request.source == LookupRequest::Source::Cache) {
         // Nothing stored, and the network is not to be asked.
         AnswerRecorder recorder(sink, request.query);
         recorder.log({LogEvent::Kind::NothingStored, {request.query}});
-        Result result;
-        result.result = recorder.result(result.outcome);
-        return result;
+        return recorder.result(ResolutionOutcome{});
     }
     return fromNetwork(config, options, sink, request);
 }
 
-std::optional<CachedLookup::Result> CachedLookup::fromCache(const LookupRequest &request,
-                                                            ResolutionSink *sink)
+std::optional<LookupResult> CachedLookup::fromCache(const LookupRequest &request, ResolutionSink *sink)
 {
     const bool anyAge = request.source == LookupRequest::Source::Cache;
     if (!m_cache || (!anyAge && m_options.maxAgeSeconds <= 0))
@@ -67,39 +64,34 @@ std::optional<CachedLookup::Result> CachedLookup::fromCache(const LookupRequest 
                   {request.query.trimmed(), LogEventText::age(ageMs / 1000),
                    fetched.toString(Qt::ISODate)}});
     stored->replay(recorder);
-    Result result;
+    ResolutionOutcome outcome;
+    outcome.kind = stored->outcome;
+    LookupResult result = recorder.result(outcome);
     result.fromCache = true;
-    result.outcome.kind = stored->outcome;
-    result.result = recorder.result(result.outcome);
     remember(request, result);
     return result;
 }
 
-CachedLookup::Result CachedLookup::fromNetwork(const orvalisConfig &config,
-                                               const ResolutionOptions &options,
-                                               ResolutionSink *sink, const LookupRequest &request)
+LookupResult CachedLookup::fromNetwork(const orvalisConfig &config, const ResolutionOptions &options,
+                                       ResolutionSink *sink, const LookupRequest &request)
 {
-    using Kind = ResolutionOutcome::Kind;
     AnswerRecorder recorder(sink, request.query);
     const qint64 started = Clock::nowMs();
-    LookupRequest network = request;
-    network.source = LookupRequest::Source::Network;
-    Result result;
-    result.outcome = LookupRunner().run(config, options, recorder, network);
-    result.result = recorder.result(result.outcome);
-    result.throttledBy = recorder.throttledServer().toLower();
+    const ResolutionOutcome outcome = Resolution(config, options, recorder)
+        .run(request.query, request.host, request.isSmart() ? quint16(0) : request.port);
+    const LookupResult result = recorder.result(outcome);
 
-    if (m_cache && m_options.maxAgeSeconds > 0 && StoredAnswer::keeps(result.outcome.kind)
-        && !recorder.events().isEmpty()
-        && !recorder.throttled() && !recorder.cancelled() && recorder.textSize() <= maxStoredCharacters) {
+    if (m_cache && m_options.maxAgeSeconds > 0 && StoredAnswer::keeps(outcome.kind)
+        && StoredAnswer::keeps(result.status) && !recorder.events().isEmpty() && !recorder.cancelled()
+        && recorder.textSize() <= maxStoredCharacters) {
         StoredAnswer answer;
         answer.query = request.query.trimmed();
         answer.target = AnswerCache::target(request);
-        answer.server = result.result.server;
-        answer.status = result.result.status;
-        answer.outcome = result.outcome.kind;
+        answer.server = result.server;
+        answer.status = result.word();
+        answer.outcome = outcome.kind;
         answer.events = recorder.events();
-        answer.facts = QJsonDocument(result.result.facts).toJson(QJsonDocument::Compact);
+        answer.facts = QJsonDocument(result.facts).toJson(QJsonDocument::Compact);
         answer.fetchedMs = started;
         if (m_options.writer) {
             m_options.writer->post([answer](QSqlDatabase &db, QSqlError &error) {
@@ -109,15 +101,16 @@ CachedLookup::Result CachedLookup::fromNetwork(const orvalisConfig &config,
             m_cache->put(answer);
         }
     }
-    if (result.outcome.kind != Kind::Cancelled)
+    // A stopped lookup is no answer to keep, not even in the history.
+    if (result.status != LookupStatus::Stopped)
         remember(request, result);
     return result;
 }
 
-void CachedLookup::remember(const LookupRequest &request, const Result &result)
+void CachedLookup::remember(const LookupRequest &request, const LookupResult &result)
 {
     if (!m_connection || !m_options.recordHistory || request.query.trimmed().isEmpty())
         return;
     QueryHistory(*m_connection)
-        .add({request.query, AnswerCache::target(request), Clock::nowMs(), result.result.status});
+        .add({request.query, AnswerCache::target(request), Clock::nowMs(), result.word()});
 }

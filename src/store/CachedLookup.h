@@ -4,9 +4,8 @@
 #include <optional>
 
 #include "engine/LookupRequest.h"
-#include "engine/ResolutionEvents.h"
+#include "engine/LookupResult.h"
 #include "store/AnswerCache.h"
-#include "store/LookupResult.h"
 
 class orvalisConfig;
 class ResolutionSink;
@@ -32,29 +31,21 @@ public:
         StoreWriter *writer = nullptr;
     };
 
-    struct Result
-    {
-        ResolutionOutcome outcome;
-        LookupResult result;
-        bool fromCache = false;
-        QString throttledBy; // the host that refused to answer for now
-    };
-
     // connection may be null.
     CachedLookup(StoreConnection *connection, Options options);
 
     // As request.source says: the cache, the network, or the cache alone.
-    Result run(const orvalisConfig &config, const ResolutionOptions &options, ResolutionSink *sink,
+    LookupResult run(const orvalisConfig &config, const ResolutionOptions &options, ResolutionSink *sink,
                const LookupRequest &request);
     // The stored answer when one is young enough (any age with
     // Source::Cache), replayed to sink.
-    std::optional<Result> fromCache(const LookupRequest &request, ResolutionSink *sink);
+    std::optional<LookupResult> fromCache(const LookupRequest &request, ResolutionSink *sink);
     // Asks the network and stores what may be stored.
-    Result fromNetwork(const orvalisConfig &config, const ResolutionOptions &options,
+    LookupResult fromNetwork(const orvalisConfig &config, const ResolutionOptions &options,
                        ResolutionSink *sink, const LookupRequest &request);
 
 private:
-    void remember(const LookupRequest &request, const Result &result);
+    void remember(const LookupRequest &request, const LookupResult &result);
 
     StoreConnection *m_connection;
     std::optional<AnswerCache> m_cache;

@@ -11,12 +11,12 @@ CachedLookupRunner::CachedLookupRunner(const QString &storePath, bool recordHist
 {
 }
 
-ResolutionOutcome CachedLookupRunner::run(const orvalisConfig &config, const ResolutionOptions &options,
-                                          ResolutionSink &sink, const LookupRequest &request)
+LookupResult CachedLookupRunner::run(const orvalisConfig &config, const ResolutionOptions &options,
+                                     ResolutionSink &sink, const LookupRequest &request)
 {
     StoreConnection connection(m_storePath);
     CachedLookup::Options cacheOptions;
     cacheOptions.maxAgeSeconds = AppSettings::intValue(AppSettings::CacheMaxAge);
     cacheOptions.recordHistory = m_recordHistory;
-    return CachedLookup(&connection, cacheOptions).run(config, options, &sink, request).outcome;
+    return CachedLookup(&connection, cacheOptions).run(config, options, &sink, request);
 }

@@ -16,8 +16,8 @@ public:
     // storePath empty: the user's store.
     explicit CachedLookupRunner(const QString &storePath = QString(), bool recordHistory = true);
 
-    ResolutionOutcome run(const orvalisConfig &config, const ResolutionOptions &options,
-                          ResolutionSink &sink, const LookupRequest &request) override;
+    LookupResult run(const orvalisConfig &config, const ResolutionOptions &options,
+                     ResolutionSink &sink, const LookupRequest &request) override;
 
 private:
     QString m_storePath;

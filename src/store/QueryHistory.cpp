@@ -18,7 +18,7 @@ bool QueryHistory::add(const Entry &entry)
             "INSERT INTO history (query_key, target, query, ran, status) VALUES (?, ?, ?, ?, ?)"
             " ON CONFLICT (query_key, target) DO UPDATE SET query = excluded.query,"
             " ran = excluded.ran, status = excluded.status"));
-        insert.addBindValue(StoreConnection::text(AnswerCache::queryKey(entry.query)));
+        insert.addBindValue(StoreConnection::text(AnswerCache::queryKey(entry.query, entry.target)));
         insert.addBindValue(StoreConnection::text(entry.target));
         insert.addBindValue(StoreConnection::text(entry.query.trimmed()));
         insert.addBindValue(entry.ranMs);

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+#include "engine/LookupStatus.h"
 #include "engine/ResolutionEvents.h"
 
 class ResolutionSink;
@@ -39,6 +40,10 @@ struct StoredAnswer
         using Kind = ResolutionOutcome::Kind;
         return outcome == Kind::Answered || outcome == Kind::NoRecords || outcome == Kind::Ambiguous;
     }
+
+    // Whether a lookup of this verdict is kept: what it learned, never a
+    // refusal for now or a stop.
+    static bool keeps(LookupStatus status) { return lookupStatusLearned(status); }
 
     // Hands the exchanges and chunks to sink as a resolution would.
     void replay(ResolutionSink &sink) const;

@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QSplitter>
+#include <QTemporaryDir>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -32,6 +33,7 @@
 #include "preferences/whoisPreferencesDialog.h"
 #include "facts/AnswerFacts.h"
 #include "query/FactsCard.h"
+#include "query/BatchWindow.h"
 #include "query/QWhoisRequestForm.h"
 #include "store/AnswerCache.h"
 #include "store/QueryHistory.h"
@@ -530,7 +532,10 @@ private slots:
         const QString log = window->findChild<QTextBrowser *>(QStringLiteral("logTextBrowser"))->toPlainText();
         QVERIFY2(log.contains(QLatin1String("Request stopped")), qPrintable(log));
         QVERIFY(!log.contains(QLatin1String("Socket error")));
-        QVERIFY(!status->isVisible());
+        // The status bar keeps the verdict; the busy bar goes.
+        QTRY_COMPARE(status->serverText(), QStringLiteral("Stopped"));
+        QVERIFY(status->isVisible());
+        QVERIFY(!busy->isVisible());
         QVERIFY(!action(window, "actionStop")->isEnabled());
 
         query->setEditText(QStringLiteral("answers.test"));
@@ -622,6 +627,42 @@ private slots:
 
         // Exit told every event loop to end, which sticks until the application
         // loop runs again: run it once so later modal dialogs work.
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QCOMPARE(QCoreApplication::exec(), 0);
+    }
+
+    // Exit ends the program with its batch windows: closed, each stops its
+    // run, waits for it and goes.
+    void exitEndsTheBatchRuns()
+    {
+        FakeWhoisServer whois;
+        whois.setDefaultReply(FakeWhoisReply::silence());
+        QTemporaryDir dir;
+        const QString list = dir.filePath(QStringLiteral("list.xml"));
+        QFile file(list);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<orvalisconfig datetime=\"2099-12-31 23:59\"><exactservers><server exactname=\"127.0.0.1\""
+                   " type=\"whois\" port=\"" + QByteArray::number(whois.port())
+                   + "\"><domains>\n|\\.test$|\n</domains></server></exactservers></orvalisconfig>");
+        file.close();
+        auto *window = new orvalis(0, nullptr, {});
+        window->show();
+        action(window, "actionBatch_Lookup")->trigger();
+        QPointer<BatchWindow> batch;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *found = qobject_cast<BatchWindow *>(widget))
+                batch = found;
+        }
+        QVERIFY(batch);
+        batch->setServerListFile(list);
+        batch->setQueries(QStringLiteral("a.test\nb.test\n"));
+        batch->start();
+        QVERIFY(batch->isRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(!whois.received().isEmpty(), 10000);
+
+        action(window, "actionE_xit")->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(!batch, 10000);
+
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         QCOMPARE(QCoreApplication::exec(), 0);
     }

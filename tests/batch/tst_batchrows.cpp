@@ -15,7 +15,7 @@ BatchItemResult domainRow()
 {
     BatchItemResult result;
     result.item = {0, QStringLiteral("example.com"), QString()};
-    result.result.status = QStringLiteral("registered");
+    result.result.status = LookupStatus::Answered;
     result.result.server = QStringLiteral("whois.example.net");
     result.result.facts = QJsonObject{
         {QStringLiteral("domain"), QStringLiteral("example.com")},
@@ -38,7 +38,7 @@ BatchItemResult invalidRow()
 {
     BatchItemResult result;
     result.item = {1, QStringLiteral(" a,b "), QStringLiteral("the line holds control characters")};
-    result.result.status = QStringLiteral("invalid");
+    result.result.status = LookupStatus::Refused;
     result.result.error = result.item.error;
     return result;
 }

@@ -3,6 +3,8 @@
 // asks for, back-off after refusals, nothing sent for what the cache holds,
 // and each item recorded as it ends so a stopped run goes on where it was.
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -147,7 +149,7 @@ private Q_SLOTS:
             network.run(BatchInput::parse(queries.join(QLatin1Char('\n'))), network.runnerOptions());
         QCOMPARE(results.size(), 4);
         for (const BatchItemResult &result : results)
-            QCOMPARE(result.result.status, QStringLiteral("registered"));
+            QCOMPARE(result.result.word(), QStringLiteral("registered"));
         const QList<LoopbackServerThread::Visit> visits = network.registries.front()->visits();
         QCOMPARE(visits.size(), 4);
         for (qsizetype i = 1; i < visits.size(); ++i) {
@@ -179,7 +181,7 @@ private Q_SLOTS:
         network.registries.front()->setReplies("busy.z0", replies);
         const QMap<int, BatchItemResult> results =
             network.run(BatchInput::parse(QStringLiteral("busy.z0")), network.runnerOptions());
-        QCOMPARE(results.value(0).result.status, status);
+        QCOMPARE(results.value(0).result.word(), status);
         QCOMPARE(results.value(0).attempts, connections);
         const QList<LoopbackServerThread::Visit> visits = network.registries.front()->visits();
         QCOMPARE(visits.size(), connections);
@@ -202,7 +204,7 @@ private Q_SLOTS:
         QCOMPARE(second.size(), 6);
         for (const BatchItemResult &result : second) {
             QVERIFY(result.fromCache);
-            QCOMPARE(result.result.status, QStringLiteral("registered"));
+            QCOMPARE(result.result.word(), QStringLiteral("registered"));
             QCOMPARE(result.result.facts, first.value(result.item.position).result.facts);
         }
         // With refresh every one is asked again.
@@ -210,6 +212,37 @@ private Q_SLOTS:
         refresh.refresh = true;
         network.run(items, refresh);
         QCOMPARE(network.registries.at(0)->connectionCount() + network.registries.at(1)->connectionCount(), 12);
+    }
+
+    // A write the store refuses is counted, not lost without a word.
+    void refusedStoreWritesAreCounted()
+    {
+        Network network(1);
+        const QStringList queries = names(3, 1);
+        network.answer(queries);
+        const QList<BatchItem> items = BatchInput::parse(queries.join(QLatin1Char('\n')));
+        BatchRunner::Options options = network.runnerOptions();
+        {
+            BatchRunner first(network.config(), Network::resolution(), options);
+            first.run(items, {});
+            QCOMPARE(first.storeFailures(), 0);
+        }
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("refuser"));
+            db.setDatabaseName(options.storePath);
+            QVERIFY(db.open());
+            QSqlQuery trigger(db);
+            QVERIFY(trigger.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON answers"
+                                                " BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+            QVERIFY(trigger.exec(QStringLiteral("DELETE FROM answers")));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("refuser"));
+        options.refresh = true;
+        BatchRunner second(network.config(), Network::resolution(), options);
+        int rows = 0;
+        second.run(items, [&rows](const BatchItemResult &) { ++rows; });
+        QCOMPARE(rows, 3);
+        QCOMPARE(second.storeFailures(), 3);
     }
 
     // Items end in the store as they end; those in flight when the run is
@@ -241,7 +274,7 @@ private Q_SLOTS:
         QCOMPARE(recorded.size(), before.size());
         QSet<int> done;
         for (const BatchItemResult &result : recorded) {
-            QCOMPARE(result.result.status, QStringLiteral("registered"));
+            QCOMPARE(result.result.word(), QStringLiteral("registered"));
             QVERIFY(before.contains(result.item.position));
             done.insert(result.item.position);
         }
@@ -268,7 +301,7 @@ private Q_SLOTS:
             network.run(BatchInput::parse(QByteArray("bad\x07line.z0\n\xC2\xA0\n")), network.runnerOptions());
         QCOMPARE(results.size(), 2);
         for (const BatchItemResult &result : results) {
-            QCOMPARE(result.result.status, QStringLiteral("invalid"));
+            QCOMPARE(result.result.word(), QStringLiteral("invalid"));
             QCOMPARE(result.result.error, result.item.error);
         }
         QCOMPARE(network.registries.front()->connectionCount(), 0);

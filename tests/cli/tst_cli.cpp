@@ -179,7 +179,7 @@ private Q_SLOTS:
                                                 << QByteArray("domain: free.test\nstatus: available\n");
         QTest::newRow("available, named server") << QStringList{"-s", "127.0.0.2:%registry", "free.test"} << 1
                                                  << QByteArray("domain: free.test\nstatus: available\n");
-        QTest::newRow("throttled") << QStringList{"busy.test"} << 0
+        QTest::newRow("throttled") << QStringList{"busy.test"} << 3
                                    << QByteArray("domain: busy.test\nstatus: throttled\n");
     }
 
@@ -278,6 +278,102 @@ private Q_SLOTS:
         if (status == 2) {
             QCOMPARE(run.err, QByteArray("kestova-whois: Connection refused\n"));
         }
+    }
+
+    // One verdict per lookup, the same in the exit status and in --json,
+    // whether smart resolution or a named server was asked.
+    void verdict_data()
+    {
+        QTest::addColumn<QStringList>("arguments"); // %registry: the registry's port
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("word");
+        QTest::newRow("answered") << QStringList{"x.test"} << 0 << "answered";
+        QTest::newRow("no match") << QStringList{"y.test"} << 1 << "available";
+        QTest::newRow("no match, named server") << QStringList{"-s", "127.0.0.2:%registry", "y.test"} << 1
+                                                << "available";
+        QTest::newRow("throttled") << QStringList{"busy.test"} << 3 << "throttled";
+        QTest::newRow("throttled, named server") << QStringList{"-s", "127.0.0.2:%registry", "busy.test"} << 3
+                                                 << "throttled";
+        QTest::newRow("RDAP 404") << QStringList{"gone.rdap"} << 1 << "available";
+        QTest::newRow("failed") << QStringList{"-s", "127.0.0.4:%closed", "x.test"} << 2 << "failed";
+        QTest::newRow("refused") << QStringList{"-s", "127.0.0.2:%registry", "a\nb"} << 64 << "refused";
+    }
+
+    void verdict()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, word);
+        Network net;
+        net.registry.setReply("busy.test", FakeWhoisReply::answer("Query rate limit exceeded. Please try again later.\r\n"));
+        FakeHttpServer rdap(loopback(5));
+        rdap.setDefaultReply(FakeHttpReply::withStatus(404, "Not Found", R"({"errorCode":404})"));
+        net.list.exact(rdap.host(), rdap.port(), QStringLiteral("rdap"))
+            .domains({QStringLiteral("\\.rdap")})
+            .text(QStringLiteral("path"), QStringLiteral("http://%1:%2/rdap/").arg(rdap.host()).arg(rdap.port()));
+        for (QString &argument : arguments) {
+            argument.replace(QStringLiteral("%registry"), QString::number(net.registry.port()));
+            argument.replace(QStringLiteral("%closed"), QString::number(closedPort(loopback(4))));
+            argument.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+        }
+        const Run text = net.run(QStringList{"-c", net.listFile()} + arguments);
+        QCOMPARE(text.status, status);
+        if (status == 3)
+            QVERIFY2(text.err.contains("refused to answer for now"), text.err.constData());
+        const Run json = net.run(QStringList{"--refresh", "--json", "-c", net.listFile()} + arguments);
+        QCOMPARE(json.status, status);
+        const QJsonObject object = QJsonDocument::fromJson(json.out).object();
+        QCOMPARE(object.value("status").toString(), word);
+        QCOMPARE(object.value("result").toInt(-1), status);
+    }
+
+    // A named server gets a domain name in its ASCII form, and other text in
+    // UTF-8 unless the list says it reads Latin-1; never a '?'.
+    void queryBytesOfANamedServer_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<bool>("listed");
+        QTest::addColumn<bool>("utf8");
+        QTest::addColumn<QByteArray>("expected");
+        const QString cyrillic = QStringLiteral("\u043f\u0440\u0438.\u0440\u0444");
+        const QString mueller = QStringLiteral("M\u00fcller");
+        QTest::newRow("domain outside ASCII") << cyrillic << false << false << QByteArray("xn--h1and.xn--p1ai\r\n");
+        QTest::newRow("text, server not in the list") << mueller << false << false << QByteArray("M\xc3\xbcller\r\n");
+        QTest::newRow("text, list server marked utf8") << mueller << true << true << QByteArray("M\xc3\xbcller\r\n");
+        QTest::newRow("text, list server in Latin-1") << mueller << true << false << QByteArray("M\xfcller\r\n");
+    }
+
+    void queryBytesOfANamedServer()
+    {
+        QFETCH(QString, query);
+        QFETCH(bool, listed);
+        QFETCH(bool, utf8);
+        QFETCH(QByteArray, expected);
+        Network net;
+        FakeWhoisServer named(loopback(7));
+        named.setDefaultReply(FakeWhoisReply::answer("ok\r\n"));
+        if (listed) {
+            net.list.exact(named.host(), named.port())
+                .attribute(QStringLiteral("utf8"), utf8 ? QStringLiteral("true") : QStringLiteral("false"));
+        }
+        const Run run = net.run({QStringLiteral("-c"), net.listFile(), QStringLiteral("-s"),
+                                 QStringLiteral("%1:%2").arg(named.host()).arg(named.port()), query});
+        QCOMPARE(run.status, 0);
+        QVERIFY(named.waitForClosed(1));
+        QCOMPARE(named.received(), QList<QByteArray>{expected});
+    }
+
+    // A named server may answer "Foo" and "foo" differently: the second is
+    // no stored answer to the first.
+    void namedServerQueryKeepsItsCase()
+    {
+        Network net;
+        net.registrar.setReply("Foo", FakeWhoisReply::answer("upper\r\n"));
+        net.registrar.setReply("foo", FakeWhoisReply::answer("lower\r\n"));
+        const QString server = QStringLiteral("127.0.0.3:%1").arg(net.registrar.port());
+        QCOMPARE(net.run({QStringLiteral("-s"), server, QStringLiteral("Foo")}).out, QByteArray("[127.0.0.3]\nupper\n\n"));
+        QCOMPARE(net.run({QStringLiteral("-s"), server, QStringLiteral("foo")}).out, QByteArray("[127.0.0.3]\nlower\n\n"));
+        QCOMPARE(net.registrar.connectionCount(), 2);
     }
 
     void failureAtTheReferralTarget()

@@ -2,6 +2,10 @@
 #include <QSignalSpy>
 #include <QThread>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 #include "common/QGlobalWhoisSignalProvider.h"
 #include "TestMain.h"
 #include "common/pimplGlobalSignalProvider.h"
@@ -61,6 +65,49 @@ private Q_SLOTS:
         QGlobalWhoisSignalProvider again;
         QVERIFY(pimplGlobalSignalProvider::provider);
         QCOMPARE(pimplGlobalSignalProvider::provider->refCount, 1);
+    }
+
+    // A batch builds its configuration, and a facade with it, on a thread of
+    // its own while windows open and close theirs: the count stays right and
+    // the hub stays in the application's thread.
+    void facadesComeAndGoOnManyThreads()
+    {
+        QGlobalWhoisSignalProvider window;
+        QSignalSpy heard(&window, &QGlobalWhoisSignalProvider::colorsWasChanged);
+        std::atomic<bool> go{false};
+        std::vector<std::thread> batches;
+        for (int t = 0; t < 4; ++t) {
+            batches.emplace_back([&go] {
+                while (!go.load())
+                    std::this_thread::yield();
+                for (int i = 0; i < 2000; ++i)
+                    QGlobalWhoisSignalProvider configuration;
+            });
+        }
+        go.store(true);
+        for (int i = 0; i < 2000; ++i)
+            QGlobalWhoisSignalProvider another;
+        for (std::thread &batch : batches)
+            batch.join();
+        QVERIFY(pimplGlobalSignalProvider::provider);
+        QCOMPARE(pimplGlobalSignalProvider::provider->refCount, 1);
+        window.emitColorsWasChanged();
+        QCOMPARE(heard.count(), 1);
+    }
+
+    void hubMadeOnAPassingThreadBelongsToTheApplication()
+    {
+        QVERIFY(!pimplGlobalSignalProvider::provider);
+        std::unique_ptr<QGlobalWhoisSignalProvider> held;
+        std::thread batch([&held] { held = std::make_unique<QGlobalWhoisSignalProvider>(); });
+        batch.join();
+        QVERIFY(pimplGlobalSignalProvider::provider);
+        QCOMPARE(pimplGlobalSignalProvider::provider->thread(), QThread::currentThread());
+        QGlobalWhoisSignalProvider window;
+        QSignalSpy heard(&window, &QGlobalWhoisSignalProvider::fallbackHostChanged);
+        window.emitFallbackHostChanged();
+        QCOMPARE(heard.count(), 1);
+        held.reset();
     }
 };
 

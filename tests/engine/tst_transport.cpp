@@ -53,31 +53,38 @@ class TestTransport : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    // Latin-1 where it holds every character, else UTF-8, and UTF-8 to a
+    // server that reads it: never a '?' in a character's place.
     void queryBytesOnTheWire_data()
     {
         QTest::addColumn<QString>("query");
+        QTest::addColumn<bool>("utf8Query");
         QTest::addColumn<QByteArray>("expected");
-        QTest::newRow("ascii") << QStringLiteral("example.com") << QByteArray("example.com\r\n");
-        QTest::newRow("latin-1") << QStringLiteral("caf\u00e9.fr") << QByteArray("caf\xe9.fr\r\n");
-        QTest::newRow("outside latin-1") << QStringLiteral("\u043f\u0440\u0438.\u0440\u0444")
-                                         << QByteArray("???.??\r\n");
-        QTest::newRow("spaces and flags") << QStringLiteral(" -T dn example.com ")
+        QTest::newRow("ascii") << QStringLiteral("example.com") << false << QByteArray("example.com\r\n");
+        QTest::newRow("latin-1") << QStringLiteral("caf\u00e9.fr") << false << QByteArray("caf\xe9.fr\r\n");
+        QTest::newRow("latin-1 to a server that reads UTF-8")
+            << QStringLiteral("M\u00fcller") << true << QByteArray("M\xc3\xbcller\r\n");
+        QTest::newRow("outside latin-1") << QStringLiteral("\u043f\u0440\u0438.\u0440\u0444") << false
+                                         << QByteArray("\xd0\xbf\xd1\x80\xd0\xb8.\xd1\x80\xd1\x84\r\n");
+        QTest::newRow("spaces and flags") << QStringLiteral(" -T dn example.com ") << false
                                           << QByteArray(" -T dn example.com \r\n");
-        QTest::newRow("empty") << QString() << QByteArray("\r\n");
+        QTest::newRow("empty") << QString() << false << QByteArray("\r\n");
     }
 
     void queryBytesOnTheWire()
     {
         QFETCH(QString, query);
+        QFETCH(bool, utf8Query);
         QFETCH(QByteArray, expected);
         FakeWhoisServer server;
         server.setDefaultReply(FakeWhoisReply::answer("ok\n"));
 
-        QCOMPARE(ask(server, query).result, 0);
+        WhoisTransport::Options options = quick();
+        options.utf8Query = utf8Query;
+        QCOMPARE(ask(server, query, options).result, 0);
         QVERIFY(server.waitForClosed(1));
-        // n characters give n + 2 bytes, and nothing else follows.
+        // The line and nothing else.
         QCOMPARE(server.received(), QList<QByteArray>{expected});
-        QCOMPARE(expected.size(), query.size() + 2);
     }
 
     void answerLines_data()

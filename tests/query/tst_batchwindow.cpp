@@ -200,7 +200,7 @@ private Q_SLOTS:
         model.setToday(QDate(2030, 1, 1));
         BatchItemResult result;
         result.item = {0, QStringLiteral("a.example"), QString()};
-        result.result.status = QStringLiteral("registered");
+        result.result.status = LookupStatus::Answered;
         result.result.facts.insert(QStringLiteral("expires"), expires);
         model.reset({result.item});
         model.addResults({result});

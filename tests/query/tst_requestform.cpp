@@ -21,6 +21,7 @@
 #include "query/QWhoisRequestForm.h"
 #include "FakeWhoisServer.h"
 #include "FormSynopsisFakes.h"
+#include "LoopbackPorts.h"
 #include "TestMain.h"
 
 namespace {
@@ -276,6 +277,41 @@ private Q_SLOTS:
         const QString log = view(form, "logTextBrowser")->toPlainText();
         QVERIFY2(log.contains(QLatin1String("The port \"70000\" is no number from 1 to 65535.")), qPrintable(log));
         QCOMPARE(server.connectionCount(), 0);
+    }
+
+    // Where no answer comes, the answer view says so in words: which server
+    // failed and why, and what to check; or that the lookup was stopped.
+    void noAnswerIsSaidInWords_data()
+    {
+        QTest::addColumn<bool>("reachable");
+        QTest::addColumn<QStringList>("words");
+        QTest::newRow("failed") << false
+                                << QStringList{"No answer came.", "127.0.0.1: Connection refused",
+                                               "Check the network connection, the proxy settings"};
+        QTest::newRow("stopped") << true << QStringList{"The lookup was stopped before an answer came."};
+    }
+
+    void noAnswerIsSaidInWords()
+    {
+        QFETCH(bool, reachable);
+        QFETCH(QStringList, words);
+        FakeWhoisServer server;
+        server.setDefaultReply(FakeWhoisReply::silence());
+        FormSynopsisFakes synopsis;
+        QWhoisRequestForm form;
+        synopsis.apply(form);
+        const quint16 port = reachable ? server.port() : closedPort();
+        serverCombo(form)->setEditText(QStringLiteral("127.0.0.1:%1").arg(port));
+        queryCombo(form)->setEditText(QStringLiteral("nothing.test"));
+        goButton(form)->click();
+        if (reachable) {
+            QTRY_COMPARE_WITH_TIMEOUT(server.received().size(), 1, 10000);
+            form.stopRequest();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(goButton(form)->isEnabled(), 10000);
+        const QString shown = view(form, "answerTextBrowser")->toPlainText();
+        for (const QString &part : words)
+            QVERIFY2(shown.contains(part), qPrintable(shown));
     }
 
     void returnWithGoDisabledDoesNothing()

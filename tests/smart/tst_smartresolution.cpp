@@ -134,7 +134,7 @@ DirectResult resolveDirectly(const ServerListBuilder &list, const QString &query
         return direct;
     whoisThread worker;
     SignalLog log(&worker);
-    direct.outcome = worker.whoisMain(QString(), 0, query);
+    direct.outcome = worker.whoisMain(QString(), 0, query).outcome;
     direct.result = int(direct.outcome.failure);
     direct.entries = log.entries;
     return direct;

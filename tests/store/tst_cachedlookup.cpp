@@ -55,7 +55,7 @@ public:
 
     QString storePath() const { return dir.filePath(QStringLiteral("store.sqlite")); }
 
-    CachedLookup::Result lookUp(const LookupRequest &request, RecordingSink *sink = nullptr,
+    LookupResult lookUp(const LookupRequest &request, RecordingSink *sink = nullptr,
                                 int maxAgeSeconds = 3600)
     {
         StoreConnection connection(storePath());
@@ -63,7 +63,7 @@ public:
         return CachedLookup(&connection, {maxAgeSeconds, true})
             .run(config, options, sink ? sink : &ignored, request);
     }
-    CachedLookup::Result lookUp(const QString &query, RecordingSink *sink = nullptr, int maxAgeSeconds = 3600)
+    LookupResult lookUp(const QString &query, RecordingSink *sink = nullptr, int maxAgeSeconds = 3600)
     {
         return lookUp(smart(query), sink, maxAgeSeconds);
     }
@@ -85,21 +85,21 @@ private Q_SLOTS:
         FakeClock clock(noon);
         Setup setup;
         RecordingSink first;
-        const CachedLookup::Result fresh = setup.lookUp(QStringLiteral("registered.test"), &first);
+        const LookupResult fresh = setup.lookUp(QStringLiteral("registered.test"), &first);
         QVERIFY(!fresh.fromCache);
-        QCOMPARE(fresh.result.status, QStringLiteral("registered"));
+        QCOMPARE(fresh.word(), QStringLiteral("registered"));
         QCOMPARE(setup.registry.connectionCount(), 1);
 
         clock.advance(10 * minute);
         RecordingSink second;
         // Case and spaces do not make another query.
-        const CachedLookup::Result stored = setup.lookUp(QStringLiteral(" Registered.TEST "), &second);
+        const LookupResult stored = setup.lookUp(QStringLiteral(" Registered.TEST "), &second);
         QCOMPARE(setup.registry.connectionCount(), 1);
         QVERIFY(stored.fromCache);
         QCOMPARE(stored.outcome.kind, ResolutionOutcome::Kind::Answered);
-        QCOMPARE(stored.result.status, QStringLiteral("registered"));
-        QCOMPARE(stored.result.facts, fresh.result.facts);
-        QCOMPARE(stored.result.server, fresh.result.server);
+        QCOMPARE(stored.word(), QStringLiteral("registered"));
+        QCOMPARE(stored.facts, fresh.facts);
+        QCOMPARE(stored.server, fresh.server);
         // The same answer and raw text, as the network gave them.
         QCOMPARE(second.answers, first.answers);
         QCOMPARE(second.raws, first.raws);
@@ -141,11 +141,11 @@ private Q_SLOTS:
         Setup setup;
         setup.lookUp(smart(query), nullptr, maxAgeSeconds);
         clock.advance(laterMs);
-        const CachedLookup::Result second =
+        const LookupResult second =
             setup.lookUp(LookupRequest{query, QString(), 0, LookupRequest::Source(source)}, nullptr, maxAgeSeconds);
         QCOMPARE(setup.registry.connectionCount(), connections);
         QCOMPARE(second.fromCache, connections == 1);
-        QCOMPARE(second.result.status, status);
+        QCOMPARE(second.word(), status);
     }
 
     void failureIsNotKept()
@@ -154,12 +154,12 @@ private Q_SLOTS:
         Setup setup;
         const LookupRequest request{QStringLiteral("x.test"), QStringLiteral("127.0.0.1"), closedPort()};
         RecordingSink sink;
-        const CachedLookup::Result first = setup.lookUp(request, &sink);
-        QCOMPARE(first.result.status, QStringLiteral("failed"));
-        QVERIFY(!first.result.error.isEmpty());
+        const LookupResult first = setup.lookUp(request, &sink);
+        QCOMPARE(first.word(), QStringLiteral("failed"));
+        QVERIFY(!first.error.isEmpty());
         // Nothing stored for it: asked alone, the cache says so and sends nothing.
         RecordingSink stored;
-        const CachedLookup::Result second =
+        const LookupResult second =
             setup.lookUp({request.query, request.host, request.port, LookupRequest::Source::Cache}, &stored);
         QVERIFY(!second.fromCache);
         QCOMPARE(stored.logLines, QStringList{QStringLiteral("> No stored answer to x.test; nothing was sent")});
@@ -176,6 +176,27 @@ private Q_SLOTS:
         QVERIFY(!setup.lookUp(direct).fromCache);
         QVERIFY(setup.lookUp(direct).fromCache);
         QVERIFY(setup.lookUp(QStringLiteral("registered.test")).fromCache);
+        QCOMPARE(setup.registry.connectionCount(), 2);
+    }
+
+    // A named server may tell "Foo" from "foo": its answers are kept apart
+    // by case, smart resolution's are not.
+    void directQueryKeepsItsCase()
+    {
+        FakeClock clock(noon);
+        Setup setup;
+        setup.registry.setReply("Foo", FakeWhoisReply::answer("the upper-case answer\r\n"));
+        setup.registry.setReply("foo", FakeWhoisReply::answer("the lower-case answer\r\n"));
+        const auto direct = [&setup](const char *query) {
+            return LookupRequest{QLatin1String(query), setup.registry.host(), setup.registry.port()};
+        };
+        RecordingSink upper;
+        RecordingSink lower;
+        QVERIFY(!setup.lookUp(direct("Foo"), &upper).fromCache);
+        QVERIFY(!setup.lookUp(direct("foo"), &lower).fromCache);
+        QCOMPARE(setup.registry.connectionCount(), 2);
+        QCOMPARE(lower.answers.value(0).second.value(0), QStringLiteral("the lower-case answer\r"));
+        QVERIFY(setup.lookUp(direct(" Foo ")).fromCache);
         QCOMPARE(setup.registry.connectionCount(), 2);
     }
 

@@ -154,6 +154,10 @@ private Q_SLOTS:
             "<orvalisconfig><exactservers><server exactname=\"a\" type=\"WHOIS\"/><server type=\"whois\"/>"
             "</exactservers><templservers><server exactname=\"b\" type=\"whois\"/></templservers></orvalisconfig>")
                                                << fake;
+        QTest::newRow("older than the stored list") << FakeHttpReply::ok(QByteArray(newList).replace(
+            "2030-01-02 03:04", "2010-01-02 03:04")) << fake;
+        QTest::newRow("no date") << FakeHttpReply::ok(QByteArray(newList).replace(
+            " datetime=\"2030-01-02 03:04\"", "")) << fake;
         QTest::newRow("cut download") << FakeHttpReply::ok(newList.left(newList.size() - 40)) << fake;
         QTest::newRow("document type declaration") << FakeHttpReply::ok(
             "<?xml version=\"1.0\"?><!DOCTYPE orvalisconfig [<!ENTITY a \"aaaaaaaaaa\">]>"
@@ -324,6 +328,18 @@ private Q_SLOTS:
         QVERIFY(finished.wait(10000));
         QVERIFY(!QFile::exists(missing));
         QCOMPARE(fx.storedBytes(), UpdaterFixture::storedList);
+        // Said, not swallowed.
+        QVERIFY(!pimplWhoIsConfigUpdateThread::g_confUpdThread->lastStoreError().isEmpty());
+    }
+
+    // From the vendor the list comes over TLS; a URL of the user's is kept as given.
+    void listUrlIsHttpsByDefault()
+    {
+        AppSettings::setValue(AppSettings::ServerListUrl, QString());
+        AppSettings::setValue(AppSettings::VendorUrl, QString());
+        QCOMPARE(pimplWhoIsConfigUpdateThread::serverListUrl().scheme(), QStringLiteral("https"));
+        AppSettings::setValue(AppSettings::ServerListUrl, QStringLiteral("http://127.0.0.1/list.xml"));
+        QCOMPARE(pimplWhoIsConfigUpdateThread::serverListUrl(), QUrl(QStringLiteral("http://127.0.0.1/list.xml")));
     }
 };
 

@@ -52,7 +52,7 @@ private Q_SLOTS:
         QFETCH(bool, passUnderWay);
         UpdaterFixture fx;
         FakeHttpReply slow = FakeHttpReply::ok(
-            "<orvalisconfig><exactservers><server exactname=\"whois.new.example\" type=\"whois\"/>"
+            "<orvalisconfig datetime=\"2030-01-02 03:04\"><exactservers><server exactname=\"whois.new.example\" type=\"whois\"/>"
             "</exactservers></orvalisconfig>");
         slow.delayMs = 1500;
         fx.server.setReply("/servers/", slow);

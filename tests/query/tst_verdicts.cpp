@@ -1,0 +1,213 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// One answer, one verdict, whichever front end asked: the window, the
+// command line and a batch report the same status for the same answer.
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPushButton>
+#include <QSettings>
+
+#include <thread>
+
+#include "CliHome.h"
+#include "FakeHttpServer.h"
+#include "FakeWhoisServer.h"
+#include "FormSynopsisFakes.h"
+#include "LoopbackPorts.h"
+#include "ServerListBuilder.h"
+#include "TestMain.h"
+#include "batch/BatchRunner.h"
+#include "common/AppSettings.h"
+#include "config/orvalisConfig.h"
+#include "engine/ResolutionOptions.h"
+#include "query/QWhoisRequestForm.h"
+
+namespace {
+
+// A registry for .test, an RDAP service that knows nothing of .rdap, and a
+// registry for .fail that cannot be reached; one list names them all and is
+// the window's own.
+class Servers
+{
+public:
+    Servers()
+        : registry(loopback(2))
+        , rdap(loopback(5))
+    {
+        registry.setReply("x.test", FakeWhoisReply::answer("Domain Name: x.test\r\nRegistrar: Example\r\n"));
+        registry.setReply("busy.test",
+                          FakeWhoisReply::answer("Query rate limit exceeded. Please try again later.\r\n"));
+        FakeWhoisReply drip = FakeWhoisReply::answer("Domain Name: slow.test\r\nRegistrar: Example\r\n");
+        drip.dripBytes = 4;
+        drip.dripIntervalMs = 1000;
+        registry.setReply("slow.test", drip);
+        registry.setDefaultReply(FakeWhoisReply::answer("NO MATCH\r\n"));
+        rdap.setDefaultReply(FakeHttpReply::withStatus(404, "Not Found", R"({"errorCode":404})"));
+
+        ServerListBuilder list;
+        list.exact(registry.host(), registry.port()).domains({QStringLiteral("\\.test$")});
+        list.exact(rdap.host(), rdap.port(), QStringLiteral("rdap"))
+            .domains({QStringLiteral("\\.rdap$")})
+            .text(QStringLiteral("path"), QStringLiteral("http://%1:%2/rdap/").arg(rdap.host()).arg(rdap.port()));
+        list.exact(QStringLiteral("127.0.0.4"), closedPort(loopback(4))).domains({QStringLiteral("\\.fail$")});
+        list.notFound({QStringLiteral("^NO MATCH")});
+        QDir().mkpath(QFileInfo(orvalisConfig::configPath()).absolutePath());
+        written = list.writeTo(orvalisConfig::configPath());
+
+        QSettings settings(home.settingsFile(), QSettings::IniFormat);
+        for (QSettings *each : {&settings, &app}) {
+            each->setValue(QStringLiteral("rdap/fallback"), 0);
+            each->setValue(QStringLiteral("rdap/bootstrapurl"), QString());
+            each->setValue(QStringLiteral("rdap/redirector"), QString());
+        }
+    }
+
+    QString registryText() const { return QStringLiteral("%1:%2").arg(registry.host()).arg(registry.port()); }
+    // Whether the query reached the registry and its first bytes went back.
+    bool dripStarted() const { return registry.received().contains("slow.test\r\n"); }
+
+    QSettings app;
+    CliHome home;
+    FakeWhoisServer registry;
+    FakeHttpServer rdap;
+    bool written = false;
+};
+
+} // namespace
+
+class TestVerdicts : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        QSettings().clear();
+        AppSettings::setValue(AppSettings::Timeout, 3000);
+        AppSettings::setValue(AppSettings::CacheMaxAge, 0);
+    }
+
+    void sameStatusEverywhere_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<bool>("named");  // asked of the registry by name, else smart
+        QTest::addColumn<bool>("stopped"); // stopped after the first bytes
+        QTest::addColumn<int>("status");  // a LookupStatus
+        QTest::newRow("answered") << "x.test" << false << false << int(LookupStatus::Answered);
+        QTest::newRow("no match") << "y.test" << false << false << int(LookupStatus::Available);
+        QTest::newRow("no match, named server") << "y.test" << true << false << int(LookupStatus::Available);
+        QTest::newRow("throttled") << "busy.test" << false << false << int(LookupStatus::Throttled);
+        QTest::newRow("throttled, named server") << "busy.test" << true << false << int(LookupStatus::Throttled);
+        QTest::newRow("RDAP 404") << "gone.rdap" << false << false << int(LookupStatus::Available);
+        QTest::newRow("failed") << "x.fail" << false << false << int(LookupStatus::Failed);
+        QTest::newRow("stopped, named server") << "slow.test" << true << true << int(LookupStatus::Stopped);
+    }
+
+    void sameStatusEverywhere()
+    {
+        QFETCH(QString, query);
+        QFETCH(bool, named);
+        QFETCH(bool, stopped);
+        QFETCH(int, status);
+        Servers servers;
+        QVERIFY(servers.written);
+        const auto expected = LookupStatus(status);
+
+        // The window.
+        {
+            FormSynopsisFakes synopsis;
+            QWhoisRequestForm form;
+            synopsis.apply(form);
+            auto *server = form.findChild<QComboBox *>(QStringLiteral("serverCombo"));
+            if (named)
+                server->setEditText(servers.registryText());
+            else
+                server->setCurrentIndex(0);
+            form.findChild<QComboBox *>(QStringLiteral("queryCombo"))->setEditText(query);
+            form.findChild<QPushButton *>(QStringLiteral("pb_Go"))->click();
+            if (stopped) {
+                QTRY_VERIFY_WITH_TIMEOUT(servers.dripStarted(), 10000);
+                form.stopRequest();
+            }
+            QTRY_VERIFY_WITH_TIMEOUT(!form.isRequestRunning(), 20000);
+            QVERIFY(form.lastResult().has_value());
+            QCOMPARE(form.lastResult()->status, expected);
+        }
+
+        // A batch of one; a stopped lookup ends nowhere, so no row at all.
+        {
+            orvalisConfig config;
+            config.initializeFrom(orvalisConfig::configPath());
+            ResolutionOptions resolution = ResolutionOptions::fromSettings(config);
+            BatchRunner::Options options;
+            options.jobs = 1;
+            options.intervalMs = 0;
+            options.maxRetries = 0;
+            options.useStore = false;
+            if (named) {
+                options.host = servers.registry.host();
+                options.port = servers.registry.port();
+            }
+            BatchRunner runner(config, resolution, options);
+            QList<BatchItemResult> rows;
+            std::thread batch([&] {
+                runner.run({BatchItem{0, query, QString()}}, [&rows](const BatchItemResult &row) { rows << row; });
+            });
+            if (stopped) {
+                QTRY_VERIFY_WITH_TIMEOUT(servers.registry.received().count("slow.test\r\n") >= 2, 10000);
+                runner.stop();
+            }
+            batch.join();
+            if (stopped) {
+                QVERIFY(rows.isEmpty());
+            } else {
+                QCOMPARE(rows.size(), 1);
+                QCOMPARE(rows.first().result.status, expected);
+            }
+        }
+
+        // The command line, which nothing stops but a signal.
+        if (!stopped) {
+            QStringList arguments{QStringLiteral("--json"), QStringLiteral("-c"), orvalisConfig::configPath()};
+            if (named)
+                arguments << QStringLiteral("-s") << servers.registryText();
+            const CliRun run = servers.home.run(arguments << query);
+            const QJsonObject object = QJsonDocument::fromJson(run.out).object();
+            QCOMPARE(lookupStatusFromName(object.value(QStringLiteral("status")).toString()), expected);
+        }
+    }
+
+    // Windows open and close while a batch builds its configuration, and
+    // with it a facade of the signal hub, and runs on a thread of its own.
+    void windowsOpenWhileABatchRuns()
+    {
+        Servers servers;
+        QVERIFY(servers.written);
+        int rows = 0;
+        std::thread batch([&rows] {
+            orvalisConfig config;
+            config.initializeFrom(orvalisConfig::configPath());
+            BatchRunner::Options options;
+            options.jobs = 2;
+            options.intervalMs = 0;
+            options.maxRetries = 0;
+            options.useStore = false;
+            BatchRunner runner(config, ResolutionOptions::fromSettings(config), options);
+            runner.run({BatchItem{0, QStringLiteral("x.test"), QString()}, BatchItem{1, QStringLiteral("y.test"), QString()}},
+                       [&rows](const BatchItemResult &) { ++rows; });
+        });
+        for (int i = 0; i < 3; ++i) {
+            FormSynopsisFakes synopsis;
+            QWhoisRequestForm form;
+            synopsis.apply(form);
+            QCoreApplication::processEvents();
+        }
+        batch.join();
+        QCOMPARE(rows, 2);
+    }
+};
+
+KESTOVA_GUI_TEST_MAIN(TestVerdicts)
+#include "tst_verdicts.moc"
