@@ -47,10 +47,6 @@ void AnswerRecorder::chunk(const AnswerChunk &chunk)
 {
     m_events << StoredAnswer::Event{true, chunk.server, chunk.text, chunk.verdict, chunk.shown};
     m_textSize += chunk.text.size();
-    auto facts = std::make_shared<const AnswerFacts>(m_facts.facts());
-    LookupResult result = m_judge.verdict(outcome, statusOf(*facts));
-    result.facts = FactsReport::json(*facts);
-    result.answerFacts = std::move(facts);
     m_facts.addChunk(chunk);
     m_judge.chunk(chunk);
 }
