@@ -300,8 +300,11 @@ void QWhoisRequestForm::whoisAnswerChunk(QString servName, const QString &text)
         answerAppender.append(bodyTable(text));
         return;
     }
-    for (const QString &piece : splitLongAnswer(text))
-        answerAppender.appendLater(bodyTable(piece));
+    // The first piece shows at once; the rest goes in over the next turns.
+    const QStringList pieces = splitLongAnswer(text);
+    answerAppender.append(bodyTable(pieces.first()));
+    for (qsizetype i = 1; i < pieces.size(); ++i)
+        answerAppender.appendLater(bodyTable(pieces.at(i)));
 }
 
 // Tables are written straight into the document; the colours and styles are
@@ -317,13 +320,11 @@ ProgressiveAppender::Writer QWhoisRequestForm::bodyTable(const QString &plain)
     };
     if (!bodyWriter) {
         bodyWriter = std::make_shared<const AnswerBodyWriter>(
-            [tableHtml, style](const QString &text) { return tableHtml(my_convertFromPlainText(text, style)); },
-            paragraphTag(style));
+            [tableHtml, style](const QString &text) { return tableHtml(my_convertFromPlainText(text, style)); });
     }
     return [writer = bodyWriter, tableHtml, style, plain](QTextCursor &cursor) {
-        const QString html = my_convertFromPlainText(plain, style);
-        if (!writer->write(cursor, html))
-            cursor.insertHtml(tableHtml(html));
+        if (!writer->write(cursor, plain))
+            cursor.insertHtml(tableHtml(my_convertFromPlainText(plain, style)));
     };
 }
 

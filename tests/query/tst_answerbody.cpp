@@ -19,11 +19,6 @@ QString tableHtml(const QString &style, const QString &content)
         .arg(QStringLiteral("#fafbfc"), style, QStringLiteral("#102030"), content);
 }
 
-QString openTag(const QString &style)
-{
-    return style.isEmpty() ? QStringLiteral("<p>") : QStringLiteral("<p style=\"%1\">").arg(style);
-}
-
 QString properties(const QTextFormat &format)
 {
     QStringList list;
@@ -99,15 +94,13 @@ private:
         cursor.insertHtml(tableHtml(style, html));
         finishDocument(cursor);
 
-        const AnswerBodyWriter writer(
-            [&style](const QString &text) {
-                return tableHtml(style, QWhoisRequestForm::my_convertFromPlainText(text, style));
-            },
-            openTag(style));
+        const AnswerBodyWriter writer([&style](const QString &text) {
+            return tableHtml(style, QWhoisRequestForm::my_convertFromPlainText(text, style));
+        });
         [&] { QVERIFY(writer.isUsable()); }();
         QTextDocument written;
         startDocument(written, cursor);
-        const bool taken = writer.write(cursor, html);
+        const bool taken = writer.write(cursor, plain);
         if (!taken)
             cursor.insertHtml(tableHtml(style, html));
         finishDocument(cursor);
@@ -190,12 +183,11 @@ private Q_SLOTS:
     // writer unusable, so every body goes through the importer.
     void unexpectedReferenceIsRefused()
     {
-        const AnswerBodyWriter writer([](const QString &) { return QStringLiteral("<p>not a table</p>"); },
-                                      QStringLiteral("<p>"));
+        const AnswerBodyWriter writer([](const QString &) { return QStringLiteral("<p>not a table</p>"); });
         QVERIFY(!writer.isUsable());
         QTextDocument document;
         QTextCursor cursor(&document);
-        QVERIFY(!writer.write(cursor, QStringLiteral("<p>x</p>")));
+        QVERIFY(!writer.write(cursor, QStringLiteral("x")));
         QVERIFY(document.isEmpty());
     }
 };
