@@ -36,6 +36,9 @@ public:
     // Appended at once as a new paragraph when nothing is waiting, else queued.
     void append(const QString &html);
     void append(Writer piece);
+    // Appended at once when nothing is waiting, else queued; unlike append(),
+    // the view stays where it is.
+    void appendInPlace(Writer piece);
     // Always queued; the view gets it on a later turn of the event loop.
     void appendLater(Writer piece);
     // Appends everything still waiting, now.

@@ -302,7 +302,7 @@ void QWhoisRequestForm::whoisAnswerChunk(QString servName, const QString &text)
     }
     // The first piece shows at once; the rest goes in over the next turns.
     const QStringList pieces = splitLongAnswer(text);
-    answerAppender.append(bodyTable(pieces.first()));
+    answerAppender.appendInPlace(bodyTable(pieces.first()));
     for (qsizetype i = 1; i < pieces.size(); ++i)
         answerAppender.appendLater(bodyTable(pieces.at(i)));
 }
