@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <QRandomGenerator>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -61,6 +63,17 @@ QStringList describe(QTextDocument &document)
     return out;
 }
 
+// The document as a narrow view shows it, long lines wrapped.
+QImage picture(QTextDocument &document)
+{
+    document.setTextWidth(240);
+    QImage image(document.size().toSize(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    document.drawContents(&painter);
+    return image;
+}
+
 // A document as the answer view holds it: a header, then the body in a new
 // paragraph, then whatever comes next.
 void startDocument(QTextDocument &document, QTextCursor &cursor)
@@ -117,6 +130,7 @@ private:
         [&] {
             QCOMPARE(got, want);
             QCOMPARE(written.toHtml(), expected.toHtml());
+            QCOMPARE(picture(written), picture(expected));
         }();
         return taken;
     }
@@ -141,6 +155,8 @@ private Q_SLOTS:
         QTest::newRow("no-break space, other spaces") << "a\u00a0b\u2003c\u3000d\re\vf\fg" << true;
         QTest::newRow("non-Latin text") << "\u0434\u043e\u043c\u0435\u043d \u4f8b\u3048 \u0645\u062b\u0627\u0644 \U0001F600" << true;
         QTest::newRow("line and paragraph separators") << "a\u2028b\u2029c" << true;
+        QTest::newRow("lines wider than the band")
+            << QString("Registrant Organization: " + QString(60, 'x') + "\n" + QString(40, 'y') + " z@ex.com") << true;
         QTest::newRow("control characters") << QString("a\x01" "b\x7f" "c\x1b[0m") << false;
         QTest::newRow("frame markers") << "a\ufdd0b\ufdd1c\ufffcd" << false;
         QTest::newRow("nul") << QString(QChar(0)) + "x" << false;
