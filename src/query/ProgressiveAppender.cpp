@@ -43,14 +43,6 @@ void ProgressiveAppender::append(Writer piece)
     appendLater(std::move(piece));
 }
 
-void ProgressiveAppender::appendInPlace(Writer piece)
-{
-    if (m_pending.empty())
-        insertParagraph(piece);
-    else
-        appendLater(std::move(piece));
-}
-
 void ProgressiveAppender::appendLater(Writer piece)
 {
     m_pending.push_back(std::move(piece));

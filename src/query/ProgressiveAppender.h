@@ -17,7 +17,8 @@ class QTextEdit;
 // pieces, which go in a few at a time from the event loop, so the window stays
 // responsive while it fills. Pieces always reach the view in the order given.
 // Queued pieces go in without being laid out; once the last is in, Qt lays
-// the document out in the background, starting with what is on screen.
+// the document out in the background, starting with what is on screen. (A
+// first piece laid out at once made the held ones several times slower.)
 class ProgressiveAppender : public QObject
 {
     Q_OBJECT
@@ -36,9 +37,6 @@ public:
     // Appended at once as a new paragraph when nothing is waiting, else queued.
     void append(const QString &html);
     void append(Writer piece);
-    // Appended at once when nothing is waiting, else queued; unlike append(),
-    // the view stays where it is.
-    void appendInPlace(Writer piece);
     // Always queued; the view gets it on a later turn of the event loop.
     void appendLater(Writer piece);
     // Appends everything still waiting, now.

@@ -300,11 +300,9 @@ void QWhoisRequestForm::whoisAnswerChunk(QString servName, const QString &text)
         answerAppender.append(bodyTable(text));
         return;
     }
-    // The first piece shows at once; the rest goes in over the next turns.
-    const QStringList pieces = splitLongAnswer(text);
-    answerAppender.appendInPlace(bodyTable(pieces.first()));
-    for (qsizetype i = 1; i < pieces.size(); ++i)
-        answerAppender.appendLater(bodyTable(pieces.at(i)));
+    // All pieces go in with the layout held, the view staying where it is.
+    for (const QString &piece : splitLongAnswer(text))
+        answerAppender.appendLater(bodyTable(piece));
 }
 
 // Tables are written straight into the document; the colours and styles are
