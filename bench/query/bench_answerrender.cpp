@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Prints how long a WHOIS answer of 10 KB, 100 KB and 1 MB takes to convert to
-// HTML and to render into the answer view, and a few MB into the raw view.
+// HTML and to render into the answer view, beside QPlainTextEdit::setPlainText
+// of the same text as the floor, and a few MB into the raw view.
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPair>
+#include <QPlainTextEdit>
 #include <QStandardPaths>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTextStream>
 
 #include "query/QWhoisRequestForm.h"
@@ -82,6 +88,28 @@ void renderUntilDone(QWhoisRequestForm &form)
         QApplication::processEvents();
 }
 
+// Qt lays out the rest of a long document in the background once the part on
+// screen is shown; a block still waiting for it has no lines.
+bool laidOut(const QTextDocument *document)
+{
+    return document->lastBlock().layout()->lineCount() > 0;
+}
+
+// The floor: the same text set into a plain-text editor of the view's size
+// and font, which lays out only what it shows.
+double plainTextMs(const QTextBrowser *view, const QString &text)
+{
+    QPlainTextEdit plain;
+    plain.setFont(view->font());
+    plain.resize(view->size());
+    plain.show();
+    QApplication::processEvents();
+    QElapsedTimer timer;
+    timer.start();
+    plain.setPlainText(text);
+    return timer.nsecsElapsed() / 1e6;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -89,8 +117,11 @@ int main(int argc, char **argv)
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
 
-    std::printf("%-8s %11s %11s %13s %12s %11s %13s\n", "size", "convert ms", "call ms", "until done ms",
-                "cpu until ms", "paint ms", "longest turn");
+    // "until done": the whole answer is in the view's document; "laid out":
+    // Qt has laid out all of it, so the scroll bar has its full range. The
+    // longest turn of the event loop is taken until then.
+    std::printf("%-8s %10s %8s %13s %12s %12s %9s %13s %10s %7s\n", "size", "convert ms", "call ms",
+                "until done ms", "laid out ms", "cpu until ms", "paint ms", "longest turn", "plain ms", "ratio");
     for (const qsizetype size : {qsizetype(10 * 1024), qsizetype(100 * 1024), qsizetype(1024 * 1024)}) {
         const QStringList lines = answerLines(size);
         const QString text = lines.join(QLatin1Char('\n'));
@@ -102,36 +133,43 @@ int main(int argc, char **argv)
         // The call itself, the time until the whole answer is in the view,
         // and the longest turn of the event loop meanwhile (what the user
         // feels as a freeze).
-        double call = 1e12, done = 1e12, cpu = 1e12, paint = 1e12, longest = 1e12;
+        double call = 1e12, done = 1e12, laid = 1e12, cpu = 1e12, paint = 1e12, longest = 1e12, plain = 1e12;
         for (int run = 0; run < 3; ++run) {
             QWhoisRequestForm form;
             QTextBrowser *view = shownView(form, QStringLiteral("answerTextBrowser"));
+            plain = std::min(plain, plainTextMs(view, text));
             QElapsedTimer total;
             total.start();
             const double cpuStart = cpuMs();
             form.whoisAnswerChunk(QStringLiteral("whois.example.net:43"), text);
             const double c = total.nsecsElapsed() / 1e6;
             double turnMax = c;
-            while (form.isRenderingAnswer()) {
-                QElapsedTimer turn;
-                turn.start();
+            const auto turn = [&turnMax] {
+                QElapsedTimer timer;
+                timer.start();
                 QApplication::processEvents();
-                turnMax = std::max(turnMax, turn.nsecsElapsed() / 1e6);
-            }
+                turnMax = std::max(turnMax, timer.nsecsElapsed() / 1e6);
+            };
+            while (form.isRenderingAnswer())
+                turn();
             const double d = total.nsecsElapsed() / 1e6;
             const double u = cpuMs() - cpuStart;
             QElapsedTimer timer;
             timer.start();
             view->viewport()->grab();
             const double p = timer.nsecsElapsed() / 1e6;
+            while (!laidOut(view->document()))
+                turn();
             call = std::min(call, c);
             done = std::min(done, d);
+            laid = std::min(laid, total.nsecsElapsed() / 1e6);
             cpu = std::min(cpu, u);
             paint = std::min(paint, p);
             longest = std::min(longest, turnMax);
         }
-        std::printf("%-8s %11.1f %11.1f %13.1f %12.1f %11.1f %13.1f\n",
-                    qPrintable(QStringLiteral("%1 KB").arg(size / 1024)), convert, call, done, cpu, paint, longest);
+        std::printf("%-8s %10.1f %8.1f %13.1f %12.1f %12.1f %9.1f %13.1f %10.1f %7.2f\n",
+                    qPrintable(QStringLiteral("%1 KB").arg(size / 1024)), convert, call, done, laid, cpu, paint,
+                    longest, plain, done / plain);
     }
 
     {
@@ -146,7 +184,11 @@ int main(int argc, char **argv)
         view->viewport()->grab();
         const double firstScreen = timer.nsecsElapsed() / 1e6;
         renderUntilDone(form);
-        std::printf("\n5 MB answer: first screen %.1f ms, done %.1f ms\n", firstScreen, timer.nsecsElapsed() / 1e6);
+        const double done = timer.nsecsElapsed() / 1e6;
+        while (!laidOut(view->document()))
+            QApplication::processEvents();
+        std::printf("\n5 MB answer: first screen %.1f ms, done %.1f ms, laid out %.1f ms\n", firstScreen, done,
+                    timer.nsecsElapsed() / 1e6);
     }
 
     std::printf("\nraw view\n%-8s %16s %14s\n", "size", "insert ms", "first paint ms");

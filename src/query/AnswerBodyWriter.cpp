@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "query/AnswerBodyWriter.h"
 
+#include "query/AnswerLinks.h"
+
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
+
+#include <algorithm>
 
 namespace {
 
@@ -58,24 +62,104 @@ QList<QTextFragment> fragments(const QTextBlock &block)
 
 // Characters the importer and the cursor may treat differently (controls,
 // frame and object markers); a text holding one goes through the importer.
+// Line feeds, tabs and spaces are not among them: the HTML writes them as
+// line breaks and no-break spaces.
 bool needsImporter(QChar c)
 {
     const char16_t u = c.unicode();
-    return u < 0x20 || (u >= 0x7f && u <= 0x9f) || u == 0xfdd0 || u == 0xfdd1 || u == 0xfffc
-        || u == 0x2028 || u == 0x2029 || u == 0xfeff;
+    if (u == '\n' || u == '\t' || c.isSpace())
+        return false;
+    return u < 0x20 || (u >= 0x7f && u <= 0x9f) || u == 0xfdd0 || u == 0xfdd1 || u == 0xfffc || u == 0xfeff;
+}
+
+// Characters the plain-text conversion writes as something else than
+// themselves in the document.
+bool isRewritten(QChar c)
+{
+    return c == QLatin1Char('\n') || c == QLatin1Char('\t') || c.isSpace();
 }
 
 } // namespace
 
-struct AnswerBodyWriter::Op
+// Writes the paragraphs and line breaks of the table's one cell as the
+// importer makes them of the HTML's paragraphs, line breaks and links.
+class AnswerBodyWriter::CellWriter
 {
-    enum Kind { Open, Text, Link, Break } kind;
-    QString text;
-    QString href;
+public:
+    CellWriter(const AnswerBodyWriter &formats, QTextCursor cell)
+        : m_formats(formats)
+        , m_cell(std::move(cell))
+        , m_linkFormat(formats.m_anchorFormat)
+    {
+    }
+
+    // A paragraph starts: an empty one before it merges into it.
+    void openParagraph()
+    {
+        flush();
+        if (m_block == Block::Fresh)
+            m_cell.setBlockFormat(m_formats.m_firstBlockFormat);
+        else if (m_block == Block::Paragraph && m_blockEmpty)
+            m_cell.setBlockFormat(m_formats.m_mergedBlockFormat);
+        else
+            m_cell.insertBlock(m_formats.m_paragraphFormat, m_formats.m_paragraphCharFormat);
+        m_block = Block::Paragraph;
+        m_blockEmpty = true;
+    }
+
+    // Line breaks between paragraphs share a block of their own.
+    void breakBetweenParagraphs()
+    {
+        flush();
+        if (m_block != Block::Breaks) {
+            m_cell.insertBlock(m_formats.m_breakBlockFormat, m_formats.m_breakBlockCharFormat);
+            m_block = Block::Breaks;
+        }
+        m_cell.insertText(QString(QChar::LineSeparator), m_formats.m_textFormat);
+        m_blockEmpty = false;
+    }
+
+    void addText(QStringView text)
+    {
+        m_text += text;
+        m_blockEmpty = false;
+    }
+
+    void addText(QChar c, qsizetype count = 1)
+    {
+        m_text.append(QString(count, c));
+        m_blockEmpty = false;
+    }
+
+    void addLink(QStringView text, const QString &href)
+    {
+        flush();
+        m_linkFormat.setAnchorHref(href);
+        m_cell.insertText(text.toString(), m_linkFormat);
+        m_blockEmpty = false;
+    }
+
+    // Text of one format goes in as one piece.
+    void flush()
+    {
+        if (m_text.isEmpty())
+            return;
+        m_cell.insertText(m_text, m_formats.m_textFormat);
+        m_text.resize(0);
+    }
+
+private:
+    enum class Block { Fresh, Paragraph, Breaks };
+
+    const AnswerBodyWriter &m_formats;
+    QTextCursor m_cell;
+    QTextCharFormat m_linkFormat;
+    QString m_text;
+    Block m_block = Block::Fresh;
+    bool m_blockEmpty = true;
 };
 
-AnswerBodyWriter::AnswerBodyWriter(const TableHtml &tableHtml, const QString &openTag)
-    : m_openTag(openTag)
+AnswerBodyWriter::AnswerBodyWriter(const TableHtml &tableHtml)
 {
     m_usable = learn(tableHtml);
 }
@@ -121,156 +205,67 @@ bool AnswerBodyWriter::learn(const TableHtml &tableHtml)
     return true;
 }
 
-// Reads the little HTML the plain-text conversion writes: paragraph tags,
-// line breaks, links, four entities and text. Anything else is refused.
-bool AnswerBodyWriter::parse(const QString &html, std::vector<Op> &ops) const
+// Follows the plain-text conversion character by character: a single line
+// feed breaks the line, two end the paragraph and every further one adds a
+// line break between paragraphs; tabs and spaces become no-break spaces, a
+// tab up to the next stop of its column counter.
+bool AnswerBodyWriter::write(QTextCursor &cursor, const QString &plain) const
 {
-    const qsizetype size = html.size();
-    QString text;
-    const auto flushText = [&ops, &text] {
-        if (!text.isEmpty()) {
-            ops.push_back({Op::Text, text, {}});
-            text.clear();
-        }
-    };
-    const QStringView view(html);
-    bool inParagraph = false;
+    if (!m_usable || std::any_of(plain.cbegin(), plain.cend(), needsImporter))
+        return false;
+    const std::vector<AnswerLinks::Link> links = AnswerLinks::inPlainText(plain);
+    auto link = links.cbegin();
+
+    QTextTable *table = cursor.insertTable(1, 1, m_tableFormat);
+    table->cellAt(0, 0).setFormat(m_cellFormat);
+    CellWriter cell(*this, table->cellAt(0, 0).firstCursorPosition());
+    cell.openParagraph();
+    const QStringView text(plain);
+    const qsizetype size = plain.size();
+    qsizetype column = 0;
     for (qsizetype i = 0; i < size;) {
-        const QChar c = html.at(i);
-        if (c == QLatin1Char('<')) {
-            const QStringView rest = view.sliced(i);
-            if (!rest.startsWith(u"<br>") || !inParagraph)
-                flushText();
-            if (rest.startsWith(m_openTag)) {
-                ops.push_back({Op::Open, {}, {}});
-                inParagraph = true;
-                i += m_openTag.size();
-            } else if (rest.startsWith(u"</p>")) {
-                inParagraph = false;
-                i += 4;
-            } else if (rest.startsWith(u"<br>")) {
-                // Inside a paragraph a line break is a character of the text.
-                if (inParagraph)
-                    text += QChar(QChar::LineSeparator);
-                else
-                    ops.push_back({Op::Break, {}, {}});
-                i += 4;
-            } else if (rest.startsWith(u"<a href=\"") && inParagraph) {
-                const qsizetype hrefStart = i + 9;
-                const qsizetype hrefEnd = html.indexOf(QLatin1Char('"'), hrefStart);
-                if (hrefEnd < 0 || hrefEnd + 1 >= size || html.at(hrefEnd + 1) != QLatin1Char('>'))
-                    return false;
-                const qsizetype close = html.indexOf(QLatin1String("</a>"), hrefEnd + 2);
-                if (close < 0)
-                    return false;
-                const QString linkText = html.mid(hrefEnd + 2, close - hrefEnd - 2);
-                // Link texts are names and addresses: no markup or entities.
-                for (const QChar l : linkText) {
-                    if (l == QLatin1Char('<') || l == QLatin1Char('&') || needsImporter(l))
-                        return false;
-                }
-                if (linkText.isEmpty())
-                    return false;
-                ops.push_back({Op::Link, linkText, html.mid(hrefStart, hrefEnd - hrefStart)});
-                i = close + 4;
+        if (link != links.cend() && link->start == i) {
+            cell.addLink(text.mid(i, link->length), link->href);
+            column += link->length;
+            i += link->length;
+            ++link;
+            continue;
+        }
+        const QChar c = plain.at(i);
+        if (c == QLatin1Char('\n')) {
+            qsizetype feeds = 0;
+            for (; i < size && plain.at(i) == QLatin1Char('\n'); ++i)
+                ++feeds;
+            if (feeds == 1) {
+                cell.addText(QChar(QChar::LineSeparator));
             } else {
-                return false;
+                for (qsizetype k = 0; k < feeds - 2; ++k)
+                    cell.breakBetweenParagraphs();
+                cell.openParagraph();
             }
-        } else if (c == QLatin1Char('\n') && !inParagraph) {
-            // Written after a paragraph end or a line break between
-            // paragraphs, where the importer drops it as white space.
+            column = 0;
+        } else if (c == QLatin1Char('\t')) {
+            // The conversion's counter also counts the tab itself.
+            const qsizetype spaces = 8 - column % 8;
+            cell.addText(QChar(QChar::Nbsp), spaces);
+            column += spaces + 1;
             ++i;
-        } else if (!inParagraph) {
-            // The conversion writes text only inside paragraphs.
-            return false;
-        } else if (c == QLatin1Char('&')) {
-            const QStringView rest = view.sliced(i);
-            if (rest.startsWith(u"&nbsp;")) {
-                text += QChar(QChar::Nbsp);
-                i += 6;
-            } else if (rest.startsWith(u"&lt;")) {
-                text += QLatin1Char('<');
-                i += 4;
-            } else if (rest.startsWith(u"&gt;")) {
-                text += QLatin1Char('>');
-                i += 4;
-            } else if (rest.startsWith(u"&amp;")) {
-                text += QLatin1Char('&');
-                i += 5;
-            } else {
-                return false;
-            }
-        } else if (c == QLatin1Char('\n')) {
-            // Only ever written after a line break, where the importer drops
-            // it as white space.
+        } else if (c.isSpace()) {
+            cell.addText(QChar(QChar::Nbsp));
+            ++column;
             ++i;
         } else {
-            // A run of ordinary characters goes in at once.
-            qsizetype end = i;
-            while (end < size) {
-                const QChar e = html.at(end);
-                if (e == QLatin1Char('<') || e == QLatin1Char('&') || e == QLatin1Char('\n'))
-                    break;
-                if (needsImporter(e))
-                    return false;
+            // A run of characters that stand for themselves goes over at once.
+            const qsizetype limit = link != links.cend() ? link->start : size;
+            qsizetype end = i + 1;
+            while (end < limit && !isRewritten(plain.at(end)))
                 ++end;
-            }
-            text += view.sliced(i, end - i);
+            cell.addText(text.mid(i, end - i));
+            column += end - i;
             i = end;
         }
     }
-    flushText();
-    return true;
-}
-
-bool AnswerBodyWriter::write(QTextCursor &cursor, const QString &html) const
-{
-    if (!m_usable)
-        return false;
-    std::vector<Op> ops;
-    if (!parse(html, ops) || ops.empty() || ops.front().kind != Op::Open)
-        return false;
-
-    enum class Block { Fresh, Paragraph, Breaks };
-    QTextTable *table = cursor.insertTable(1, 1, m_tableFormat);
-    table->cellAt(0, 0).setFormat(m_cellFormat);
-    QTextCursor cell = table->cellAt(0, 0).firstCursorPosition();
-    Block block = Block::Fresh;
-    bool blockEmpty = true;
-    QTextCharFormat linkFormat = m_anchorFormat;
-    for (const Op &op : ops) {
-        switch (op.kind) {
-        case Op::Open:
-            if (block == Block::Fresh) {
-                cell.setBlockFormat(m_firstBlockFormat);
-            } else if (block == Block::Paragraph && blockEmpty) {
-                cell.setBlockFormat(m_mergedBlockFormat);
-            } else {
-                cell.insertBlock(m_paragraphFormat, m_paragraphCharFormat);
-            }
-            block = Block::Paragraph;
-            blockEmpty = true;
-            break;
-        case Op::Break:
-            // Line breaks between paragraphs share a block of their own.
-            if (block != Block::Breaks) {
-                cell.insertBlock(m_breakBlockFormat, m_breakBlockCharFormat);
-                block = Block::Breaks;
-            }
-            cell.insertText(QString(QChar::LineSeparator), m_textFormat);
-            blockEmpty = false;
-            break;
-        case Op::Text:
-            cell.insertText(op.text, m_textFormat);
-            blockEmpty = false;
-            break;
-        case Op::Link:
-            linkFormat.setAnchorHref(op.href);
-            cell.insertText(op.text, linkFormat);
-            blockEmpty = false;
-            break;
-        }
-    }
+    cell.flush();
     cursor.setPosition(table->lastPosition() + 1);
     return true;
 }

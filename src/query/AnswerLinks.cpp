@@ -21,10 +21,12 @@ bool isSpaceChar(QChar c)
     return u == ' ' || (u >= 0x09 && u <= 0x0D);
 }
 
-// The end of the run of name characters that starts at `from`.
-qsizetype nameRunEnd(const QString &text, qsizetype from)
+// The end of the run of name characters that starts at `from`, at `to` at most.
+qsizetype nameRunEnd(const QString &text, qsizetype from, qsizetype to = -1)
 {
-    while (from < text.size() && isNameChar(text.at(from)))
+    if (to < 0)
+        to = text.size();
+    while (from < to && isNameChar(text.at(from)))
         ++from;
     return from;
 }
@@ -123,4 +125,74 @@ QString AnswerLinks::mailLinks(const QString &html)
         return html;
     out += QStringView(html).mid(copied);
     return out;
+}
+
+// The HTML writes spaces as entities and every line break as "<br>" and a
+// line feed, so a "www." link starts only a line after a single line break.
+// Added links end name runs there, as their tags do in the HTML.
+std::vector<AnswerLinks::Link> AnswerLinks::inPlainText(const QString &plain)
+{
+    std::vector<Link> web;
+    for (qsizetype at = plain.indexOf(http); at >= 0; at = plain.indexOf(http, at)) {
+        const qsizetype end = nameRunEnd(plain, at + http.size());
+        if (end == at + http.size()) {
+            ++at;
+            continue;
+        }
+        web.push_back({at, end - at, plain.mid(at, end - at)});
+        at = end;
+    }
+
+    std::vector<Link> webAndWww;
+    std::size_t nextWeb = 0;
+    for (qsizetype at = plain.indexOf(www); at >= 0; at = plain.indexOf(www, at + 1)) {
+        const bool afterOneBreak = at >= 1 && plain.at(at - 1) == QLatin1Char('\n')
+            && (at < 2 || plain.at(at - 2) != QLatin1Char('\n'));
+        if (!afterOneBreak)
+            continue;
+        while (nextWeb < web.size() && web.at(nextWeb).start < at)
+            webAndWww.push_back(web.at(nextWeb++));
+        const qsizetype limit = nextWeb < web.size() ? web.at(nextWeb).start : plain.size();
+        const qsizetype end = nameRunEnd(plain, at + www.size(), limit);
+        if (end > at + www.size())
+            webAndWww.push_back({at, end - at, http + plain.mid(at, end - at)});
+    }
+    webAndWww.insert(webAndWww.end(), web.begin() + qsizetype(nextWeb), web.end());
+
+    std::vector<Link> links;
+    qsizetype gap = 0;
+    for (Link &link : webAndWww) {
+        addMailLinks(plain, gap, link.start, links);
+        gap = link.start + link.length;
+        links.push_back(std::move(link));
+    }
+    addMailLinks(plain, gap, plain.size(), links);
+    return links;
+}
+
+// As mailLinks(), within the text between two other links.
+void AnswerLinks::addMailLinks(const QString &plain, qsizetype from, qsizetype to, std::vector<Link> &links)
+{
+    if (QStringView(plain).mid(from, to - from).indexOf(QLatin1Char('@')) < 0)
+        return;
+    for (qsizetype at = from; at < to;) {
+        const bool withScheme = plain.at(at) == QLatin1Char('m') && at + mailto.size() <= to
+            && QStringView(plain).mid(at).startsWith(mailto);
+        const bool runStart = isNameChar(plain.at(at)) && (at == from || !isNameChar(plain.at(at - 1)));
+        if (!withScheme && !runStart) {
+            ++at;
+            continue;
+        }
+        const qsizetype local = at + (withScheme ? mailto.size() : 0);
+        const qsizetype localEnd = nameRunEnd(plain, local, to);
+        if (localEnd > local && localEnd < to && plain.at(localEnd) == QLatin1Char('@')) {
+            const qsizetype end = nameRunEnd(plain, localEnd + 1, to);
+            if (end > localEnd + 1) {
+                links.push_back({at, end - at, mailto + plain.mid(local, end - local)});
+                at = end;
+                continue;
+            }
+        }
+        ++at;
+    }
 }

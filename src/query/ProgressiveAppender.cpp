@@ -58,18 +58,21 @@ void ProgressiveAppender::flush()
         m_pending.pop_front();
         insertParagraph(piece);
     }
+    m_layout.release();
 }
 
 void ProgressiveAppender::clear()
 {
     m_timer.stop();
     m_pending.clear();
+    m_layout.release();
 }
 
 void ProgressiveAppender::feed()
 {
     QElapsedTimer slice;
     slice.start();
+    m_layout.hold();
     while (!m_pending.empty() && slice.elapsed() < sliceMs) {
         const Writer piece = std::move(m_pending.front());
         m_pending.pop_front();
@@ -77,6 +80,8 @@ void ProgressiveAppender::feed()
     }
     if (!m_pending.empty())
         m_timer.start();
+    else
+        m_layout.release();
 }
 
 // As QTextEdit::append, without scrolling to the end: scrolling makes the view

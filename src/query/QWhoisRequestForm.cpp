@@ -302,6 +302,7 @@ void QWhoisRequestForm::whoisAnswerChunk(QString servName, const QString &text)
         answerAppender.append(bodyTable(text));
         return;
     }
+    // All pieces go in with the layout held, the view staying where it is.
     for (const QString &piece : splitLongAnswer(text))
         answerAppender.appendLater(bodyTable(piece));
 }
@@ -319,13 +320,11 @@ ProgressiveAppender::Writer QWhoisRequestForm::bodyTable(const QString &plain)
     };
     if (!bodyWriter) {
         bodyWriter = std::make_shared<const AnswerBodyWriter>(
-            [tableHtml, style](const QString &text) { return tableHtml(my_convertFromPlainText(text, style)); },
-            paragraphTag(style));
+            [tableHtml, style](const QString &text) { return tableHtml(my_convertFromPlainText(text, style)); });
     }
     return [writer = bodyWriter, tableHtml, style, plain](QTextCursor &cursor) {
-        const QString html = my_convertFromPlainText(plain, style);
-        if (!writer->write(cursor, html))
-            cursor.insertHtml(tableHtml(html));
+        if (!writer->write(cursor, plain))
+            cursor.insertHtml(tableHtml(my_convertFromPlainText(plain, style)));
     };
 }
 

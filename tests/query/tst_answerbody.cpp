@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <QRandomGenerator>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -17,11 +19,6 @@ QString tableHtml(const QString &style, const QString &content)
 {
     return QStringLiteral("<table width=\"100%\" bgcolor=\"%1\" style=\"%2 color: %3;\"><tr><td>%4</td></tr></table>")
         .arg(QStringLiteral("#fafbfc"), style, QStringLiteral("#102030"), content);
-}
-
-QString openTag(const QString &style)
-{
-    return style.isEmpty() ? QStringLiteral("<p>") : QStringLiteral("<p style=\"%1\">").arg(style);
 }
 
 QString properties(const QTextFormat &format)
@@ -66,6 +63,17 @@ QStringList describe(QTextDocument &document)
     return out;
 }
 
+// The document as a narrow view shows it, long lines wrapped.
+QImage picture(QTextDocument &document)
+{
+    document.setTextWidth(240);
+    QImage image(document.size().toSize(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    document.drawContents(&painter);
+    return image;
+}
+
 // A document as the answer view holds it: a header, then the body in a new
 // paragraph, then whatever comes next.
 void startDocument(QTextDocument &document, QTextCursor &cursor)
@@ -99,15 +107,13 @@ private:
         cursor.insertHtml(tableHtml(style, html));
         finishDocument(cursor);
 
-        const AnswerBodyWriter writer(
-            [&style](const QString &text) {
-                return tableHtml(style, QWhoisRequestForm::my_convertFromPlainText(text, style));
-            },
-            openTag(style));
+        const AnswerBodyWriter writer([&style](const QString &text) {
+            return tableHtml(style, QWhoisRequestForm::my_convertFromPlainText(text, style));
+        });
         [&] { QVERIFY(writer.isUsable()); }();
         QTextDocument written;
         startDocument(written, cursor);
-        const bool taken = writer.write(cursor, html);
+        const bool taken = writer.write(cursor, plain);
         if (!taken)
             cursor.insertHtml(tableHtml(style, html));
         finishDocument(cursor);
@@ -124,6 +130,7 @@ private:
         [&] {
             QCOMPARE(got, want);
             QCOMPARE(written.toHtml(), expected.toHtml());
+            QCOMPARE(picture(written), picture(expected));
         }();
         return taken;
     }
@@ -148,6 +155,8 @@ private Q_SLOTS:
         QTest::newRow("no-break space, other spaces") << "a\u00a0b\u2003c\u3000d\re\vf\fg" << true;
         QTest::newRow("non-Latin text") << "\u0434\u043e\u043c\u0435\u043d \u4f8b\u3048 \u0645\u062b\u0627\u0644 \U0001F600" << true;
         QTest::newRow("line and paragraph separators") << "a\u2028b\u2029c" << true;
+        QTest::newRow("lines wider than the band")
+            << QString("Registrant Organization: " + QString(60, 'x') + "\n" + QString(40, 'y') + " z@ex.com") << true;
         QTest::newRow("control characters") << QString("a\x01" "b\x7f" "c\x1b[0m") << false;
         QTest::newRow("frame markers") << "a\ufdd0b\ufdd1c\ufffcd" << false;
         QTest::newRow("nul") << QString(QChar(0)) + "x" << false;
@@ -190,12 +199,11 @@ private Q_SLOTS:
     // writer unusable, so every body goes through the importer.
     void unexpectedReferenceIsRefused()
     {
-        const AnswerBodyWriter writer([](const QString &) { return QStringLiteral("<p>not a table</p>"); },
-                                      QStringLiteral("<p>"));
+        const AnswerBodyWriter writer([](const QString &) { return QStringLiteral("<p>not a table</p>"); });
         QVERIFY(!writer.isUsable());
         QTextDocument document;
         QTextCursor cursor(&document);
-        QVERIFY(!writer.write(cursor, QStringLiteral("<p>x</p>")));
+        QVERIFY(!writer.write(cursor, QStringLiteral("x")));
         QVERIFY(document.isEmpty());
     }
 };

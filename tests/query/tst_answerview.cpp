@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -15,6 +16,7 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QTextTable>
 
 #include "common/AppSettings.h"
@@ -245,6 +247,36 @@ private Q_SLOTS:
             QVERIFY2(found >= at, qPrintable(QString::number(i)));
             at = found;
         }
+    }
+
+    // The pieces after the first go in with the layout held; once they are in,
+    // or dropped, the view lays out the whole answer again, links and all.
+    void longAnswerIsLaidOutOnceIn()
+    {
+        QStringList lines;
+        for (int i = 0; i < 6000; ++i)
+            lines << QStringLiteral("line %1 owner-%1@ex.com").arg(i);
+        QWhoisRequestForm form;
+        form.resize(600, 600);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTextBrowser *view = browser(form, "answerTextBrowser");
+        QTextDocument *doc = view->document();
+        // Held, the page has no width; the view's scroll bar narrows it.
+        const auto pageWidth = [doc] { return doc->pageSize().width(); };
+        form.whoisAnswerChunk("big", lines.join(QLatin1Char('\n')));
+        QTRY_VERIFY(!form.isRenderingAnswer());
+        QCOMPARE(pageWidth(), qreal(view->viewport()->width()));
+        QTRY_VERIFY(doc->lastBlock().layout()->lineCount() > 0);
+        QTextCursor last = doc->find(QStringLiteral("owner-5999@ex.com"));
+        QCOMPARE(last.charFormat().anchorHref(), QStringLiteral("mailto:owner-5999@ex.com"));
+        QVERIFY(view->verticalScrollBar()->maximum() > 50 * view->viewport()->height());
+
+        form.whoisAnswerChunk("big", lines.join(QLatin1Char('\n')));
+        QVERIFY(form.isRenderingAnswer());
+        QCoreApplication::processEvents();
+        form.clearAnswer();
+        QCOMPARE(pageWidth(), qreal(view->viewport()->width()));
     }
 
     void pendingAnswerIsDroppedByClearAndCompletedBySave()
