@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QToolButton>
 
+#include <algorithm>
+
 #include "common/AppSettings.h"
 #include "facts/Availability.h"
 #include "query/ExpiryDistance.h"
@@ -208,10 +210,17 @@ void FactsCard::showFacts(const AnswerFacts &facts, const QDate &today)
     if (!distance.isEmpty())
         field(QStringLiteral("expires"))->setText(localDate(d.expires) + QStringLiteral(" (") + distance + QLatin1Char(')'));
     setValue(QStringLiteral("nameservers"), d.nameServers.join(QStringLiteral(", ")));
-    const QString abuse = QStringList{d.abuseEmail, d.abusePhone}.join(QLatin1Char(' ')).trimmed();
-    const bool abuseWithheld = d.redacted.contains(QLatin1String("abuse_email"))
-        || d.redacted.contains(QLatin1String("abuse_phone"));
-    setValue(QStringLiteral("abuse"), abuse.isEmpty() && abuseWithheld ? tr("withheld") : abuse);
+    setValue(QStringLiteral("abuse"), QStringList{d.abuseEmail, d.abusePhone}.join(QLatin1Char(' ')).trimmed());
+    // A fact the server withheld says so, rather than look unknown.
+    for (auto it = m_values.cbegin(); it != m_values.cend(); ++it) {
+        const QStringList keys = it.key() == QLatin1String("abuse")
+            ? QStringList{QStringLiteral("abuse_email"), QStringLiteral("abuse_phone")}
+            : QStringList{it.key()};
+        const bool withheld = std::any_of(keys.cbegin(), keys.cend(),
+                                          [&](const QString &key) { return d.redacted.contains(key); });
+        if (it.value()->text().isEmpty() && withheld)
+            setValue(it.key(), tr("withheld"));
+    }
 
     if (d.availability == Availability::Available)
         m_notice->setText(tr("%1 is available: no one has registered this name.").arg(domainOf(d)));

@@ -189,6 +189,22 @@ private Q_SLOTS:
         QVERIFY(!card.copyButton("abuse")->isEnabled());
     }
 
+    // What the server withheld reads "withheld", in every row that holds it.
+    void withheldFactsSaySo()
+    {
+        FactsCard card;
+        AnswerFacts facts = domain(Availability::Registered, QString());
+        facts.domain.registrar.clear();
+        facts.domain.abuseEmail.clear();
+        facts.domain.redacted = {QStringLiteral("registrar"), QStringLiteral("abuse_email"),
+                                 QStringLiteral("registrant_org")};
+        card.showFacts(facts, today);
+        QCOMPARE(card.field("registrar")->text(), QStringLiteral("withheld"));
+        QCOMPARE(card.field("abuse")->text(), QStringLiteral("withheld"));
+        QCOMPARE(card.field("created")->text(), QStringLiteral("03/02/2001"));
+        QCOMPARE(card.field("expires")->text(), QString());
+    }
+
     void foldIsRemembered()
     {
         {
