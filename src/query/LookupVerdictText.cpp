@@ -26,6 +26,11 @@ QString LookupVerdictText::statusLine(const LookupResult &result)
     return line.simplified();
 }
 
+QString LookupVerdictText::cutText()
+{
+    return tr("The answer above was cut before its end: the time-out or a size limit ended it.");
+}
+
 QString LookupVerdictText::noAnswerText(const LookupResult &result)
 {
     QStringList lines;

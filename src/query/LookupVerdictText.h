@@ -16,4 +16,6 @@ public:
     static QString statusLine(const LookupResult &result);
     // Plain text, one paragraph a line; empty where an answer is shown.
     static QString noAnswerText(const LookupResult &result);
+    // Shown after an answer the time-out or a size cap ended early.
+    static QString cutText();
 };

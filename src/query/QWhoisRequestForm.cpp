@@ -350,8 +350,11 @@ void QWhoisRequestForm::whoisLookupEnded(const LookupResult &result)
     m_lastResult = result;
     if (result.answerFacts)
         factsCard->showFacts(*result.answerFacts, QDateTime::currentDateTimeUtc().date());
-    if (answerShown)
+    if (answerShown) {
+        if (result.cut)
+            whoisAnswerChunk(tr("Answer cut"), LookupVerdictText::cutText());
         return;
+    }
     const QString words = LookupVerdictText::noAnswerText(result);
     if (!words.isEmpty())
         whoisAnswerChunk(tr("No answer"), words);

@@ -19,6 +19,7 @@ public:
         QObject::connect(&worker, &whoisThread::message, &form, &QWhoisRequestForm::whoisMessage);
         QObject::connect(&worker, &whoisThread::answerChunk, &form, &QWhoisRequestForm::whoisAnswerChunk);
         QObject::connect(&worker, &whoisThread::rawChunk, &form, &QWhoisRequestForm::whoisRawChunk);
+        QObject::connect(&worker, &whoisThread::lookupEnded, &form, &QWhoisRequestForm::whoisLookupEnded);
     }
 
     // Runs one request and waits until it ended and its answer is in the view.

@@ -122,6 +122,9 @@ private Q_SLOTS:
         const QString first = QString::fromLatin1(data.left(dripIntervalMs >= 1000 ? 1 : 8));
         QVERIFY(window.raw().startsWith(first));
         QVERIFY(window.answer().contains(first));
+        // The answer view says so after what it shows.
+        QVERIFY2(window.answer().contains(QLatin1String("The answer above was cut before its end")),
+                 qPrintable(window.answer().right(500)));
     }
 
     // NUL bytes and bytes that are not UTF-8 neither end the answer early nor
