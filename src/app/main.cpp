@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
-#include <QSettings>
 
 #include "app/ProgramStart.h"
 #include "common/AppSettings.h"
@@ -16,10 +15,6 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("KestovaPro"));
     QGuiApplication::setDesktopFileName(QStringLiteral("com.kestova.KestovaPro"));
 
-    QSettings settings;
-    settings.sync();
-
-    settings.sync();
     // The first window and one server-list check per program start.
     ProgramStart start;
 

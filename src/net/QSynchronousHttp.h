@@ -49,7 +49,6 @@ public:
 
     // Speak HTTPS instead of plain HTTP (certificates checked as usual).
     void setSecure(bool secure) { m_secure = secure; }
-    bool isSecure() const { return m_secure; }
 
     void setTimeout(int ms);
     int getTimeout() const;
