@@ -7,6 +7,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 kestova_install_missing
 kestova_build
 cd "$KESTOVA_BUILD"
-# Twice as many tests as cores: many of them spend their time waiting on
-# loopback servers and time-outs, not computing.
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(( $(nproc) * 2 ))" "$@"
+# Four tests a core: many of them spend their time waiting on loopback
+# servers and time-outs, not computing, and with fewer slots those waits keep
+# the computing tests queued (on two cores: 34 s with four slots, 26-28 s with eight).
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(( $(nproc) * 4 ))" "$@"
