@@ -59,12 +59,12 @@ private Q_SLOTS:
         {
             QGlobalWhoisSignalProvider only;
             QVERIFY(pimplGlobalSignalProvider::provider);
-            QCOMPARE(pimplGlobalSignalProvider::provider->refCount, 1);
+            QCOMPARE(pimplGlobalSignalProvider::provider->refCount.load(), 1);
         }
         QVERIFY(!pimplGlobalSignalProvider::provider);
         QGlobalWhoisSignalProvider again;
         QVERIFY(pimplGlobalSignalProvider::provider);
-        QCOMPARE(pimplGlobalSignalProvider::provider->refCount, 1);
+        QCOMPARE(pimplGlobalSignalProvider::provider->refCount.load(), 1);
     }
 
     // A batch builds its configuration, and a facade with it, on a thread of
@@ -90,7 +90,7 @@ private Q_SLOTS:
         for (std::thread &batch : batches)
             batch.join();
         QVERIFY(pimplGlobalSignalProvider::provider);
-        QCOMPARE(pimplGlobalSignalProvider::provider->refCount, 1);
+        QCOMPARE(pimplGlobalSignalProvider::provider->refCount.load(), 1);
         window.emitColorsWasChanged();
         QCOMPARE(heard.count(), 1);
     }
