@@ -7,10 +7,9 @@
 
 // The one process-wide signal hub behind every QGlobalWhoisSignalProvider.
 // Created by the first facade, deleted with the last, on whichever threads
-// they live: a batch builds its configuration, and with it a facade, on a
-// thread of its own while windows come and go. The hub, its count and the
-// pointer to it change only under one lock; the hub belongs to the
-// application's thread wherever it was made.
+// they live; any thread may announce through it without a facade of its own
+// (emitSignal). The hub, its count and the pointer to it change only under
+// one lock; the hub belongs to the application's thread wherever it was made.
 class pimplGlobalSignalProvider : public QObject
 {
     Q_OBJECT

@@ -40,6 +40,8 @@ public:
     explicit ServerList(std::shared_ptr<const ServerListRecords> records,
                         std::shared_ptr<const RdapBootstrap> refreshed = nullptr);
     ~ServerList();
+    ServerList(const ServerList &) = delete;
+    ServerList &operator=(const ServerList &) = delete;
 
     // The list in the file at path with the refreshed bootstrap files; null,
     // with error filled, when the file cannot be read or is refused.
@@ -102,7 +104,4 @@ private:
     // the list lives.
     mutable std::mutex m_builtLock;
     mutable std::vector<std::unique_ptr<const whoisServerConfig>> m_built;
-
-    ServerList(const ServerList &) = delete;
-    ServerList &operator=(const ServerList &) = delete;
 };

@@ -206,7 +206,7 @@ private Q_SLOTS:
         QTEST(c->isNotFoundAnswer(lines.join(QLatin1Char('\n'))), "notFound");
     }
 
-    void getSuperServer_data()
+    void fallbackServer_data()
     {
         QTest::addColumn<QString>("setting");
         QTest::addColumn<bool>("listRecord");
@@ -226,7 +226,7 @@ private Q_SLOTS:
         QTest::newRow("unlisted") << "other.example" << false << "other.example" << 43 << 0 << "%1" << "" << "";
     }
 
-    void getSuperServer()
+    void fallbackServer()
     {
         QFETCH(QString, setting);
         QFETCH(bool, listRecord);
@@ -269,7 +269,7 @@ private Q_SLOTS:
         AppSettings::setValue(AppSettings::FallbackServer, QStringLiteral("default"));
     }
 
-    void setSuperServer_data()
+    void setFallbackServer_data()
     {
         QTest::addColumn<QString>("server");
         QTest::addColumn<QString>("stored");
@@ -280,7 +280,7 @@ private Q_SLOTS:
         QTest::newRow("default") << "default" << "default";
     }
 
-    void setSuperServer()
+    void setFallbackServer()
     {
         QFETCH(QString, server);
         const auto c = fixture.load(ConfigFixture::list(
