@@ -20,7 +20,7 @@
 #include "batch/BatchRowFormat.h"
 #include "batch/BatchRunner.h"
 #include "common/AppSettings.h"
-#include "config/orvalisConfig.h"
+#include "config/ServerList.h"
 #include "engine/ResolutionOptions.h"
 #include "store/AnswerCache.h"
 #include "store/BatchRecords.h"
@@ -84,8 +84,8 @@ int BatchCommand::run(const CliOptions &given)
     const QList<BatchItem> items = BatchInput::parse(input);
     input.clear();
 
-    orvalisConfig config;
-    if (!ServerListChoice::prepare(config, options, &error))
+    const std::shared_ptr<const ServerList> list = ServerListChoice::prepare(options, &error);
+    if (!list)
         return fail(error);
     const BatchRowFormat::Kind kind = *BatchRowFormat::fromName(options.format);
 
@@ -161,10 +161,10 @@ int BatchCommand::run(const CliOptions &given)
         runOptions.host = options.serverHost;
         runOptions.port = options.serverPort;
     }
-    ResolutionOptions resolution = ResolutionOptions::fromSettings(config, options.timeoutMs);
+    ResolutionOptions resolution = ResolutionOptions::fromSettings(*list, options.timeoutMs);
     if (options.protocol)
         resolution.protocol = *options.protocol;
-    BatchRunner runner(config, resolution, runOptions);
+    BatchRunner runner(list, resolution, runOptions);
     BatchProgress progress(int(items.size() - todo.size()), int(items.size()));
     bool written = true;
     runner.run(todo, [&](const BatchItemResult &result) {

@@ -5,7 +5,7 @@
 #include "ExitStatus.h"
 #include "ServerListChoice.h"
 #include "config/RdapBootstrap.h"
-#include "config/orvalisConfig.h"
+#include "config/ServerList.h"
 #include "engine/GatewayEndpoint.h"
 #include "engine/QueryValidator.h"
 #include "engine/ProtocolOrder.h"
@@ -61,10 +61,10 @@ QString orderLines(const CliOptions &options, const SmartResolver::FirstRequest 
 
 int ExplainCommand::run(const CliOptions &options)
 {
-    orvalisConfig config;
     CliOptions chosen = options;
     QString error;
-    if (!ServerListChoice::prepare(config, chosen, &error)) {
+    const std::shared_ptr<const ServerList> list = ServerListChoice::prepare(chosen, &error);
+    if (!list) {
         Console::err(QStringLiteral("kestova-whois: %1\n").arg(error));
         return ExitStatus::Usage;
     }
@@ -82,7 +82,7 @@ int ExplainCommand::run(const CliOptions &options)
         return ExitStatus::Answered;
     }
 
-    const SmartResolver::FirstRequest first = SmartResolver::firstRequest(config, options.query);
+    const SmartResolver::FirstRequest first = SmartResolver::firstRequest(*list, options.query);
     if (!first.refusal.isEmpty()) {
         Console::err(tr("kestova-whois: %1\n").arg(first.refusal));
         return ExitStatus::Usage;

@@ -17,19 +17,20 @@ LookupSession::LookupSession(const CliOptions &options)
 
 bool LookupSession::prepare(QString *error)
 {
-    return ServerListChoice::prepare(m_config, m_options, error);
+    m_list = ServerListChoice::prepare(m_options, error);
+    return m_list != nullptr;
 }
 
 int LookupSession::run()
 {
-    ResolutionOptions options = ResolutionOptions::fromSettings(m_config, m_options.timeoutMs);
+    ResolutionOptions options = ResolutionOptions::fromSettings(*m_list, m_options.timeoutMs);
     if (m_options.protocol)
         options.protocol = *m_options.protocol;
     const quint16 port = m_options.serverHost.isEmpty() ? 0 : m_options.serverPort;
     const LookupRequest request{m_options.query, m_options.serverHost, port,
                                 m_options.refresh ? LookupRequest::Source::Network
                                                   : LookupRequest::Source::CacheOrNetwork};
-    const LookupResult result = CachedLookupRunner().run(m_config, options, *this, request);
+    const LookupResult result = CachedLookupRunner().run(*m_list, options, *this, request);
     m_report.setResult(result);
     switch (result.status) {
     case LookupStatus::Refused:

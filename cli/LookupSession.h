@@ -4,9 +4,11 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <memory>
+
 #include "CommandLine.h"
 #include "LookupReport.h"
-#include "config/orvalisConfig.h"
+#include "config/ServerList.h"
 #include "engine/ResolutionSink.h"
 
 // One lookup, run on the calling thread and reported on the console as it
@@ -37,5 +39,5 @@ private:
 
     CliOptions m_options;
     LookupReport m_report;
-    orvalisConfig m_config;
+    std::shared_ptr<const ServerList> m_list;
 };

@@ -2,38 +2,30 @@
 #include "ServerListChoice.h"
 
 #include "CommandLine.h"
-#include "config/ServerListCache.h"
-#include "config/orvalisConfig.h"
+#include "config/CurrentServerList.h"
+#include "config/ServerList.h"
+#include "config/ServerSettings.h"
 
-bool ServerListChoice::load(orvalisConfig &config, const QString &path, QString *error)
+std::shared_ptr<const ServerList> ServerListChoice::load(const QString &path, QString *error)
 {
-    // Read once up front for a readable reason; the configuration would only
-    // stay empty.
     QString why;
-    if (!ServerListCache::read(path, &why)) {
+    std::shared_ptr<const ServerList> list = ServerList::read(path, &why);
+    if (!list)
         *error = tr("Cannot use the server list %1: %2").arg(path, why);
-        return false;
-    }
-    config.clearConfig();
-    config.initializeFrom(path);
-    if (!config.isInitialized()) {
-        *error = tr("Cannot use the server list %1.").arg(path);
-        return false;
-    }
-    return true;
+    return list;
 }
 
-bool ServerListChoice::prepare(orvalisConfig &config, CliOptions &options, QString *error)
+std::shared_ptr<const ServerList> ServerListChoice::prepare(CliOptions &options, QString *error)
 {
-    if (options.configFile.isEmpty())
-        config.initialize();
-    else if (!load(config, options.configFile, error))
-        return false;
-    if (options.serverHost.isEmpty() && orvalisConfig::isFallbackExcusive()) {
-        if (const whoisServerConfig *fallback = config.getSuperServer()) {
+    std::shared_ptr<const ServerList> list =
+        options.configFile.isEmpty() ? CurrentServerList::get() : load(options.configFile, error);
+    if (!list)
+        return nullptr;
+    if (options.serverHost.isEmpty() && ServerSettings::isFallbackExclusive()) {
+        if (const whoisServerConfig *fallback = ServerSettings::fallbackServer(*list)) {
             options.serverHost = fallback->name;
             options.serverPort = quint16(fallback->port);
         }
     }
-    return true;
+    return list;
 }

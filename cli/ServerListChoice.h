@@ -4,19 +4,21 @@
 #include <QCoreApplication>
 #include <QString>
 
-struct CliOptions;
-class orvalisConfig;
+#include <memory>
 
-// Loads the server list a run asked for with --config into a configuration,
-// in place of the user's list.
+struct CliOptions;
+class ServerList;
+
+// The server list a run asked for with --config, in place of the user's list.
 class ServerListChoice
 {
     Q_DECLARE_TR_FUNCTIONS(ServerListChoice)
 public:
-    // True when the file was read; otherwise error holds one line.
-    static bool load(orvalisConfig &config, const QString &path, QString *error);
+    // The list in the file; null when it cannot be read, with error one line.
+    static std::shared_ptr<const ServerList> load(const QString &path, QString *error);
     // The list options ask for (--config, else the user's). As in the window,
     // an exclusive fallback server takes every request that names no
-    // server: then options' server becomes the fallback.
-    static bool prepare(orvalisConfig &config, CliOptions &options, QString *error);
+    // server: then options' server becomes the fallback. Null, with error
+    // set, when the list asked for cannot be used.
+    static std::shared_ptr<const ServerList> prepare(CliOptions &options, QString *error);
 };

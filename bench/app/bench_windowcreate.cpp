@@ -10,7 +10,7 @@
 #include "app/orvalis.h"
 #include "common/AppSettings.h"
 #include "config/ServerListLocation.h"
-#include "config/orvalisConfig.h"
+#include "config/CurrentServerList.h"
 #include "engine/whoisThread.h"
 #include "query/QWhoisRequestForm.h"
 #include "support/BenchTiming.h"
@@ -96,10 +96,7 @@ int main(int argc, char **argv)
                                                   ServerListLocation::machineListPath(),
                                                   ServerListLocation::shippedListPath());
                 }));
-    std::printf("orvalisConfig loaded        %8.1f ms\n", bestOf(5, [] {
-                    orvalisConfig config;
-                    config.initialize();
-                }));
+    std::printf("server list snapshot        %8.1f ms\n", bestOf(5, [] { CurrentServerList::reload(); }));
     std::printf("query worker                %8.1f ms\n", bestOf(5, [] { whoisThread worker; }));
     std::printf("query form                  %8.1f ms\n", bestOf(5, [] { QWhoisRequestForm form; }));
     return 0;

@@ -22,7 +22,7 @@
 #include "FakeWhoisServer.h"
 #include "batch/BatchInput.h"
 #include "batch/BatchRunner.h"
-#include "config/orvalisConfig.h"
+#include "config/ServerList.h"
 #include "LoopbackPorts.h"
 #include "ServerListBuilder.h"
 #include "support/BenchHome.h"
@@ -135,8 +135,9 @@ int main(int argc, char **argv)
 
     // The runner alone, with a store of its own: the time the program adds
     // to it is its start and the rows it writes.
-    orvalisConfig config;
-    config.initializeFrom(listFile);
+    const std::shared_ptr<const ServerList> serverList = ServerList::read(listFile);
+    if (!serverList)
+        return 1;
     ResolutionOptions resolution;
     resolution.rdapFallback = false;
     BatchRunner::Options options;
@@ -144,7 +145,7 @@ int main(int argc, char **argv)
     options.intervalMs = 0;
     options.storePath = home.filePath(QStringLiteral("runner/store.sqlite"));
     const QList<BatchItem> items = BatchInput::parse(input);
-    BatchRunner runner(config, resolution, options);
+    BatchRunner runner(serverList, resolution, options);
     int ended = 0;
     QElapsedTimer timer;
     timer.start();

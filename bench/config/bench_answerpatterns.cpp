@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "config/orvalisConfig.h"
+#include "config/ServerList.h"
 #include "engine/TrashRemover.h"
 #include "support/BenchServerLists.h"
 #include "support/BenchTiming.h"
@@ -37,8 +37,10 @@ int main(int argc, char **argv)
 {
     const BenchServerLists lists(argc, argv);
 
-    orvalisConfig config;
-    config.initializeFrom(QStringLiteral(KESTOVA_SOURCE_DIR "/data/serverslist.xml"));
+    const std::shared_ptr<const ServerList> configList = ServerList::read(QStringLiteral(KESTOVA_SOURCE_DIR "/data/serverslist.xml"));
+    if (!configList)
+        return 1;
+    const ServerList &config = *configList;
     const whoisServerConfig *registry = config.findConfigByName(QStringLiteral("whois.verisign-grs.com"));
     if (!registry) {
         std::fprintf(stderr, "shipped list without whois.verisign-grs.com\n");

@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "config/ServerListGenerator.h"
-#include "config/orvalisConfig.h"
+#include "config/ServerList.h"
 #include "support/BenchServerLists.h"
 
 namespace {
@@ -46,10 +46,9 @@ int main(int argc, char **argv)
     double best = 1e9;
     double total = 0;
     for (int i = 0; i < loads; ++i) {
-        orvalisConfig config;
         QElapsedTimer timer;
         timer.start();
-        config.initializeFrom(path);
+        const std::shared_ptr<const ServerList> loaded = ServerList::read(path);
         const double ms = double(timer.nsecsElapsed()) / 1e6;
         best = qMin(best, ms);
         total += ms;
@@ -57,8 +56,10 @@ int main(int argc, char **argv)
     std::printf("load 1500 servers (%lld bytes): mean %.2f ms, best %.2f ms (target < 50 ms)\n",
                 qlonglong(QFileInfo(path).size()), total / loads, best);
 
-    orvalisConfig config;
-    config.initializeFrom(path);
+    const std::shared_ptr<const ServerList> configList = ServerList::read(path);
+    if (!configList)
+        return 1;
+    const ServerList &config = *configList;
 
     QStringList domains;
     for (int i = 0; i < 2000; ++i)

@@ -16,7 +16,7 @@
 
 #include "FakeWhoisServer.h"
 #include "ServerListBuilder.h"
-#include "config/orvalisConfig.h"
+#include "config/ServerList.h"
 #include "engine/LogEventText.h"
 #include "engine/Resolution.h"
 #include "engine/ResolutionSink.h"
@@ -54,7 +54,7 @@ struct Figures
     int exchanges = 0;
 };
 
-Figures measure(const orvalisConfig &config, const QString &query)
+Figures measure(const ServerList &config, const QString &query)
 {
     std::vector<qint64> totals;
     std::vector<qint64> outside;
@@ -119,8 +119,10 @@ int main(int argc, char **argv)
     if (!list.writeTo(path))
         return 1;
 
-    orvalisConfig config;
-    config.initializeFrom(path);
+    const std::shared_ptr<const ServerList> configList = ServerList::read(path);
+    if (!configList)
+        return 1;
+    const ServerList &config = *configList;
 
     struct Case
     {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "batch/HostGate.h"
-#include "config/orvalisConfig.h"
+#include "config/ServerList.h"
 #include "engine/ResolutionSink.h"
 #include "engine/ResponseFilters.h"
 #include "engine/ServerExchange.h"
@@ -86,7 +86,7 @@ public:
 
             ++pending.attempts;
             const LookupResult looked =
-                m_cached->fromNetwork(m_runner.m_config, m_runner.m_resolution, &sink, request);
+                m_cached->fromNetwork(*m_runner.m_list, m_runner.m_resolution, &sink, request);
             m_runner.m_gate->releaseClaim();
             // A lookup the stop cut short ends nowhere: a later run asks it again.
             if (m_runner.m_stopped.load())
@@ -139,8 +139,8 @@ private:
     std::unique_ptr<CachedLookup> m_cached;
 };
 
-BatchRunner::BatchRunner(const orvalisConfig &config, const ResolutionOptions &resolution, Options options)
-    : m_config(config)
+BatchRunner::BatchRunner(std::shared_ptr<const ServerList> list, const ResolutionOptions &resolution, Options options)
+    : m_list(std::move(list))
     , m_resolution(resolution)
     , m_options(std::move(options))
     , m_gate(std::make_shared<HostGate>(m_options.intervalMs))
@@ -215,12 +215,12 @@ BatchRunner::Pending BatchRunner::predict(const BatchItem &item) const
     pending.item = item;
     if (!m_options.host.isEmpty() && m_options.port != 0) {
         pending.host = m_options.host.trimmed().toLower();
-        if (const whoisServerConfig *record = m_config.findConfigByName(m_options.host))
+        if (const whoisServerConfig *record = m_list->findConfigByName(m_options.host))
             pending.intervalMs = record->queryIntervalMs;
         return pending;
     }
     const SmartResolver::Prepared prepared =
-        SmartResolver::prepare(m_config, ResponseFilters::stripUrl(item.query).trimmed());
+        SmartResolver::prepare(*m_list, ResponseFilters::stripUrl(item.query).trimmed());
     const whoisServerConfig *server = prepared.server;
     if (!server && m_resolution.fallbackServer)
         server = &*m_resolution.fallbackServer;

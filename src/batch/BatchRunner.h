@@ -18,7 +18,7 @@
 
 class HostGate;
 class StoreWriter;
-class orvalisConfig;
+class ServerList;
 
 // Runs the items of a batch: up to `jobs` lookups at once, each on a worker
 // thread of its own, polite to every server host (see HostGate). An item the
@@ -50,7 +50,9 @@ public:
     // Called on the worker threads, one call at a time, as each item ends.
     using Listener = std::function<void(const BatchItemResult &result)>;
 
-    BatchRunner(const orvalisConfig &config, const ResolutionOptions &resolution, Options options);
+    // The runner keeps list for the run: a reload elsewhere does not change
+    // the servers its lookups ask.
+    BatchRunner(std::shared_ptr<const ServerList> list, const ResolutionOptions &resolution, Options options);
     ~BatchRunner();
     BatchRunner(const BatchRunner &) = delete;
     BatchRunner &operator=(const BatchRunner &) = delete;
@@ -88,7 +90,7 @@ private:
     Pending predict(const BatchItem &item) const;
     void wake();
 
-    const orvalisConfig &m_config;
+    const std::shared_ptr<const ServerList> m_list;
     ResolutionOptions m_resolution;
     Options m_options;
     std::shared_ptr<HostGate> m_gate;

@@ -23,22 +23,22 @@ QGlobalWhoisSignalProvider::~QGlobalWhoisSignalProvider()
 
 void QGlobalWhoisSignalProvider::emitServersListChanged()
 {
-    Q_EMIT pimplGlobalSignalProvider::getGlobalSignalProvider()->serversListChanged();
+    pimplGlobalSignalProvider::emitSignal(&pimplGlobalSignalProvider::serversListChanged);
 }
 
 void QGlobalWhoisSignalProvider::emitFallbackExclusiveChanged()
 {
-    Q_EMIT pimplGlobalSignalProvider::getGlobalSignalProvider()->fallbackExclusiveChanged();
+    pimplGlobalSignalProvider::emitSignal(&pimplGlobalSignalProvider::fallbackExclusiveChanged);
 }
 
 void QGlobalWhoisSignalProvider::emitFallbackHostChanged()
 {
-    Q_EMIT pimplGlobalSignalProvider::getGlobalSignalProvider()->fallbackHostChanged();
+    pimplGlobalSignalProvider::emitSignal(&pimplGlobalSignalProvider::fallbackHostChanged);
 }
 
 void QGlobalWhoisSignalProvider::emitColorsWasChanged()
 {
-    Q_EMIT pimplGlobalSignalProvider::getGlobalSignalProvider()->colorsWasChanged();
+    pimplGlobalSignalProvider::emitSignal(&pimplGlobalSignalProvider::colorsWasChanged);
 }
 
 void QGlobalWhoisSignalProvider::serversListChangedThunk()

@@ -13,11 +13,12 @@ public:
     QGlobalWhoisSignalProvider();
     ~QGlobalWhoisSignalProvider() override;
 
-    // Emitted in the calling thread; any thread may call these.
-    void emitServersListChanged();
-    void emitFallbackExclusiveChanged();
-    void emitFallbackHostChanged();
-    void emitColorsWasChanged();
+    // Emitted in the calling thread to every facade there is; any thread may
+    // call these, with or without a facade of its own.
+    static void emitServersListChanged();
+    static void emitFallbackExclusiveChanged();
+    static void emitFallbackHostChanged();
+    static void emitColorsWasChanged();
 
 Q_SIGNALS:
     void serversListChanged();

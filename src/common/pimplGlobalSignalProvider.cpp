@@ -20,7 +20,6 @@ pimplGlobalSignalProvider *pimplGlobalSignalProvider::provider = nullptr;
 pimplGlobalSignalProvider::pimplGlobalSignalProvider()
 {
     provider = this;
-    refCount = 0;
 }
 
 pimplGlobalSignalProvider::~pimplGlobalSignalProvider()
@@ -48,8 +47,17 @@ void pimplGlobalSignalProvider::release()
         delete provider;
 }
 
-pimplGlobalSignalProvider *pimplGlobalSignalProvider::getGlobalSignalProvider()
+void pimplGlobalSignalProvider::emitSignal(void (pimplGlobalSignalProvider::*signal)())
 {
-    std::lock_guard lock(hubLock());
-    return provider;
+    pimplGlobalSignalProvider *hub = nullptr;
+    {
+        std::lock_guard lock(hubLock());
+        if (!provider)
+            return;
+        hub = provider;
+        ++hub->refCount;
+    }
+    // Outside the lock: a listener called directly may make or drop a facade.
+    (hub->*signal)();
+    release();
 }

@@ -3,12 +3,13 @@
 
 #include <QObject>
 
+#include <atomic>
+
 // The one process-wide signal hub behind every QGlobalWhoisSignalProvider.
 // Created by the first facade, deleted with the last, on whichever threads
-// they live: a batch builds its configuration, and with it a facade, on a
-// thread of its own while windows come and go. The hub, its count and the
-// pointer to it change only under one lock; the hub belongs to the
-// application's thread wherever it was made.
+// they live; any thread may announce through it without a facade of its own
+// (emitSignal). The hub, its count and the pointer to it change only under
+// one lock; the hub belongs to the application's thread wherever it was made.
 class pimplGlobalSignalProvider : public QObject
 {
     Q_OBJECT
@@ -17,12 +18,14 @@ public:
     static pimplGlobalSignalProvider *acquire();
     // One facade fewer; the last one deletes the hub.
     static void release();
-    // The hub a facade emits through; only a facade, which keeps it alive, calls this.
-    static pimplGlobalSignalProvider *getGlobalSignalProvider();
+    // Emits one of the hub's signals, held alive meanwhile; without a hub
+    // there is no facade to tell, and nothing happens. Any thread.
+    static void emitSignal(void (pimplGlobalSignalProvider::*signal)());
 
     // Read under the lock, or where no other thread holds a facade (tests).
     static pimplGlobalSignalProvider *provider;
-    qint32 refCount = 0;
+    // Changed under the lock; atomic so that a test may read it any time.
+    std::atomic<qint32> refCount{0};
 
 Q_SIGNALS:
     void serversListChanged();

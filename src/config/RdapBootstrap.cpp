@@ -10,7 +10,7 @@
 #include <QSaveFile>
 
 #include "common/ShippedData.h"
-#include "config/orvalisConfig.h"
+#include "config/ServerListLocation.h"
 
 namespace {
 
@@ -94,7 +94,7 @@ QString RdapBootstrap::fileName(Registry registry)
 
 QString RdapBootstrap::userFolder()
 {
-    return QFileInfo(orvalisConfig::configPath()).absolutePath() + QStringLiteral("/rdap");
+    return QFileInfo(ServerListLocation::userListPath()).absolutePath() + QStringLiteral("/rdap");
 }
 
 QString RdapBootstrap::shippedPath(Registry registry)

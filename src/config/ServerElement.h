@@ -4,8 +4,6 @@
 #include <QHash>
 #include <QString>
 
-class QDomElement;
-
 // A "server" element of the list as the reader sees it: its attributes and,
 // for each child element name, the whole text of the first child of that name.
 struct ServerElement
@@ -17,6 +15,4 @@ struct ServerElement
     QString attribute(const QString &name) const { return attributes.value(name); }
     // The child's text, or absent when there is no such child.
     QString child(const QString &name, const QString &absent) const { return children.value(name, absent); }
-
-    static ServerElement fromDom(const QDomElement &element);
 };

@@ -17,7 +17,7 @@
 #include "config/ServerListDocument.h"
 #include "config/ServerListLocation.h"
 #include "config/ServerListReader.h"
-#include "config/orvalisConfig.h"
+#include "config/CurrentServerList.h"
 #include "config/RdapBootstrap.h"
 #include "net/QSynchronousHttp.h"
 #include "net/UserAgent.h"
@@ -182,6 +182,9 @@ void pimplWhoIsConfigUpdateThread::run()
     }
     for (;;) {
         updatePass();
+        // A new snapshot with whatever the pass stored, list or bootstrap
+        // files; windows take it before their next request.
+        CurrentServerList::reload();
 
         std::unique_lock locker(mutex);
         if (stop)
@@ -206,7 +209,7 @@ void pimplWhoIsConfigUpdateThread::updatePass()
     if (!download(serverListUrl(), &buffer))
         return;
     QDomDocument doc;
-    const QString path = orvalisConfig::configPath();
+    const QString path = ServerListLocation::userListPath();
     if (!isServerList(buffer.data(), doc) || !isNewerList(buffer.data(), path))
         return;
     QString error;

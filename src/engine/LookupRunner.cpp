@@ -4,7 +4,7 @@
 #include "engine/LookupJudge.h"
 #include "engine/Resolution.h"
 
-LookupResult LookupRunner::run(const orvalisConfig &config, const ResolutionOptions &options,
+LookupResult LookupRunner::run(const ServerList &config, const ResolutionOptions &options,
                                ResolutionSink &sink, const LookupRequest &request)
 {
     LookupJudge judge(&sink);

@@ -4,7 +4,7 @@
 #include "engine/LookupRequest.h"
 #include "engine/LookupResult.h"
 
-class orvalisConfig;
+class ServerList;
 class ResolutionSink;
 struct ResolutionOptions;
 
@@ -20,6 +20,6 @@ class LookupRunner
 public:
     virtual ~LookupRunner() = default;
 
-    virtual LookupResult run(const orvalisConfig &config, const ResolutionOptions &options,
+    virtual LookupResult run(const ServerList &config, const ResolutionOptions &options,
                              ResolutionSink &sink, const LookupRequest &request);
 };

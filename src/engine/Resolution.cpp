@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/Resolution.h"
 
-#include "config/orvalisConfig.h"
+#include "config/ServerList.h"
 #include "engine/IdnQuery.h"
 #include "engine/QueryValidator.h"
 #include "engine/ResolutionSink.h"
@@ -22,7 +22,7 @@ bool looksLikeDomain(const QString &query)
 
 } // namespace
 
-Resolution::Resolution(const orvalisConfig &config, const ResolutionOptions &options,
+Resolution::Resolution(const ServerList &config, const ResolutionOptions &options,
                        ResolutionSink &sink)
     : m_config(config)
     , m_options(options)

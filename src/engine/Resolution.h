@@ -7,7 +7,7 @@
 #include "engine/ResolutionOptions.h"
 #include "engine/ServerExchange.h"
 
-class orvalisConfig;
+class ServerList;
 class ResolutionSink;
 
 // One lookup, from what the user typed to its outcome: smart resolution, or
@@ -18,7 +18,7 @@ class ResolutionSink;
 class Resolution
 {
 public:
-    Resolution(const orvalisConfig &config, const ResolutionOptions &options, ResolutionSink &sink);
+    Resolution(const ServerList &config, const ResolutionOptions &options, ResolutionSink &sink);
 
     // Smart resolution when host is empty or port is 0, else a direct query.
     ResolutionOutcome run(const QString &query, const QString &host = QString(), quint16 port = 0);
@@ -27,7 +27,7 @@ public:
     // ResponseFilters::stripUrl), with a log line when that changed it.
     QString reduce(const QString &query);
 
-    const orvalisConfig &config() const { return m_config; }
+    const ServerList &config() const { return m_config; }
     const ResolutionOptions &options() const { return m_options; }
     ResolutionSink &sink() { return m_sink; }
     ServerExchange &exchange() { return m_exchange; }
@@ -36,7 +36,7 @@ public:
 private:
     ResolutionOutcome direct(const QString &host, quint16 port, const QString &query);
 
-    const orvalisConfig &m_config;
+    const ServerList &m_config;
     const ResolutionOptions &m_options;
     ResolutionSink &m_sink;
     ServerExchange m_exchange;

@@ -2,7 +2,8 @@
 #include "engine/ResolutionOptions.h"
 
 #include "common/AppSettings.h"
-#include "config/orvalisConfig.h"
+#include "config/ServerList.h"
+#include "config/ServerSettings.h"
 
 ResolutionOptions ResolutionOptions::fromSettings(int timeoutOverrideMs)
 {
@@ -16,10 +17,10 @@ ResolutionOptions ResolutionOptions::fromSettings(int timeoutOverrideMs)
     return options;
 }
 
-ResolutionOptions ResolutionOptions::fromSettings(orvalisConfig &config, int timeoutOverrideMs)
+ResolutionOptions ResolutionOptions::fromSettings(const ServerList &config, int timeoutOverrideMs)
 {
     ResolutionOptions options = fromSettings(timeoutOverrideMs);
-    if (const whoisServerConfig *fallback = config.getSuperServer())
+    if (const whoisServerConfig *fallback = ServerSettings::fallbackServer(config))
         options.fallbackServer = *fallback;
     return options;
 }

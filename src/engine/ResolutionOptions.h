@@ -11,7 +11,7 @@
 #include "engine/RdapLookup.h"
 
 class ExchangeGate;
-class orvalisConfig;
+class ServerList;
 
 // Everything a resolution needs besides the query and the server list, read
 // once before it starts: a resolution never reads the settings, so several
@@ -40,5 +40,5 @@ struct ResolutionOptions
     // The user's settings; timeoutMs > 0 takes the place of the stored time-out.
     static ResolutionOptions fromSettings(int timeoutOverrideMs = 0);
     // The same, with the fallback server the settings choose from config.
-    static ResolutionOptions fromSettings(orvalisConfig &config, int timeoutOverrideMs = 0);
+    static ResolutionOptions fromSettings(const ServerList &config, int timeoutOverrideMs = 0);
 };

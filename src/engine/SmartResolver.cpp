@@ -6,7 +6,8 @@
 #include <QRegularExpression>
 
 #include "config/RdapBootstrap.h"
-#include "config/orvalisConfig.h"
+#include "config/ServerList.h"
+#include "config/ServerSettings.h"
 #include "engine/CompiledPatterns.h"
 #include "engine/IdnQuery.h"
 #include "engine/ProtocolOrder.h"
@@ -61,7 +62,7 @@ SmartResolver::SmartResolver(Resolution &resolution, int nesting)
 {
 }
 
-SmartResolver::Prepared SmartResolver::prepare(const orvalisConfig &config, const QString &query)
+SmartResolver::Prepared SmartResolver::prepare(const ServerList &config, const QString &query)
 {
     Prepared prepared;
     prepared.refusal = QueryValidator::problem(query);
@@ -117,7 +118,7 @@ QString SmartResolver::localAnswerSource()
     return QCoreApplication::translate("SmartResolver", "local answer");
 }
 
-SmartResolver::FirstRequest SmartResolver::firstRequest(orvalisConfig &config, const QString &query)
+SmartResolver::FirstRequest SmartResolver::firstRequest(const ServerList &config, const QString &query)
 {
     FirstRequest first;
     const Prepared prepared = prepare(config, ResponseFilters::stripUrl(query).trimmed());
@@ -128,7 +129,7 @@ SmartResolver::FirstRequest SmartResolver::firstRequest(orvalisConfig &config, c
         return first;
     first.server = prepared.server;
     if (!first.server) {
-        first.server = config.getSuperServer();
+        first.server = ServerSettings::fallbackServer(config);
         first.fallback = first.server != nullptr;
     }
     if (first.server) {

@@ -14,7 +14,7 @@
 
 #include <optional>
 
-class orvalisConfig;
+class ServerList;
 struct Referral;
 class Resolution;
 class ResolutionSink;
@@ -63,11 +63,11 @@ public:
     // query is the text after URL reduction.
     ResolutionOutcome resolve(const QString &query);
 
-    static Prepared prepare(const orvalisConfig &config, const QString &query);
+    static Prepared prepare(const ServerList &config, const QString &query);
     // The name a local answer is shown under, in place of a server.
     static QString localAnswerSource();
     // query is what the user typed; it is reduced as a request would be.
-    static FirstRequest firstRequest(orvalisConfig &config, const QString &query);
+    static FirstRequest firstRequest(const ServerList &config, const QString &query);
 
 private:
     // An RDAP look-up for the prepared query at base (empty: the bootstrap's
@@ -102,7 +102,7 @@ private:
     static QString serverKey(const QString &host, int port);
 
     Resolution &m_resolution;
-    const orvalisConfig &m_config;
+    const ServerList &m_config;
     const ResolutionOptions &m_options;
     ResolutionSink &m_sink;
     const int m_nesting;

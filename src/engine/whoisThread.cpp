@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/whoisThread.h"
 
+#include "config/CurrentServerList.h"
+#include "config/ServerSettings.h"
+
 #include "engine/LogEventText.h"
 #include "engine/LookupRunner.h"
 #include "engine/ResolutionSink.h"
@@ -47,13 +50,11 @@ whoisThread::whoisThread(QObject *parent)
     : QThread(parent)
 {
     qRegisterMetaType<LookupResult>();
-    // The window needs the list for its server chooser now; the worker's own
-    // copy waits for the first request, so opening a window parses it once.
-    guiConfiguration.initialize();
+    // The window needs the list for its server chooser now.
+    snapshot = CurrentServerList::get();
     updateColorConfig();
-    configurationUpdated = false;
-    // After every pass of the server-list updater the worker reloads its
-    // configuration before its next request.
+    // After every pass of the server-list updater the next request takes the
+    // list the updater left.
     connect(&updater, &WhoIsConfigUpdateThread::finished, this,
             &whoisThread::configurationIsUpdated);
     connect(&signalProvider, &QGlobalWhoisSignalProvider::colorsWasChanged, this,
@@ -110,20 +111,19 @@ bool whoisThread::requestStopped() const
 
 void whoisThread::getWhoisServersList(QStringList &list, bool reload)
 {
-    std::lock_guard lock(configurationLock);
+    std::shared_ptr<const ServerList> current = reload ? CurrentServerList::get() : serverList();
+    list = ServerSettings::serverChoices(*current);
     if (reload) {
-        guiConfiguration.reInitialize();
-        // The worker's copy is reloaded at the start of its next request,
-        // never under a request in progress.
-        configurationUpdated = true;
+        // The request in progress keeps the list it started with.
+        std::lock_guard lock(configurationLock);
+        snapshot = std::move(current);
     }
-    guiConfiguration.getWhoisServersList(list);
 }
 
 QString whoisThread::getFullFallbackName()
 {
-    std::lock_guard lock(configurationLock);
-    const whoisServerConfig *fallback = guiConfiguration.getSuperServer();
+    const std::shared_ptr<const ServerList> current = serverList();
+    const whoisServerConfig *fallback = ServerSettings::fallbackServer(*current);
     if (!fallback)
         return QString(); // matches no entry of the window's server chooser
     return QStringLiteral("%1:%2").arg(fallback->name).arg(fallback->port);
@@ -131,28 +131,20 @@ QString whoisThread::getFullFallbackName()
 
 void whoisThread::addUserServer(const QString &name)
 {
+    ServerSettings::addUserServer(name, *serverList());
+}
+
+std::shared_ptr<const ServerList> whoisThread::serverList() const
+{
     std::lock_guard lock(configurationLock);
-    guiConfiguration.addUserServer(name);
-}
-
-orvalisConfig &whoisThread::workerConfiguration()
-{
-    loadWorkerConfiguration();
-    return configuration;
-}
-
-void whoisThread::loadWorkerConfiguration()
-{
-    if (configurationLoaded)
-        return;
-    configurationLoaded = true;
-    configuration.initialize();
+    return snapshot;
 }
 
 void whoisThread::configurationIsUpdated()
 {
+    std::shared_ptr<const ServerList> current = CurrentServerList::get();
     std::lock_guard lock(configurationLock);
-    configurationUpdated = true;
+    snapshot = std::move(current);
 }
 
 void whoisThread::updateColorConfig()
@@ -181,17 +173,6 @@ void whoisThread::run()
             return;
         }
         lock.unlock();
-
-        {
-            std::lock_guard configLock(configurationLock);
-            if (configurationUpdated) {
-                configurationUpdated = false;
-                configuration.reInitialize();
-                configurationLoaded = true;
-            } else {
-                loadWorkerConfiguration();
-            }
-        }
 
         const LookupResult result = whoisMain(request.host, request.port, request.query, request.source);
         const ResolutionOutcome &outcome = result.outcome;
@@ -225,8 +206,9 @@ LookupResult whoisThread::whoisMain(const QString &host, quint16 port, const QSt
                                     LookupRequest::Source source)
 {
     WindowSink sink(*this);
-    orvalisConfig &config = workerConfiguration();
-    ResolutionOptions options = ResolutionOptions::fromSettings(config);
+    // Kept to the request's end, whatever a reload does meanwhile.
+    const std::shared_ptr<const ServerList> config = serverList();
+    ResolutionOptions options = ResolutionOptions::fromSettings(*config);
     std::function<void(ResolutionOptions &)> adjust;
     std::shared_ptr<LookupRunner> runner;
     {
@@ -238,7 +220,7 @@ LookupResult whoisThread::whoisMain(const QString &host, quint16 port, const QSt
         adjust(options);
     if (!runner)
         runner = std::make_shared<LookupRunner>();
-    return runner->run(config, options, sink, LookupRequest{query, host, port, source});
+    return runner->run(*config, options, sink, LookupRequest{query, host, port, source});
 }
 
 void whoisThread::setLookupRunner(std::shared_ptr<LookupRunner> runner)

@@ -12,7 +12,7 @@
 #include <mutex>
 
 #include "common/QGlobalWhoisSignalProvider.h"
-#include "config/orvalisConfig.h"
+#include "config/ServerList.h"
 #include "config/WhoIsConfigUpdateThread.h"
 #include "engine/LogLineMarker.h"
 #include "engine/LookupRequest.h"
@@ -34,11 +34,10 @@ class LookupRunner;
 // and both slots run there. run() and every operation marked "worker thread"
 // run in the worker thread and emit the signals from there.
 //
-// Two configurations: the worker thread resolves against `configuration`,
-// which only it touches (read at its first request, reloaded at the start of
-// a request when a new server list was announced); the GUI-side calls use
-// `guiConfiguration`. A running request therefore never sees records change
-// under it, and the window never waits for a request to read the server list.
+// The server list is a snapshot (see CurrentServerList): each request takes
+// the one current when it starts and keeps it to its end, so a running
+// request never sees records change under it, and the window never waits for
+// a request to read the server list.
 class whoisThread : public QThread
 {
     Q_OBJECT
@@ -71,9 +70,8 @@ public:
     bool quitRequested() const { return m_quit.load(std::memory_order_acquire); }
     // Whether the running request is to stop: the owner quits or stopped it.
     bool requestStopped() const;
-    // Loaded from the stored list at the first call or request. Worker
-    // thread, or any thread before the first request.
-    orvalisConfig &workerConfiguration();
+    // The server list the next request resolves against. Any thread.
+    std::shared_ptr<const ServerList> serverList() const;
     // Changes the options of every request after they are read from the
     // settings; tests lower the budgets with it. Any thread.
     void setOptionsAdjustment(std::function<void(ResolutionOptions &)> adjust);
@@ -117,8 +115,6 @@ private:
         LookupRequest::Source source = LookupRequest::Source::CacheOrNetwork;
     };
 
-    void loadWorkerConfiguration();
-
     // The resolution's events become the window's signals: log events as
     // marked HTML lines, shown chunks and raw answers as they are.
     class WindowSink;
@@ -126,13 +122,9 @@ private:
     // Standard locks rather than QMutex/QWaitCondition: the thread sanitizer
     // sees these, and the run's hand-over is checked with it.
     std::mutex requestLock;
-    std::mutex configurationLock;
+    mutable std::mutex configurationLock;
     std::condition_variable requestCondition;
     std::atomic<bool> m_quit{false};
-    orvalisConfig configuration;
-    // Whether `configuration` has been read; same threads as `configuration`.
-    bool configurationLoaded = false;
-    orvalisConfig guiConfiguration;
     // Guarded by requestLock.
     Request pending;
     bool hasPending = false;
@@ -143,7 +135,7 @@ private:
     bool runActive = false;
     WhoIsConfigUpdateThread updater;
     // Guarded by configurationLock.
-    bool configurationUpdated = false;
+    std::shared_ptr<const ServerList> snapshot;
     std::function<void(ResolutionOptions &)> optionsAdjustment;
     std::shared_ptr<LookupRunner> lookupRunner;
     LogLineMarker styles;

@@ -12,6 +12,8 @@
 
 #include "common/ServerAddress.h"
 #include "config/CheckingServListUpdatesDialog.h"
+#include "config/CurrentServerList.h"
+#include "config/ServerSettings.h"
 #include "preferences/LookupPreferences.h"
 #include "preferences/PreferenceChoosers.h"
 #include "store/AnswerCache.h"
@@ -30,7 +32,7 @@ whoisPreferencesDialog::whoisPreferencesDialog(QWidget *parent)
     , ui(std::make_unique<Ui_whoisPreferencesDialogClass>())
 {
     serverInsertionGuard = false;
-    configuration.initialize();
+    serverList = CurrentServerList::get();
     ui->setupUi(this);
     // Platforms without sheets get an ordinary modal dialog.
     setModal(true);
@@ -58,7 +60,7 @@ whoisPreferencesDialog::whoisPreferencesDialog(QWidget *parent)
     connect(&signalProvider, &QGlobalWhoisSignalProvider::serversListChanged, this,
             &whoisPreferencesDialog::serversListChangedHandler);
 
-    ui->fbexCheckBox->setChecked(orvalisConfig::isFallbackExcusive());
+    ui->fbexCheckBox->setChecked(ServerSettings::isFallbackExclusive());
     connect(ui->fbexCheckBox, &QCheckBox::stateChanged, this,
             &whoisPreferencesDialog::fallbackCBStateChanged);
 
@@ -267,7 +269,7 @@ void whoisPreferencesDialog::saveRegistrySettings()
 
 void whoisPreferencesDialog::showConfigurationDate()
 {
-    ui->labelDateTime->setText(configuration.configDate().toString(dateFormat));
+    ui->labelDateTime->setText(serverList->date().toString(dateFormat));
 }
 
 void whoisPreferencesDialog::connectServerInsertion(bool on)
@@ -281,8 +283,7 @@ void whoisPreferencesDialog::connectServerInsertion(bool on)
 void whoisPreferencesDialog::fillFallbackChooser()
 {
     fallbackSelectionLive = false;
-    QStringList servers;
-    configuration.getWhoisServersList(servers);
+    const QStringList servers = ServerSettings::serverChoices(*serverList);
     connectServerInsertion(false);
     ui->fallbackComboBox->clear();
     ui->fallbackComboBox->addItems(servers);
@@ -298,7 +299,7 @@ void whoisPreferencesDialog::selectFallbackServer()
     // The chooser shows the fallback server or nothing; without one, a first
     // entry shown as selected would look like the fallback.
     int index = -1;
-    if (const whoisServerConfig *fallback = configuration.getSuperServer())
+    if (const whoisServerConfig *fallback = ServerSettings::fallbackServer(*serverList))
         index = ui->fallbackComboBox->findText(ServerAddress{fallback->name, quint16(fallback->port)}.text(),
                                                Qt::MatchExactly | Qt::MatchCaseSensitive);
     ui->fallbackComboBox->setCurrentIndex(index);
@@ -315,12 +316,12 @@ void whoisPreferencesDialog::on_fallbackComboBox_currentIndexChanged(int index)
 void whoisPreferencesDialog::on_fallbackComboBox_currentIndexChanged(const QString &text)
 {
     if (fallbackSelectionLive)
-        configuration.setSuperServer(text);
+        ServerSettings::setFallbackServer(text, *serverList);
 }
 
 void whoisPreferencesDialog::fallbackCBStateChanged(int state)
 {
-    configuration.setFallbackExclusive(state == Qt::Checked);
+    ServerSettings::setFallbackExclusive(state == Qt::Checked);
 }
 
 void whoisPreferencesDialog::newServerInserted(const QModelIndex &parent, int start, int end)
@@ -330,7 +331,7 @@ void whoisPreferencesDialog::newServerInserted(const QModelIndex &parent, int st
         return;
     serverInsertionGuard = true;
     for (int row = start; row <= end; ++row)
-        configuration.addUserServer(ui->fallbackComboBox->itemText(row));
+        ServerSettings::addUserServer(ui->fallbackComboBox->itemText(row), *serverList);
     serverInsertionGuard = false;
 }
 
@@ -338,13 +339,13 @@ void whoisPreferencesDialog::serversListChangedHandler()
 {
     if (serverInsertionGuard)
         return;
-    configuration.reInitialize();
+    serverList = CurrentServerList::get();
     fillFallbackChooser();
 }
 
 void whoisPreferencesDialog::configurationIsUpdated()
 {
-    configuration.reInitialize();
+    serverList = CurrentServerList::get();
     showConfigurationDate();
     selectFallbackServer();
 }

@@ -12,7 +12,7 @@
 #include "query/GuiSettings.h"
 #include "common/QGlobalWhoisSignalProvider.h"
 #include "config/WhoIsConfigUpdateThread.h"
-#include "config/orvalisConfig.h"
+#include "config/ServerList.h"
 
 class QFont;
 class LookupPreferences;
@@ -94,7 +94,7 @@ private:
 
     std::unique_ptr<Ui_whoisPreferencesDialogClass> ui;
     LookupPreferences *m_lookups = nullptr; // a page of the tab widget
-    orvalisConfig configuration;
+    std::shared_ptr<const ServerList> serverList;
     WhoIsConfigUpdateThread updateNotifier;
     QGlobalWhoisSignalProvider signalProvider;
 

@@ -23,7 +23,8 @@
 #include "batch/BatchInput.h"
 #include "batch/BatchRunner.h"
 #include "common/AppSettings.h"
-#include "config/orvalisConfig.h"
+#include "config/CurrentServerList.h"
+#include "config/ServerList.h"
 #include "engine/ResolutionOptions.h"
 #include "query/BatchTableModel.h"
 #include "store/BatchRecords.h"
@@ -225,17 +226,16 @@ void BatchWindow::launch(const QList<BatchItem> &items, qint64 runId)
 
 void BatchWindow::runOnThread(QList<BatchItem> items, qint64 runId, int jobs, int intervalMs)
 {
-    orvalisConfig config;
-    if (m_listFile.isEmpty())
-        config.initialize();
-    else
-        config.initializeFrom(m_listFile);
+    std::shared_ptr<const ServerList> list =
+        m_listFile.isEmpty() ? CurrentServerList::get() : ServerList::read(m_listFile);
+    if (!list)
+        list = std::make_shared<const ServerList>();
     BatchRunner::Options options;
     options.jobs = jobs;
     options.intervalMs = intervalMs;
     options.maxAgeSeconds = AppSettings::intValue(AppSettings::CacheMaxAge);
     options.runId = runId;
-    BatchRunner runner(config, ResolutionOptions::fromSettings(config), options);
+    BatchRunner runner(list, ResolutionOptions::fromSettings(*list), options);
     {
         std::lock_guard lock(m_lock);
         if (m_stopRequested)

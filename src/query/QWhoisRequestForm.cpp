@@ -4,7 +4,7 @@
 #include "common/AppSettings.h"
 #include "common/ServerAddress.h"
 #include "query/GuiSettings.h"
-#include "config/orvalisConfig.h"
+#include "config/ServerSettings.h"
 #include "engine/MarkupBudget.h"
 #include "facts/AnswerFacts.h"
 #include "query/FactsCard.h"
@@ -167,7 +167,7 @@ QWhoisRequestForm::QWhoisRequestForm(QWidget *parent)
     connect(&signalProvider, &QGlobalWhoisSignalProvider::colorsWasChanged, this,
             &QWhoisRequestForm::updateColorConfig);
 
-    if (orvalisConfig::isFallbackExcusive()) {
+    if (ServerSettings::isFallbackExclusive()) {
         selectFallbackServer();
         ui->serverCombo->setEnabled(false);
     }
@@ -462,7 +462,7 @@ void QWhoisRequestForm::serversListChangedHandler()
     // The form that is registering a server keeps its chooser as typed.
     if (serverInsertionGuard)
         return;
-    const QString current = orvalisConfig::normalizeHostName(ui->serverCombo->currentText());
+    const QString current = ServerSettings::normalizeHostName(ui->serverCombo->currentText());
     QStringList servers;
     worker.getWhoisServersList(servers, true);
     ui->serverCombo->clear();
@@ -542,7 +542,7 @@ void QWhoisRequestForm::selectFallbackServer()
 
 void QWhoisRequestForm::fallbackExclusiveChanged()
 {
-    if (orvalisConfig::isFallbackExcusive()) {
+    if (ServerSettings::isFallbackExclusive()) {
         selectFallbackServer();
         ui->serverCombo->setEnabled(false);
     } else {
@@ -552,7 +552,7 @@ void QWhoisRequestForm::fallbackExclusiveChanged()
 
 void QWhoisRequestForm::fallbackHostChanged()
 {
-    if (orvalisConfig::isFallbackExcusive())
+    if (ServerSettings::isFallbackExclusive())
         selectFallbackServer();
 }
 

@@ -29,7 +29,7 @@ CachedLookup::CachedLookup(StoreConnection *connection, Options options)
         m_connection = nullptr;
 }
 
-LookupResult CachedLookup::run(const orvalisConfig &config, const ResolutionOptions &options,
+LookupResult CachedLookup::run(const ServerList &config, const ResolutionOptions &options,
                                ResolutionSink *sink, const LookupRequest &request)
 {
     if (request.source != LookupRequest::Source::Network) {
@@ -72,7 +72,7 @@ std::optional<LookupResult> CachedLookup::fromCache(const LookupRequest &request
     return result;
 }
 
-LookupResult CachedLookup::fromNetwork(const orvalisConfig &config, const ResolutionOptions &options,
+LookupResult CachedLookup::fromNetwork(const ServerList &config, const ResolutionOptions &options,
                                        ResolutionSink *sink, const LookupRequest &request)
 {
     AnswerRecorder recorder(sink, request.query);

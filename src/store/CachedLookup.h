@@ -7,7 +7,7 @@
 #include "engine/LookupResult.h"
 #include "store/AnswerCache.h"
 
-class orvalisConfig;
+class ServerList;
 class ResolutionSink;
 class StoreConnection;
 class StoreWriter;
@@ -35,13 +35,13 @@ public:
     CachedLookup(StoreConnection *connection, Options options);
 
     // As request.source says: the cache, the network, or the cache alone.
-    LookupResult run(const orvalisConfig &config, const ResolutionOptions &options, ResolutionSink *sink,
+    LookupResult run(const ServerList &config, const ResolutionOptions &options, ResolutionSink *sink,
                const LookupRequest &request);
     // The stored answer when one is young enough (any age with
     // Source::Cache), replayed to sink.
     std::optional<LookupResult> fromCache(const LookupRequest &request, ResolutionSink *sink);
     // Asks the network and stores what may be stored.
-    LookupResult fromNetwork(const orvalisConfig &config, const ResolutionOptions &options,
+    LookupResult fromNetwork(const ServerList &config, const ResolutionOptions &options,
                        ResolutionSink *sink, const LookupRequest &request);
 
 private:

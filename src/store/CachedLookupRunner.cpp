@@ -11,7 +11,7 @@ CachedLookupRunner::CachedLookupRunner(const QString &storePath, bool recordHist
 {
 }
 
-LookupResult CachedLookupRunner::run(const orvalisConfig &config, const ResolutionOptions &options,
+LookupResult CachedLookupRunner::run(const ServerList &config, const ResolutionOptions &options,
                                      ResolutionSink &sink, const LookupRequest &request)
 {
     StoreConnection connection(m_storePath);

@@ -16,7 +16,7 @@ public:
     // storePath empty: the user's store.
     explicit CachedLookupRunner(const QString &storePath = QString(), bool recordHistory = true);
 
-    LookupResult run(const orvalisConfig &config, const ResolutionOptions &options,
+    LookupResult run(const ServerList &config, const ResolutionOptions &options,
                      ResolutionSink &sink, const LookupRequest &request) override;
 
 private:

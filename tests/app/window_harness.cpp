@@ -36,7 +36,8 @@
 #include "TestMain.h"
 #include "app/orvalis.h"
 #include "common/AppSettings.h"
-#include "config/orvalisConfig.h"
+#include "config/ServerList.h"
+#include "config/ServerListLocation.h"
 #include "preferences/whoisPreferencesDialog.h"
 #include "query/FactsCard.h"
 #include "query/QWhoisRequestForm.h"
@@ -108,7 +109,7 @@ void writeServerList(const FakeWhoisServer &whois)
 {
     ServerListBuilder list;
     list.exact(QStringLiteral("localhost"), whois.port()).domains({QStringLiteral("\\.example")});
-    list.writeTo(orvalisConfig::configPath());
+    list.writeTo(ServerListLocation::userListPath());
 }
 
 orvalis *openWindow(FormSynopsisFakes &fakes)

@@ -18,7 +18,7 @@
 #include "TestMain.h"
 #include "batch/BatchInput.h"
 #include "batch/BatchRunner.h"
-#include "config/orvalisConfig.h"
+#include "config/ServerList.h"
 #include "store/BatchRecords.h"
 #include "store/StoreConnection.h"
 
@@ -63,12 +63,12 @@ public:
         return *registries.at(name.section(QLatin1String(".z"), -1).toInt());
     }
 
-    const orvalisConfig &config()
+    std::shared_ptr<const ServerList> config()
     {
-        if (!m_config.isInitialized()) {
+        if (!m_config) {
             const QString path = dir.filePath(QStringLiteral("list.xml"));
             list.writeTo(path);
-            m_config.initializeFrom(path);
+            m_config = ServerList::read(path);
         }
         return m_config;
     }
@@ -110,7 +110,7 @@ public:
     ServerListBuilder list;
 
 private:
-    orvalisConfig m_config;
+    std::shared_ptr<const ServerList> m_config;
 };
 
 QStringList names(int count, int zones)

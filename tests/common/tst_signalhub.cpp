@@ -59,17 +59,17 @@ private Q_SLOTS:
         {
             QGlobalWhoisSignalProvider only;
             QVERIFY(pimplGlobalSignalProvider::provider);
-            QCOMPARE(pimplGlobalSignalProvider::provider->refCount, 1);
+            QCOMPARE(pimplGlobalSignalProvider::provider->refCount.load(), 1);
         }
         QVERIFY(!pimplGlobalSignalProvider::provider);
         QGlobalWhoisSignalProvider again;
         QVERIFY(pimplGlobalSignalProvider::provider);
-        QCOMPARE(pimplGlobalSignalProvider::provider->refCount, 1);
+        QCOMPARE(pimplGlobalSignalProvider::provider->refCount.load(), 1);
     }
 
-    // A batch builds its configuration, and a facade with it, on a thread of
-    // its own while windows open and close theirs: the count stays right and
-    // the hub stays in the application's thread.
+    // Facades made and dropped on threads of their own while windows open
+    // and close theirs: the count stays right and the hub stays in the
+    // application's thread.
     void facadesComeAndGoOnManyThreads()
     {
         QGlobalWhoisSignalProvider window;
@@ -90,9 +90,25 @@ private Q_SLOTS:
         for (std::thread &batch : batches)
             batch.join();
         QVERIFY(pimplGlobalSignalProvider::provider);
-        QCOMPARE(pimplGlobalSignalProvider::provider->refCount, 1);
+        QCOMPARE(pimplGlobalSignalProvider::provider->refCount.load(), 1);
         window.emitColorsWasChanged();
         QCOMPARE(heard.count(), 1);
+    }
+
+    // A thread without a facade (a batch's) may announce a change: the
+    // facades there are hear it, and without any nothing is made.
+    void announcingNeedsNoFacade()
+    {
+        std::thread lonely([] { QGlobalWhoisSignalProvider::emitServersListChanged(); });
+        lonely.join();
+        QVERIFY(!pimplGlobalSignalProvider::provider);
+
+        QGlobalWhoisSignalProvider window;
+        QSignalSpy heard(&window, &QGlobalWhoisSignalProvider::serversListChanged);
+        std::thread batch([] { QGlobalWhoisSignalProvider::emitServersListChanged(); });
+        batch.join();
+        QTRY_COMPARE(heard.count(), 1);
+        QCOMPARE(pimplGlobalSignalProvider::provider->refCount.load(), 1);
     }
 
     void hubMadeOnAPassingThreadBelongsToTheApplication()

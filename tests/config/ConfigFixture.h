@@ -7,17 +7,19 @@
 
 #include <memory>
 
-#include "config/orvalisConfig.h"
+#include "config/ServerList.h"
 
 // Writes a server list text to a file of its own and loads it.
 class ConfigFixture
 {
 public:
-    std::unique_ptr<orvalisConfig> load(const QString &xml)
+    // An empty list when the text is no list.
+    std::shared_ptr<const ServerList> load(const QString &xml) { return loadFile(write(xml)); }
+
+    static std::shared_ptr<const ServerList> loadFile(const QString &path)
     {
-        auto config = std::make_unique<orvalisConfig>();
-        config->initializeFrom(write(xml));
-        return config;
+        std::shared_ptr<const ServerList> list = ServerList::read(path);
+        return list ? list : std::make_shared<const ServerList>();
     }
 
     QString write(const QString &xml) { return writeBytes(xml.toUtf8()); }

@@ -6,14 +6,14 @@
 #include <QRegularExpression>
 
 #include "config/ServerListIndex.h"
-#include "config/orvalisConfig.h"
+#include "config/ServerList.h"
 
 // The lookups as plain walks over every entry, in list order, for comparison
 // with the indexed ones. Patterns are cached only to keep the comparison fast.
 class ReferenceLookup
 {
 public:
-    explicit ReferenceLookup(const orvalisConfig &config) : config(config) {}
+    explicit ReferenceLookup(const ServerList &config) : config(config) {}
 
     const whoisServerConfig *byDomain(const QString &domain, bool useDefault, bool includeMasks)
     {
@@ -206,7 +206,7 @@ private:
         return *it;
     }
 
-    const orvalisConfig &config;
+    const ServerList &config;
     QHash<QString, QRegularExpression> exact;
     QHash<QString, QRegularExpression> caseless;
 };

@@ -4,7 +4,7 @@
 #include "ConfigFixture.h"
 #include "ReferenceLookup.h"
 #include "ServerListGenerator.h"
-#include "config/orvalisConfig.h"
+#include "config/ServerList.h"
 #include "TestMain.h"
 
 // The indexed lookups against plain walks over every entry.
@@ -17,7 +17,7 @@ private:
 
     // Queries made from the list's own entries, bent in the ways that matter:
     // case, white space, non-ASCII text, broken UTF-16.
-    static QStringList domainQueries(const orvalisConfig &config, ServerListGenerator &gen)
+    static QStringList domainQueries(const ServerList &config, ServerListGenerator &gen)
     {
         QStringList suffixes;
         auto collect = [&suffixes](const whoisServerConfig *r) {
@@ -50,7 +50,7 @@ private:
         return queries;
     }
 
-    static QStringList handleQueries(const orvalisConfig &config, ServerListGenerator &gen)
+    static QStringList handleQueries(const ServerList &config, ServerListGenerator &gen)
     {
         QStringList tags;
         for (const auto &[k, r] : config.exactServerMap())
@@ -125,9 +125,10 @@ private Q_SLOTS:
         QFETCH(QString, path);
         if (!QFile::exists(path))
             QSKIP("list not present");
-        orvalisConfig config;
-        config.initializeFrom(path);
-        QVERIFY(config.isInitialized());
+        const std::shared_ptr<const ServerList> configList = ServerList::read(path);
+        QVERIFY(configList);
+        const ServerList &config = *configList;
+        QVERIFY(config.isLoaded());
         QVERIFY(!config.exactServerMap().empty());
         ReferenceLookup reference(config);
         ServerListGenerator gen(99);

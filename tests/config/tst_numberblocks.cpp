@@ -10,7 +10,7 @@
 #include "ConfigFixture.h"
 #include "TestMain.h"
 #include "config/RdapBootstrap.h"
-#include "config/orvalisConfig.h"
+#include "config/ServerList.h"
 
 namespace {
 

@@ -8,7 +8,11 @@
 #include "config/ServerListCache.h"
 #include "config/ServerListDiskCache.h"
 #include "config/ServerListRecords.h"
-#include "config/orvalisConfig.h"
+#include "common/AppSettings.h"
+#include "config/CurrentServerList.h"
+#include "config/ServerList.h"
+#include "config/ServerListLocation.h"
+#include "config/ServerSettings.h"
 #include "ConfigFixture.h"
 #include "TestMain.h"
 
@@ -95,30 +99,44 @@ private Q_SLOTS:
         QVERIFY(!error.isEmpty());
     }
 
-    // Configurations built from the same parsed file share its read-only
-    // records and stay independent: clearing or reloading one leaves the
-    // other, and the records it handed out, as they were.
-    void configurationsFromOneFileStayIndependent()
+    // Every taker shares one snapshot of the user's list while the file stays
+    // the same. A changed file or a reload makes a new one; a snapshot held
+    // meanwhile, with the records it handed out and the fallback record it
+    // built, stays as it was.
+    void snapshotsOfTheUserList()
     {
         ConfigFixture fixture;
-        const QString path = fixture.write(oneServer(QStringLiteral("aa.example")));
-        orvalisConfig one;
-        orvalisConfig two;
-        one.initializeFrom(path);
-        two.initializeFrom(path);
-        QVERIFY(one.findConfigByName(QStringLiteral("aa.example")));
-        const whoisServerConfig *kept = two.findConfigByName(QStringLiteral("aa.example"));
-        QVERIFY(kept);
-        one.clearConfig();
-        QVERIFY(!one.findConfigByName(QStringLiteral("aa.example")));
-        QCOMPARE(two.findConfigByName(QStringLiteral("aa.example")), kept);
-        QCOMPARE(kept->name, QStringLiteral("aa.example"));
+        const QString user = fixture.write(oneServer(QStringLiteral("aa.example")));
+        // The same date: the shipped list never replaces the user's here.
+        const QString shipped = fixture.write(oneServer(QStringLiteral("aa.example")));
+        ServerListLocation::overridePaths(user, fixture.dir.filePath(QStringLiteral("none.xml")), shipped);
+        AppSettings::setValue(AppSettings::FallbackServer, QStringLiteral("fallback.example:4343"));
 
-        overwrite(path, oneServer(QStringLiteral("bb.example")));
-        one.initializeFrom(path);
-        QVERIFY(one.findConfigByName(QStringLiteral("bb.example")));
-        QVERIFY(two.findConfigByName(QStringLiteral("aa.example")));
-        QVERIFY(!two.findConfigByName(QStringLiteral("bb.example")));
+        const std::shared_ptr<const ServerList> held = CurrentServerList::get();
+        QCOMPARE(CurrentServerList::get(), held);
+        const whoisServerConfig *kept = held->findConfigByName(QStringLiteral("aa.example"));
+        QVERIFY(kept);
+        const whoisServerConfig *fallback = ServerSettings::fallbackServer(*held);
+        QVERIFY(fallback);
+        QCOMPARE(ServerSettings::fallbackServer(*held), fallback);
+
+        const std::shared_ptr<const ServerList> reloaded = CurrentServerList::reload();
+        QVERIFY(reloaded != held);
+        QCOMPARE(CurrentServerList::get(), reloaded);
+
+        overwrite(user, oneServer(QStringLiteral("bb.example")));
+        const std::shared_ptr<const ServerList> changed = CurrentServerList::get();
+        QVERIFY(changed != reloaded);
+        QVERIFY(changed->findConfigByName(QStringLiteral("bb.example")));
+        QVERIFY(!changed->findConfigByName(QStringLiteral("aa.example")));
+        QCOMPARE(held->findConfigByName(QStringLiteral("aa.example")), kept);
+        QCOMPARE(kept->name, QStringLiteral("aa.example"));
+        QVERIFY(!held->findConfigByName(QStringLiteral("bb.example")));
+        QCOMPARE(ServerSettings::fallbackServer(*held), fallback);
+        QCOMPARE(fallback->port, 4343);
+
+        AppSettings::setValue(AppSettings::FallbackServer, QStringLiteral("default"));
+        ServerListLocation::resetOverrides();
     }
 
     // The disk cache gives back exactly the records parsing gives, and only

@@ -7,7 +7,8 @@
 #include "TestMain.h"
 #include "common/ShippedData.h"
 #include "config/ServerListLocation.h"
-#include "config/orvalisConfig.h"
+#include "config/CurrentServerList.h"
+#include "config/ServerList.h"
 
 // Where the server list lives and which list a start leaves there.
 class tst_serverlistlocation : public QObject
@@ -54,7 +55,7 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo(ServerListLocation::userListPath()).fileName(), QStringLiteral("serverslist.xml"));
         QCOMPARE(QFileInfo(ServerListLocation::userListPath()).absolutePath(),
                  QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
-        QCOMPARE(orvalisConfig::configPath(), ServerListLocation::userListPath());
+        QCOMPARE(ServerListLocation::userListPath(), ServerListLocation::userListPath());
         QCOMPARE(ServerListLocation::shippedListPath(), QStringLiteral(":/data/serverslist.xml"));
         // The system-wide XDG folder, never the per-user one.
         const QString machine = ServerListLocation::machineListPath();
@@ -154,22 +155,18 @@ private Q_SLOTS:
         }
     }
 
-    void firstConstructorProvisionsOnce()
+    void firstSnapshotProvisionsOnce()
     {
         QTemporaryDir dir;
         const QString userPath = dir.filePath(QStringLiteral("new/folder/serverslist.xml"));
         const QString shippedPath = dir.filePath(QStringLiteral("shipped.xml"));
         put(shippedPath, listFrom(QStringLiteral("shipped"), QStringLiteral("2025-01-01 00:00")));
         ServerListLocation::overridePaths(userPath, dir.filePath(QStringLiteral("no-machine.xml")), shippedPath);
-        {
-            orvalisConfig first;
-            QCOMPARE(orvalisConfig::configPath(), userPath);
-            QCOMPARE(sourceOf(userPath), QStringLiteral("shipped"));
-            first.initialize();
-            QVERIFY(first.isInitialized());
-        }
+        QVERIFY(CurrentServerList::get()->isLoaded());
+        QCOMPARE(ServerListLocation::userListPath(), userPath);
+        QCOMPARE(sourceOf(userPath), QStringLiteral("shipped"));
         QVERIFY(QFile::remove(userPath));
-        orvalisConfig second;
+        QVERIFY(!CurrentServerList::get()->isLoaded());
         QVERIFY(!QFile::exists(userPath));
     }
 
@@ -181,10 +178,11 @@ private Q_SLOTS:
         const QString userPath = dir.filePath(QStringLiteral("serverslist.xml"));
         QVERIFY(ServerListLocation::provision(userPath, QString(), ServerListLocation::shippedListPath()));
         QVERIFY(QFileInfo(userPath).isWritable());
-        orvalisConfig config;
-        config.initializeFrom(userPath);
-        QVERIFY(config.isInitialized());
-        QVERIFY(config.configDate() > QDateTime(QDate(1975, 1, 10), QTime(12, 20)));
+        const std::shared_ptr<const ServerList> configList = ServerList::read(userPath);
+        QVERIFY(configList);
+        const ServerList &config = *configList;
+        QVERIFY(config.isLoaded());
+        QVERIFY(config.date() > QDateTime(QDate(1975, 1, 10), QTime(12, 20)));
     }
 };
 

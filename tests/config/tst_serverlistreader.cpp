@@ -6,8 +6,10 @@
 #include "ServerListGenerator.h"
 #include "TestMain.h"
 #include "config/ServerListDocument.h"
+#include "config/ServerListRecords.h"
 #include "common/WindowedSearch.h"
-#include "config/orvalisConfig.h"
+#include "config/ServerList.h"
+#include "config/ServerSettings.h"
 
 // Reading the server list file into records.
 class tst_serverlistreader : public QObject
@@ -17,13 +19,50 @@ class tst_serverlistreader : public QObject
 private:
     ConfigFixture fixture;
 
-    static const whoisServerConfig *onlyRecord(const orvalisConfig &config)
+    static const whoisServerConfig *onlyRecord(const ServerList &config)
     {
         if (config.exactServerMap().size() == 1 && config.maskServerList().empty())
             return config.exactServerMap().begin()->second.get();
         if (config.exactServerMap().empty() && config.maskServerList().size() == 1)
             return config.maskServerList().front().get();
         return nullptr;
+    }
+
+    // A "server" element as a DOM sees it: its attributes and the whole text
+    // of the first child of each name.
+    static ServerElement domElement(const QDomElement &element)
+    {
+        ServerElement server;
+        const QDomNamedNodeMap attributes = element.attributes();
+        for (int i = 0; i < attributes.count(); ++i) {
+            const QDomAttr a = attributes.item(i).toAttr();
+            server.attributes.insert(a.name(), a.value());
+        }
+        for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+            if (!server.children.contains(child.tagName()))
+                server.children.insert(child.tagName(), child.text());
+        return server;
+    }
+
+    // The records of a section's servers that carry nameAttribute: exact
+    // servers by name, the later of one name winning; mask servers by their
+    // position among those kept, zero-padded.
+    static std::map<QString, whoisServerConfig> domRecords(const QDomElement &section, const QString &nameAttribute)
+    {
+        const bool exact = nameAttribute == QLatin1String("exactname");
+        std::map<QString, whoisServerConfig> records;
+        for (QDomElement element = section.firstChildElement(QStringLiteral("server")); !element.isNull();
+             element = element.nextSiblingElement(QStringLiteral("server"))) {
+            const ServerElement server = domElement(element);
+            bool marked = false;
+            if (!server.has(nameAttribute))
+                continue;
+            if (std::optional<whoisServerConfig> record = ServerListRecords::build(server, &marked)) {
+                const QString key = exact ? record->name : QStringLiteral("%1").arg(records.size(), 6, 10, QLatin1Char('0'));
+                records[key] = std::move(*record);
+            }
+        }
+        return records;
     }
 
 private Q_SLOTS:
@@ -88,7 +127,7 @@ private Q_SLOTS:
         QFETCH(QString, server);
         QFETCH(bool, accepted);
         const auto config = fixture.load(ConfigFixture::list(server));
-        QVERIFY(config->isInitialized());
+        QVERIFY(config->isLoaded());
         const whoisServerConfig *r = onlyRecord(*config);
         QCOMPARE(r != nullptr, accepted);
         if (!accepted)
@@ -181,7 +220,7 @@ private Q_SLOTS:
             "</exactservers><exactservers><server exactname=\"ignored\" type=\"whois\"/></exactservers>"
             "</anything>");
         const auto config = fixture.load(xml);
-        QVERIFY(config->isInitialized());
+        QVERIFY(config->isLoaded());
         QCOMPARE(config->exactServerMap().size(), size_t(1));
         QCOMPARE(config->findConfigByName(QStringLiteral("dup"))->domQuery, QStringLiteral("second"));
         QVERIFY(!config->findConfigByName(QStringLiteral("ignored")));
@@ -190,10 +229,10 @@ private Q_SLOTS:
         QCOMPARE(config->maskServerList().front()->name, QStringLiteral("both.example"));
         QVERIFY(config->maskServerList().front()->isExact);
         // Mask servers are read after exact servers, so the marked mask wins.
-        const whoisServerConfig *super = config->getSuperServer();
+        const whoisServerConfig *super = ServerSettings::fallbackServer(*config);
         QVERIFY(super);
         QCOMPARE(super->name, QStringLiteral("sup\\..*"));
-        QCOMPARE(config->configDate(), QDateTime(QDate(1975, 1, 10), QTime(12, 20)));
+        QCOMPARE(config->date(), QDateTime(QDate(1975, 1, 10), QTime(12, 20)));
     }
 
     void replacedSuperServerStaysValid()
@@ -201,7 +240,7 @@ private Q_SLOTS:
         const auto config = fixture.load(ConfigFixture::list(QStringLiteral(
             "<server exactname=\"dup\" type=\"whois\" superserver=\"true\"><domquery>first</domquery></server>"
             "<server exactname=\"dup\" type=\"whois\"><domquery>second</domquery></server>")));
-        const whoisServerConfig *super = config->getSuperServer();
+        const whoisServerConfig *super = ServerSettings::fallbackServer(*config);
         QVERIFY(super);
         QCOMPARE(super->domQuery, QStringLiteral("first"));
     }
@@ -219,8 +258,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, attribute);
         const auto config = fixture.load(QStringLiteral("<orvalisconfig %1/>").arg(attribute));
-        QVERIFY(config->isInitialized());
-        QTEST(config->configDate(), "date");
+        QVERIFY(config->isLoaded());
+        QTEST(config->date(), "date");
     }
 
     void refusedDocuments_data()
@@ -247,11 +286,9 @@ private Q_SLOTS:
     void refusedDocuments()
     {
         QFETCH(QByteArray, data);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Server list .* not read")));
-        orvalisConfig config;
-        config.initializeFrom(fixture.writeBytes(data));
-        QVERIFY(!config.isInitialized());
-        QVERIFY(!config.findConfigByDomainName(QStringLiteral("example.com"), true, true));
+        QString error;
+        QVERIFY(!ServerList::read(fixture.writeBytes(data), &error));
+        QVERIFY(!error.isEmpty());
         // The same refusal for the DOM entry point the updater uses.
         QDomDocument doc;
         QVERIFY(!ServerListDocument::parse(data, doc));
@@ -260,20 +297,17 @@ private Q_SLOTS:
     void failedReadIsRetried()
     {
         const QString path = fixture.writeBytes("<orvalisconfig><broken");
-        orvalisConfig config;
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not read")));
-        config.initializeFrom(path);
-        QVERIFY(!config.isInitialized());
+        QVERIFY(!ServerList::read(path));
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(ConfigFixture::list(QStringLiteral("<server exactname=\"w\" type=\"whois\"/>")).toUtf8());
         file.close();
-        config.initializeFrom(path);
-        QVERIFY(config.isInitialized());
-        QVERIFY(config.findConfigByName(QStringLiteral("w")));
+        const std::shared_ptr<const ServerList> list = ServerList::read(path);
+        QVERIFY(list);
+        QVERIFY(list->findConfigByName(QStringLiteral("w")));
     }
 
-    // The streaming reader and the DOM entry points give the same records.
+    // The streaming reader gives the records a DOM of the file gives.
     void streamMatchesDom_data()
     {
         QTest::addColumn<QString>("xml");
@@ -293,25 +327,25 @@ private Q_SLOTS:
     {
         QFETCH(QString, xml);
         const auto streamed = fixture.load(xml);
-        QVERIFY(streamed->isInitialized());
+        QVERIFY(streamed->isLoaded());
 
         QDomDocument doc;
         QVERIFY(ServerListDocument::parse(xml.toUtf8(), doc));
-        orvalisConfig dom;
-        QDomElement exact = doc.documentElement().firstChildElement(QStringLiteral("exactservers"));
-        QDomElement masks = doc.documentElement().firstChildElement(QStringLiteral("templservers"));
-        dom.loadExactServers(exact);
-        dom.loadMaskServers(masks);
+        const QDomElement root = doc.documentElement();
+        const std::map<QString, whoisServerConfig> exact =
+            domRecords(root.firstChildElement(QStringLiteral("exactservers")), QStringLiteral("exactname"));
+        const std::map<QString, whoisServerConfig> masks =
+            domRecords(root.firstChildElement(QStringLiteral("templservers")), QStringLiteral("regexname"));
 
-        QCOMPARE(streamed->exactServerMap().size(), dom.exactServerMap().size());
-        for (const auto &[name, record] : dom.exactServerMap()) {
+        QCOMPARE(streamed->exactServerMap().size(), exact.size());
+        for (const auto &[name, record] : exact) {
             const auto it = streamed->exactServerMap().find(name);
             QVERIFY(it != streamed->exactServerMap().end());
-            QVERIFY2(*it->second == *record, qPrintable(name));
+            QVERIFY2(*it->second == record, qPrintable(name));
         }
-        QCOMPARE(streamed->maskServerList().size(), dom.maskServerList().size());
-        for (size_t i = 0; i < dom.maskServerList().size(); ++i)
-            QVERIFY(*streamed->maskServerList()[i] == *dom.maskServerList()[i]);
+        QCOMPARE(streamed->maskServerList().size(), masks.size());
+        for (const auto &[position, record] : masks)
+            QVERIFY(*streamed->maskServerList()[position.toUInt()] == record);
     }
 
     void badPatternsNeverMatchEverything()

@@ -6,7 +6,8 @@
 #include "common/AppSettings.h"
 #include "common/QGlobalWhoisSignalProvider.h"
 #include "config/ServerListIndex.h"
-#include "config/orvalisConfig.h"
+#include "config/ServerList.h"
+#include "config/ServerSettings.h"
 
 // The lookups and the settings-backed choices of the server configuration.
 class tst_serverlookup : public QObject
@@ -15,7 +16,7 @@ class tst_serverlookup : public QObject
 
 private:
     ConfigFixture fixture;
-    std::unique_ptr<orvalisConfig> config;
+    std::shared_ptr<const ServerList> config;
 
     static QString nameOf(const whoisServerConfig *r) { return r ? r->name : QString(); }
 
@@ -42,7 +43,7 @@ private Q_SLOTS:
                 "<server regexname=\"mask\\..*\" type=\"whois\"><domains>|\\.co\\.uk|\n|\\.co\\.uk\\.long|\n"
                 "|\\.onlymask|\n|default|</domains><handles>|MASK-.*|</handles>"
                 "<ipblocks>|10.1.2.0/24|\n|30.0.0.0/8|\n|default|</ipblocks></server>")));
-        QVERIFY(config->isInitialized());
+        QVERIFY(config->isLoaded());
     }
 
     void findConfigByDomainName_data()
@@ -178,7 +179,7 @@ private Q_SLOTS:
     void normalizeHostName()
     {
         QFETCH(QString, host);
-        QTEST(orvalisConfig::normalizeHostName(host), "expected");
+        QTEST(ServerSettings::normalizeHostName(host), "expected");
     }
 
     void isNotFoundAnswer_data()
@@ -205,7 +206,7 @@ private Q_SLOTS:
         QTEST(c->isNotFoundAnswer(lines.join(QLatin1Char('\n'))), "notFound");
     }
 
-    void getSuperServer_data()
+    void fallbackServer_data()
     {
         QTest::addColumn<QString>("setting");
         QTest::addColumn<bool>("listRecord");
@@ -225,7 +226,7 @@ private Q_SLOTS:
         QTest::newRow("unlisted") << "other.example" << false << "other.example" << 43 << 0 << "%1" << "" << "";
     }
 
-    void getSuperServer()
+    void fallbackServer()
     {
         QFETCH(QString, setting);
         QFETCH(bool, listRecord);
@@ -237,7 +238,7 @@ private Q_SLOTS:
             QStringLiteral("<server regexname=\".*\\.mask\\.example\" type=\"httpget\" asnprefix=\"AS\">"
                            "<domquery>q=%1</domquery><ipadjustment>x</ipadjustment></server>")));
         AppSettings::setValue(AppSettings::FallbackServer, setting);
-        const whoisServerConfig *r = c->getSuperServer();
+        const whoisServerConfig *r = ServerSettings::fallbackServer(*c);
         QVERIFY(r);
         QTEST(r->name, "name");
         QTEST(int(r->port), "port");
@@ -256,19 +257,19 @@ private Q_SLOTS:
     void builtFallbackStaysUnchanged()
     {
         const auto c = fixture.load(ConfigFixture::list(QString()));
-        QVERIFY(!c->getSuperServer());
+        QVERIFY(!ServerSettings::fallbackServer(*c));
         AppSettings::setValue(AppSettings::FallbackServer, QStringLiteral("one.example:43"));
-        const whoisServerConfig *first = c->getSuperServer();
+        const whoisServerConfig *first = ServerSettings::fallbackServer(*c);
         AppSettings::setValue(AppSettings::FallbackServer, QStringLiteral("two.example:44"));
-        const whoisServerConfig *second = c->getSuperServer();
+        const whoisServerConfig *second = ServerSettings::fallbackServer(*c);
         QCOMPARE(first->name, QStringLiteral("one.example"));
         QCOMPARE(second->name, QStringLiteral("two.example"));
         AppSettings::setValue(AppSettings::FallbackServer, QStringLiteral("one.example:43"));
-        QCOMPARE(c->getSuperServer(), first);
+        QCOMPARE(ServerSettings::fallbackServer(*c), first);
         AppSettings::setValue(AppSettings::FallbackServer, QStringLiteral("default"));
     }
 
-    void setSuperServer_data()
+    void setFallbackServer_data()
     {
         QTest::addColumn<QString>("server");
         QTest::addColumn<QString>("stored");
@@ -279,7 +280,7 @@ private Q_SLOTS:
         QTest::newRow("default") << "default" << "default";
     }
 
-    void setSuperServer()
+    void setFallbackServer()
     {
         QFETCH(QString, server);
         const auto c = fixture.load(ConfigFixture::list(
@@ -287,11 +288,11 @@ private Q_SLOTS:
         AppSettings::setValue(AppSettings::FallbackServer, QStringLiteral("x.example"));
         QGlobalWhoisSignalProvider hub;
         QSignalSpy spy(&hub, &QGlobalWhoisSignalProvider::fallbackHostChanged);
-        c->setSuperServer(server);
+        ServerSettings::setFallbackServer(server, *c);
         QTEST(AppSettings::stringValue(AppSettings::FallbackServer), "stored");
         QCOMPARE(spy.count(), 1);
         // Emitted even when nothing changed.
-        c->setSuperServer(server);
+        ServerSettings::setFallbackServer(server, *c);
         QCOMPARE(spy.count(), 2);
         AppSettings::setValue(AppSettings::FallbackServer, QStringLiteral("default"));
     }
@@ -300,17 +301,16 @@ private Q_SLOTS:
     {
         QGlobalWhoisSignalProvider hub;
         QSignalSpy spy(&hub, &QGlobalWhoisSignalProvider::fallbackExclusiveChanged);
-        orvalisConfig c;
-        QVERIFY(!orvalisConfig::isFallbackExcusive());
-        c.setFallbackExclusive(false);
+        QVERIFY(!ServerSettings::isFallbackExclusive());
+        ServerSettings::setFallbackExclusive(false);
         QCOMPARE(spy.count(), 0);
-        c.setFallbackExclusive(true);
+        ServerSettings::setFallbackExclusive(true);
         QCOMPARE(spy.count(), 1);
         QCOMPARE(AppSettings::intValue(AppSettings::FallbackExclusive), 1);
-        QVERIFY(orvalisConfig::isFallbackExcusive());
-        c.setFallbackExclusive(true);
+        QVERIFY(ServerSettings::isFallbackExclusive());
+        ServerSettings::setFallbackExclusive(true);
         QCOMPARE(spy.count(), 1);
-        c.setFallbackExclusive(false);
+        ServerSettings::setFallbackExclusive(false);
         QCOMPARE(spy.count(), 2);
         QCOMPARE(AppSettings::intValue(AppSettings::FallbackExclusive), 0);
     }
@@ -329,30 +329,25 @@ private Q_SLOTS:
         QGlobalWhoisSignalProvider hub;
         QSignalSpy spy(&hub, &QGlobalWhoisSignalProvider::serversListChanged);
 
-        QStringList list;
-        c->getWhoisServersList(list);
-        QCOMPARE(list, (QStringList{"whois.iana.org:43", "whois.pwhois.org:43", "Aa.example:4343", "rw.example:4321",
+        QCOMPARE(ServerSettings::serverChoices(*c), (QStringList{"whois.iana.org:43", "whois.pwhois.org:43", "Aa.example:4343", "rw.example:4321",
                                     "zz.example:43"}));
 
         // Already offered, or the pseudo-server: nothing happens.
-        c->addUserServer(QStringLiteral("zz.example"));
-        c->addUserServer(QStringLiteral("Smart (Automatic)"));
-        c->addUserServer(QStringLiteral(":43"));
+        QVERIFY(!ServerSettings::addUserServer(QStringLiteral("zz.example"), *c));
+        QVERIFY(!ServerSettings::addUserServer(QStringLiteral("Smart (Automatic)"), *c));
+        QVERIFY(!ServerSettings::addUserServer(QStringLiteral(":43"), *c));
         QCOMPARE(spy.count(), 0);
 
-        c->addUserServer(QStringLiteral(" mine.example "));
+        QVERIFY(ServerSettings::addUserServer(QStringLiteral(" mine.example "), *c));
         QCOMPARE(spy.count(), 1);
-        c->addUserServer(QStringLiteral("mine.example:43"));
+        QVERIFY(!ServerSettings::addUserServer(QStringLiteral("mine.example:43"), *c));
         QCOMPARE(spy.count(), 1);
-        c->addUserServer(QStringLiteral("whois.radb.net"));
+        QVERIFY(ServerSettings::addUserServer(QStringLiteral("whois.radb.net"), *c));
         QCOMPARE(spy.count(), 2);
 
-        // Stored for every instance; the promoted hosts once each, in order.
-        orvalisConfig other;
-        other.loadUserServersList();
-        QCOMPARE(other.userServersList(), (QStringList{"mine.example:43", "whois.radb.net:43"}));
-        c->getWhoisServersList(list);
-        QCOMPARE(list, (QStringList{"whois.iana.org:43", "whois.radb.net:43", "whois.pwhois.org:43",
+        // Stored in the settings; the promoted hosts once each, in order.
+        QCOMPARE(ServerSettings::userServers(), (QStringList{"mine.example:43", "whois.radb.net:43"}));
+        QCOMPARE(ServerSettings::serverChoices(*c), (QStringList{"whois.iana.org:43", "whois.radb.net:43", "whois.pwhois.org:43",
                                     "Aa.example:4343", "mine.example:43", "rw.example:4321", "zz.example:43"}));
     }
 };

@@ -19,7 +19,8 @@
 
 #include "config/RdapBootstrap.h"
 #include "config/ServerListIndex.h"
-#include "config/orvalisConfig.h"
+#include "config/ServerList.h"
+#include "config/ServerSettings.h"
 #include "engine/SmartResolver.h"
 #include "engine/SpecialUse.h"
 #include "engine/TrashRemover.h"
@@ -173,14 +174,15 @@ class tst_shippedlist : public QObject
     Q_OBJECT
 
 private:
-    orvalisConfig config;
+    std::shared_ptr<const ServerList> loaded = std::make_shared<const ServerList>();
+    const ServerList &config() const { return *loaded; }
     // One home for every run of the command-line front end: the first run
     // keeps the parsed list in its cache, and the others read it from there.
     QTemporaryDir cliHome;
 
     const whoisServerConfig &server(const char *host)
     {
-        const whoisServerConfig *found = config.findConfigByName(QString::fromLatin1(host));
+        const whoisServerConfig *found = config().findConfigByName(QString::fromLatin1(host));
         if (!found)
             qFatal("%s is not in the shipped list", host);
         return *found;
@@ -190,25 +192,25 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(QFile::exists(shippedList));
-        config.initializeFrom(shippedList);
-        QVERIFY(config.isInitialized());
+        loaded = ServerList::read(shippedList);
+        QVERIFY(loaded);
     }
 
     void loads()
     {
-        QVERIFY(config.configDate().isValid());
-        QVERIFY(config.configDate() > QDateTime(QDate(2020, 1, 1), QTime(0, 0)));
-        const whoisServerConfig *super = config.getSuperServer();
+        QVERIFY(config().date().isValid());
+        QVERIFY(config().date() > QDateTime(QDate(2020, 1, 1), QTime(0, 0)));
+        const whoisServerConfig *super = ServerSettings::fallbackServer(config());
         QVERIFY(super);
         QCOMPARE(super->name, QStringLiteral("whois.iana.org"));
-        QVERIFY(!config.notFoundMaskList().isEmpty());
+        QVERIFY(!config().notFoundMaskList().isEmpty());
         // The default servers of the three lookups.
-        QCOMPARE(config.findConfigByDomainName(QStringLiteral("x.invalid"), true, false)->name,
+        QCOMPARE(config().findConfigByDomainName(QStringLiteral("x.invalid"), true, false)->name,
                  QStringLiteral("whois.iana.org"));
-        QVERIFY(!config.findConfigByDomainName(QStringLiteral("x.invalid"), false, false));
-        QCOMPARE(config.findConfigByIP(QStringLiteral("240.1.2.3"), true, false)->name,
+        QVERIFY(!config().findConfigByDomainName(QStringLiteral("x.invalid"), false, false));
+        QCOMPARE(config().findConfigByIP(QStringLiteral("240.1.2.3"), true, false)->name,
                  QStringLiteral("whois.iana.org"));
-        QCOMPARE(config.findConfigByHandle(QStringLiteral("GOGL"), true)->name,
+        QCOMPARE(config().findConfigByHandle(QStringLiteral("GOGL"), true)->name,
                  QStringLiteral("whois.arin.net"));
     }
 
@@ -235,11 +237,11 @@ private Q_SLOTS:
             if (!s.preStrip.isEmpty())
                 check(s.preStrip, s.name);
         };
-        for (const auto &[name, s] : config.exactServerMap())
+        for (const auto &[name, s] : config().exactServerMap())
             checkServer(*s);
-        for (const auto &s : config.maskServerList())
+        for (const auto &s : config().maskServerList())
             checkServer(*s);
-        for (const QString &mask : config.notFoundMaskList())
+        for (const QString &mask : config().notFoundMaskList())
             check(mask, QStringLiteral("notfoundmasks"));
         QVERIFY2(bad.isEmpty(), qPrintable(bad.join(QLatin1Char('\n'))));
     }
@@ -332,20 +334,20 @@ private Q_SLOTS:
         const whoisServerConfig *found = nullptr;
         QString text;
         if (ipv4.match(query).hasMatch()) {
-            found = config.findConfigByIP(query, true, false);
+            found = config().findConfigByIP(query, true, false);
             QVERIFY(found);
             text = found->domQuery.arg(query);
         } else if (domain.match(query).hasMatch()) {
-            found = config.findConfigByDomainName(query, true, false);
+            found = config().findConfigByDomainName(query, true, false);
             QVERIFY(found);
             QCOMPARE(found->truncDomain, -1);
             text = found->domQuery.arg(query);
         } else {
             const QRegularExpressionMatch m = asn.match(query);
             const QString handle = m.hasMatch() ? m.captured(1) : query;
-            found = m.hasMatch() ? config.findConfigByAsNumber(handle.toUInt(), true) : nullptr;
+            found = m.hasMatch() ? config().findConfigByAsNumber(handle.toUInt(), true) : nullptr;
             if (!found)
-                found = config.findConfigByHandle(handle, true);
+                found = config().findConfigByHandle(handle, true);
             QVERIFY(found);
             text = found->handleQuery.arg(m.hasMatch() ? found->asnPrefix + handle : handle);
         }
@@ -451,7 +453,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, query);
         QFETCH(QString, host);
-        const SmartResolver::FirstRequest first = SmartResolver::firstRequest(config, query);
+        const SmartResolver::FirstRequest first = SmartResolver::firstRequest(config(), query);
         QVERIFY(first.refusal.isEmpty());
         if (host == QLatin1String("none")) {
             QVERIFY(!first.localAnswer.isEmpty());
@@ -472,17 +474,17 @@ private Q_SLOTS:
             const QString address = QStringLiteral("%1.1.2.3").arg(octet);
             if (SpecialUse::forAddress(address))
                 continue;
-            if (!config.findConfigByIP(address, false, false))
+            if (!config().findConfigByIP(address, false, false))
                 gaps << address;
         }
         for (quint32 n = 1; n < 64496; ++n) {
-            if (!SpecialUse::forAsNumber(n) && !config.findConfigByAsNumber(n, false))
+            if (!SpecialUse::forAsNumber(n) && !config().findConfigByAsNumber(n, false))
                 gaps << QStringLiteral("AS%1").arg(n);
         }
         QVERIFY2(gaps.isEmpty(), qPrintable(gaps.mid(0, 20).join(QLatin1Char(' '))));
 
         std::vector<std::tuple<quint32, quint32, QString>> blocks;
-        for (const auto &[name, s] : config.exactServerMap()) {
+        for (const auto &[name, s] : config().exactServerMap()) {
             for (const QString &entry : s->asBlocks) {
                 quint32 first = 0;
                 quint32 last = 0;
@@ -509,7 +511,7 @@ private Q_SLOTS:
             QVERIFY(shipped.read(r, file.readAll()));
         }
         QStringList wrong;
-        for (const auto &[name, s] : config.exactServerMap()) {
+        for (const auto &[name, s] : config().exactServerMap()) {
             for (const QString &entry : s->asBlocks) {
                 quint32 first = 0;
                 quint32 last = 0;
@@ -574,7 +576,7 @@ private Q_SLOTS:
         if (host.isEmpty())
             return;
         // What the referral record takes over from the list's record of the target.
-        const whoisServerConfig *target = config.findConfigByName(host);
+        const whoisServerConfig *target = config().findConfigByName(host);
         const int type = target ? target->type : int(whoisServerConfig::Whois);
         const int portUsed = !port.isEmpty() ? port.toInt() : target ? target->port : 43;
         QCOMPARE(type, targetType);
@@ -588,7 +590,7 @@ private Q_SLOTS:
         // A full record of one network is not re-queried.
         QCOMPARE(adjustedQuery(arin, lines(arinTransferred)), QString());
         // The picked handle goes back to ARIN as a handle query.
-        QCOMPARE(config.findConfigByHandle(QStringLiteral("NET-8-8-8-0-2"), true), &arin);
+        QCOMPARE(config().findConfigByHandle(QStringLiteral("NET-8-8-8-0-2"), true), &arin);
     }
 
     void notFound_data()
@@ -639,7 +641,7 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, answer);
         QFETCH(bool, notFound);
-        QCOMPARE(config.isNotFoundAnswer(answer.join(QLatin1Char('\n'))), notFound);
+        QCOMPARE(config().isNotFoundAnswer(answer.join(QLatin1Char('\n'))), notFound);
     }
 
     // The "not found" and "available" answers of registries and registrars:
@@ -693,7 +695,7 @@ private Q_SLOTS:
     void noMatchTextsAreAvailable()
     {
         QFETCH(QString, answer);
-        QVERIFY(config.isNotFoundAnswer(answer));
+        QVERIFY(config().isNotFoundAnswer(answer));
         const AnswerFacts facts = WhoisFactReader::read(answer, QStringLiteral("whois.example"), FactLabels::shipped());
         QCOMPARE(int(facts.domain.availability), int(Availability::Available));
     }

@@ -9,7 +9,7 @@
 #include "RecordingSink.h"
 #include "ServerListBuilder.h"
 #include "TestMain.h"
-#include "config/orvalisConfig.h"
+#include "config/ServerList.h"
 #include "engine/Resolution.h"
 
 namespace {
@@ -64,9 +64,10 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("serverslist.xml"));
         QVERIFY(list.writeTo(path));
-        orvalisConfig config;
-        config.initializeFrom(path);
-        const orvalisConfig &shared = config;
+        const std::shared_ptr<const ServerList> configList = ServerList::read(path);
+        QVERIFY(configList);
+        const ServerList &config = *configList;
+        const ServerList &shared = config;
         ResolutionOptions options;
         options.timeoutMs = 5000;
         options.rdapFallback = false;

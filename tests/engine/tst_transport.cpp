@@ -11,7 +11,7 @@
 #include "common/AppSettings.h"
 #include "engine/WhoisTransport.h"
 #include "RecordingSink.h"
-#include "config/orvalisConfig.h"
+#include "config/ServerList.h"
 #include "engine/Resolution.h"
 
 namespace {
@@ -397,7 +397,7 @@ private Q_SLOTS:
     {
         FakeWhoisServer server;
         server.setDefaultReply(FakeWhoisReply::silence());
-        orvalisConfig config;
+        const ServerList config;
         ResolutionOptions options;
         options.timeoutMs = 300;
         RecordingSink sink;
@@ -417,7 +417,7 @@ private Q_SLOTS:
         FakeWhoisReply reply = FakeWhoisReply::answer(QByteArray(64 * 1024, 'z'));
         reply.repeat = -1;
         server.setDefaultReply(reply);
-        orvalisConfig config;
+        const ServerList config;
         ResolutionOptions options;
         options.maxAnswerBytes = 100 * 1024;
         RecordingSink sink;

@@ -16,7 +16,7 @@
 #include "query/GuiSettings.h"
 #include "common/QGlobalWhoisSignalProvider.h"
 #include "config/ServerListLocation.h"
-#include "config/orvalisConfig.h"
+#include "config/ServerList.h"
 #include "engine/LogEventText.h"
 #include "engine/whoisThread.h"
 
@@ -294,7 +294,7 @@ private Q_SLOTS:
         // Smart resolution asks the fake for names under .test; the user's
         // list is put back afterwards for the other tests.
         ServerListLocation::prepareUserList();
-        QFile userList(orvalisConfig::configPath());
+        QFile userList(ServerListLocation::userListPath());
         QVERIFY(userList.open(QIODevice::ReadOnly));
         const QByteArray original = userList.readAll();
         userList.close();
@@ -304,7 +304,7 @@ private Q_SLOTS:
         });
         ServerListBuilder list;
         list.exact(server.host(), server.port()).domains({QStringLiteral("\\.test")});
-        QVERIFY(list.writeTo(orvalisConfig::configPath()));
+        QVERIFY(list.writeTo(ServerListLocation::userListPath()));
         const QString host = smart ? QString() : server.host();
         const quint16 port = smart ? 0 : server.port();
 

@@ -6,22 +6,21 @@
 
 #include "FuzzSupport.h"
 #include "config/ServerListLocation.h"
-#include "config/orvalisConfig.h"
+#include "config/ServerList.h"
 #include "engine/CompiledPatterns.h"
 #include "engine/ReferralScanner.h"
 #include "engine/TrashRemover.h"
 #include "engine/ResponseFilters.h"
 
 namespace {
-orvalisConfig *config = nullptr;
+std::shared_ptr<const ServerList> config;
 QList<const whoisServerConfig *> referring; // servers whose answers are scanned for referrals
 }
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     KestovaFuzz::start(argc, argv);
-    config = new orvalisConfig;
-    config->initializeFrom(ServerListLocation::shippedListPath());
+    config = ServerList::read(ServerListLocation::shippedListPath());
     QSet<QStringList> seen;
     for (const auto &[name, server] : config->exactServerMap()) {
         if ((!server->referralMasks.isEmpty() || !server->trashMasks.isEmpty()

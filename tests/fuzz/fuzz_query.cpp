@@ -4,7 +4,7 @@
 // shipped server list.
 #include "FuzzSupport.h"
 #include "config/ServerListLocation.h"
-#include "config/orvalisConfig.h"
+#include "config/ServerList.h"
 #include "engine/IdnQuery.h"
 #include "engine/QueryAdapter.h"
 #include "engine/QueryClassifier.h"
@@ -12,14 +12,13 @@
 #include "engine/SmartResolver.h"
 
 namespace {
-orvalisConfig *config = nullptr;
+std::shared_ptr<const ServerList> config;
 }
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     KestovaFuzz::start(argc, argv);
-    config = new orvalisConfig;
-    config->initializeFrom(ServerListLocation::shippedListPath());
+    config = ServerList::read(ServerListLocation::shippedListPath());
     return 0;
 }
 

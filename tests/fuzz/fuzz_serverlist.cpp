@@ -7,7 +7,8 @@
 #include "FuzzSupport.h"
 #include "config/ServerListDocument.h"
 #include "config/ServerListReader.h"
-#include "config/orvalisConfig.h"
+#include "config/ServerList.h"
+#include "config/ServerSettings.h"
 
 #include <QDomDocument>
 
@@ -41,8 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             return 0;
         file.write(document);
     }
-    orvalisConfig config;
-    config.initializeFrom(path);
+    std::shared_ptr<const ServerList> configList = ServerList::read(path);
+    if (!configList)
+        configList = std::make_shared<const ServerList>();
+    const ServerList &config = *configList;
     config.findConfigByName(QStringLiteral("whois.example.net"));
     config.findConfigByDomainName(QStringLiteral("www.example.co.uk"), true, true);
     config.findConfigByHandle(QStringLiteral("AS64496"), true);
@@ -50,6 +53,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     config.findConfigByIP(QStringLiteral("192.0.2.77"), true, true);
     config.findConfigByIP(QStringLiteral("2001:db8::1"), true, true);
     config.isNotFoundAnswer(QStringLiteral("No match for \"EXAMPLE.COM\".\n"));
-    config.getSuperServer();
+    ServerSettings::fallbackServer(config);
     return 0;
 }

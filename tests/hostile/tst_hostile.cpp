@@ -18,7 +18,8 @@
 #include "LoopbackPorts.h"
 #include "TestMain.h"
 #include "common/AppSettings.h"
-#include "config/orvalisConfig.h"
+#include "config/ServerList.h"
+#include "config/ServerListLocation.h"
 #include "engine/WhoisTransport.h"
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
@@ -147,7 +148,7 @@ private Q_SLOTS:
         list.exact(server.host(), server.port())
             .attribute(QStringLiteral("utf8"), utf8)
             .domains({QStringLiteral("\\.test")});
-        QVERIFY(list.writeTo(orvalisConfig::configPath()));
+        QVERIFY(list.writeTo(ServerListLocation::userListPath()));
 
         HostileWindow window;
         QVERIFY(window.smart(QStringLiteral("nul.test")));
@@ -177,7 +178,7 @@ private Q_SLOTS:
             .domains({QStringLiteral("\\.test")})
             .referrals({QStringLiteral("refer: (\\S+):(\\d+)")});
         list.mask(QStringLiteral("127\\.0\\.0\\.\\d+")).referrals({QStringLiteral("refer: (\\S+):(\\d+)")});
-        QVERIFY(list.writeTo(orvalisConfig::configPath()));
+        QVERIFY(list.writeTo(ServerListLocation::userListPath()));
 
         HostileWindow window;
         QVERIFY(window.smart(QStringLiteral("ring.test")));
@@ -225,7 +226,7 @@ private Q_SLOTS:
             .domains({QStringLiteral("\\.test")})
             .text(QStringLiteral("path"), QStringLiteral("/whois"))
             .text(QStringLiteral("domquery"), QStringLiteral("q=%1"));
-        QVERIFY(list.writeTo(orvalisConfig::configPath()));
+        QVERIFY(list.writeTo(ServerListLocation::userListPath()));
         AppSettings::setValue(AppSettings::Timeout, 10000);
 
         HostileWindow window;
@@ -283,7 +284,7 @@ private Q_SLOTS:
             record.trash(patterns);
         else
             record.referrals(patterns + QStringList{QStringLiteral("refer: (\\S+)")});
-        QVERIFY(list.writeTo(orvalisConfig::configPath()));
+        QVERIFY(list.writeTo(ServerListLocation::userListPath()));
 
         HostileWindow window;
         window.worker.setOptionsAdjustment([budgetMs](ResolutionOptions &options) {
@@ -326,7 +327,7 @@ private Q_SLOTS:
             .domains({QStringLiteral("\\.test")})
             .text(QStringLiteral("path"), QStringLiteral("/whois"))
             .text(QStringLiteral("domquery"), QStringLiteral("q=%1"));
-        QVERIFY(list.writeTo(orvalisConfig::configPath()));
+        QVERIFY(list.writeTo(ServerListLocation::userListPath()));
 
         HostileWindow window;
         QVERIFY(window.smart(QStringLiteral("away.test")));

@@ -14,7 +14,9 @@
 #include "common/AppSettings.h"
 #include "common/QGlobalWhoisSignalProvider.h"
 #include "config/CheckingServListUpdatesDialog.h"
-#include "config/orvalisConfig.h"
+#include "config/CurrentServerList.h"
+#include "config/ServerList.h"
+#include "config/ServerSettings.h"
 #include "preferences/whoisPreferencesDialog.h"
 #include "query/QWhoisRequestForm.h"
 
@@ -40,9 +42,7 @@ QString storedFallback()
 
 QStringList storedUserServers()
 {
-    orvalisConfig config;
-    config.loadUserServersList();
-    return config.userServersList();
+    return ServerSettings::userServers();
 }
 
 const QStringList listChoices = {QStringLiteral("rwhois.gamma.test:4321"), QStringLiteral("whois.alpha.test:43"),
@@ -152,9 +152,7 @@ private Q_SLOTS:
         QComboBox *chooser = fallbackChooser(dialog);
         QCOMPARE(chooser->currentText(), QStringLiteral("whois.alpha.test:43"));
 
-        orvalisConfig elsewhere;
-        elsewhere.initialize();
-        elsewhere.addUserServer(QStringLiteral("whois.other.test"));
+        QVERIFY(ServerSettings::addUserServer(QStringLiteral("whois.other.test"), *CurrentServerList::get()));
         QVERIFY(itemsOf(chooser).contains(QStringLiteral("whois.other.test:43")));
         QCOMPARE(chooser->currentText(), QStringLiteral("whois.alpha.test:43"));
         QCOMPARE(hostChanged.count(), 0);

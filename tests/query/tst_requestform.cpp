@@ -15,7 +15,8 @@
 
 #include "common/AppSettings.h"
 #include "common/QGlobalWhoisSignalProvider.h"
-#include "config/orvalisConfig.h"
+#include "config/ServerList.h"
+#include "config/ServerSettings.h"
 #include "engine/whoisThread.h"
 #include "query/FactsCard.h"
 #include "query/QWhoisRequestForm.h"
@@ -368,9 +369,7 @@ private Q_SLOTS:
         QVERIFY(serverCombo(other)->findText("Typed.Example.Net:43", Qt::MatchFixedString | Qt::MatchCaseSensitive) > 0);
         QCOMPARE(serverCombo(other)->currentText(), QString(smart));
         QCOMPARE(serverCombo(third)->currentText(), thirdChoice);
-        orvalisConfig stored;
-        stored.loadUserServersList();
-        QVERIFY(stored.userServersList().contains("Typed.Example.Net:43"));
+        QVERIFY(ServerSettings::userServers().contains("Typed.Example.Net:43"));
 
         // The same server again, in other letter case, is only selected.
         serverCombo(typing)->setEditText("typed.example.net");

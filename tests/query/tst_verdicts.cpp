@@ -21,7 +21,8 @@
 #include "TestMain.h"
 #include "batch/BatchRunner.h"
 #include "common/AppSettings.h"
-#include "config/orvalisConfig.h"
+#include "config/ServerList.h"
+#include "config/ServerListLocation.h"
 #include "engine/ResolutionOptions.h"
 #include "query/QWhoisRequestForm.h"
 
@@ -54,8 +55,8 @@ public:
             .text(QStringLiteral("path"), QStringLiteral("http://%1:%2/rdap/").arg(rdap.host()).arg(rdap.port()));
         list.exact(QStringLiteral("127.0.0.4"), closedPort(loopback(4))).domains({QStringLiteral("\\.fail$")});
         list.notFound({QStringLiteral("^NO MATCH")});
-        QDir().mkpath(QFileInfo(orvalisConfig::configPath()).absolutePath());
-        written = list.writeTo(orvalisConfig::configPath());
+        QDir().mkpath(QFileInfo(ServerListLocation::userListPath()).absolutePath());
+        written = list.writeTo(ServerListLocation::userListPath());
 
         QSettings settings(home.settingsFile(), QSettings::IniFormat);
         for (QSettings *each : {&settings, &app}) {
@@ -138,8 +139,9 @@ private Q_SLOTS:
 
         // A batch of one; a stopped lookup ends nowhere, so no row at all.
         {
-            orvalisConfig config;
-            config.initializeFrom(orvalisConfig::configPath());
+            const std::shared_ptr<const ServerList> configList = ServerList::read(ServerListLocation::userListPath());
+            QVERIFY(configList);
+            const ServerList &config = *configList;
             ResolutionOptions resolution = ResolutionOptions::fromSettings(config);
             BatchRunner::Options options;
             options.jobs = 1;
@@ -150,7 +152,7 @@ private Q_SLOTS:
                 options.host = servers.registry.host();
                 options.port = servers.registry.port();
             }
-            BatchRunner runner(config, resolution, options);
+            BatchRunner runner(configList, resolution, options);
             QList<BatchItemResult> rows;
             std::thread batch([&] {
                 runner.run({BatchItem{0, query, QString()}}, [&rows](const BatchItemResult &row) { rows << row; });
@@ -170,7 +172,7 @@ private Q_SLOTS:
 
         // The command line, which nothing stops but a signal.
         if (!stopped) {
-            QStringList arguments{QStringLiteral("--json"), QStringLiteral("-c"), orvalisConfig::configPath()};
+            QStringList arguments{QStringLiteral("--json"), QStringLiteral("-c"), ServerListLocation::userListPath()};
             if (named)
                 arguments << QStringLiteral("-s") << servers.registryText();
             const CliRun run = servers.home.run(arguments << query);
@@ -187,14 +189,15 @@ private Q_SLOTS:
         QVERIFY(servers.written);
         int rows = 0;
         std::thread batch([&rows] {
-            orvalisConfig config;
-            config.initializeFrom(orvalisConfig::configPath());
+            const std::shared_ptr<const ServerList> configList = ServerList::read(ServerListLocation::userListPath());
+            QVERIFY(configList);
+            const ServerList &config = *configList;
             BatchRunner::Options options;
             options.jobs = 2;
             options.intervalMs = 0;
             options.maxRetries = 0;
             options.useStore = false;
-            BatchRunner runner(config, ResolutionOptions::fromSettings(config), options);
+            BatchRunner runner(configList, ResolutionOptions::fromSettings(config), options);
             runner.run({BatchItem{0, QStringLiteral("x.test"), QString()}, BatchItem{1, QStringLiteral("y.test"), QString()}},
                        [&rows](const BatchItemResult &) { ++rows; });
         });

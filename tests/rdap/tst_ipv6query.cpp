@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "TestMain.h"
-#include "config/orvalisConfig.h"
+#include "config/ServerList.h"
 #include "engine/Ipv6Query.h"
 #include "config/RdapBootstrap.h"
 
@@ -110,9 +110,10 @@ private Q_SLOTS:
 "              |2001:db9::/32|</ip6blocks></server>\n"
 "          </templservers></orvalisconfig>");
         file.close();
-        orvalisConfig config;
-        config.initializeFrom(path);
-        QVERIFY(config.isInitialized());
+        const std::shared_ptr<const ServerList> configList = ServerList::read(path);
+        QVERIFY(configList);
+        const ServerList &config = *configList;
+        QVERIFY(config.isLoaded());
         const whoisServerConfig *found = config.findConfigByIP(address, true, false);
         QVERIFY(found);
         QCOMPARE(found->name, server);
@@ -137,9 +138,10 @@ private Q_SLOTS:
     {
         QFETCH(QString, address);
         QFETCH(QString, server);
-        orvalisConfig config;
-        config.initializeFrom(QStringLiteral(":/data/serverslist.xml"));
-        QVERIFY(config.isInitialized());
+        const std::shared_ptr<const ServerList> configList = ServerList::read(QStringLiteral(":/data/serverslist.xml"));
+        QVERIFY(configList);
+        const ServerList &config = *configList;
+        QVERIFY(config.isLoaded());
         const whoisServerConfig *found = config.findConfigByIP(address, true, false);
         QVERIFY(found);
         QCOMPARE(found->name, server);
@@ -155,8 +157,9 @@ private Q_SLOTS:
 "            <server exactname=\"whois.iana.example\" type=\"whois\"><ipblocks>|default|</ipblocks></server>\n"
 "          </exactservers></orvalisconfig>");
         file.close();
-        orvalisConfig config;
-        config.initializeFrom(path);
+        const std::shared_ptr<const ServerList> configList = ServerList::read(path);
+        QVERIFY(configList);
+        const ServerList &config = *configList;
         QCOMPARE(config.findConfigByIP("2001:db8::1", true, false)->name, QStringLiteral("whois.iana.example"));
         QCOMPARE(config.findConfigByIP("2001:db8::1", false, false), nullptr);
     }

@@ -12,7 +12,7 @@
 #include "TestMain.h"
 #include "common/AppSettings.h"
 #include "config/RdapBootstrap.h"
-#include "config/orvalisConfig.h"
+#include "config/ServerList.h"
 #include "engine/RdapLookup.h"
 #include "engine/Resolution.h"
 #include "net/ProxyChoice.h"
@@ -140,7 +140,7 @@ private Q_SLOTS:
             proxy.requireCredentials("kim", "pw");
         const AppliedProxy applied(QStringLiteral("%1://%2%3:%4").arg(scheme, credentials, proxy.host()).arg(proxy.port()));
 
-        orvalisConfig config;
+        const ServerList config;
         ResolutionOptions options;
         options.timeoutMs = 5000;
         RecordingSink whoisSink;
@@ -173,7 +173,7 @@ private Q_SLOTS:
         FakeWhoisServer whois(QHostAddress(QStringLiteral("127.0.0.2")));
         FakeProxyServer proxy(QHostAddress(QStringLiteral("127.0.0.3")));
         const AppliedProxy applied(QStringLiteral("socks5://%1:%2").arg(proxy.host()).arg(proxy.port()));
-        orvalisConfig config;
+        const ServerList config;
         ResolutionOptions options;
         options.timeoutMs = 5000;
         RecordingSink sink;

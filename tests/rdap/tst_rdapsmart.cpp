@@ -14,7 +14,8 @@
 #include "TestMain.h"
 #include "common/AppSettings.h"
 #include "config/RdapBootstrap.h"
-#include "config/orvalisConfig.h"
+#include "config/ServerList.h"
+#include "config/ServerListLocation.h"
 #include "engine/whoisThread.h"
 
 namespace {
@@ -56,8 +57,8 @@ public:
 // stored one.
 bool writeList(const QByteArray &servers)
 {
-    QDir().mkpath(QFileInfo(orvalisConfig::configPath()).absolutePath());
-    QFile file(orvalisConfig::configPath());
+    QDir().mkpath(QFileInfo(ServerListLocation::userListPath()).absolutePath());
+    QFile file(ServerListLocation::userListPath());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     file.write("<orvalisconfig datetime=\"2099-12-31 23:59\"><exactservers>" + servers

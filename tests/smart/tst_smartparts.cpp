@@ -9,7 +9,7 @@
 #include "ServerListBuilder.h"
 #include "common/AppSettings.h"
 #include "common/WindowedSearch.h"
-#include "config/orvalisConfig.h"
+#include "config/ServerList.h"
 #include "engine/IdnQuery.h"
 #include "engine/QueryAdapter.h"
 #include "engine/QueryClassifier.h"
@@ -21,15 +21,12 @@ Q_DECLARE_METATYPE(ClassifiedQuery::Kind)
 
 namespace {
 
-// Loads the list into config through a file, as the program reads it.
-bool load(orvalisConfig &config, const ServerListBuilder &list)
+// The list read through a file, as the program reads it; null when it cannot be.
+std::shared_ptr<const ServerList> load(const ServerListBuilder &list)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("list.xml"));
-    if (!list.writeTo(path))
-        return false;
-    config.initializeFrom(path);
-    return config.isInitialized();
+    return list.writeTo(path) ? ServerList::read(path) : nullptr;
 }
 
 // One server for every domain, handle and address.
@@ -284,8 +281,9 @@ private Q_SLOTS:
     {
         QFETCH(QString, query);
         QFETCH(QString, says);
-        orvalisConfig config;
-        QVERIFY(load(config, takesAnything()));
+        const std::shared_ptr<const ServerList> loaded = load(takesAnything());
+        QVERIFY(loaded);
+        const ServerList &config = *loaded;
         const SmartResolver::FirstRequest first = SmartResolver::firstRequest(config, query);
         if (says.isEmpty()) {
             QVERIFY2(first.refusal.isEmpty(), qPrintable(first.refusal));
@@ -350,8 +348,9 @@ private Q_SLOTS:
     {
         QFETCH(QString, query);
         QFETCH(QString, rfc);
-        orvalisConfig config;
-        QVERIFY(load(config, takesAnything()));
+        const std::shared_ptr<const ServerList> loaded = load(takesAnything());
+        QVERIFY(loaded);
+        const ServerList &config = *loaded;
         const SmartResolver::FirstRequest first = SmartResolver::firstRequest(config, query);
         if (rfc.isEmpty()) {
             QVERIFY2(first.localAnswer.isEmpty(), qPrintable(first.localAnswer));
@@ -394,8 +393,9 @@ private Q_SLOTS:
             .attribute(QStringLiteral("asnprefix"), QStringLiteral("AS"))
             .handles({QStringLiteral("^\\d+$")});
         list.exact(QStringLiteral("fallback.test"), 43).superServer();
-        orvalisConfig config;
-        QVERIFY(load(config, list));
+        const std::shared_ptr<const ServerList> loaded = load(list);
+        QVERIFY(loaded);
+        const ServerList &config = *loaded;
         const SmartResolver::FirstRequest first = SmartResolver::firstRequest(config, typed);
         QVERIFY(first.server);
         QCOMPARE(first.server->name, server);

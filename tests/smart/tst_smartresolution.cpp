@@ -17,7 +17,8 @@
 #include "WorkerSignalLog.h"
 #include "TestMain.h"
 #include "common/AppSettings.h"
-#include "config/orvalisConfig.h"
+#include "config/ServerList.h"
+#include "config/ServerListLocation.h"
 #include "engine/LogLineMarker.h"
 #include "engine/Resolution.h"
 #include "engine/ResolutionOptions.h"
@@ -109,7 +110,7 @@ private:
 // a fresh worker through its thread.
 QStringList resolve(const ServerListBuilder &list, const QString &query)
 {
-    if (!list.writeTo(orvalisConfig::configPath()))
+    if (!list.writeTo(ServerListLocation::userListPath()))
         return {QStringLiteral("server list not written")};
     whoisThread worker;
     SignalLog log(&worker);
@@ -130,7 +131,7 @@ struct DirectResult
 DirectResult resolveDirectly(const ServerListBuilder &list, const QString &query)
 {
     DirectResult direct;
-    if (!list.writeTo(orvalisConfig::configPath()))
+    if (!list.writeTo(ServerListLocation::userListPath()))
         return direct;
     whoisThread worker;
     SignalLog log(&worker);
@@ -374,9 +375,10 @@ private Q_SLOTS:
         ServerListBuilder list;
         list.exact(registry.host(), registry.port()).domains({QStringLiteral("\\.test")});
         list.notFound({QStringLiteral("^NO MATCH")});
-        QVERIFY(list.writeTo(orvalisConfig::configPath()));
-        orvalisConfig config;
-        config.initializeFrom(orvalisConfig::configPath());
+        QVERIFY(list.writeTo(ServerListLocation::userListPath()));
+        const std::shared_ptr<const ServerList> configList = ServerList::read(ServerListLocation::userListPath());
+        QVERIFY(configList);
+        const ServerList &config = *configList;
         RecordingSink sink;
         Resolution(config, ResolutionOptions(), sink)
             .run(QStringLiteral("example.test"), direct ? registry.host() : QString(),

@@ -12,7 +12,7 @@
 #include "RecordingSink.h"
 #include "ServerListBuilder.h"
 #include "TestMain.h"
-#include "config/orvalisConfig.h"
+#include "config/ServerList.h"
 #include "engine/ResolutionOptions.h"
 #include "store/CachedLookup.h"
 #include "store/QueryHistory.h"
@@ -48,7 +48,7 @@ public:
         list.notFound({QStringLiteral("^No match for")});
         const QString path = dir.filePath(QStringLiteral("list.xml"));
         list.writeTo(path);
-        config.initializeFrom(path);
+        config = ServerList::read(path);
         options.timeoutMs = 3000;
         options.rdapFallback = false;
     }
@@ -61,7 +61,7 @@ public:
         StoreConnection connection(storePath());
         RecordingSink ignored;
         return CachedLookup(&connection, {maxAgeSeconds, true})
-            .run(config, options, sink ? sink : &ignored, request);
+                    .run(*config, options, sink ? sink : &ignored, request);
     }
     LookupResult lookUp(const QString &query, RecordingSink *sink = nullptr, int maxAgeSeconds = 3600)
     {
@@ -70,7 +70,7 @@ public:
 
     QTemporaryDir dir;
     FakeWhoisServer registry;
-    orvalisConfig config;
+    std::shared_ptr<const ServerList> config;
     ResolutionOptions options;
 };
 

@@ -13,7 +13,8 @@
 #include "UpdaterFixture.h"
 #include "common/QGlobalWhoisSignalProvider.h"
 #include "config/WhoIsConfigUpdateThread.h"
-#include "config/orvalisConfig.h"
+#include "config/CurrentServerList.h"
+#include "config/ServerList.h"
 #include "config/pimplWhoIsConfigUpdateThread.h"
 #include "net/UserAgent.h"
 
@@ -74,11 +75,12 @@ private Q_SLOTS:
     {
         UpdaterFixture fx;
         fx.server.setReply("/servers/", FakeHttpReply::ok(newList));
-        orvalisConfig config;
-        config.initialize();
-        QVERIFY(config.findConfigByName(QStringLiteral("whois.old.example")));
+        const std::shared_ptr<const ServerList> before = CurrentServerList::get();
+        QVERIFY(before->findConfigByName(QStringLiteral("whois.old.example")));
+        std::shared_ptr<const ServerList> announced;
         QGlobalWhoisSignalProvider hub;
-        connect(&hub, &QGlobalWhoisSignalProvider::serversListChanged, &config, &orvalisConfig::reInitialize);
+        connect(&hub, &QGlobalWhoisSignalProvider::serversListChanged, this,
+                [&announced] { announced = CurrentServerList::get(); });
 
         WhoIsConfigUpdateThread updater;
         Announcements seen(updater);
@@ -88,12 +90,15 @@ private Q_SLOTS:
 
         QCOMPARE(stored(fx), newListStored);
         QCOMPARE(seen.order, QStringList({QStringLiteral("serversListChanged"), QStringLiteral("finished")}));
-        // The live configuration reloaded before finished() arrived.
-        QVERIFY(!config.findConfigByName(QStringLiteral("whois.old.example")));
-        const whoisServerConfig *found = config.findConfigByDomainName(QStringLiteral("a.new"), false, true);
+        // The new snapshot is current when the change is announced; the one
+        // held before stays as it was.
+        QVERIFY(announced);
+        QVERIFY(!announced->findConfigByName(QStringLiteral("whois.old.example")));
+        const whoisServerConfig *found = announced->findConfigByDomainName(QStringLiteral("a.new"), false, true);
         QVERIFY(found);
         QCOMPARE(found->name, QStringLiteral("whois.new.example"));
-        QVERIFY(config.isNotFoundAnswer({QStringLiteral("Aucun r\u00e9sultat pour a.new")}));
+        QVERIFY(announced->isNotFoundAnswer({QStringLiteral("Aucun r\u00e9sultat pour a.new")}));
+        QVERIFY(before->findConfigByName(QStringLiteral("whois.old.example")));
         // No temporary file is left beside the list.
         QCOMPARE(QDir(fx.dir.path()).entryList(QDir::Files), QStringList({QStringLiteral("serverslist.xml")}));
     }

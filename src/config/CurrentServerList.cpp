@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "config/CurrentServerList.h"
+
+#include <QDebug>
+#include <QFile>
+
+#include <mutex>
+
+#include "config/ServerList.h"
+#include "config/ServerListCache.h"
+#include "config/ServerListLocation.h"
+
+namespace {
+
+std::mutex &snapshotLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+// Guarded by snapshotLock().
+std::shared_ptr<const ServerList> &snapshot()
+{
+    static std::shared_ptr<const ServerList> current;
+    return current;
+}
+
+std::shared_ptr<const ServerList> take(bool always)
+{
+    ServerListLocation::prepareUserList();
+    const QString path = ServerListLocation::userListPath();
+    QString why;
+    // The same records while the file's bytes stay the same.
+    std::shared_ptr<const ServerListRecords> records = ServerListCache::read(path, &why);
+    if (!records && QFile::exists(path))
+        qWarning().noquote() << QStringLiteral("Server list %1 not read: %2").arg(path, why);
+    {
+        std::lock_guard lock(snapshotLock());
+        if (!always && snapshot() && snapshot()->records() == records)
+            return snapshot();
+    }
+    std::shared_ptr<const ServerList> made =
+        records ? ServerList::withStoredBootstrap(std::move(records)) : std::make_shared<const ServerList>();
+    std::lock_guard lock(snapshotLock());
+    snapshot() = made;
+    return made;
+}
+
+} // namespace
+
+std::shared_ptr<const ServerList> CurrentServerList::get()
+{
+    return take(false);
+}
+
+std::shared_ptr<const ServerList> CurrentServerList::reload()
+{
+    return take(true);
+}

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <memory>
+
+class ServerList;
+
+// The user's server list as the program uses it now. Windows, dialogs and
+// batches take their snapshot here; a reload makes a new snapshot and swaps
+// it in, while whoever holds the old one keeps it unchanged. Any thread.
+class CurrentServerList
+{
+public:
+    // The snapshot of the user's list, made anew when the file's bytes
+    // changed since the last one; an empty list when it cannot be read.
+    static std::shared_ptr<const ServerList> get();
+    // A snapshot made now, with the RDAP bootstrap files as they are now:
+    // for after the updater stored new files.
+    static std::shared_ptr<const ServerList> reload();
+};
