@@ -10,8 +10,9 @@
 #include "store/CachedLookupRunner.h"
 #include "synopsis/KsvSynopsisBatch.h"
 
-LookupSession::LookupSession(const CliOptions &options)
+LookupSession::LookupSession(const CliOptions &options, StoreConnection &store)
     : m_options(options)
+    , m_store(store)
 {
 }
 
@@ -29,7 +30,7 @@ int LookupSession::run()
     const LookupRequest request{m_options.query, m_options.serverHost, port,
                                 m_options.refresh ? LookupRequest::Source::Network
                                                   : LookupRequest::Source::CacheOrNetwork};
-    const LookupResult result = CachedLookupRunner().run(m_config, options, *this, request);
+    const LookupResult result = CachedLookupRunner().run(m_store, m_config, options, *this, request);
     m_report.setResult(result);
     switch (result.status) {
     case LookupStatus::Refused:

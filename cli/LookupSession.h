@@ -9,6 +9,8 @@
 #include "config/orvalisConfig.h"
 #include "engine/ResolutionSink.h"
 
+class StoreConnection;
+
 // One lookup, run on the calling thread and reported on the console as it
 // goes: chunks (or raw answers) on standard output, log lines on standard
 // error with --verbose, or one JSON object or the facts at the end. An
@@ -18,7 +20,8 @@ class LookupSession : private ResolutionSink
 {
     Q_DECLARE_TR_FUNCTIONS(LookupSession)
 public:
-    explicit LookupSession(const CliOptions &options);
+    // The lookup goes through store, a connection of this thread.
+    LookupSession(const CliOptions &options, StoreConnection &store);
 
     // Loads the server list; false with error set when the list asked for
     // cannot be used.
@@ -36,6 +39,7 @@ private:
     QString synopsisText() const;
 
     CliOptions m_options;
+    StoreConnection &m_store;
     LookupReport m_report;
     orvalisConfig m_config;
 };

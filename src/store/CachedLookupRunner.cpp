@@ -15,6 +15,13 @@ LookupResult CachedLookupRunner::run(const orvalisConfig &config, const Resoluti
                                      ResolutionSink &sink, const LookupRequest &request)
 {
     StoreConnection connection(m_storePath);
+    return run(connection, config, options, sink, request);
+}
+
+LookupResult CachedLookupRunner::run(StoreConnection &connection, const orvalisConfig &config,
+                                     const ResolutionOptions &options, ResolutionSink &sink,
+                                     const LookupRequest &request)
+{
     CachedLookup::Options cacheOptions;
     cacheOptions.maxAgeSeconds = AppSettings::intValue(AppSettings::CacheMaxAge);
     cacheOptions.recordHistory = m_recordHistory;

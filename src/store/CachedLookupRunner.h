@@ -5,6 +5,8 @@
 
 #include "engine/LookupRunner.h"
 
+class StoreConnection;
+
 // Lookups of the window and of the command line through the answer cache
 // (see CachedLookup), recorded in the query history. Each lookup opens a
 // connection to the store on the thread that runs it; the maximum age is
@@ -18,6 +20,9 @@ public:
 
     LookupResult run(const orvalisConfig &config, const ResolutionOptions &options,
                      ResolutionSink &sink, const LookupRequest &request) override;
+    // The same through a connection the caller opened on this thread and keeps.
+    LookupResult run(StoreConnection &connection, const orvalisConfig &config, const ResolutionOptions &options,
+                     ResolutionSink &sink, const LookupRequest &request);
 
 private:
     QString m_storePath;
