@@ -18,19 +18,48 @@ LookupSession::LookupSession(const CliOptions &options, StoreConnection &store)
 
 bool LookupSession::prepare(QString *error)
 {
-    return ServerListChoice::prepare(m_config, m_options, error);
+    if (listCanWait())
+        return true;
+    m_config.emplace();
+    return ServerListChoice::prepare(*m_config, m_options, error);
+}
+
+bool LookupSession::listCanWait() const
+{
+    // The user's list cannot fail to load, and a named server needs no
+    // fallback; reading the list's half megabyte is most of a start.
+    return !m_options.serverHost.isEmpty() && m_options.configFile.isEmpty() && !m_options.refresh;
+}
+
+orvalisConfig &LookupSession::config()
+{
+    if (!m_config) {
+        m_config.emplace();
+        // Late only where loading cannot fail (see listCanWait()).
+        QString ignored;
+        ServerListChoice::prepare(*m_config, m_options, &ignored);
+    }
+    return *m_config;
 }
 
 int LookupSession::run()
 {
-    ResolutionOptions options = ResolutionOptions::fromSettings(m_config, m_options.timeoutMs);
-    if (m_options.protocol)
-        options.protocol = *m_options.protocol;
     const quint16 port = m_options.serverHost.isEmpty() ? 0 : m_options.serverPort;
-    const LookupRequest request{m_options.query, m_options.serverHost, port,
-                                m_options.refresh ? LookupRequest::Source::Network
-                                                  : LookupRequest::Source::CacheOrNetwork};
-    const LookupResult result = CachedLookupRunner().run(m_store, m_config, options, *this, request);
+    LookupRequest request{m_options.query, m_options.serverHost, port,
+                          m_options.refresh ? LookupRequest::Source::Network : LookupRequest::Source::CacheOrNetwork};
+    CachedLookupRunner runner;
+    std::optional<LookupResult> stored;
+    if (!m_config) {
+        stored = runner.fromCache(m_store, *this, request);
+        // Asked already: the network is next.
+        request.source = LookupRequest::Source::Network;
+    }
+    const LookupResult result = stored ? *stored : [&] {
+        ResolutionOptions options = ResolutionOptions::fromSettings(config(), m_options.timeoutMs);
+        if (m_options.protocol)
+            options.protocol = *m_options.protocol;
+        return runner.run(m_store, config(), options, *this, request);
+    }();
     m_report.setResult(result);
     switch (result.status) {
     case LookupStatus::Refused:

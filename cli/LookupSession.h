@@ -9,6 +9,8 @@
 #include "config/orvalisConfig.h"
 #include "engine/ResolutionSink.h"
 
+#include <optional>
+
 class StoreConnection;
 
 // One lookup, run on the calling thread and reported on the console as it
@@ -24,7 +26,8 @@ public:
     LookupSession(const CliOptions &options, StoreConnection &store);
 
     // Loads the server list; false with error set when the list asked for
-    // cannot be used.
+    // cannot be used. A query to a named server from the user's list loads
+    // it only when the cache has no answer.
     bool prepare(QString *error);
     // Runs the lookup and returns the exit status.
     int run();
@@ -37,9 +40,12 @@ private:
     // Builds the synopsis of the query with the same worker and composition
     // as the window's view.
     QString synopsisText() const;
+    bool listCanWait() const;
+    orvalisConfig &config();
 
     CliOptions m_options;
     StoreConnection &m_store;
     LookupReport m_report;
-    orvalisConfig m_config;
+    // Built when the lookup needs the server list.
+    std::optional<orvalisConfig> m_config;
 };

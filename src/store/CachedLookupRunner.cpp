@@ -22,8 +22,19 @@ LookupResult CachedLookupRunner::run(StoreConnection &connection, const orvalisC
                                      const ResolutionOptions &options, ResolutionSink &sink,
                                      const LookupRequest &request)
 {
-    CachedLookup::Options cacheOptions;
-    cacheOptions.maxAgeSeconds = AppSettings::intValue(AppSettings::CacheMaxAge);
-    cacheOptions.recordHistory = m_recordHistory;
-    return CachedLookup(&connection, cacheOptions).run(config, options, &sink, request);
+    return CachedLookup(&connection, cacheOptions()).run(config, options, &sink, request);
+}
+
+std::optional<LookupResult> CachedLookupRunner::fromCache(StoreConnection &connection, ResolutionSink &sink,
+                                                          const LookupRequest &request)
+{
+    return CachedLookup(&connection, cacheOptions()).fromCache(request, &sink);
+}
+
+CachedLookup::Options CachedLookupRunner::cacheOptions() const
+{
+    CachedLookup::Options options;
+    options.maxAgeSeconds = AppSettings::intValue(AppSettings::CacheMaxAge);
+    options.recordHistory = m_recordHistory;
+    return options;
 }

@@ -3,7 +3,10 @@
 
 #include <QString>
 
+#include <optional>
+
 #include "engine/LookupRunner.h"
+#include "store/CachedLookup.h"
 
 class StoreConnection;
 
@@ -23,8 +26,14 @@ public:
     // The same through a connection the caller opened on this thread and keeps.
     LookupResult run(StoreConnection &connection, const orvalisConfig &config, const ResolutionOptions &options,
                      ResolutionSink &sink, const LookupRequest &request);
+    // Only the cache: the stored answer when one is young enough, replayed
+    // to sink and recorded in the history; nothing otherwise.
+    std::optional<LookupResult> fromCache(StoreConnection &connection, ResolutionSink &sink,
+                                          const LookupRequest &request);
 
 private:
+    CachedLookup::Options cacheOptions() const;
+
     QString m_storePath;
     bool m_recordHistory;
 };
