@@ -73,6 +73,18 @@ QRegularExpression checkedPattern(const std::function<QRegularExpression(bool ch
     return re;
 }
 
+// The entries of list as one alternation between prefix and suffix,
+// without regard to case.
+QRegularExpression framedAlternation(const QJsonArray &list, const QString &prefix, const QString &suffix)
+{
+    QRegularExpression re = checkedPattern([&](bool checked) {
+        return QRegularExpression(prefix + alternation(list, checked) + suffix,
+                                  QRegularExpression::CaseInsensitiveOption);
+    });
+    re.optimize();
+    return re;
+}
+
 // A line stating a name's availability in general form: marks, an optional
 // opening, name and link word, one phrase, and the rest of the line.
 QRegularExpression statementPattern(const QJsonObject &general, bool checked)
@@ -192,20 +204,12 @@ void FactLabels::readGeneralRule(const QJsonObject &general)
         m_statement = QRegularExpression(QStringLiteral("(?!)"));
     }
     m_statement.optimize();
-    m_reservedPhrase = checkedPattern([&general](bool checked) {
-        return QRegularExpression(QStringLiteral("(?<![\\p{L}\\p{N}])(?:")
-                                      + alternation(general.value(QLatin1String("reserved")).toArray(), checked)
-                                      + QStringLiteral(")(?![\\p{L}\\p{N}])"),
-                                  QRegularExpression::CaseInsensitiveOption);
-    });
-    m_reservedPhrase.optimize();
-    m_continuation = checkedPattern([&general](bool checked) {
-        return QRegularExpression(QStringLiteral("^(?:[\\p{P}\\p{S}]|(?:")
-                                      + alternation(general.value(QLatin1String("continuations")).toArray(), checked)
-                                      + QStringLiteral(")(?![\\p{L}\\p{N}]))"),
-                                  QRegularExpression::CaseInsensitiveOption);
-    });
-    m_continuation.optimize();
+    m_reservedPhrase = framedAlternation(general.value(QLatin1String("reserved")).toArray(),
+                                         QStringLiteral("(?<![\\p{L}\\p{N}])(?:"),
+                                         QStringLiteral(")(?![\\p{L}\\p{N}])"));
+    m_continuation = framedAlternation(general.value(QLatin1String("continuations")).toArray(),
+                                       QStringLiteral("^(?:[\\p{P}\\p{S}]|(?:"),
+                                       QStringLiteral(")(?![\\p{L}\\p{N}]))"));
 }
 
 QString FactLabels::normalise(QStringView label)
