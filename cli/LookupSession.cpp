@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LookupSession.h"
 
+#include <optional>
+
 #include "Console.h"
 #include "ServerListChoice.h"
 #include "common/ControlCharacters.h"
@@ -10,27 +12,58 @@
 #include "store/CachedLookupRunner.h"
 #include "synopsis/KsvSynopsisBatch.h"
 
-LookupSession::LookupSession(const CliOptions &options)
+LookupSession::LookupSession(const CliOptions &options, StoreConnection &store)
     : m_options(options)
+    , m_store(store)
 {
 }
 
 bool LookupSession::prepare(QString *error)
 {
+    if (listCanWait())
+        return true;
     m_list = ServerListChoice::prepare(m_options, error);
     return m_list != nullptr;
 }
 
+bool LookupSession::listCanWait() const
+{
+    // The user's list cannot fail to load, and a named server needs no
+    // fallback; reading the list's half megabyte is most of a start.
+    return !m_options.serverHost.isEmpty() && m_options.configFile.isEmpty() && !m_options.refresh;
+}
+
+const ServerList &LookupSession::list()
+{
+    if (!m_list) {
+        // Late only where loading cannot fail (see listCanWait()); an empty
+        // list still serves a named server.
+        QString ignored;
+        m_list = ServerListChoice::prepare(m_options, &ignored);
+        if (!m_list)
+            m_list = std::make_shared<const ServerList>();
+    }
+    return *m_list;
+}
+
 int LookupSession::run()
 {
-    ResolutionOptions options = ResolutionOptions::fromSettings(*m_list, m_options.timeoutMs);
-    if (m_options.protocol)
-        options.protocol = *m_options.protocol;
     const quint16 port = m_options.serverHost.isEmpty() ? 0 : m_options.serverPort;
-    const LookupRequest request{m_options.query, m_options.serverHost, port,
-                                m_options.refresh ? LookupRequest::Source::Network
-                                                  : LookupRequest::Source::CacheOrNetwork};
-    const LookupResult result = CachedLookupRunner().run(*m_list, options, *this, request);
+    LookupRequest request{m_options.query, m_options.serverHost, port,
+                          m_options.refresh ? LookupRequest::Source::Network : LookupRequest::Source::CacheOrNetwork};
+    CachedLookupRunner runner;
+    std::optional<LookupResult> stored;
+    if (!m_list) {
+        stored = runner.fromCache(m_store, *this, request);
+        // Asked already: the network is next.
+        request.source = LookupRequest::Source::Network;
+    }
+    const LookupResult result = stored ? *stored : [&] {
+        ResolutionOptions options = ResolutionOptions::fromSettings(list(), m_options.timeoutMs);
+        if (m_options.protocol)
+            options.protocol = *m_options.protocol;
+        return runner.run(m_store, list(), options, *this, request);
+    }();
     m_report.setResult(result);
     switch (result.status) {
     case LookupStatus::Refused:

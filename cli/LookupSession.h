@@ -11,6 +11,8 @@
 #include "config/ServerList.h"
 #include "engine/ResolutionSink.h"
 
+class StoreConnection;
+
 // One lookup, run on the calling thread and reported on the console as it
 // goes: chunks (or raw answers) on standard output, log lines on standard
 // error with --verbose, or one JSON object or the facts at the end. An
@@ -20,10 +22,12 @@ class LookupSession : private ResolutionSink
 {
     Q_DECLARE_TR_FUNCTIONS(LookupSession)
 public:
-    explicit LookupSession(const CliOptions &options);
+    // The lookup goes through store, a connection of this thread.
+    LookupSession(const CliOptions &options, StoreConnection &store);
 
     // Loads the server list; false with error set when the list asked for
-    // cannot be used.
+    // cannot be used. A query to a named server from the user's list loads
+    // it only when the cache has no answer.
     bool prepare(QString *error);
     // Runs the lookup and returns the exit status.
     int run();
@@ -36,8 +40,12 @@ private:
     // Builds the synopsis of the query with the same worker and composition
     // as the window's view.
     QString synopsisText() const;
+    bool listCanWait() const;
+    const ServerList &list();
 
     CliOptions m_options;
+    StoreConnection &m_store;
     LookupReport m_report;
+    // Read when the lookup needs the server list.
     std::shared_ptr<const ServerList> m_list;
 };

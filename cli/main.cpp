@@ -11,7 +11,22 @@
 #include "LookupSession.h"
 #include "common/AppSettings.h"
 #include "net/ProxyChoice.h"
+#include "store/StoreConnection.h"
 #include "store/StoreFile.h"
+
+namespace {
+
+// A database that had to be moved aside is said once; without one, lookups
+// go on without the answer cache and the history.
+void reportStore(const StoreFile::Prepared &store)
+{
+    if (!store.notice.isEmpty())
+        Console::err(QStringLiteral("kestova-whois: %1\n").arg(store.notice));
+    if (!store.ok)
+        Console::err(QStringLiteral("kestova-whois: %1\n").arg(store.error));
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -58,25 +73,28 @@ int main(int argc, char **argv)
     }
     ProxyChoice::apply(*proxy);
 
-    // The answer cache and the history: a database that had to be moved
-    // aside is said once; without one, lookups go on without them.
-    const StoreFile::Prepared store = StoreFile::prepare(StoreFile::defaultPath());
-    if (!store.notice.isEmpty())
-        Console::err(QStringLiteral("kestova-whois: %1\n").arg(store.notice));
-    if (!store.ok)
-        Console::err(QStringLiteral("kestova-whois: %1\n").arg(store.error));
-    if (options.mode == CliOptions::Batch)
+    // The answer cache and the history.
+    if (options.mode == CliOptions::Batch) {
+        reportStore(StoreFile::prepare(StoreFile::defaultPath()));
         return Console::finish(BatchCommand::run(options));
+    }
+    // One connection for the lookup, which also prepares the file; the
+    // preparation's result, kept, is only read back here.
+    StoreConnection store;
+    reportStore(StoreFile::prepare(StoreFile::defaultPath()));
 
-    LookupSession session(options);
+    LookupSession session(options, store);
     QString error;
     if (!session.prepare(&error)) {
         Console::err(QStringLiteral("kestova-whois: %1\n").arg(error));
         return ExitStatus::Usage;
     }
     const int status = Console::finish(session.run());
-    // The output is flushed and the store closed (each lookup closes its
-    // connection): freeing the list's records, the facts tables and Qt's
-    // objects one by one would only delay the exit.
+    // The output is flushed and every write of the store committed: freeing
+    // the list's records, the facts tables and Qt's objects one by one would
+    // only delay the exit. The store's connection is left open on purpose:
+    // closing the last one copies the write-ahead log into the database and
+    // waits for the disk four times; left open, the log stays for the next
+    // connection to read, and SQLite copies it in when it has grown.
     std::_Exit(status);
 }

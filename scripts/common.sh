@@ -6,7 +6,7 @@ KESTOVA_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 KESTOVA_BUILD="${KESTOVA_BUILD:-$KESTOVA_ROOT/build}"
 
 kestova_packages=(cmake ninja-build g++ lld qt6-base-dev qt6-base-dev-tools libgl-dev libqt6sql6-sqlite
-                  libpsl-dev publicsuffix xvfb xauth python3
+                  libpsl-dev zlib1g-dev publicsuffix xvfb xauth python3
                   # the window test (xdotool), the install test (validators, file)
                   # and the Debian package (dpkg-shlibdeps, fakeroot)
                   xdotool desktop-file-utils appstream file dpkg-dev fakeroot

@@ -44,8 +44,11 @@ std::shared_ptr<const ServerListRecords> ServerListCache::read(const QString &pa
             *error = file.errorString();
         return nullptr;
     }
-    // One more byte than allowed, so the reader sees an oversized file as such.
-    const QByteArray data = file.read(ServerListDocument::maxFileSize + 1);
+    // One more byte than allowed, so the reader sees an oversized file as
+    // such; no more than the file holds, as the bytes are kept for comparing.
+    const qint64 limit = ServerListDocument::maxFileSize + 1;
+    const qint64 size = file.size();
+    const QByteArray data = file.read(size > 0 ? qMin(size + 1, limit) : limit);
     file.close();
     {
         std::lock_guard lock(cacheLock());

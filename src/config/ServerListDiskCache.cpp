@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+#include <zlib.h>
+
 #include "config/ServerListDocument.h"
 #include "config/ServerListRecords.h"
 
@@ -25,30 +27,38 @@ constexpr int maxEntries = 8;
 // Far more than the records of the largest list the reader accepts.
 constexpr qint64 maxEntrySize = 4 * qint64(ServerListDocument::maxFileSize) + 4096;
 
+// A check of the bytes for a cache of this machine, which no one forges: a
+// CRC-32 finds damage and changes, in far less time than SHA-1 (a start
+// checks half a megabyte).
+quint32 checksum(QByteArrayView bytes)
+{
+    return quint32(crc32_z(crc32_z(0, nullptr, 0), reinterpret_cast<const Bytef *>(bytes.data()),
+                           size_t(bytes.size())));
+}
+
 // What ties an entry to the list file it was made from.
 struct SourceStamp
 {
     qint64 size = -1;
     qint64 modified = 0; // ms since the epoch, UTC
-    QByteArray sha1;
+    quint32 crc = 0;
 
     static SourceStamp of(const QString &path, const QByteArray &bytes)
     {
         const QFileInfo info(path);
-        return {bytes.size(), info.lastModified().toMSecsSinceEpoch(),
-                QCryptographicHash::hash(bytes, QCryptographicHash::Sha1)};
+        return {bytes.size(), info.lastModified().toMSecsSinceEpoch(), checksum(bytes)};
     }
     friend bool operator==(const SourceStamp &, const SourceStamp &) = default;
 };
 
 QDataStream &operator<<(QDataStream &out, const SourceStamp &stamp)
 {
-    return out << stamp.size << stamp.modified << stamp.sha1;
+    return out << stamp.size << stamp.modified << stamp.crc;
 }
 
 QDataStream &operator>>(QDataStream &in, SourceStamp &stamp)
 {
-    return in >> stamp.size >> stamp.modified >> stamp.sha1;
+    return in >> stamp.size >> stamp.modified >> stamp.crc;
 }
 
 void pruneEntries(const QString &folder)
@@ -88,20 +98,20 @@ std::shared_ptr<const ServerListRecords> ServerListDiskCache::load(const QString
     quint32 fileMagic = 0;
     quint32 version = 0;
     SourceStamp stamp;
-    QByteArray payloadSha1;
+    quint32 payloadCrc = 0;
     quint32 payloadSize = 0;
     in >> fileMagic >> version;
     if (in.status() != QDataStream::Ok || fileMagic != magic || version != formatVersion)
         return nullptr;
     // The payload, written as a byte array, closes the entry; it is read in
     // place rather than copied out of the stream.
-    in >> stamp >> payloadSha1 >> payloadSize;
+    in >> stamp >> payloadCrc >> payloadSize;
     const qint64 payloadStart = in.device()->pos();
     if (in.status() != QDataStream::Ok || bytes.size() - payloadStart != qint64(payloadSize)
         || !(stamp == SourceStamp::of(sourcePath, source)))
         return nullptr;
     const QByteArrayView payload = QByteArrayView(bytes).sliced(payloadStart);
-    if (QCryptographicHash::hash(payload, QCryptographicHash::Sha1) != payloadSha1)
+    if (checksum(payload) != payloadCrc)
         return nullptr;
     auto records = std::make_shared<ServerListRecords>();
     if (!records->fromBytes(payload))
@@ -121,7 +131,7 @@ void ServerListDiskCache::store(const QString &sourcePath, const QByteArray &sou
         QDataStream out(&bytes, QIODevice::WriteOnly);
         out.setVersion(QDataStream::Qt_6_4);
         out << magic << formatVersion << SourceStamp::of(sourcePath, source)
-            << QCryptographicHash::hash(payload, QCryptographicHash::Sha1) << payload;
+            << checksum(payload) << payload;
     }
     // Whole or not at all: another instance may be reading the entry.
     QSaveFile file(path);

@@ -11,14 +11,14 @@ struct ServerListRecords;
 // The records of a server list kept on disk between runs, so that a start of
 // the command line reads a compact binary file instead of parsing the list.
 // An entry belongs to one list file and is used only while that file has the
-// same size, modification time and SHA-1 as when the entry was written; an
+// same size, modification time and CRC-32 as when the entry was written; an
 // entry that is damaged in any way is ignored and written anew. Files go to
 // the user's cache location. Any thread.
 class ServerListDiskCache
 {
 public:
     // Raised whenever what the entries hold changes.
-    static constexpr quint32 formatVersion = 4;
+    static constexpr quint32 formatVersion = 5;
 
     // The records stored for the list at sourcePath whose bytes are source;
     // null when there is no usable entry.

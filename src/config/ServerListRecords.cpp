@@ -2,6 +2,7 @@
 #include "config/ServerListRecords.h"
 
 #include <QDebug>
+#include <QHash>
 
 #include <cstring>
 #include <type_traits>
@@ -80,9 +81,19 @@ struct Writer
 
 struct Reader
 {
+    Reader(const char *begin, const char *end)
+        : at(begin)
+        , end(end)
+    {
+    }
+
     const char *at;
     const char *end;
     bool ok = true;
+    // Short values repeat from record to record ("%1", the query of nearly
+    // every server): they share one copy each instead of an allocation each.
+    static constexpr qint32 maxSharedLength = 8;
+    QHash<QByteArrayView, QString> shortValues;
     template <typename T>
     bool raw(T &value)
     {
@@ -111,12 +122,20 @@ struct Reader
             ok = false;
             return *this;
         }
+        const qsizetype size = length * qsizetype(sizeof(QChar));
         if (length < 0) {
             value = QString();
+        } else if (length <= maxSharedLength) {
+            const QByteArrayView bytes(at, size);
+            auto shared = shortValues.constFind(bytes);
+            if (shared == shortValues.constEnd())
+                shared = shortValues.insert(bytes, QString(reinterpret_cast<const QChar *>(at), length));
+            value = *shared;
         } else {
             value = QString(reinterpret_cast<const QChar *>(at), length);
-            at += length * qsizetype(sizeof(QChar));
         }
+        if (length > 0)
+            at += size;
         return *this;
     }
     Reader &operator&(QStringList &value)
@@ -127,9 +146,15 @@ struct Reader
             ok = false;
             return *this;
         }
-        value.resize(count);
-        for (QString &s : value)
+        // Most lists of most records are empty: nothing to allocate.
+        value.clear();
+        if (count > 0)
+            value.reserve(count);
+        for (qint32 i = 0; i < count && ok; ++i) {
+            QString s;
             *this & s;
+            value.append(std::move(s));
+        }
         return *this;
     }
 };

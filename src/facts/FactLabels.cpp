@@ -7,6 +7,8 @@
 #include <QJsonObject>
 #include <QLoggingCategory>
 
+#include <functional>
+
 #include "common/ShippedData.h"
 
 namespace {
@@ -42,16 +44,16 @@ QRegularExpression linePattern(const QJsonArray &list)
     return re;
 }
 
-// The entries of list that compile, as one alternation; a broken one is left
-// out with a warning.
-QString alternation(const QJsonArray &list)
+// The entries of list as one alternation. Checked: each entry is compiled
+// alone and a broken one is left out with a warning.
+QString alternation(const QJsonArray &list, bool checked)
 {
     QStringList alternatives;
     for (const QJsonValue &v : list) {
         const QString alternative = v.toString();
         if (alternative.isEmpty())
             continue;
-        if (!QRegularExpression(alternative).isValid()) {
+        if (checked && !QRegularExpression(alternative).isValid()) {
             qCWarning(lcFacts) << "facts table: pattern does not compile:" << alternative;
             continue;
         }
@@ -60,11 +62,36 @@ QString alternation(const QJsonArray &list)
     return alternatives.isEmpty() ? QStringLiteral("(?!)") : alternatives.join(QLatin1Char('|'));
 }
 
+// A pattern built around the table's alternations by build(checked): built
+// unchecked first, and only a table with a broken entry pays for compiling
+// each entry alone.
+QRegularExpression checkedPattern(const std::function<QRegularExpression(bool checked)> &build)
+{
+    QRegularExpression re = build(false);
+    if (!re.isValid())
+        re = build(true);
+    return re;
+}
+
+// The entries of list as one alternation between prefix and suffix,
+// without regard to case.
+QRegularExpression framedAlternation(const QJsonArray &list, const QString &prefix, const QString &suffix)
+{
+    QRegularExpression re = checkedPattern([&](bool checked) {
+        return QRegularExpression(prefix + alternation(list, checked) + suffix,
+                                  QRegularExpression::CaseInsensitiveOption);
+    });
+    re.optimize();
+    return re;
+}
+
 // A line stating a name's availability in general form: marks, an optional
 // opening, name and link word, one phrase, and the rest of the line.
-QRegularExpression statementPattern(const QJsonObject &general)
+QRegularExpression statementPattern(const QJsonObject &general, bool checked)
 {
-    auto list = [&general](const char *key) { return alternation(general.value(QLatin1String(key)).toArray()); };
+    auto list = [&general, checked](const char *key) {
+        return alternation(general.value(QLatin1String(key)).toArray(), checked);
+    };
     // A name as answers give it: quoted, bracketed, or a word with a dot
     // inside, taken whole (possessive) so a hostile line costs no
     // backtracking.
@@ -82,11 +109,6 @@ QRegularExpression statementPattern(const QJsonObject &general)
                               + list("free") + QStringLiteral(")|(?<reserved>") + list("reserved")
                               + QStringLiteral("))") + wordEnd + QStringLiteral("(?<tail>.*)$"),
                           QRegularExpression::CaseInsensitiveOption);
-    if (!re.isValid()) {
-        qCWarning(lcFacts) << "facts table: general availability rule does not compile:" << re.errorString();
-        return QRegularExpression(QStringLiteral("(?!)"));
-    }
-    re.optimize();
     return re;
 }
 
@@ -175,17 +197,19 @@ FactLabels FactLabels::fromJson(const QByteArray &json)
 
 void FactLabels::readGeneralRule(const QJsonObject &general)
 {
-    m_statement = statementPattern(general);
-    m_reservedPhrase = QRegularExpression(QStringLiteral("(?<![\\p{L}\\p{N}])(?:")
-                                              + alternation(general.value(QLatin1String("reserved")).toArray())
-                                              + QStringLiteral(")(?![\\p{L}\\p{N}])"),
-                                          QRegularExpression::CaseInsensitiveOption);
-    m_reservedPhrase.optimize();
-    m_continuation = QRegularExpression(QStringLiteral("^(?:[\\p{P}\\p{S}]|(?:")
-                                            + alternation(general.value(QLatin1String("continuations")).toArray())
-                                            + QStringLiteral(")(?![\\p{L}\\p{N}]))"),
-                                        QRegularExpression::CaseInsensitiveOption);
-    m_continuation.optimize();
+    m_statement = checkedPattern([&general](bool checked) { return statementPattern(general, checked); });
+    if (!m_statement.isValid()) {
+        qCWarning(lcFacts) << "facts table: general availability rule does not compile:"
+                           << m_statement.errorString();
+        m_statement = QRegularExpression(QStringLiteral("(?!)"));
+    }
+    m_statement.optimize();
+    m_reservedPhrase = framedAlternation(general.value(QLatin1String("reserved")).toArray(),
+                                         QStringLiteral("(?<![\\p{L}\\p{N}])(?:"),
+                                         QStringLiteral(")(?![\\p{L}\\p{N}])"));
+    m_continuation = framedAlternation(general.value(QLatin1String("continuations")).toArray(),
+                                       QStringLiteral("^(?:[\\p{P}\\p{S}]|(?:"),
+                                       QStringLiteral(")(?![\\p{L}\\p{N}]))"));
 }
 
 QString FactLabels::normalise(QStringView label)

@@ -15,8 +15,26 @@ LookupResult CachedLookupRunner::run(const ServerList &config, const ResolutionO
                                      ResolutionSink &sink, const LookupRequest &request)
 {
     StoreConnection connection(m_storePath);
-    CachedLookup::Options cacheOptions;
-    cacheOptions.maxAgeSeconds = AppSettings::intValue(AppSettings::CacheMaxAge);
-    cacheOptions.recordHistory = m_recordHistory;
-    return CachedLookup(&connection, cacheOptions).run(config, options, &sink, request);
+    return run(connection, config, options, sink, request);
+}
+
+LookupResult CachedLookupRunner::run(StoreConnection &connection, const ServerList &config,
+                                     const ResolutionOptions &options, ResolutionSink &sink,
+                                     const LookupRequest &request)
+{
+    return CachedLookup(&connection, cacheOptions()).run(config, options, &sink, request);
+}
+
+std::optional<LookupResult> CachedLookupRunner::fromCache(StoreConnection &connection, ResolutionSink &sink,
+                                                          const LookupRequest &request)
+{
+    return CachedLookup(&connection, cacheOptions()).fromCache(request, &sink);
+}
+
+CachedLookup::Options CachedLookupRunner::cacheOptions() const
+{
+    CachedLookup::Options options;
+    options.maxAgeSeconds = AppSettings::intValue(AppSettings::CacheMaxAge);
+    options.recordHistory = m_recordHistory;
+    return options;
 }

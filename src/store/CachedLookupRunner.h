@@ -3,7 +3,12 @@
 
 #include <QString>
 
+#include <optional>
+
 #include "engine/LookupRunner.h"
+#include "store/CachedLookup.h"
+
+class StoreConnection;
 
 // Lookups of the window and of the command line through the answer cache
 // (see CachedLookup), recorded in the query history. Each lookup opens a
@@ -18,8 +23,17 @@ public:
 
     LookupResult run(const ServerList &config, const ResolutionOptions &options,
                      ResolutionSink &sink, const LookupRequest &request) override;
+    // The same through a connection the caller opened on this thread and keeps.
+    LookupResult run(StoreConnection &connection, const ServerList &config, const ResolutionOptions &options,
+                     ResolutionSink &sink, const LookupRequest &request);
+    // Only the cache: the stored answer when one is young enough, replayed
+    // to sink and recorded in the history; nothing otherwise.
+    std::optional<LookupResult> fromCache(StoreConnection &connection, ResolutionSink &sink,
+                                          const LookupRequest &request);
 
 private:
+    CachedLookup::Options cacheOptions() const;
+
     QString m_storePath;
     bool m_recordHistory;
 };

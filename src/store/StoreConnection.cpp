@@ -25,20 +25,23 @@ StoreConnection::StoreConnection(const QString &path)
     static std::atomic<int> serial{0};
     m_name = QStringLiteral("kestova-store-%1").arg(++serial);
     const QString file = path.isEmpty() ? StoreFile::defaultPath() : path;
-    const StoreFile::Prepared prepared = StoreFile::prepare(file);
-    if (!prepared.ok) {
-        m_error = prepared.error;
-        return;
-    }
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
     m_db.setDatabaseName(file);
-    m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
-    if (!m_db.open()) {
+    // The first connection of the process to the file prepares it, and is
+    // then already open.
+    const StoreFile::Prepared prepared = StoreFile::prepare(file, m_db);
+    if (!prepared.ok) {
+        m_error = prepared.error;
+        m_db.close();
+        return;
+    }
+    if (!m_db.isOpen() && !m_db.open()) {
         m_error = m_db.lastError().text();
         return;
     }
     // Write-ahead logging is kept in the file; these hold per connection.
-    if (!pragma(QStringLiteral("PRAGMA synchronous=NORMAL")) || !pragma(QStringLiteral("PRAGMA foreign_keys=ON")))
+    if (!pragma(QStringLiteral("PRAGMA busy_timeout=%1").arg(busyTimeoutMs))
+        || !pragma(QStringLiteral("PRAGMA synchronous=NORMAL")) || !pragma(QStringLiteral("PRAGMA foreign_keys=ON")))
         m_db.close();
 }
 

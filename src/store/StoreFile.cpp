@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <optional>
 
 #include "common/Clock.h"
 #include "store/StoreSchema.h"
@@ -35,6 +36,8 @@ bool damaged(const QSqlError &error)
     return code == sqliteCorrupt || code == sqliteNotADatabase;
 }
 
+const QString preparingOptions = QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000");
+
 // A connection of its own for the preparation, closed and removed on leaving.
 class PreparingConnection
 {
@@ -45,7 +48,7 @@ public:
         m_name = QStringLiteral("kestova-store-prepare-%1").arg(++serial);
         m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
         m_db.setDatabaseName(path);
-        m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+        m_db.setConnectOptions(preparingOptions);
     }
     ~PreparingConnection()
     {
@@ -98,17 +101,27 @@ StoreFile::Prepared StoreFile::prepare(const QString &path)
 
 StoreFile::Prepared StoreFile::prepare(const QString &path, const StoreSchema &schema)
 {
+    return prepare(path, schema, nullptr);
+}
+
+StoreFile::Prepared StoreFile::prepare(const QString &path, QSqlDatabase &db)
+{
+    return prepare(path, StoreSchema::shipped(), &db);
+}
+
+StoreFile::Prepared StoreFile::prepare(const QString &path, const StoreSchema &schema, QSqlDatabase *db)
+{
     const QString key = QFileInfo(path).absoluteFilePath();
     std::lock_guard lock(preparedLock);
     auto found = preparedFiles().constFind(key);
     if (found != preparedFiles().constEnd())
         return *found;
-    const Prepared prepared = prepareOnce(key, schema);
+    const Prepared prepared = prepareOnce(key, schema, db);
     preparedFiles().insert(key, prepared);
     return prepared;
 }
 
-StoreFile::Prepared StoreFile::prepareOnce(const QString &path, const StoreSchema &schema)
+StoreFile::Prepared StoreFile::prepareOnce(const QString &path, const StoreSchema &schema, QSqlDatabase *borrowed)
 {
     Prepared result;
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
@@ -117,8 +130,12 @@ StoreFile::Prepared StoreFile::prepareOnce(const QString &path, const StoreSchem
     }
     // At most twice: a file moved aside is followed by a new one.
     for (int attempt = 0; attempt < 2; ++attempt) {
-        PreparingConnection connection(path);
-        QSqlDatabase &db = connection.db();
+        std::optional<PreparingConnection> own;
+        if (borrowed) {
+            borrowed->setDatabaseName(path);
+            borrowed->setConnectOptions(preparingOptions);
+        }
+        QSqlDatabase &db = borrowed ? *borrowed : own.emplace(path).db();
         QSqlError error;
         int version = -1;
         if (!db.open()) {

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QString>
 
+class QSqlDatabase;
 class StoreSchema;
 
 // The database file of the store: where it lives, and getting it ready once
@@ -28,9 +29,15 @@ public:
     // The first call for a path does the work; later ones return its result.
     static Prepared prepare(const QString &path);
     static Prepared prepare(const QString &path, const StoreSchema &schema);
+    // The same, with the caller's connection to the file (not yet open) doing
+    // the work when it falls to this call: it is left open, and the file is
+    // opened once instead of twice.
+    static Prepared prepare(const QString &path, QSqlDatabase &db);
 
 private:
-    static Prepared prepareOnce(const QString &path, const StoreSchema &schema);
+    static Prepared prepare(const QString &path, const StoreSchema &schema, QSqlDatabase *db);
+    // With db null, on a connection of its own.
+    static Prepared prepareOnce(const QString &path, const StoreSchema &schema, QSqlDatabase *db);
     // Renames the file and its journal files to path.<reason>-<time>; the new name, or empty.
     static QString moveAside(const QString &path, const QString &reason, QString *error);
 };

@@ -110,6 +110,28 @@ private Q_SLOTS:
                      .arg(typed));
     }
 
+    // Each run leaves its store connection open at exit: what it wrote is
+    // there for the next run, whose answer comes from the cache.
+    void repeatedDirectQueryComesFromTheCache()
+    {
+        Network net;
+        net.registrar.setReplies("y.test", {FakeWhoisReply::answer("First answer\r\n"),
+                                            FakeWhoisReply::answer("Second answer\r\n")});
+        const QStringList direct{QStringLiteral("-s"),
+                                 QStringLiteral("%1:%2").arg(net.registrar.host()).arg(net.registrar.port()),
+                                 QStringLiteral("y.test")};
+        const Run first = net.run(direct);
+        QCOMPARE(first.status, 0);
+        QCOMPARE(first.out, QByteArray("[127.0.0.3]\nFirst answer\n\n"));
+        const Run again = net.run(QStringList{QStringLiteral("-v")} + direct);
+        QCOMPARE(again.status, 0);
+        QCOMPARE(again.out, first.out);
+        QVERIFY2(again.err.contains("taken from the cache"), again.err.constData());
+        const Run refreshed = net.run(QStringList{QStringLiteral("--refresh")} + direct);
+        QCOMPARE(refreshed.status, 0);
+        QCOMPARE(refreshed.out, QByteArray("[127.0.0.3]\nSecond answer\n\n"));
+    }
+
     void verboseLogOnStandardError()
     {
         Network net;

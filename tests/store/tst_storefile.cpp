@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include "TestMain.h"
@@ -145,19 +146,27 @@ private Q_SLOTS:
         QVERIFY(!connection.write([](QSqlDatabase &, QSqlError &) { return true; }));
     }
 
+    // Prepared alone, or by the process's first connection, which then
+    // stays open on the new file.
     void unreadableFileIsMovedAside_data()
     {
         QTest::addColumn<QByteArray>("content");
-        QTest::newRow("text") << QByteArray("these are my notes, not a database\n").repeated(200);
+        QTest::addColumn<bool>("byConnection");
+        const QByteArray text = QByteArray("these are my notes, not a database\n").repeated(200);
         QByteArray header("SQLite format 3");
         header.append('\0');
         // A header whose page size and other fields make no sense.
-        QTest::newRow("damaged header") << header + QByteArray(4096, '\xff');
+        const QByteArray damaged = header + QByteArray(4096, '\xff');
+        QTest::newRow("text") << text << false;
+        QTest::newRow("damaged header") << damaged << false;
+        QTest::newRow("text, by the first connection") << text << true;
+        QTest::newRow("damaged header, by the first connection") << damaged << true;
     }
 
     void unreadableFileIsMovedAside()
     {
         QFETCH(QByteArray, content);
+        QFETCH(bool, byConnection);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("store.sqlite"));
         {
@@ -165,6 +174,9 @@ private Q_SLOTS:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(content);
         }
+        std::optional<StoreConnection> first;
+        if (byConnection)
+            first.emplace(path);
         const StoreFile::Prepared prepared = StoreFile::prepare(path);
         QVERIFY2(prepared.ok, qPrintable(prepared.error));
         const QStringList aside = movedAside(path, QStringLiteral("corrupt"));
@@ -176,7 +188,8 @@ private Q_SLOTS:
                      && prepared.notice.contains(QLatin1String("could not be read")),
                  qPrintable(prepared.notice));
         // A new store in its place works.
-        StoreConnection connection(path);
+        std::optional<StoreConnection> later;
+        StoreConnection &connection = first ? *first : later.emplace(path);
         QVERIFY(connection.isOpen());
         QVERIFY(connection.write([](QSqlDatabase &db, QSqlError &error) {
             QSqlQuery query(db);
