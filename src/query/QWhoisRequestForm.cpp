@@ -5,7 +5,9 @@
 #include "common/ServerAddress.h"
 #include "query/GuiSettings.h"
 #include "config/orvalisConfig.h"
-#include "engine/MarkupBudget.h"
+#include "query/MarkupBudget.h"
+#include "query/WorkerReport.h"
+#include "query/whoisThread.h"
 #include "facts/AnswerFacts.h"
 #include "query/FactsCard.h"
 #include "query/LookupVerdictText.h"
@@ -107,6 +109,7 @@ QString saveStartFolder()
 QWhoisRequestForm::QWhoisRequestForm(QWidget *parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui_QWhoisRequestFormClass>())
+    , worker(new whoisThread)
 {
     ui->setupUi(this);
     ui->splitter->setSizes({400, 100});
@@ -130,7 +133,7 @@ QWhoisRequestForm::QWhoisRequestForm(QWidget *parent)
 
     // Answers come from the cache when it has them young enough, and every
     // request goes into the history the query box completes from.
-    worker.setLookupRunner(std::make_shared<CachedLookupRunner>());
+    worker->setLookupRunner(std::make_shared<CachedLookupRunner>());
     historyModel = new QStringListModel(this);
     auto *completer = new QCompleter(historyModel, this);
     completer->setCaseSensitivity(Qt::CaseInsensitive);
@@ -138,7 +141,7 @@ QWhoisRequestForm::QWhoisRequestForm(QWidget *parent)
     reloadHistory();
 
     QStringList servers;
-    worker.getWhoisServersList(servers, false);
+    worker->getWhoisServersList(servers, false);
     setServers(servers);
 
     // The query box takes the keyboard whenever the form is given it.
@@ -149,13 +152,7 @@ QWhoisRequestForm::QWhoisRequestForm(QWidget *parent)
             &QWhoisRequestForm::on_queryCombo_textChanged);
     connect(ui->queryCombo->lineEdit(), &QLineEdit::returnPressed, ui->pb_Go, &QPushButton::click);
     connect(ui->serverCombo->lineEdit(), &QLineEdit::returnPressed, ui->pb_Go, &QPushButton::click);
-    connect(&worker, &whoisThread::finished, this, &QWhoisRequestForm::whoisFinished);
-    connect(&worker, &whoisThread::askingServer, this, &QWhoisRequestForm::askingServer);
-    connect(&worker, &whoisThread::serverAskedToWait, this, &QWhoisRequestForm::serverAskedToWait);
-    connect(&worker, &whoisThread::message, this, &QWhoisRequestForm::whoisMessage);
-    connect(&worker, &whoisThread::answerChunk, this, &QWhoisRequestForm::whoisAnswerChunk);
-    connect(&worker, &whoisThread::rawChunk, this, &QWhoisRequestForm::whoisRawChunk);
-    connect(&worker, &whoisThread::lookupEnded, this, &QWhoisRequestForm::whoisLookupEnded);
+    connect(worker, &whoisThread::reported, this, &QWhoisRequestForm::workerReported);
     connect(qApp, &QApplication::focusChanged, this, &QWhoisRequestForm::internalFocusChangedHandler);
     connectServerInsertion(true);
     connect(&signalProvider, &QGlobalWhoisSignalProvider::serversListChanged, this,
@@ -175,6 +172,9 @@ QWhoisRequestForm::QWhoisRequestForm(QWidget *parent)
 
 QWhoisRequestForm::~QWhoisRequestForm()
 {
+    // A request still inside the system resolver is left to end on its own:
+    // the window closes at once.
+    worker->release();
     // Destroying the child views moves the focus; the application must not
     // call back into this half-destroyed form while that happens.
     disconnect(qApp, &QApplication::focusChanged, this, &QWhoisRequestForm::internalFocusChangedHandler);
@@ -247,7 +247,7 @@ void QWhoisRequestForm::startRequest(LookupRequest::Source source)
     ui->pb_Go->setEnabled(false);
     emit requestStarted();
 
-    worker.whoisQuery(server.host, server.port, query, source);
+    worker->whoisQuery(server.host, server.port, query, source);
     // The synopsis asks the network itself: a reopened answer goes without it.
     if (source == LookupRequest::Source::Cache)
         resetSynopsis(tr("The synopsis asks the network, so it is not made for an answer reopened from the history."));
@@ -258,7 +258,7 @@ void QWhoisRequestForm::startRequest(LookupRequest::Source source)
 void QWhoisRequestForm::stopRequest()
 {
     if (requestRunning)
-        worker.stopRequests();
+        worker->stopRequests();
     ui->synopsisGenerator->stopSynopsisGeneration();
 }
 
@@ -279,6 +279,22 @@ void QWhoisRequestForm::smartRequest(QString text)
     ui->serverCombo->setCurrentIndex(0);
     ui->queryCombo->setEditText(text);
     ui->pb_Go->click();
+}
+
+void QWhoisRequestForm::workerReported(const WorkerReport &report)
+{
+    using Kind = WorkerReport::Kind;
+    switch (report.kind) {
+    case Kind::LogLine: whoisMessage(report.text); break;
+    case Kind::AskingServer: Q_EMIT askingServer(report.server); break;
+    case Kind::ServerAskedToWait: Q_EMIT serverAskedToWait(report.server, report.number); break;
+    case Kind::Answer: whoisAnswerChunk(report.server, report.text); break;
+    case Kind::Raw: whoisRawChunk(report.text); break;
+    case Kind::LookupEnded: whoisLookupEnded(report.result); break;
+    // The verdict and its words came with the lookup's result.
+    case Kind::Failed: break;
+    case Kind::Finished: whoisFinished(); break;
+    }
 }
 
 void QWhoisRequestForm::whoisMessage(QString msg)
@@ -453,7 +469,7 @@ void QWhoisRequestForm::newServerInserted(const QModelIndex &parent, int start, 
         return;
     serverInsertionGuard = true;
     for (int row = start; row <= end; ++row)
-        worker.addUserServer(ui->serverCombo->itemText(row));
+        worker->addUserServer(ui->serverCombo->itemText(row));
     serverInsertionGuard = false;
 }
 
@@ -464,7 +480,7 @@ void QWhoisRequestForm::serversListChangedHandler()
         return;
     const QString current = orvalisConfig::normalizeHostName(ui->serverCombo->currentText());
     QStringList servers;
-    worker.getWhoisServersList(servers, true);
+    worker->getWhoisServersList(servers, true);
     ui->serverCombo->clear();
     servers.prepend(smartName());
     connectServerInsertion(false);
@@ -535,7 +551,7 @@ void QWhoisRequestForm::restoreViewState()
 
 void QWhoisRequestForm::selectFallbackServer()
 {
-    const QString fallback = worker.getFullFallbackName();
+    const QString fallback = worker->getFullFallbackName();
     ui->serverCombo->setCurrentIndex(
         ui->serverCombo->findText(fallback, Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
@@ -751,7 +767,7 @@ void QWhoisRequestForm::changeEvent(QEvent *event)
     // desktop switches between a light and a dark theme.
     if (event->type() == QEvent::PaletteChange) {
         updateColorConfig();
-        worker.updateColorConfig();
+        worker->updateColorConfig();
     }
     if (event->type() == QEvent::FontChange) {
         const double size = font().pointSizeF();

@@ -3,7 +3,7 @@
 
 #include "common/QGlobalWhoisSignalProvider.h"
 #include "engine/LookupResult.h"
-#include "engine/whoisThread.h"
+#include "engine/LookupRequest.h"
 #include "query/ProgressiveAppender.h"
 
 #include <QColor>
@@ -22,6 +22,8 @@ class AnswerBodyWriter;
 class QTextDocument;
 class Ui_QWhoisRequestFormClass;
 class FactsCard;
+class whoisThread;
+struct WorkerReport;
 
 // The content of a main window: query field, server chooser and Go button, the
 // "WhoIs", "Raw" and "Synopsis" views of the result above a log, and the query
@@ -90,6 +92,8 @@ public Q_SLOTS:
     // Stops the running request and its synopsis; each ends once its worker
     // notices, at the latest after its current network wait slice.
     void stopRequest();
+    // What the worker tells, in the order it happened.
+    void workerReported(const WorkerReport &report);
     void whoisMessage(QString msg);
     void whoisAnswerChunk(QString servName, const QString &text);
     void whoisRawChunk(const QString &chunk);
@@ -135,7 +139,8 @@ private:
     void printSynopsis(QPrinter *printer);
 
     std::unique_ptr<Ui_QWhoisRequestFormClass> ui;
-    whoisThread worker;
+    // Made with the form and let go (not waited for) when it closes.
+    whoisThread *worker;
     FactsCard *factsCard = nullptr;
     std::optional<LookupResult> m_lastResult;
     // Whether the running request has shown an answer.

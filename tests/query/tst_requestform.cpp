@@ -16,7 +16,7 @@
 #include "common/AppSettings.h"
 #include "common/QGlobalWhoisSignalProvider.h"
 #include "config/orvalisConfig.h"
-#include "engine/whoisThread.h"
+#include "query/whoisThread.h"
 #include "query/FactsCard.h"
 #include "query/QWhoisRequestForm.h"
 #include "FakeWhoisServer.h"

@@ -14,20 +14,21 @@
 #include "common/QGlobalWhoisSignalProvider.h"
 #include "config/orvalisConfig.h"
 #include "config/WhoIsConfigUpdateThread.h"
-#include "engine/LogLineMarker.h"
 #include "engine/LookupRequest.h"
 #include "engine/LookupResult.h"
 #include "engine/ResolutionEvents.h"
 #include "engine/ResolutionOptions.h"
+#include "query/LogLineMarker.h"
+#include "query/WorkerReport.h"
 
 class LookupRunner;
 
 // The WHOIS requests of one query window, carried out one at a time in a
 // thread of their own. The window hands a request over with whoisQuery() and
-// hears back through its signals, which reach it queued, in emission order:
-// each request is a Resolution whose events this thread turns into the
-// window's HTML log lines, answer chunks and raw text, and ends with the
-// lookup's whole result (its verdict and facts) just before finished().
+// hears back through reported(), queued, in emission order: each request is a
+// Resolution whose events this thread turns into the window's HTML log lines,
+// answers and raw text, and ends with the lookup's whole result (its verdict
+// and facts) just before the report that it finished.
 //
 // Threads: the object lives in the GUI thread; construction, destruction,
 // whoisQuery(), getWhoisServersList(), getFullFallbackName(), addUserServer()
@@ -44,7 +45,14 @@ class whoisThread : public QThread
     Q_OBJECT
 public:
     explicit whoisThread(QObject *parent = nullptr);
+    // Waits for the run, which ends within a network wait slice once it sees
+    // the quit flag; a window that must not wait at all uses release().
     ~whoisThread() override;
+
+    // Stops every request and lets the worker go without waiting for it:
+    // nothing it reports from now on reaches anyone, and it deletes itself
+    // once its run has ended. For a worker made with new and no parent.
+    void release();
 
     // Hands a request over and returns at once. An empty host (or port 0)
     // asks for smart resolution; source says whether a stored answer may
@@ -67,7 +75,7 @@ public:
     LookupResult whoisMain(const QString &host, quint16 port, const QString &query,
                            LookupRequest::Source source = LookupRequest::Source::CacheOrNetwork);
 
-    // Set once the owner is being destroyed: stop before asking the next server.
+    // Set once the owner is being destroyed or let go: stop at once.
     bool quitRequested() const { return m_quit.load(std::memory_order_acquire); }
     // Whether the running request is to stop: the owner quits or stopped it.
     bool requestStopped() const;
@@ -81,6 +89,9 @@ public:
     // each is a plain Resolution. Any thread.
     void setLookupRunner(std::shared_ptr<LookupRunner> runner);
     const LogLineMarker &logMarker() const { return styles; }
+    // How long release() waits for a run to end before leaving it to end on
+    // its own: long enough for a stop to reach any wait but the system resolver.
+    static constexpr int releaseWaitMs = 500;
 
     // The three fragments that close every request in the log.
     static QStringList separatorFragments();
@@ -90,17 +101,8 @@ public Q_SLOTS:
     void updateColorConfig();
 
 Q_SIGNALS:
-    void finished();
-    // The host a request is about to ask.
-    void askingServer(const QString &server);
-    // A server asked the request to wait this many seconds before asking again.
-    void serverAskedToWait(const QString &server, int seconds);
-    void error(int socketError, const QString &message);
-    void message(QString msg);
-    void answerChunk(QString servName, const QString &text);
-    void rawChunk(const QString &chunk);
-    // What the request came to, emitted once per request before finished().
-    void lookupEnded(const LookupResult &result);
+    // Everything a request tells the window, one report at a time.
+    void reported(const WorkerReport &report);
 
 protected:
     void run() override;
@@ -118,6 +120,9 @@ private:
     };
 
     void loadWorkerConfiguration();
+    // Sets the quit flag and wakes a run waiting for a request.
+    void requestQuit();
+    void report(WorkerReport::Kind kind, const QString &text = QString(), int number = 0);
 
     // The resolution's events become the window's signals: log events as
     // marked HTML lines, shown chunks and raw answers as they are.

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/whoisThread.h"
+#include "query/whoisThread.h"
 
-#include "engine/LogEventText.h"
+#include <QDeadlineTimer>
+
 #include "engine/LookupRunner.h"
 #include "engine/ResolutionSink.h"
+#include "query/LogLineHtml.h"
 
 class whoisThread::WindowSink : public ResolutionSink
 {
@@ -13,23 +15,26 @@ public:
     void log(const LogEvent &event) override
     {
         if (const QString server = askedServer(event); !server.isEmpty())
-            Q_EMIT m_worker.askingServer(server);
+            send({WorkerReport::Kind::AskingServer, server});
         if (event.kind == LogEvent::Kind::RdapWaiting)
-            Q_EMIT m_worker.serverAskedToWait(event.args.value(0), event.args.value(2).toInt());
-        Q_EMIT m_worker.message(LogEventText::html(event, m_worker.styles));
+            send({WorkerReport::Kind::ServerAskedToWait, event.args.value(0), {},
+                  event.args.value(2).toInt()});
+        send({WorkerReport::Kind::LogLine, {}, LogLineHtml::of(event, m_worker.styles)});
     }
     void exchange(const RawExchange &exchange) override
     {
-        Q_EMIT m_worker.rawChunk(exchange.text);
+        send({WorkerReport::Kind::Raw, {}, exchange.text});
     }
     void chunk(const AnswerChunk &chunk) override
     {
         if (chunk.shown)
-            Q_EMIT m_worker.answerChunk(chunk.server, chunk.text);
+            send({WorkerReport::Kind::Answer, chunk.server, chunk.text});
     }
     bool cancelled() const override { return m_worker.requestStopped(); }
 
 private:
+    void send(const WorkerReport &report) { Q_EMIT m_worker.reported(report); }
+
     // The host named by an event that starts an exchange, else "".
     static QString askedServer(const LogEvent &event)
     {
@@ -47,6 +52,7 @@ whoisThread::whoisThread(QObject *parent)
     : QThread(parent)
 {
     qRegisterMetaType<LookupResult>();
+    qRegisterMetaType<WorkerReport>();
     // The window needs the list for its server chooser now; the worker's own
     // copy waits for the first request, so opening a window parses it once.
     guiConfiguration.initialize();
@@ -62,18 +68,46 @@ whoisThread::whoisThread(QObject *parent)
 
 whoisThread::~whoisThread()
 {
-    {
-        // Under the lock, so a worker about to wait cannot miss the wake-up.
-        std::lock_guard lock(requestLock);
-        m_quit.store(true, std::memory_order_release);
-        requestCondition.notify_all();
-    }
-    // A request in progress finishes its current exchange first; transports
-    // stop reading as soon as they see the quit flag.
+    requestQuit();
+    // Transports give up connecting and reading as soon as they see the quit
+    // flag, within one wait slice.
     wait();
     // Pairs with the run's last unlock: whatever the run touched happened
     // before the members below are destroyed.
     std::lock_guard lock(requestLock);
+}
+
+void whoisThread::requestQuit()
+{
+    // Under the lock, so a worker about to wait cannot miss the wake-up.
+    std::lock_guard lock(requestLock);
+    m_quit.store(true, std::memory_order_release);
+    requestCondition.notify_all();
+}
+
+void whoisThread::release()
+{
+    requestQuit();
+    disconnect(this, &whoisThread::reported, nullptr, nullptr);
+    if (wait(QDeadlineTimer(releaseWaitMs))) {
+        delete this;
+        return;
+    }
+    // Still inside the system resolver, which nothing interrupts: the run
+    // ends on its own and the object goes with it. QThread's own finished.
+    setParent(nullptr);
+    connect(this, &QThread::finished, this, &QObject::deleteLater);
+    if (isFinished())
+        deleteLater();
+}
+
+void whoisThread::report(WorkerReport::Kind kind, const QString &text, int number)
+{
+    WorkerReport report;
+    report.kind = kind;
+    report.text = text;
+    report.number = number;
+    Q_EMIT reported(report);
 }
 
 void whoisThread::whoisQuery(const QString &host, quint16 port, const QString &query,
@@ -196,14 +230,17 @@ void whoisThread::run()
         const LookupResult result = whoisMain(request.host, request.port, request.query, request.source);
         const ResolutionOutcome &outcome = result.outcome;
         for (const QString &fragment : separatorFragments())
-            Q_EMIT message(fragment);
-        Q_EMIT lookupEnded(result);
+            report(WorkerReport::Kind::LogLine, fragment);
+        WorkerReport ended;
+        ended.kind = WorkerReport::Kind::LookupEnded;
+        ended.result = result;
+        Q_EMIT reported(ended);
 
         lock.lock();
         // A refused query ends like a failed exchange: the window hears why.
         if (outcome.endsInError()) {
-            Q_EMIT error(outcome.errorCode, outcome.errorText);
-            Q_EMIT finished();
+            report(WorkerReport::Kind::Failed, outcome.errorText, outcome.errorCode);
+            report(WorkerReport::Kind::Finished);
             // A failed run ends. A request handed over while it was ending
             // starts a fresh run here, in place of the restart the hand-over
             // would otherwise have to make.
@@ -212,7 +249,7 @@ void whoisThread::run()
             runActive = false;
             return;
         }
-        Q_EMIT finished();
+        report(WorkerReport::Kind::Finished);
         requestCondition.wait(lock, [this] { return hasPending || quitRequested(); });
         if (quitRequested()) {
             runActive = false;
