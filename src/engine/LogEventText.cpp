@@ -4,7 +4,6 @@
 namespace {
 
 using Kind = LogEvent::Kind;
-
 using Tone = LogEventText::Tone;
 
 struct Line

@@ -33,7 +33,7 @@ class LookupRunner;
 // Threads: the object lives in the GUI thread; construction, destruction,
 // whoisQuery(), getWhoisServersList(), getFullFallbackName(), addUserServer()
 // and both slots run there. run() and every operation marked "worker thread"
-// run in the worker thread and emit the signals from there.
+// run in the worker thread and emit reported() from there.
 //
 // Two configurations: the worker thread resolves against `configuration`,
 // which only it touches (read at its first request, reloaded at the start of
@@ -60,8 +60,8 @@ public:
     void whoisQuery(const QString &host, quint16 port, const QString &query,
                     LookupRequest::Source source = LookupRequest::Source::CacheOrNetwork);
     // Stops the requests handed over so far as soon as they notice: the one
-    // running ends with "Request stopped" and finished(); a request handed
-    // over later runs as usual.
+    // running ends with "Request stopped" and its Finished report; a request
+    // handed over later runs as usual.
     void stopRequests();
     void getWhoisServersList(QStringList &list, bool reload);
     // "name:port" of the fallback server, empty when the configuration has none.
@@ -124,7 +124,7 @@ private:
     void requestQuit();
     void report(WorkerReport::Kind kind, const QString &text = QString(), int number = 0);
 
-    // The resolution's events become the window's signals: log events as
+    // The resolution's events become the window's reports: log events as
     // marked HTML lines, shown chunks and raw answers as they are.
     class WindowSink;
 

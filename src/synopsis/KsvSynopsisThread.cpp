@@ -85,7 +85,9 @@ void KsvSynopsisThread::NewRequest(const KsvSynopsisRequest &newRequest)
         // A stopped run ends within a wait slice; should it not, the new run
         // is refused in words rather than the window frozen.
         if (!waitForWorkEnd(stopWaitMs)) {
-            QCoreApplication::postEvent(owner, new KsvSynopsisEvent(SynopsisReset, tr("The previous synopsis is still stopping; trace again to generate one.")));
+            QCoreApplication::postEvent(
+                owner, new KsvSynopsisEvent(SynopsisReset, tr("The previous synopsis is still stopping; "
+                                                              "trace again to generate one.")));
             return;
         }
     }
