@@ -14,26 +14,35 @@ public:
 
     void log(const LogEvent &event) override
     {
+        using Kind = WorkerReport::Kind;
         if (const QString server = askedServer(event); !server.isEmpty())
-            send({WorkerReport::Kind::AskingServer, server});
+            send(Kind::AskingServer, server);
         if (event.kind == LogEvent::Kind::RdapWaiting)
-            send({WorkerReport::Kind::ServerAskedToWait, event.args.value(0), {},
-                  event.args.value(2).toInt()});
-        send({WorkerReport::Kind::LogLine, {}, LogLineHtml::of(event, m_worker.styles)});
+            send(Kind::ServerAskedToWait, event.args.value(0), QString(), event.args.value(2).toInt());
+        send(Kind::LogLine, QString(), LogLineHtml::of(event, m_worker.styles));
     }
     void exchange(const RawExchange &exchange) override
     {
-        send({WorkerReport::Kind::Raw, {}, exchange.text});
+        send(WorkerReport::Kind::Raw, QString(), exchange.text);
     }
     void chunk(const AnswerChunk &chunk) override
     {
         if (chunk.shown)
-            send({WorkerReport::Kind::Answer, chunk.server, chunk.text});
+            send(WorkerReport::Kind::Answer, chunk.server, chunk.text);
     }
     bool cancelled() const override { return m_worker.requestStopped(); }
 
 private:
-    void send(const WorkerReport &report) { Q_EMIT m_worker.reported(report); }
+    void send(WorkerReport::Kind kind, const QString &server, const QString &text = QString(),
+              int number = 0)
+    {
+        WorkerReport report;
+        report.kind = kind;
+        report.server = server;
+        report.text = text;
+        report.number = number;
+        m_worker.post(report);
+    }
 
     // The host named by an event that starts an exchange, else "".
     static QString askedServer(const LogEvent &event)
@@ -60,6 +69,9 @@ whoisThread::whoisThread(QObject *parent)
     configurationUpdated = false;
     // After every pass of the server-list updater the worker reloads its
     // configuration before its next request.
+    // Queued from the worker thread, direct when a request runs on the
+    // window's own thread (whoisMain() called there).
+    connect(this, &whoisThread::reportsWaiting, this, &whoisThread::deliverReports);
     connect(&updater, &WhoIsConfigUpdateThread::finished, this,
             &whoisThread::configurationIsUpdated);
     connect(&signalProvider, &QGlobalWhoisSignalProvider::colorsWasChanged, this,
@@ -107,7 +119,31 @@ void whoisThread::report(WorkerReport::Kind kind, const QString &text, int numbe
     report.kind = kind;
     report.text = text;
     report.number = number;
-    Q_EMIT reported(report);
+    post(report);
+}
+
+void whoisThread::post(const WorkerReport &report)
+{
+    bool first;
+    {
+        std::lock_guard lock(reportLock);
+        first = waitingReports.empty();
+        waitingReports.push_back(report);
+    }
+    // One wake-up for every batch: the window takes all that waits.
+    if (first)
+        Q_EMIT reportsWaiting(QPrivateSignal());
+}
+
+void whoisThread::deliverReports()
+{
+    std::vector<WorkerReport> reports;
+    {
+        std::lock_guard lock(reportLock);
+        reports.swap(waitingReports);
+    }
+    for (const WorkerReport &report : reports)
+        Q_EMIT reported(report);
 }
 
 void whoisThread::whoisQuery(const QString &host, quint16 port, const QString &query,
@@ -234,7 +270,7 @@ void whoisThread::run()
         WorkerReport ended;
         ended.kind = WorkerReport::Kind::LookupEnded;
         ended.result = result;
-        Q_EMIT reported(ended);
+        post(ended);
 
         lock.lock();
         // A refused query ends like a failed exchange: the window hears why.

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include "common/QGlobalWhoisSignalProvider.h"
 #include "config/orvalisConfig.h"
@@ -25,7 +26,10 @@ class LookupRunner;
 
 // The WHOIS requests of one query window, carried out one at a time in a
 // thread of their own. The window hands a request over with whoisQuery() and
-// hears back through reported(), queued, in emission order: each request is a
+// hears back through reported(), in the window's thread, in emission order.
+// The reports wait in a locked queue and one queued signal per batch tells the
+// window's thread to deliver them, so the hand-over is a lock the thread
+// sanitizer sees, not Qt's event queue, which it does not. Each request is a
 // Resolution whose events this thread turns into the window's HTML log lines,
 // answers and raw text, and ends with the lookup's whole result (its verdict
 // and facts) just before the report that it finished.
@@ -33,7 +37,7 @@ class LookupRunner;
 // Threads: the object lives in the GUI thread; construction, destruction,
 // whoisQuery(), getWhoisServersList(), getFullFallbackName(), addUserServer()
 // and both slots run there. run() and every operation marked "worker thread"
-// run in the worker thread and emit reported() from there.
+// run in the worker thread and post their reports from there.
 //
 // Two configurations: the worker thread resolves against `configuration`,
 // which only it touches (read at its first request, reloaded at the start of
@@ -101,8 +105,11 @@ public Q_SLOTS:
     void updateColorConfig();
 
 Q_SIGNALS:
-    // Everything a request tells the window, one report at a time.
+    // Everything a request tells the window, one report at a time, in the
+    // window's thread.
     void reported(const WorkerReport &report);
+    // Reports wait to be delivered; worker thread.
+    void reportsWaiting(QPrivateSignal);
 
 protected:
     void run() override;
@@ -123,6 +130,10 @@ private:
     // Sets the quit flag and wakes a run waiting for a request.
     void requestQuit();
     void report(WorkerReport::Kind kind, const QString &text = QString(), int number = 0);
+    // Worker thread: queues a report for the window's thread.
+    void post(const WorkerReport &report);
+    // The window's thread: emits reported() for every report waiting.
+    void deliverReports();
 
     // The resolution's events become the window's reports: log events as
     // marked HTML lines, shown chunks and raw answers as they are.
@@ -134,6 +145,8 @@ private:
     std::mutex configurationLock;
     std::condition_variable requestCondition;
     std::atomic<bool> m_quit{false};
+    std::mutex reportLock;
+    std::vector<WorkerReport> waitingReports; // guarded by reportLock
     orvalisConfig configuration;
     // Whether `configuration` has been read; same threads as `configuration`.
     bool configurationLoaded = false;
