@@ -11,7 +11,7 @@
 #include "common/AppSettings.h"
 #include "config/ServerListLocation.h"
 #include "config/CurrentServerList.h"
-#include "engine/whoisThread.h"
+#include "query/whoisThread.h"
 #include "query/QWhoisRequestForm.h"
 #include "support/BenchTiming.h"
 

@@ -15,6 +15,7 @@
 #include <QTextLayout>
 #include <QTextStream>
 
+#include "query/AnswerView.h"
 #include "query/QWhoisRequestForm.h"
 #include "support/BenchTiming.h"
 
@@ -126,7 +127,7 @@ int main(int argc, char **argv)
         const QStringList lines = answerLines(size);
         const QString text = lines.join(QLatin1Char('\n'));
         const double convert = bestOf(3, [&] {
-            volatile qsizetype n = QWhoisRequestForm::my_convertFromPlainText(text, "font-size: 13pt;").size();
+            volatile qsizetype n = AnswerView::htmlOfPlainText(text, "font-size: 13pt;").size();
             (void)n;
         });
 

@@ -17,7 +17,7 @@
 #include "FakeWhoisServer.h"
 #include "ServerListBuilder.h"
 #include "config/ServerList.h"
-#include "engine/LogEventText.h"
+#include "query/LogLineHtml.h"
 #include "engine/Resolution.h"
 #include "engine/ResolutionSink.h"
 
@@ -38,7 +38,7 @@ class WindowLikeSink : public ResolutionSink
 {
 public:
     WindowLikeSink() { marker.reload(); }
-    void log(const LogEvent &event) override { lines += LogEventText::html(event, marker).size(); }
+    void log(const LogEvent &event) override { lines += LogLineHtml::of(event, marker).size(); }
     void exchange(const RawExchange &) override { ++received; }
     void chunk(const AnswerChunk &) override { ++received; }
 

@@ -5,18 +5,23 @@
 #include <QString>
 #include <QStringList>
 
-#include "engine/LogLineMarker.h"
 #include "engine/ResolutionEvents.h"
 
-// The words of each log event, in the two forms the front ends show: the
-// window's HTML line (marked lines take their kind's style and colour) and
-// plain text. Both come from one template per kind, so they never drift
-// apart; arguments are escaped for HTML and left as they are in plain text.
+// The words of each log event: one template per kind and the tone of its
+// line. The command line shows them as plain text; the window marks them up
+// by their tone (query/LogLineHtml), so the two never drift apart.
 class LogEventText
 {
     Q_DECLARE_TR_FUNCTIONS(LogEventText)
 public:
-    static QString html(const LogEvent &event, const LogLineMarker &marker);
+    // How a line stands out: a request's heading, a step of it, or a note of
+    // one of three kinds that the settings give colours and styles.
+    enum class Tone { Plain, Heading, Step, Information, Warning, Error };
+
+    static Tone tone(LogEvent::Kind kind);
+    // The event's template, translated, with values in place of its arguments.
+    static QString words(const LogEvent &event, const QStringList &values);
+    // "> " and the words with the arguments as they are.
     static QString plain(const LogEvent &event);
     // How old a stored answer is, in words: the largest whole unit.
     static QString age(qint64 seconds);

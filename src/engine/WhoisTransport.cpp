@@ -12,6 +12,7 @@
 #include <limits>
 
 #include "net/QSynchronousHttp.h"
+#include "net/SocketConnector.h"
 
 namespace {
 
@@ -137,12 +138,9 @@ int WhoisTransport::simpleRequest(const QString &host, quint16 port, const QStri
     // byte: a server that trickles its answer cannot hold it any longer.
     const QDeadlineTimer deadline(options.timeoutMs);
     QTcpSocket socket;
-    socket.connectToHost(host, port, QIODevice::ReadWrite);
-    if (!socket.waitForConnected(remainingMs(deadline))) {
-        errorCode = socket.error();
-        errorText = socket.errorString();
+    if (SocketConnector::connect(socket, host, port, deadline, options.cancelled, errorText, errorCode)
+        != SocketConnector::Result::Connected)
         return -1;
-    }
 
     socket.write(requestLine(query, options.utf8 || options.utf8Query));
     while (socket.bytesToWrite() > 0) {

@@ -46,7 +46,8 @@ public:
         bool multiLineQuery = false;
         qint64 maxAnswerBytes = defaultMaxAnswerBytes;
         qsizetype maxAnswerLines = defaultMaxAnswerLines;
-        // Checked between waits while reading; true stops reading, keeping what arrived.
+        // Checked between waits: while connecting, true gives up (-1); while
+        // reading, it stops reading, keeping what arrived.
         std::function<bool()> cancelled;
     };
 

@@ -5,13 +5,13 @@
 #include "common/ServerAddress.h"
 #include "query/GuiSettings.h"
 #include "config/ServerSettings.h"
-#include "engine/MarkupBudget.h"
+#include "query/WorkerReport.h"
+#include "query/whoisThread.h"
 #include "facts/AnswerFacts.h"
 #include "query/FactsCard.h"
 #include "query/LookupVerdictText.h"
-#include "query/AnswerBodyWriter.h"
-#include "query/AnswerLinks.h"
-#include "query/ExportDialogs.h"
+#include "query/AnswerExport.h"
+#include "query/AnswerView.h"
 #include "store/CachedLookupRunner.h"
 #include "store/QueryHistory.h"
 #include "store/StoreConnection.h"
@@ -41,72 +41,10 @@
 #include <algorithm>
 #include <functional>
 
-namespace {
-
-// Plain text of a long answer is shown as several body tables of about this
-// size, appended one after another: Qt lays out a table in one go, so one
-// table holding a whole long answer would freeze the window.
-constexpr qsizetype answerPieceSize = 32 * 1024;
-
-// Cuts at a paragraph break (exactly two line feeds, which the HTML turns into
-// a paragraph end anyway), else at a line break, else anywhere.
-QStringList splitLongAnswer(const QString &text)
-{
-    QStringList pieces;
-    qsizetype start = 0;
-    const qsizetype size = text.size();
-    while (size - start > 2 * answerPieceSize) {
-        const qsizetype from = start + answerPieceSize;
-        const qsizetype limit = start + 2 * answerPieceSize;
-        qsizetype cut = -1;
-        qsizetype next = -1;
-        // Searched within the window only, so a text without breaks stays linear.
-        const QStringView window = QStringView(text).mid(from, limit - from);
-        for (qsizetype found = window.indexOf(u"\n\n"); found >= 0;
-             found = window.indexOf(u"\n\n", found + 1)) {
-            const qsizetype at = from + found;
-            const bool alone = (at + 2 >= size || text.at(at + 2) != QLatin1Char('\n'))
-                && text.at(at - 1) != QLatin1Char('\n');
-            if (alone) {
-                cut = at;
-                next = at + 2;
-                break;
-            }
-        }
-        if (cut < 0) {
-            const qsizetype line = window.indexOf(QLatin1Char('\n'));
-            if (line >= 0) {
-                cut = from + line;
-                next = cut + 1;
-            } else {
-                cut = next = from;
-            }
-        }
-        pieces << text.mid(start, cut - start);
-        start = next;
-    }
-    pieces << text.mid(start);
-    return pieces;
-}
-
-// Where the last file went, as the settings keep it for every window; the
-// Desktop (else the home folder) until then or once that folder is gone.
-QString saveStartFolder()
-{
-    const QString last = AppSettings::stringValue(AppSettings::SaveFolder);
-    if (!last.isEmpty() && QFileInfo(last).isDir())
-        return last;
-    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    if (!desktop.isEmpty() && QFileInfo(desktop).isDir())
-        return desktop;
-    return QDir::homePath();
-}
-
-} // namespace
-
 QWhoisRequestForm::QWhoisRequestForm(QWidget *parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui_QWhoisRequestFormClass>())
+    , worker(new whoisThread)
 {
     ui->setupUi(this);
     ui->splitter->setSizes({400, 100});
@@ -116,7 +54,10 @@ QWhoisRequestForm::QWhoisRequestForm(QWidget *parent)
     QFont answerFont = ui->answerTextBrowser->font();
     answerFont.setStyleStrategy(QFont::PreferNoShaping);
     ui->answerTextBrowser->setFont(answerFont);
-    answerAppender.setView(ui->answerTextBrowser);
+    answerView = std::make_unique<AnswerView>(ui->answerTextBrowser);
+    answerExport = std::make_unique<AnswerExport>(this, ui->tabWidget, ui->answerTextBrowser,
+                                                  ui->rawTextBrowser, ui->synopsisGenerator,
+                                                  [this] { answerView->flush(); });
     factsCard = new FactsCard(ui->answerTextBrowser->parentWidget());
     if (auto *box = qobject_cast<QBoxLayout *>(ui->answerTextBrowser->parentWidget()->layout()))
         box->insertWidget(0, factsCard);
@@ -130,7 +71,7 @@ QWhoisRequestForm::QWhoisRequestForm(QWidget *parent)
 
     // Answers come from the cache when it has them young enough, and every
     // request goes into the history the query box completes from.
-    worker.setLookupRunner(std::make_shared<CachedLookupRunner>());
+    worker->setLookupRunner(std::make_shared<CachedLookupRunner>());
     historyModel = new QStringListModel(this);
     auto *completer = new QCompleter(historyModel, this);
     completer->setCaseSensitivity(Qt::CaseInsensitive);
@@ -138,7 +79,7 @@ QWhoisRequestForm::QWhoisRequestForm(QWidget *parent)
     reloadHistory();
 
     QStringList servers;
-    worker.getWhoisServersList(servers, false);
+    worker->getWhoisServersList(servers, false);
     setServers(servers);
 
     // The query box takes the keyboard whenever the form is given it.
@@ -149,13 +90,7 @@ QWhoisRequestForm::QWhoisRequestForm(QWidget *parent)
             &QWhoisRequestForm::on_queryCombo_textChanged);
     connect(ui->queryCombo->lineEdit(), &QLineEdit::returnPressed, ui->pb_Go, &QPushButton::click);
     connect(ui->serverCombo->lineEdit(), &QLineEdit::returnPressed, ui->pb_Go, &QPushButton::click);
-    connect(&worker, &whoisThread::finished, this, &QWhoisRequestForm::whoisFinished);
-    connect(&worker, &whoisThread::askingServer, this, &QWhoisRequestForm::askingServer);
-    connect(&worker, &whoisThread::serverAskedToWait, this, &QWhoisRequestForm::serverAskedToWait);
-    connect(&worker, &whoisThread::message, this, &QWhoisRequestForm::whoisMessage);
-    connect(&worker, &whoisThread::answerChunk, this, &QWhoisRequestForm::whoisAnswerChunk);
-    connect(&worker, &whoisThread::rawChunk, this, &QWhoisRequestForm::whoisRawChunk);
-    connect(&worker, &whoisThread::lookupEnded, this, &QWhoisRequestForm::whoisLookupEnded);
+    connect(worker, &whoisThread::reported, this, &QWhoisRequestForm::workerReported);
     connect(qApp, &QApplication::focusChanged, this, &QWhoisRequestForm::internalFocusChangedHandler);
     connectServerInsertion(true);
     connect(&signalProvider, &QGlobalWhoisSignalProvider::serversListChanged, this,
@@ -175,6 +110,9 @@ QWhoisRequestForm::QWhoisRequestForm(QWidget *parent)
 
 QWhoisRequestForm::~QWhoisRequestForm()
 {
+    // A request still inside the system resolver is left to end on its own:
+    // the window closes at once.
+    worker->release();
     // Destroying the child views moves the focus; the application must not
     // call back into this half-destroyed form while that happens.
     disconnect(qApp, &QApplication::focusChanged, this, &QWhoisRequestForm::internalFocusChangedHandler);
@@ -237,7 +175,7 @@ void QWhoisRequestForm::startRequest(LookupRequest::Source source)
         whoisMessage(server.error.toHtmlEscaped());
         return;
     }
-    answerAppender.clear();
+    answerView->clear();
     ui->answerTextBrowser->clear();
     ui->rawTextBrowser->clear();
     factsCard->clearFacts();
@@ -247,7 +185,7 @@ void QWhoisRequestForm::startRequest(LookupRequest::Source source)
     ui->pb_Go->setEnabled(false);
     emit requestStarted();
 
-    worker.whoisQuery(server.host, server.port, query, source);
+    worker->whoisQuery(server.host, server.port, query, source);
     // The synopsis asks the network itself: a reopened answer goes without it.
     if (source == LookupRequest::Source::Cache)
         resetSynopsis(tr("The synopsis asks the network, so it is not made for an answer reopened from the history."));
@@ -258,7 +196,7 @@ void QWhoisRequestForm::startRequest(LookupRequest::Source source)
 void QWhoisRequestForm::stopRequest()
 {
     if (requestRunning)
-        worker.stopRequests();
+        worker->stopRequests();
     ui->synopsisGenerator->stopSynopsisGeneration();
 }
 
@@ -281,51 +219,37 @@ void QWhoisRequestForm::smartRequest(QString text)
     ui->pb_Go->click();
 }
 
+void QWhoisRequestForm::workerReported(const WorkerReport &report)
+{
+    using Kind = WorkerReport::Kind;
+    switch (report.kind) {
+    case Kind::LogLine: whoisMessage(report.text); break;
+    case Kind::AskingServer: Q_EMIT askingServer(report.server); break;
+    case Kind::ServerAskedToWait: Q_EMIT serverAskedToWait(report.server, report.number); break;
+    case Kind::Answer: whoisAnswerChunk(report.server, report.text); break;
+    case Kind::Raw: whoisRawChunk(report.text); break;
+    case Kind::LookupEnded: whoisLookupEnded(report.result); break;
+    // The verdict and its words came with the lookup's result.
+    case Kind::Failed: break;
+    case Kind::Finished: whoisFinished(); break;
+    }
+}
+
 void QWhoisRequestForm::whoisMessage(QString msg)
 {
     const QString size = QString::number(ui->logTextBrowser->fontPointSize());
     ui->logTextBrowser->append(tr("<span style=\"font-size: %1pt\">%2</span>").arg(size, msg));
 }
 
+bool QWhoisRequestForm::isRenderingAnswer() const
+{
+    return !answerView->isIdle();
+}
+
 void QWhoisRequestForm::whoisAnswerChunk(QString servName, const QString &text)
 {
     answerShown = true;
-    answerAppender.append(
-        tr("<table width=\"100%\" bgcolor=\"%1\" style=\"%2 color: %3;\"><tr><td align=\"center\">%4</td></tr></table>")
-            .arg(chunkHeaderBG.name(), chunkHeaderStyle, chunkHeaderFG.name(), servName.toHtmlEscaped()));
-    // Markup too deep or too large for the HTML reader is shown as text.
-    if (Qt::mightBeRichText(text) && MarkupBudget::fitsRendering(text)) {
-        answerAppender.append(text);
-        return;
-    }
-    if (text.size() <= 2 * answerPieceSize) {
-        answerAppender.append(bodyTable(text));
-        return;
-    }
-    // All pieces go in with the layout held, the view staying where it is.
-    for (const QString &piece : splitLongAnswer(text))
-        answerAppender.appendLater(bodyTable(piece));
-}
-
-// Tables are written straight into the document; the colours and styles are
-// those of now, not of when the piece goes in.
-ProgressiveAppender::Writer QWhoisRequestForm::bodyTable(const QString &plain)
-{
-    const QString style = chunkContentStyle;
-    const QString bg = chunkContentBG.name();
-    const QString fg = chunkContentFG.name();
-    const auto tableHtml = [style, bg, fg](const QString &html) {
-        return tr("<table width=\"100%\" bgcolor=\"%1\" style=\"%2 color: %3;\"><tr><td>%4</td></tr></table>")
-            .arg(bg, style, fg, html);
-    };
-    if (!bodyWriter) {
-        bodyWriter = std::make_shared<const AnswerBodyWriter>(
-            [tableHtml, style](const QString &text) { return tableHtml(my_convertFromPlainText(text, style)); });
-    }
-    return [writer = bodyWriter, tableHtml, style, plain](QTextCursor &cursor) {
-        if (!writer->write(cursor, plain))
-            cursor.insertHtml(tableHtml(my_convertFromPlainText(plain, style)));
-    };
+    answerView->append(servName, text);
 }
 
 void QWhoisRequestForm::whoisRawChunk(const QString &chunk)
@@ -360,82 +284,6 @@ void QWhoisRequestForm::whoisLookupEnded(const LookupResult &result)
         whoisAnswerChunk(tr("No answer"), words);
 }
 
-QString QWhoisRequestForm::paragraphTag(const QString &style)
-{
-    return style.isEmpty() ? QStringLiteral("<p>") : QStringLiteral("<p style=\"%1\">").arg(style);
-}
-
-namespace {
-
-// Characters the plain-text conversion writes as something else.
-bool needsRewriting(QChar c)
-{
-    return c == QLatin1Char('\n') || c == QLatin1Char('\t') || c == QLatin1Char('<') || c == QLatin1Char('>')
-        || c == QLatin1Char('&') || c.isSpace();
-}
-
-} // namespace
-
-QString QWhoisRequestForm::my_convertFromPlainText(const QString &plain, QString style)
-{
-    const QString openTag = paragraphTag(style);
-    QString html;
-    html.reserve(plain.size() * 2 + openTag.size() + 8);
-    html += openTag;
-    qsizetype col = 0;
-    const qsizetype size = plain.size();
-    for (qsizetype i = 0; i < size;) {
-        const QChar c = plain.at(i);
-        if (c == QLatin1Char('\n')) {
-            qsizetype n = 0;
-            while (i < size && plain.at(i) == QLatin1Char('\n')) {
-                ++n;
-                ++i;
-            }
-            if (n == 1) {
-                html += QLatin1String("<br>\n");
-            } else {
-                html += QLatin1String("</p>\n");
-                for (qsizetype k = 0; k < n - 2; ++k)
-                    html += QLatin1String("<br>\n");
-                html += openTag;
-            }
-            col = 0;
-            continue;
-        }
-        if (c == QLatin1Char('\t')) {
-            html += QLatin1String("&nbsp;");
-            ++col;
-            while (col % 8 != 0) {
-                html += QLatin1String("&nbsp;");
-                ++col;
-            }
-        } else if (c.isSpace()) {
-            html += QLatin1String("&nbsp;");
-        } else if (c == QLatin1Char('<')) {
-            html += QLatin1String("&lt;");
-        } else if (c == QLatin1Char('>')) {
-            html += QLatin1String("&gt;");
-        } else if (c == QLatin1Char('&')) {
-            html += QLatin1String("&amp;");
-        } else {
-            // A run of characters that stand for themselves goes over at once.
-            const qsizetype start = i;
-            while (i < size && !needsRewriting(plain.at(i)))
-                ++i;
-            html += QStringView(plain).mid(start, i - start);
-            col += i - start;
-            continue;
-        }
-        ++col;
-        ++i;
-    }
-    if (col != 0)
-        html += QLatin1String("</p>");
-
-    return AnswerLinks::added(html);
-}
-
 void QWhoisRequestForm::internalFocusChangedHandler(QWidget *old, QWidget *now)
 {
     const bool oldIsBrowser = qobject_cast<QTextBrowser *>(old) != nullptr;
@@ -453,7 +301,7 @@ void QWhoisRequestForm::newServerInserted(const QModelIndex &parent, int start, 
         return;
     serverInsertionGuard = true;
     for (int row = start; row <= end; ++row)
-        worker.addUserServer(ui->serverCombo->itemText(row));
+        worker->addUserServer(ui->serverCombo->itemText(row));
     serverInsertionGuard = false;
 }
 
@@ -464,7 +312,7 @@ void QWhoisRequestForm::serversListChangedHandler()
         return;
     const QString current = ServerSettings::normalizeHostName(ui->serverCombo->currentText());
     QStringList servers;
-    worker.getWhoisServersList(servers, true);
+    worker->getWhoisServersList(servers, true);
     ui->serverCombo->clear();
     servers.prepend(smartName());
     connectServerInsertion(false);
@@ -535,7 +383,7 @@ void QWhoisRequestForm::restoreViewState()
 
 void QWhoisRequestForm::selectFallbackServer()
 {
-    const QString fallback = worker.getFullFallbackName();
+    const QString fallback = worker->getFullFallbackName();
     ui->serverCombo->setCurrentIndex(
         ui->serverCombo->findText(fallback, Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
@@ -558,7 +406,7 @@ void QWhoisRequestForm::fallbackHostChanged()
 
 void QWhoisRequestForm::clearAnswer()
 {
-    answerAppender.clear();
+    answerView->clear();
     ui->answerTextBrowser->clear();
     ui->rawTextBrowser->clear();
     factsCard->clearFacts();
@@ -572,99 +420,12 @@ void QWhoisRequestForm::clearLog()
 
 void QWhoisRequestForm::saveAnswer()
 {
-    answerAppender.flush();
-    const int tab = ui->tabWidget->currentIndex();
-    QString defaultName;
-    QString filter;
-    QString caption;
-    switch (tab) {
-    case 0:
-        defaultName = QStringLiteral("/whoisResult.html");
-        filter = tr("Web pages (*.html *.htm);;Text files (*.txt);;All Files (*)");
-        caption = tr("Save WhoIs Result As");
-        break;
-    case 1:
-        defaultName = QStringLiteral("/rawResult.txt");
-        filter = tr("Text files (*.txt);;All Files (*)");
-        caption = tr("Save raw WhoIs Result As");
-        break;
-    case 2:
-        defaultName = QStringLiteral("/whoisSynopsis.html");
-        filter = tr("Web pages (*.html *.htm);;All Files (*)");
-        caption = tr("Save Synopsis As");
-        break;
-    default:
-        return;
-    }
-
-    QString fileName =
-        ExportDialogs::getSaveFileName(this, caption, saveStartFolder() + defaultName, filter);
-    if (fileName.isEmpty())
-        return;
-
-    const auto endsWith = [&fileName](const char *suffix) {
-        return fileName.endsWith(QLatin1String(suffix), Qt::CaseInsensitive);
-    };
-    bool html = false;
-    if (tab == 2) {
-        html = true;
-    } else if (tab == 0 && (endsWith(".html") || endsWith(".htm"))) {
-        html = true;
-    } else if (!endsWith(".txt")) {
-        fileName += QLatin1String(".txt");
-    }
-
-    QString content;
-    if (!html) {
-        content = (tab == 1 ? ui->rawTextBrowser : ui->answerTextBrowser)->toPlainText();
-    } else {
-        if (tab == 0) {
-            content = ui->answerTextBrowser->document()->toHtml();
-        } else {
-            QTextDocument synopsis;
-            fillSynopsisDocument(synopsis);
-            content = synopsis.toHtml();
-        }
-        content.replace(QChar(0x00A0), QLatin1String("&nbsp;"));
-    }
-
-    // UTF-8 whatever the locale: the HTML written here declares it, and the
-    // answers hold text of any script.
-    QFile file(fileName);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        QTextStream stream(&file);
-        stream.setEncoding(QStringConverter::Utf8);
-        stream << content;
-        stream.flush();
-        file.close();
-    }
-    if (file.error() != QFileDevice::NoError) {
-        ExportDialogs::warn(this, tr("Save Failed"),
-                            tr("The file %1 could not be saved:\n%2")
-                                .arg(QDir::toNativeSeparators(fileName), file.errorString()));
-        return;
-    }
-    AppSettings::setValue(AppSettings::SaveFolder, QFileInfo(fileName).absolutePath());
+    answerExport->save();
 }
 
 void QWhoisRequestForm::print(QPrinter *printer)
 {
-    if (!ExportDialogs::acceptPrint(this, printer))
-        return;
-    answerAppender.flush();
-    switch (ui->tabWidget->currentIndex()) {
-    case 0:
-        ui->answerTextBrowser->document()->print(printer);
-        break;
-    case 1:
-        ui->rawTextBrowser->document()->print(printer);
-        break;
-    case 2:
-        printSynopsis(printer);
-        break;
-    default:
-        break;
-    }
+    answerExport->print(printer);
 }
 
 QLineEdit *QWhoisRequestForm::focusedComboEdit() const
@@ -709,13 +470,7 @@ void QWhoisRequestForm::deleteHandler()
 
 void QWhoisRequestForm::updateColorConfig()
 {
-    chunkHeaderBG = GuiSettings::colour(AppSettings::ChunkHeaderBG);
-    chunkHeaderFG = GuiSettings::colour(AppSettings::ChunkHeaderFG);
-    chunkHeaderStyle = AppSettings::stringValue(AppSettings::ChunkHeaderFont);
-    chunkContentBG = GuiSettings::colour(AppSettings::ChunkContentBG);
-    chunkContentFG = GuiSettings::colour(AppSettings::ChunkContentFG);
-    chunkContentStyle = AppSettings::stringValue(AppSettings::ChunkContentFont);
-    bodyWriter.reset();
+    answerView->reloadColours();
 }
 
 double QWhoisRequestForm::getUIFontSize() const
@@ -751,7 +506,7 @@ void QWhoisRequestForm::changeEvent(QEvent *event)
     // desktop switches between a light and a dark theme.
     if (event->type() == QEvent::PaletteChange) {
         updateColorConfig();
-        worker.updateColorConfig();
+        worker->updateColorConfig();
     }
     if (event->type() == QEvent::FontChange) {
         const double size = font().pointSizeF();
@@ -771,14 +526,4 @@ void QWhoisRequestForm::startSynopsis(const QString &query)
 void QWhoisRequestForm::resetSynopsis(const QString &text)
 {
     ui->synopsisGenerator->resetSynopsisReport(text);
-}
-
-void QWhoisRequestForm::fillSynopsisDocument(QTextDocument &document)
-{
-    ui->synopsisGenerator->GenerateSynopsisReport(document);
-}
-
-void QWhoisRequestForm::printSynopsis(QPrinter *printer)
-{
-    ui->synopsisGenerator->PrintSynopsis(printer);
 }

@@ -3,10 +3,8 @@
 
 #include "common/QGlobalWhoisSignalProvider.h"
 #include "engine/LookupResult.h"
-#include "engine/whoisThread.h"
-#include "query/ProgressiveAppender.h"
+#include "engine/LookupRequest.h"
 
-#include <QColor>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -18,10 +16,12 @@ class QEvent;
 class QStringListModel;
 class QModelIndex;
 class QPrinter;
-class AnswerBodyWriter;
-class QTextDocument;
+class AnswerExport;
+class AnswerView;
 class Ui_QWhoisRequestFormClass;
 class FactsCard;
+class whoisThread;
+struct WorkerReport;
 
 // The content of a main window: query field, server chooser and Go button, the
 // "WhoIs", "Raw" and "Synopsis" views of the result above a log, and the query
@@ -56,12 +56,8 @@ public:
     };
     static ServerChoice serverFromText(const QString &text);
 
-    // Plain text to HTML paragraphs with escaped characters, kept line breaks
-    // and tabs, and links for web and mail addresses.
-    static QString my_convertFromPlainText(const QString &plain, QString style);
-
     // True while a long answer is still going into the "WhoIs" view.
-    bool isRenderingAnswer() const { return !answerAppender.isIdle(); }
+    bool isRenderingAnswer() const;
     // From Go until the worker has finished the request, stopped or not.
     bool isRequestRunning() const { return requestRunning; }
     // What the last request came to; none before the first ends.
@@ -90,6 +86,8 @@ public Q_SLOTS:
     // Stops the running request and its synopsis; each ends once its worker
     // notices, at the latest after its current network wait slice.
     void stopRequest();
+    // What the worker tells, in the order it happened.
+    void workerReported(const WorkerReport &report);
     void whoisMessage(QString msg);
     void whoisAnswerChunk(QString servName, const QString &text);
     void whoisRawChunk(const QString &chunk);
@@ -125,34 +123,24 @@ private:
     void setServers(const QStringList &servers);
     void orderTabStops();
     static QString smartName();
-    ProgressiveAppender::Writer bodyTable(const QString &plain);
-    static QString paragraphTag(const QString &style);
 
     // The places where the form meets the synopsis view.
     void startSynopsis(const QString &query);
     void resetSynopsis(const QString &text);
-    void fillSynopsisDocument(QTextDocument &document);
-    void printSynopsis(QPrinter *printer);
 
     std::unique_ptr<Ui_QWhoisRequestFormClass> ui;
-    whoisThread worker;
+    // Made with the form and let go (not waited for) when it closes.
+    whoisThread *worker;
     FactsCard *factsCard = nullptr;
     std::optional<LookupResult> m_lastResult;
     // Whether the running request has shown an answer.
     bool answerShown = false;
     QStringListModel *historyModel = nullptr;
-    ProgressiveAppender answerAppender;
+    std::unique_ptr<AnswerView> answerView;
+    std::unique_ptr<AnswerExport> answerExport;
     bool serverInsertionGuard = false;
     bool uiFontSizeSet = false;
     bool outputFontSizeSet = false;
     bool requestRunning = false;
     QGlobalWhoisSignalProvider signalProvider;
-    QColor chunkHeaderBG;
-    QColor chunkHeaderFG;
-    QString chunkHeaderStyle;
-    QColor chunkContentBG;
-    QColor chunkContentFG;
-    QString chunkContentStyle;
-    // Formats of the body tables for the colours and styles above.
-    std::shared_ptr<const AnswerBodyWriter> bodyWriter;
 };

@@ -8,6 +8,7 @@
 #include <arpa/inet.h>
 
 #include "common/AppSettings.h"
+#include "synopsis/InterruptibleResolver.h"
 #include "synopsis/KsvHostResolver.h"
 #include "synopsis/KsvRoutingReport.h"
 #include "synopsis/KsvRoutingService.h"
@@ -52,10 +53,9 @@ KsvSynopsisThread::~KsvSynopsisThread()
         command = Quit;
         commandCondition.notify_all();
     }
-    if (!waitForWorkEnd(0)) {
-        stopRequested = true;
-        waitForWorkEnd(ULONG_MAX);
-    }
+    // Every wait of a run gives up within a slice once it sees the stop, the
+    // system resolver's included (see InterruptibleResolver).
+    stopRequested = true;
     wait();
 }
 
@@ -82,14 +82,23 @@ void KsvSynopsisThread::NewRequest(const KsvSynopsisRequest &newRequest)
     }
     if (!waitForWorkEnd(0)) {
         stopRequested = true;
-        waitForWorkEnd(ULONG_MAX);
+        // A stopped run ends within a wait slice; should it not, the new run
+        // is refused in words rather than the window frozen.
+        if (!waitForWorkEnd(stopWaitMs)) {
+            QCoreApplication::postEvent(
+                owner, new KsvSynopsisEvent(SynopsisReset, tr("The previous synopsis is still stopping; "
+                                                              "trace again to generate one.")));
+            return;
+        }
     }
     // A completion of the old run still queued would compose a page from the
     // store the new run is about to fill.
     QCoreApplication::removePostedEvents(owner, SynopsisFinished);
 
     request = newRequest;
-    resolver = nextResolver ? nextResolver : std::make_shared<KsvSystemResolver>();
+    // A stop reaches the run even inside the system resolver.
+    resolver = std::make_shared<InterruptibleResolver>(
+        nextResolver ? nextResolver : std::make_shared<KsvSystemResolver>(), stopRequested);
     timeoutOverride = nextTimeoutOverride;
     store->clearResults();
     doWork();

@@ -34,8 +34,11 @@ public:
     KsvSynopsisThread(QObject *receiver, KsvSynopsisStore *store, QObject *parent = nullptr);
     ~KsvSynopsisThread() override;
 
+    // How long NewRequest() waits for a stopped run to end.
+    static constexpr int stopWaitMs = 3000;
+
     // Stops a run in progress, empties the store and starts a run on a copy of
-    // request. GUI thread.
+    // request. GUI thread; waits at most stopWaitMs.
     void NewRequest(const KsvSynopsisRequest &request);
     void doWork();
     // Drops a run not yet begun and asks the one in progress to stop, without

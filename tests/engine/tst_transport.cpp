@@ -7,6 +7,7 @@
 #include "FakeHttpServer.h"
 #include "FakeWhoisServer.h"
 #include "LoopbackPorts.h"
+#include "StalledListener.h"
 #include "TestMain.h"
 #include "common/AppSettings.h"
 #include "engine/WhoisTransport.h"
@@ -282,6 +283,42 @@ private Q_SLOTS:
         const Exchange e = ask(server, QStringLiteral("x"), options);
         QCOMPARE(e.result, 0);
         QCOMPARE(e.lines, (QStringList{"partial", ""}));
+    }
+
+    // A stop reaches a connection the server never completes, by address or
+    // by name, long before the time-out; without a stop the time-out ends it.
+    void stopReachesAConnectInProgress_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<bool>("stop");
+        QTest::newRow("address, stopped") << QStringLiteral("127.0.0.1") << true;
+        QTest::newRow("name, stopped") << QStringLiteral("localhost") << true;
+        QTest::newRow("address, timed out") << QStringLiteral("127.0.0.1") << false;
+    }
+
+    void stopReachesAConnectInProgress()
+    {
+        QFETCH(QString, host);
+        QFETCH(bool, stop);
+        StalledListener listener;
+        WhoisTransport::Options options = quick(stop ? 60000 : 400);
+        QElapsedTimer clock;
+        clock.start();
+        if (stop)
+            options.cancelled = [&clock] { return clock.elapsed() > 300; };
+        QString errorText;
+        int errorCode = 0;
+        WhoisTransport::Answer answer;
+        QCOMPARE(WhoisTransport::simpleRequest(host, listener.port(), QStringLiteral("x"), errorText,
+                                               errorCode, answer, options),
+                 -1);
+        QVERIFY2(clock.elapsed() < 20000, qPrintable(QString::number(clock.elapsed())));
+        if (stop) {
+            QCOMPARE(errorCode, -1);
+            QCOMPARE(errorText, QStringLiteral("Stopped while connecting to %1").arg(host));
+        } else {
+            QCOMPARE(errorCode, int(QAbstractSocket::SocketTimeoutError));
+        }
     }
 
     void httpGetLines_data()

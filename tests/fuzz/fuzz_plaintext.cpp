@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // An answer turned into the HTML of the answer view.
 #include "FuzzSupport.h"
-#include "query/QWhoisRequestForm.h"
+#include "query/AnswerView.h"
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
@@ -12,6 +12,6 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const auto [style, text] = KestovaFuzz::split(data, size);
-    QWhoisRequestForm::my_convertFromPlainText(QString::fromUtf8(text), QString::fromUtf8(style));
+    AnswerView::htmlOfPlainText(QString::fromUtf8(text), QString::fromUtf8(style));
     return 0;
 }

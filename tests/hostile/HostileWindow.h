@@ -5,7 +5,7 @@
 #include <QTextBrowser>
 #include <QTest>
 
-#include "engine/whoisThread.h"
+#include "query/whoisThread.h"
 #include "query/QWhoisRequestForm.h"
 
 // A query window's views fed by a query worker exactly as the window feeds
@@ -15,11 +15,7 @@ class HostileWindow
 public:
     HostileWindow()
     {
-        QObject::connect(&worker, &whoisThread::finished, &form, &QWhoisRequestForm::whoisFinished);
-        QObject::connect(&worker, &whoisThread::message, &form, &QWhoisRequestForm::whoisMessage);
-        QObject::connect(&worker, &whoisThread::answerChunk, &form, &QWhoisRequestForm::whoisAnswerChunk);
-        QObject::connect(&worker, &whoisThread::rawChunk, &form, &QWhoisRequestForm::whoisRawChunk);
-        QObject::connect(&worker, &whoisThread::lookupEnded, &form, &QWhoisRequestForm::whoisLookupEnded);
+        QObject::connect(&worker, &whoisThread::reported, &form, &QWhoisRequestForm::workerReported);
     }
 
     // Runs one request and waits until it ended and its answer is in the view.
@@ -30,7 +26,9 @@ public:
         // line and chunk of the request has reached the form when it arrives.
         bool finished = false;
         const QMetaObject::Connection end =
-            QObject::connect(&worker, &whoisThread::finished, &form, [&finished] { finished = true; });
+            QObject::connect(&worker, &whoisThread::reported, &form, [&finished](const WorkerReport &report) {
+                finished = finished || report.kind == WorkerReport::Kind::Finished;
+            });
         QElapsedTimer clock;
         clock.start();
         worker.whoisQuery(host, port, query);

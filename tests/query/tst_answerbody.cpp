@@ -10,7 +10,7 @@
 #include <QTextTable>
 
 #include "query/AnswerBodyWriter.h"
-#include "query/QWhoisRequestForm.h"
+#include "query/AnswerView.h"
 #include "TestMain.h"
 
 namespace {
@@ -100,7 +100,7 @@ private:
     // Writes `plain` both ways and compares; returns whether the writer took it.
     bool compare(const QString &plain, const QString &style)
     {
-        const QString html = QWhoisRequestForm::my_convertFromPlainText(plain, style);
+        const QString html = AnswerView::htmlOfPlainText(plain, style);
         QTextDocument expected;
         QTextCursor cursor;
         startDocument(expected, cursor);
@@ -108,7 +108,7 @@ private:
         finishDocument(cursor);
 
         const AnswerBodyWriter writer([&style](const QString &text) {
-            return tableHtml(style, QWhoisRequestForm::my_convertFromPlainText(text, style));
+            return tableHtml(style, AnswerView::htmlOfPlainText(text, style));
         });
         [&] { QVERIFY(writer.isUsable()); }();
         QTextDocument written;

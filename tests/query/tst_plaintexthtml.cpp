@@ -4,7 +4,7 @@
 #include <QRegularExpression>
 
 #include "query/AnswerLinks.h"
-#include "query/QWhoisRequestForm.h"
+#include "query/AnswerView.h"
 #include "TestMain.h"
 
 class TestPlainTextHtml : public QObject
@@ -76,7 +76,7 @@ private Q_SLOTS:
         QFETCH(QString, plain);
         QFETCH(QString, style);
         QFETCH(QString, html);
-        QCOMPARE(QWhoisRequestForm::my_convertFromPlainText(plain, style), html);
+        QCOMPARE(AnswerView::htmlOfPlainText(plain, style), html);
     }
 
     // The mail links must be exactly those of the pattern
@@ -97,7 +97,7 @@ private Q_SLOTS:
                 text += pieces.at(int(rng.bounded(qsizetype(pieces.size()))));
             QString expected = text;
             expected.replace(plainPattern, QStringLiteral("<a href=\"mailto:\\3\">\\1</a>"));
-            QCOMPARE(QWhoisRequestForm::my_convertFromPlainText(text, QString()),
+            QCOMPARE(AnswerView::htmlOfPlainText(text, QString()),
                      "<p>" + expected + "</p>");
         }
     }
@@ -130,7 +130,7 @@ private Q_SLOTS:
     void longRunOfNameCharactersIsLinear()
     {
         const QString text = QString(200000, QLatin1Char('a')) + "@";
-        const QString html = QWhoisRequestForm::my_convertFromPlainText(text, QString());
+        const QString html = AnswerView::htmlOfPlainText(text, QString());
         QCOMPARE(html, "<p>" + text + "</p>");
     }
 };

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,12 +18,13 @@
 #include "common/QGlobalWhoisSignalProvider.h"
 #include "config/ServerList.h"
 #include "config/ServerSettings.h"
-#include "engine/whoisThread.h"
+#include "query/whoisThread.h"
 #include "query/FactsCard.h"
 #include "query/QWhoisRequestForm.h"
 #include "FakeWhoisServer.h"
 #include "FormSynopsisFakes.h"
 #include "LoopbackPorts.h"
+#include "StalledListener.h"
 #include "TestMain.h"
 
 namespace {
@@ -313,6 +315,43 @@ private Q_SLOTS:
         const QString shown = view(form, "answerTextBrowser")->toPlainText();
         for (const QString &part : words)
             QVERIFY2(shown.contains(part), qPrintable(shown));
+    }
+
+    // Stop, and closing the window, reach a request whose server never
+    // completes the connection, long before the time-out.
+    void stopAndCloseDuringAConnect_data()
+    {
+        QTest::addColumn<bool>("close");
+        QTest::newRow("stop") << false;
+        QTest::newRow("close") << true;
+    }
+
+    void stopAndCloseDuringAConnect()
+    {
+        QFETCH(bool, close);
+        AppSettings::setValue(AppSettings::Timeout, 60000);
+        StalledListener listener;
+        FormSynopsisFakes synopsis;
+        auto form = std::make_unique<QWhoisRequestForm>();
+        synopsis.apply(*form);
+        QSignalSpy asking(form.get(), &QWhoisRequestForm::askingServer);
+        serverCombo(*form)->setEditText(QStringLiteral("127.0.0.1:%1").arg(listener.port()));
+        queryCombo(*form)->setEditText("stalled.test");
+        goButton(*form)->click();
+        QTRY_COMPARE(asking.count(), 1);
+        QTest::qWait(300);
+
+        QElapsedTimer clock;
+        clock.start();
+        if (close) {
+            form.reset();
+        } else {
+            form->stopRequest();
+            QTRY_VERIFY_WITH_TIMEOUT(goButton(*form)->isEnabled(), 20000);
+            QCOMPARE(form->lastResult()->status, LookupStatus::Stopped);
+        }
+        QVERIFY2(clock.elapsed() < 20000, qPrintable(QString::number(clock.elapsed())));
+        AppSettings::setValue(AppSettings::Timeout, 10000);
     }
 
     void returnWithGoDisabledDoesNothing()

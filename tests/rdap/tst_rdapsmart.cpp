@@ -16,7 +16,7 @@
 #include "config/RdapBootstrap.h"
 #include "config/ServerList.h"
 #include "config/ServerListLocation.h"
-#include "engine/whoisThread.h"
+#include "query/whoisThread.h"
 
 namespace {
 
@@ -27,12 +27,18 @@ class SignalLog : public QObject
 public:
     explicit SignalLog(whoisThread *worker)
     {
-        connect(worker, &whoisThread::message, this, [this](const QString &m) { messages << m; });
-        connect(worker, &whoisThread::answerChunk, this, [this](const QString &server, const QString &text) {
-            answers << server + QLatin1Char(' ') + QString(text).replace(QLatin1Char('\n'), QLatin1Char('|'));
+        connect(worker, &whoisThread::reported, this, [this](const WorkerReport &report) {
+            using Kind = WorkerReport::Kind;
+            if (report.kind == Kind::LogLine)
+                messages << report.text;
+            else if (report.kind == Kind::Answer)
+                answers << report.server + QLatin1Char(' ')
+                        + QString(report.text).replace(QLatin1Char('\n'), QLatin1Char('|'));
+            else if (report.kind == Kind::Raw)
+                raws << report.text;
+            else if (report.kind == Kind::Finished)
+                ++finished;
         });
-        connect(worker, &whoisThread::rawChunk, this, [this](const QString &raw) { raws << raw; });
-        connect(worker, &whoisThread::finished, this, [this] { ++finished; });
     }
     bool wait()
     {
@@ -298,8 +304,10 @@ private Q_SLOTS:
         whoisThread worker;
         SignalLog log(&worker);
         QList<QPair<QString, int>> waits;
-        connect(&worker, &whoisThread::serverAskedToWait, this,
-                [&waits](const QString &server, int seconds) { waits.append({server, seconds}); });
+        connect(&worker, &whoisThread::reported, this, [&waits](const WorkerReport &report) {
+            if (report.kind == WorkerReport::Kind::ServerAskedToWait)
+                waits.append({report.server, report.number});
+        });
         worker.whoisQuery(QString(), 0, QStringLiteral("busy.dev"));
         QVERIFY(log.wait());
         QCOMPARE(era.rdap.paths().size(), 2);

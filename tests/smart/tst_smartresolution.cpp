@@ -19,12 +19,12 @@
 #include "common/AppSettings.h"
 #include "config/ServerList.h"
 #include "config/ServerListLocation.h"
-#include "engine/LogLineMarker.h"
+#include "query/LogLineMarker.h"
 #include "engine/Resolution.h"
 #include "engine/ResolutionOptions.h"
 #include "engine/SmartResolver.h"
 #include "engine/ResponseFilters.h"
-#include "engine/whoisThread.h"
+#include "query/whoisThread.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ public:
     QString noRecords() const
     {
         return marked(LogLineMarker::Warning,
-                      QStringLiteral("> <span style=\"%1 color: %2\">No records found.</span>"));
+                      QStringLiteral("> <span style=\"%1 color: %2;\">No records found.</span>"));
     }
     QString referral(const QString &shown) const
     {

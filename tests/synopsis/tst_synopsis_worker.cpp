@@ -1,5 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QScopeGuard>
 #include <QTest>
+
+#include <condition_variable>
+#include <mutex>
 
 #include "FakeDnsLookup.h"
 #include "FakeHostResolver.h"
@@ -65,6 +69,50 @@ KsvHostEntry entry(const QString &name, const QStringList &addresses, const QStr
 
 const QString intro = QStringLiteral("Multiple DNS address records were found for the hostname ");
 
+// A resolver stuck inside the system call for one name, as a lookup with an
+// unreachable name server is: nothing but release() (or its own bound, should
+// the worker wait for it) lets it return.
+class StuckResolver : public FakeHostResolver
+{
+public:
+    static constexpr int boundMs = 20000;
+
+    bool lookupName(const QString &name, KsvHostEntry &entry) override
+    {
+        if (name != QLatin1String("stuck.example"))
+            return FakeHostResolver::lookupName(name, entry);
+        std::unique_lock lock(m_lock);
+        m_entered = true;
+        if (!m_released.wait_for(lock, std::chrono::milliseconds(boundMs), [this] { return m_free; }))
+            m_ranOut = true;
+        return false;
+    }
+    bool entered()
+    {
+        std::lock_guard lock(m_lock);
+        return m_entered;
+    }
+    // Whether a lookup had to end by its own bound: someone waited for it.
+    bool ranOut()
+    {
+        std::lock_guard lock(m_lock);
+        return m_ranOut;
+    }
+    void release()
+    {
+        std::lock_guard lock(m_lock);
+        m_free = true;
+        m_released.notify_all();
+    }
+
+private:
+    std::mutex m_lock;
+    std::condition_variable m_released;
+    bool m_entered = false;
+    bool m_free = false;
+    bool m_ranOut = false;
+};
+
 } // namespace
 
 class tst_SynopsisWorker : public QObject
@@ -88,6 +136,8 @@ private slots:
     void mapLinkNamesTheEmailAddress();
     void newRequestDuringRunResetsThenProgresses();
     void destructionStopsTheRun();
+    void runInsideTheResolverIsLeftBehind_data();
+    void runInsideTheResolverIsLeftBehind();
     void exchangeCapsAndCleansTheAnswer();
     void batchPrintsTheSectionsAsText();
     void batchWithoutMailServer();
@@ -426,6 +476,41 @@ void tst_SynopsisWorker::destructionStopsTheRun()
     QCOMPARE(recorder->types().last(), int(KsvSynopsisThread::SynopsisReset));
     QVERIFY(!recorder->types().contains(int(KsvSynopsisThread::SynopsisFinished)));
     QCOMPARE(store->recordCount(), 0);
+}
+
+void tst_SynopsisWorker::runInsideTheResolverIsLeftBehind_data()
+{
+    QTest::addColumn<bool>("destroy");
+    QTest::newRow("new request") << false;
+    QTest::newRow("window closed") << true;
+}
+
+// A run stuck in the resolver neither holds up the next request nor the
+// worker's end: the lookup finishes on its own later and its answer is dropped.
+void tst_SynopsisWorker::runInsideTheResolverIsLeftBehind()
+{
+    QFETCH(bool, destroy);
+    auto stuck = std::make_shared<StuckResolver>();
+    stuck->addName("next.example", entry("next.example", {"192.0.2.80"}));
+    const auto release = qScopeGuard([stuck] { stuck->release(); });
+    worker->setResolver(stuck);
+    recorder->events.clear();
+    worker->NewRequest(KsvSynopsisRequest::forHost("stuck.example"));
+    QTRY_VERIFY(stuck->entered());
+
+    if (destroy) {
+        worker.reset();
+        QCoreApplication::processEvents();
+        QCOMPARE(recorder->types().last(), int(KsvSynopsisThread::SynopsisReset));
+    } else {
+        worker->NewRequest(KsvSynopsisRequest::forHost("next.example"));
+        QTRY_VERIFY_WITH_TIMEOUT(recorder->types().contains(int(KsvSynopsisThread::SynopsisFinished)),
+                                 10000);
+        QVERIFY(worker->waitForWorkEnd(5000));
+        QCOMPARE(store->recordCount(), 1);
+        QVERIFY(store->record(0)->routingParts.first().contains("192.0.2.80"));
+    }
+    QVERIFY2(!stuck->ranOut(), "the worker waited for the stuck lookup");
 }
 
 void tst_SynopsisWorker::exchangeCapsAndCleansTheAnswer()

@@ -3,6 +3,7 @@
 
 #include "TestMain.h"
 #include "engine/LogEventText.h"
+#include "query/LogLineHtml.h"
 
 Q_DECLARE_METATYPE(LogEvent::Kind)
 
@@ -35,7 +36,7 @@ private Q_SLOTS:
                                       << "> <span style=\" color: #ff0000;\">Socket error: x &amp; y</span>"
                                       << "> Socket error: x & y";
         QTest::newRow("marked, no argument") << K::NoRecords << QStringList{} << -1
-                                             << "> <span style=\" color: #0000ff\">No records found.</span>"
+                                             << "> <span style=\" color: #0000ff;\">No records found.</span>"
                                              << "> No records found.";
         QTest::newRow("plural") << K::ReferralLimit << QStringList{"a:43"} << 8
                                 << "> <span style=\" color: #0000ff;\">Referral to a:43 not followed: a request "
@@ -52,7 +53,7 @@ private Q_SLOTS:
         QFETCH(QStringList, args);
         QFETCH(int, count);
         const LogEvent event{kind, args, count};
-        QTEST(LogEventText::html(event, marker), "html");
+        QTEST(LogLineHtml::of(event, marker), "html");
         QTEST(LogEventText::plain(event), "plain");
     }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/MarkupBudget.h"
+#include "query/MarkupBudget.h"
 
 #include <QLatin1StringView>
 

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/whoisThread.h"
+#include "query/whoisThread.h"
+
+#include <QDeadlineTimer>
 
 #include "config/CurrentServerList.h"
 #include "config/ServerSettings.h"
 
-#include "engine/LogEventText.h"
 #include "engine/LookupRunner.h"
 #include "engine/ResolutionSink.h"
+#include "query/LogLineHtml.h"
 
 class whoisThread::WindowSink : public ResolutionSink
 {
@@ -15,24 +17,36 @@ public:
 
     void log(const LogEvent &event) override
     {
+        using Kind = WorkerReport::Kind;
         if (const QString server = askedServer(event); !server.isEmpty())
-            Q_EMIT m_worker.askingServer(server);
+            send(Kind::AskingServer, server);
         if (event.kind == LogEvent::Kind::RdapWaiting)
-            Q_EMIT m_worker.serverAskedToWait(event.args.value(0), event.args.value(2).toInt());
-        Q_EMIT m_worker.message(LogEventText::html(event, m_worker.styles));
+            send(Kind::ServerAskedToWait, event.args.value(0), QString(), event.args.value(2).toInt());
+        send(Kind::LogLine, QString(), LogLineHtml::of(event, m_worker.styles));
     }
     void exchange(const RawExchange &exchange) override
     {
-        Q_EMIT m_worker.rawChunk(exchange.text);
+        send(WorkerReport::Kind::Raw, QString(), exchange.text);
     }
     void chunk(const AnswerChunk &chunk) override
     {
         if (chunk.shown)
-            Q_EMIT m_worker.answerChunk(chunk.server, chunk.text);
+            send(WorkerReport::Kind::Answer, chunk.server, chunk.text);
     }
     bool cancelled() const override { return m_worker.requestStopped(); }
 
 private:
+    void send(WorkerReport::Kind kind, const QString &server, const QString &text = QString(),
+              int number = 0)
+    {
+        WorkerReport report;
+        report.kind = kind;
+        report.server = server;
+        report.text = text;
+        report.number = number;
+        m_worker.post(report);
+    }
+
     // The host named by an event that starts an exchange, else "".
     static QString askedServer(const LogEvent &event)
     {
@@ -50,11 +64,15 @@ whoisThread::whoisThread(QObject *parent)
     : QThread(parent)
 {
     qRegisterMetaType<LookupResult>();
+    qRegisterMetaType<WorkerReport>();
     // The window needs the list for its server chooser now.
     snapshot = CurrentServerList::get();
     updateColorConfig();
     // After every pass of the server-list updater the next request takes the
     // list the updater left.
+    // Queued from the worker thread, direct when a request runs on the
+    // window's own thread (whoisMain() called there).
+    connect(this, &whoisThread::reportsWaiting, this, &whoisThread::deliverReports);
     connect(&updater, &WhoIsConfigUpdateThread::finished, this,
             &whoisThread::configurationIsUpdated);
     connect(&signalProvider, &QGlobalWhoisSignalProvider::colorsWasChanged, this,
@@ -63,18 +81,70 @@ whoisThread::whoisThread(QObject *parent)
 
 whoisThread::~whoisThread()
 {
-    {
-        // Under the lock, so a worker about to wait cannot miss the wake-up.
-        std::lock_guard lock(requestLock);
-        m_quit.store(true, std::memory_order_release);
-        requestCondition.notify_all();
-    }
-    // A request in progress finishes its current exchange first; transports
-    // stop reading as soon as they see the quit flag.
+    requestQuit();
+    // Transports give up connecting and reading as soon as they see the quit
+    // flag, within one wait slice.
     wait();
     // Pairs with the run's last unlock: whatever the run touched happened
     // before the members below are destroyed.
     std::lock_guard lock(requestLock);
+}
+
+void whoisThread::requestQuit()
+{
+    // Under the lock, so a worker about to wait cannot miss the wake-up.
+    std::lock_guard lock(requestLock);
+    m_quit.store(true, std::memory_order_release);
+    requestCondition.notify_all();
+}
+
+void whoisThread::release()
+{
+    requestQuit();
+    disconnect(this, &whoisThread::reported, nullptr, nullptr);
+    if (wait(QDeadlineTimer(releaseWaitMs))) {
+        delete this;
+        return;
+    }
+    // Still inside the system resolver, which nothing interrupts: the run
+    // ends on its own and the object goes with it. QThread's own finished.
+    setParent(nullptr);
+    connect(this, &QThread::finished, this, &QObject::deleteLater);
+    if (isFinished())
+        deleteLater();
+}
+
+void whoisThread::report(WorkerReport::Kind kind, const QString &text, int number)
+{
+    WorkerReport report;
+    report.kind = kind;
+    report.text = text;
+    report.number = number;
+    post(report);
+}
+
+void whoisThread::post(const WorkerReport &report)
+{
+    bool first;
+    {
+        std::lock_guard lock(reportLock);
+        first = waitingReports.empty();
+        waitingReports.push_back(report);
+    }
+    // One wake-up for every batch: the window takes all that waits.
+    if (first)
+        Q_EMIT reportsWaiting(QPrivateSignal());
+}
+
+void whoisThread::deliverReports()
+{
+    std::vector<WorkerReport> reports;
+    {
+        std::lock_guard lock(reportLock);
+        reports.swap(waitingReports);
+    }
+    for (const WorkerReport &report : reports)
+        Q_EMIT reported(report);
 }
 
 void whoisThread::whoisQuery(const QString &host, quint16 port, const QString &query,
@@ -177,14 +247,17 @@ void whoisThread::run()
         const LookupResult result = whoisMain(request.host, request.port, request.query, request.source);
         const ResolutionOutcome &outcome = result.outcome;
         for (const QString &fragment : separatorFragments())
-            Q_EMIT message(fragment);
-        Q_EMIT lookupEnded(result);
+            report(WorkerReport::Kind::LogLine, fragment);
+        WorkerReport ended;
+        ended.kind = WorkerReport::Kind::LookupEnded;
+        ended.result = result;
+        post(ended);
 
         lock.lock();
         // A refused query ends like a failed exchange: the window hears why.
         if (outcome.endsInError()) {
-            Q_EMIT error(outcome.errorCode, outcome.errorText);
-            Q_EMIT finished();
+            report(WorkerReport::Kind::Failed, outcome.errorText, outcome.errorCode);
+            report(WorkerReport::Kind::Finished);
             // A failed run ends. A request handed over while it was ending
             // starts a fresh run here, in place of the restart the hand-over
             // would otherwise have to make.
@@ -193,7 +266,7 @@ void whoisThread::run()
             runActive = false;
             return;
         }
-        Q_EMIT finished();
+        report(WorkerReport::Kind::Finished);
         requestCondition.wait(lock, [this] { return hasPending || quitRequested(); });
         if (quitRequested()) {
             runActive = false;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/LogLineMarker.h"
+#include "query/LogLineMarker.h"
 
 #include "common/AppSettings.h"
 

@@ -10,29 +10,34 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include "common/QGlobalWhoisSignalProvider.h"
 #include "config/ServerList.h"
 #include "config/WhoIsConfigUpdateThread.h"
-#include "engine/LogLineMarker.h"
 #include "engine/LookupRequest.h"
 #include "engine/LookupResult.h"
 #include "engine/ResolutionEvents.h"
 #include "engine/ResolutionOptions.h"
+#include "query/LogLineMarker.h"
+#include "query/WorkerReport.h"
 
 class LookupRunner;
 
 // The WHOIS requests of one query window, carried out one at a time in a
 // thread of their own. The window hands a request over with whoisQuery() and
-// hears back through its signals, which reach it queued, in emission order:
-// each request is a Resolution whose events this thread turns into the
-// window's HTML log lines, answer chunks and raw text, and ends with the
-// lookup's whole result (its verdict and facts) just before finished().
+// hears back through reported(), in the window's thread, in emission order.
+// The reports wait in a locked queue and one queued signal per batch tells the
+// window's thread to deliver them, so the hand-over is a lock the thread
+// sanitizer sees, not Qt's event queue, which it does not. Each request is a
+// Resolution whose events this thread turns into the window's HTML log lines,
+// answers and raw text, and ends with the lookup's whole result (its verdict
+// and facts) just before the report that it finished.
 //
 // Threads: the object lives in the GUI thread; construction, destruction,
 // whoisQuery(), getWhoisServersList(), getFullFallbackName(), addUserServer()
 // and both slots run there. run() and every operation marked "worker thread"
-// run in the worker thread and emit the signals from there.
+// run in the worker thread and post their reports from there.
 //
 // The server list is a snapshot (see CurrentServerList): each request takes
 // the one current when it starts and keeps it to its end, so a running
@@ -43,7 +48,14 @@ class whoisThread : public QThread
     Q_OBJECT
 public:
     explicit whoisThread(QObject *parent = nullptr);
+    // Waits for the run, which ends within a network wait slice once it sees
+    // the quit flag; a window that must not wait at all uses release().
     ~whoisThread() override;
+
+    // Stops every request and lets the worker go without waiting for it:
+    // nothing it reports from now on reaches anyone, and it deletes itself
+    // once its run has ended. For a worker made with new and no parent.
+    void release();
 
     // Hands a request over and returns at once. An empty host (or port 0)
     // asks for smart resolution; source says whether a stored answer may
@@ -51,8 +63,8 @@ public:
     void whoisQuery(const QString &host, quint16 port, const QString &query,
                     LookupRequest::Source source = LookupRequest::Source::CacheOrNetwork);
     // Stops the requests handed over so far as soon as they notice: the one
-    // running ends with "Request stopped" and finished(); a request handed
-    // over later runs as usual.
+    // running ends with "Request stopped" and its Finished report; a request
+    // handed over later runs as usual.
     void stopRequests();
     void getWhoisServersList(QStringList &list, bool reload);
     // "name:port" of the fallback server, empty when the configuration has none.
@@ -66,7 +78,7 @@ public:
     LookupResult whoisMain(const QString &host, quint16 port, const QString &query,
                            LookupRequest::Source source = LookupRequest::Source::CacheOrNetwork);
 
-    // Set once the owner is being destroyed: stop before asking the next server.
+    // Set once the owner is being destroyed or let go: stop at once.
     bool quitRequested() const { return m_quit.load(std::memory_order_acquire); }
     // Whether the running request is to stop: the owner quits or stopped it.
     bool requestStopped() const;
@@ -79,6 +91,9 @@ public:
     // each is a plain Resolution. Any thread.
     void setLookupRunner(std::shared_ptr<LookupRunner> runner);
     const LogLineMarker &logMarker() const { return styles; }
+    // How long release() waits for a run to end before leaving it to end on
+    // its own: long enough for a stop to reach any wait but the system resolver.
+    static constexpr int releaseWaitMs = 500;
 
     // The three fragments that close every request in the log.
     static QStringList separatorFragments();
@@ -88,17 +103,11 @@ public Q_SLOTS:
     void updateColorConfig();
 
 Q_SIGNALS:
-    void finished();
-    // The host a request is about to ask.
-    void askingServer(const QString &server);
-    // A server asked the request to wait this many seconds before asking again.
-    void serverAskedToWait(const QString &server, int seconds);
-    void error(int socketError, const QString &message);
-    void message(QString msg);
-    void answerChunk(QString servName, const QString &text);
-    void rawChunk(const QString &chunk);
-    // What the request came to, emitted once per request before finished().
-    void lookupEnded(const LookupResult &result);
+    // Everything a request tells the window, one report at a time, in the
+    // window's thread.
+    void reported(const WorkerReport &report);
+    // Reports wait to be delivered; worker thread.
+    void reportsWaiting(QPrivateSignal);
 
 protected:
     void run() override;
@@ -115,7 +124,15 @@ private:
         LookupRequest::Source source = LookupRequest::Source::CacheOrNetwork;
     };
 
-    // The resolution's events become the window's signals: log events as
+    // Sets the quit flag and wakes a run waiting for a request.
+    void requestQuit();
+    void report(WorkerReport::Kind kind, const QString &text = QString(), int number = 0);
+    // Worker thread: queues a report for the window's thread.
+    void post(const WorkerReport &report);
+    // The window's thread: emits reported() for every report waiting.
+    void deliverReports();
+
+    // The resolution's events become the window's reports: log events as
     // marked HTML lines, shown chunks and raw answers as they are.
     class WindowSink;
 
@@ -125,6 +142,8 @@ private:
     mutable std::mutex configurationLock;
     std::condition_variable requestCondition;
     std::atomic<bool> m_quit{false};
+    std::mutex reportLock;
+    std::vector<WorkerReport> waitingReports; // guarded by reportLock
     // Guarded by requestLock.
     Request pending;
     bool hasPending = false;

@@ -2,6 +2,7 @@
 #include <QElapsedTimer>
 #include <QFont>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTcpServer>
 
@@ -9,6 +10,7 @@
 
 #include "FakeWhoisServer.h"
 #include "LoopbackPorts.h"
+#include "StalledListener.h"
 #include "ServerListBuilder.h"
 #include "WorkerSignalLog.h"
 #include "TestMain.h"
@@ -17,8 +19,8 @@
 #include "common/QGlobalWhoisSignalProvider.h"
 #include "config/ServerListLocation.h"
 #include "config/ServerList.h"
-#include "engine/LogEventText.h"
-#include "engine/whoisThread.h"
+#include "query/LogLineHtml.h"
+#include "query/whoisThread.h"
 
 namespace {
 
@@ -131,8 +133,11 @@ private Q_SLOTS:
         bool failNext = true;
         // Queued calls still pending at the end die with this context.
         auto context = std::make_unique<QObject>();
-        connect(&worker, &whoisThread::rawChunk, context.get(), [&] { ++answered; });
-        connect(&worker, &whoisThread::finished, context.get(), [&] {
+        connect(&worker, &whoisThread::reported, context.get(), [&](const WorkerReport &report) {
+            if (report.kind == WorkerReport::Kind::Raw)
+                ++answered;
+            if (report.kind != WorkerReport::Kind::Finished)
+                return;
             if (failNext)
                 worker.whoisQuery(server.host(), server.port(), QStringLiteral("ok"));
             else
@@ -255,7 +260,7 @@ private Q_SLOTS:
 
         whoisThread worker;
         const QString defaultStyle = GuiSettings::styleOf(QGuiApplication::font());
-        QCOMPARE(LogEventText::html(line, worker.logMarker()),
+        QCOMPARE(LogLineHtml::of(line, worker.logMarker()),
                  QStringLiteral("> <span style=\"") + defaultStyle + QStringLiteral(" color: ")
                      + defaultColour + QStringLiteral(";\">") + words + QStringLiteral("a&lt;b&gt; 100%1</span>"));
         QCOMPARE(worker.logMarker().style(LogLineMarker::Kind(kind)), defaultStyle);
@@ -268,7 +273,7 @@ private Q_SLOTS:
         GuiSettings::setFontStyle(styleSetting, font);
         QGlobalWhoisSignalProvider hub;
         hub.emitColorsWasChanged();
-        QCOMPARE(LogEventText::html(line, worker.logMarker()),
+        QCOMPARE(LogLineHtml::of(line, worker.logMarker()),
                  QStringLiteral("> <span style=\"") + GuiSettings::styleOf(font) + QStringLiteral(" color: #abcdef;\">")
                      + words + QStringLiteral("a&lt;b&gt; 100%1</span>"));
         QSettings().remove(AppSettings::keyName(colourSetting));
@@ -310,12 +315,17 @@ private Q_SLOTS:
 
         whoisThread worker;
         SignalLog log(&worker);
-        QSignalSpy asking(&worker, &whoisThread::askingServer);
-        QSignalSpy errors(&worker, &whoisThread::error);
+        QStringList asking;
+        int errors = 0;
+        connect(&worker, &whoisThread::reported, this, [&](const WorkerReport &report) {
+            if (report.kind == WorkerReport::Kind::AskingServer)
+                asking << report.server;
+            errors += report.kind == WorkerReport::Kind::Failed;
+        });
         worker.whoisQuery(host, port, QStringLiteral("silent.test"));
         QTRY_COMPARE(server.connectionCount(), 1);
         QCOMPARE(asking.count(), 1);
-        QCOMPARE(asking.at(0).at(0).toString(), server.host());
+        QCOMPARE(asking.at(0), server.host());
 
         QElapsedTimer clock;
         clock.start();
@@ -324,12 +334,56 @@ private Q_SLOTS:
         QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
         QVERIFY2(log.entries.join('\n').contains(QLatin1String("Request stopped")), qPrintable(log.entries.join('\n')));
         QVERIFY(!log.entries.join('\n').contains(QLatin1String("Socket error")));
-        QCOMPARE(errors.count(), 0);
+        QCOMPARE(errors, 0);
 
         worker.whoisQuery(host, port, QStringLiteral("answers.test"));
         QVERIFY(log.waitForFinished(2, 10000));
         QVERIFY(log.entries.contains(QStringLiteral("raw: here\n")));
         QCOMPARE(log.entries.filter(QStringLiteral("Request stopped")).size(), 1);
+    }
+
+    // A server whose connection never completes holds neither a stop nor the
+    // window's end for the time-out: the stop reaches the connect attempt.
+    void stopReachesAConnectInProgress_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::newRow("stopped") << 0;
+        QTest::newRow("worker destroyed") << 1;
+        QTest::newRow("worker released") << 2;
+    }
+
+    void stopReachesAConnectInProgress()
+    {
+        QFETCH(int, how);
+        AppSettings::setValue(AppSettings::Timeout, 60000);
+        StalledListener listener;
+        auto worker = std::make_unique<whoisThread>();
+        SignalLog log(worker.get());
+        QStringList asking;
+        connect(worker.get(), &whoisThread::reported, this, [&asking](const WorkerReport &report) {
+            if (report.kind == WorkerReport::Kind::AskingServer)
+                asking << report.server;
+        });
+        worker->whoisQuery(listener.host().toString(), listener.port(), QStringLiteral("x"));
+        QTRY_COMPARE(asking.size(), 1);
+        // Well inside the connect attempt.
+        QTest::qWait(300);
+
+        QElapsedTimer clock;
+        clock.start();
+        if (how == 0) {
+            worker->stopRequests();
+            QVERIFY(log.waitForFinished(1, 20000));
+            QVERIFY2(log.entries.join('\n').contains(QLatin1String("Request stopped")),
+                     qPrintable(log.entries.join('\n')));
+        } else if (how == 1) {
+            worker.reset();
+        } else {
+            QPointer<whoisThread> released(worker.release());
+            released->release();
+            QTRY_VERIFY(released.isNull());
+        }
+        QVERIFY2(clock.elapsed() < 20000, qPrintable(QString::number(clock.elapsed())));
     }
 
     void fullFallbackName_data()
