@@ -9,6 +9,7 @@
 #include "ExitStatus.h"
 #include "ExplainCommand.h"
 #include "LookupSession.h"
+#include "WatchCommand.h"
 #include "common/AppSettings.h"
 #include "net/ProxyChoice.h"
 #include "store/StoreFile.h"
@@ -46,6 +47,7 @@ int main(int argc, char **argv)
         return Console::finish(ExplainCommand::run(options));
     case CliOptions::Lookup:
     case CliOptions::Batch:
+    case CliOptions::Watch:
         break;
     }
 
@@ -67,6 +69,8 @@ int main(int argc, char **argv)
         Console::err(QStringLiteral("kestova-whois: %1\n").arg(store.error));
     if (options.mode == CliOptions::Batch)
         return Console::finish(BatchCommand::run(options));
+    if (options.mode == CliOptions::Watch)
+        return Console::finish(WatchCommand::run(options));
 
     LookupSession session(options);
     QString error;
