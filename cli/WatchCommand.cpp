@@ -110,8 +110,12 @@ QString eventText(const WatchEvent &event)
     case WatchEvent::Kind::Expiry: {
         const QString date = event.expires.toString(Qt::ISODate);
         if (event.days < 0)
-            return WatchCommand::tr("%1: expired %n day(s) ago (%2)\n", nullptr, -event.days).arg(event.name, date);
-        return WatchCommand::tr("%1: expires in %n day(s) (%2)\n", nullptr, event.days).arg(event.name, date);
+            return WatchCommand::tr("%1: expired %2 days ago (%3)\n").arg(event.name).arg(-event.days).arg(date);
+        if (event.days == 0)
+            return WatchCommand::tr("%1: expires today (%2)\n").arg(event.name, date);
+        if (event.days == 1)
+            return WatchCommand::tr("%1: expires in 1 day (%2)\n").arg(event.name, date);
+        return WatchCommand::tr("%1: expires in %2 days (%3)\n").arg(event.name).arg(event.days).arg(date);
     }
     case WatchEvent::Kind::NotChecked:
         break;
