@@ -183,18 +183,7 @@ int check(WatchList &watchList, const CliOptions &given)
 
 int calendar(const WatchList &watchList, const CliOptions &options)
 {
-    const std::optional<QList<WatchRecords::Entry>> entries = watchList.entries();
-    if (!entries)
-        return fail(WatchCommand::tr("the watch list cannot be read: %1").arg(watchList.errorText()));
-    QList<CalendarWriter::Renewal> renewals;
-    for (const WatchRecords::Entry &entry : *entries) {
-        if (entry.latest.status == QLatin1String("available"))
-            continue;
-        const QDate expires = SnapshotDiff::expiry(entry.latest);
-        if (expires.isValid())
-            renewals << CalendarWriter::Renewal{entry.name, expires,
-                                                SnapshotDiff::value(entry.latest, QStringLiteral("registrar"))};
-    }
+    const QList<CalendarWriter::Renewal> renewals = watchList.renewals();
     const QByteArray bytes = CalendarWriter::write(renewals, options.expiryDays, Clock::nowUtc());
     const QString path = options.watchArguments.first();
     if (path == QLatin1String("-")) {

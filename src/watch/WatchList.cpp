@@ -83,6 +83,18 @@ QList<WatchEvent> WatchList::changesSince(qint64 timeMs) const
     return events;
 }
 
+QList<CalendarWriter::Renewal> WatchList::renewals() const
+{
+    QList<CalendarWriter::Renewal> renewals;
+    for (const WatchRecords::Entry &entry : m_records.entries().value_or(QList<WatchRecords::Entry>())) {
+        const QDate expires = SnapshotDiff::expiry(entry.latest);
+        if (expires.isValid() && entry.latest.status != QLatin1String("available"))
+            renewals << CalendarWriter::Renewal{entry.name, expires,
+                                                SnapshotDiff::value(entry.latest, QStringLiteral("registrar"))};
+    }
+    return renewals;
+}
+
 std::optional<WatchEvent> WatchList::nearExpiry(const WatchSnapshot &snapshot, int days)
 {
     const QDate expires = SnapshotDiff::expiry(snapshot);

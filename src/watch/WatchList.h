@@ -14,6 +14,7 @@
 #include "engine/ResolutionOptions.h"
 #include "store/StoreConnection.h"
 #include "store/WatchRecords.h"
+#include "watch/CalendarWriter.h"
 #include "watch/WatchEvent.h"
 
 class BatchRunner;
@@ -75,6 +76,8 @@ public:
     QList<WatchSnapshot> history(const QString &name, int limit) const;
     // Every change that snapshots taken since the time show, the newest first.
     QList<WatchEvent> changesSince(qint64 timeMs) const;
+    // The known expiry dates of the names not free, for the calendar.
+    QList<CalendarWriter::Renewal> renewals() const;
     // The event of a snapshot whose expiry lies within days from today.
     static std::optional<WatchEvent> nearExpiry(const WatchSnapshot &snapshot, int days);
 
