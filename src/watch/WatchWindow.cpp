@@ -219,6 +219,8 @@ void WatchWindow::reload()
             {localTime(change.timeMs), change.name, change.field, change.before, change.after});
         m_changes->addTopLevelItem(item);
     }
+    for (int column = 0; column < m_changes->columnCount(); ++column)
+        m_changes->resizeColumnToContents(column);
     if (!selected.isEmpty()) {
         const QModelIndexList found = m_proxy->match(m_proxy->index(0, NameColumn), Qt::DisplayRole, selected, 1,
                                                      Qt::MatchExactly);
@@ -259,6 +261,7 @@ void WatchWindow::showHistory(const QString &name)
             m_history->setItem(row, column, item);
         }
     }
+    m_history->resizeColumnsToContents();
 }
 
 void WatchWindow::checkNow(bool refresh)
