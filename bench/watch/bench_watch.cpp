@@ -12,7 +12,6 @@
 #include <QElapsedTimer>
 #include <QJsonObject>
 #include <QProcess>
-#include <QSettings>
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
@@ -20,15 +19,12 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <memory>
 #include <vector>
 
-#include "FakeWhoisServer.h"
-#include "LoopbackPorts.h"
-#include "ServerListBuilder.h"
 #include "store/StoreConnection.h"
 #include "store/WatchRecords.h"
 #include "support/BenchHome.h"
+#include "support/BenchRegistries.h"
 
 namespace {
 
@@ -70,14 +66,6 @@ Run runWatch(const QTemporaryDir &home, const QStringList &arguments)
     run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     run.cpuSeconds = childCpuSeconds() - cpuBefore;
     return run;
-}
-
-void settingsWithoutRdap(const QTemporaryDir &home)
-{
-    QSettings settings(home.filePath(QStringLiteral("config/BRONSK/KestovaPro.conf")), QSettings::IniFormat);
-    settings.setValue(QStringLiteral("rdap/fallback"), 0);
-    settings.setValue(QStringLiteral("rdap/bootstrapurl"), QString());
-    settings.setValue(QStringLiteral("rdap/redirector"), QString());
 }
 
 QStringList names(int count, const QString &pattern)
@@ -127,27 +115,14 @@ bool benchCheck()
 {
     QTemporaryDir home;
     settingsWithoutRdap(home);
-    std::vector<std::unique_ptr<FakeWhoisServer>> fakes;
-    ServerListBuilder list;
-    for (int i = 0; i < registries; ++i) {
-        fakes.push_back(std::make_unique<FakeWhoisServer>(loopback(2 + i)));
-        FakeWhoisReply reply = FakeWhoisReply::answer(
-            "Domain Name: NAME.EXAMPLE\r\nRegistrar: Example Registrar\r\n"
-            "Registry Expiry Date: 2030-01-02T03:04:05Z\r\n"
-            "Name Server: NS1.EXAMPLE.NET\r\nName Server: NS2.EXAMPLE.NET\r\nDNSSEC: unsigned\r\n");
-        reply.delayMs = answerDelayMs;
-        fakes.back()->setDefaultReply(reply);
-        list.exact(fakes.back()->host(), fakes.back()->port()).domains({QStringLiteral("\\.cz%1$").arg(i)});
-    }
+    BenchRegistries registryFakes(registries, answerDelayMs, QStringLiteral(".cz"));
     const QString listFile = home.filePath(QStringLiteral("list.xml"));
-    list.writeTo(listFile);
+    registryFakes.list.writeTo(listFile);
     const QStringList common{QStringLiteral("-c"), listFile, QStringLiteral("--jobs"), QString::number(registries),
                              QStringLiteral("--interval"), QString::number(intervalMs), QStringLiteral("--watch")};
     runWatch(home, common + QStringList{QStringLiteral("add")} + names(checkedNames, QStringLiteral("name%1.cz%2")));
     const Run checked = runWatch(home, common + QStringList{QStringLiteral("check")});
-    int asked = 0;
-    for (const auto &fake : fakes)
-        asked += fake->connectionCount();
+    const int asked = registryFakes.connections();
     std::printf("--watch check of %d names, %d registries answering after %d ms, --jobs %d --interval %d\n",
                 checkedNames, registries, answerDelayMs, registries, intervalMs);
     std::printf("  wall time            %7.3f s (exit status %d, %d queries sent)\n", checked.seconds,
@@ -158,9 +133,7 @@ bool benchCheck()
                 100.0 * checked.cpuSeconds / checked.seconds);
 
     const Run again = runWatch(home, common + QStringList{QStringLiteral("check")});
-    int after = 0;
-    for (const auto &fake : fakes)
-        after += fake->connectionCount();
+    const int after = registryFakes.connections();
     std::printf("the same check again, every name checked within the interval\n");
     std::printf("  wall time            %7.3f s (exit status %d, %d queries sent)\n", again.seconds, again.status,
                 after - asked);

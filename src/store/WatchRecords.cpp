@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/WatchRecords.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
+#include <QSqlError>
 #include <QSqlQuery>
 
 #include "store/StoreConnection.h"
@@ -150,8 +152,11 @@ bool WatchRecords::insert(QSqlDatabase &db, QSqlError &error, const WatchSnapsho
     select.addBindValue(StoreConnection::text(snapshot.name));
     if (!StoreConnection::exec(select, error))
         return false;
-    if (!select.next())
-        return false; // removed while it was checked
+    if (!select.next()) {
+        // Removed while it was checked.
+        error = QSqlError(QString(), QCoreApplication::translate("WatchRecords", "the name is no longer watched"));
+        return false;
+    }
     const qint64 watched = select.value(0).toLongLong();
     *previous = snapshotAt(select, snapshot.name, 1);
     select.finish();

@@ -118,8 +118,14 @@ WatchWindow::WatchWindow(QWidget *parent) : QMainWindow(parent), m_notifier(&Des
 
 WatchWindow::~WatchWindow()
 {
+    endCheck();
+}
+
+void WatchWindow::endCheck()
+{
     {
         std::lock_guard lock(m_lock);
+        m_closing = true;
         if (m_checking)
             m_checking->stop();
     }
@@ -268,6 +274,11 @@ void WatchWindow::checkNow(bool refresh)
 {
     if (isChecking())
         return;
+    {
+        std::lock_guard lock(m_lock);
+        if (m_closing)
+            return;
+    }
     statusBar()->showMessage(tr("Checking..."));
     m_thread = std::thread(&WatchWindow::runOnThread, this, refresh);
 }
@@ -284,6 +295,8 @@ void WatchWindow::runOnThread(bool refresh)
     {
         std::lock_guard lock(m_lock);
         m_checking = &list;
+        if (m_closing)
+            list.stop();
     }
     WatchList::CheckOptions options;
     options.refresh = refresh;
@@ -366,12 +379,6 @@ void WatchWindow::exportCalendar()
 void WatchWindow::closeEvent(QCloseEvent *event)
 {
     m_periodic.stop();
-    {
-        std::lock_guard lock(m_lock);
-        if (m_checking)
-            m_checking->stop();
-    }
-    if (m_thread.joinable())
-        m_thread.join();
+    endCheck();
     QMainWindow::closeEvent(event);
 }

@@ -80,6 +80,8 @@ private:
     void runOnThread(bool refresh);
     void threadEnded();
     void notifyAbout(const QList<WatchEvent> &events);
+    // Stops a check under way and waits for its thread.
+    void endCheck();
     QString selectedName() const;
 
     WatchList m_list;
@@ -96,5 +98,6 @@ private:
     std::thread m_thread;
     std::mutex m_lock;
     WatchList *m_checking = nullptr; // guarded by m_lock
+    bool m_closing = false;          // guarded by m_lock: no check starts any more
     QList<WatchEvent> m_events;      // guarded by m_lock
 };
