@@ -85,7 +85,10 @@ orvalis::orvalis(int offset, QWidget *parent, Qt::WindowFlags flags)
 
     // Ctrl+Shift+W would close every window on many desktops: the watch list
     // takes a key of its own.
-    auto *watchList = new QAction(QIcon::fromTheme(QStringLiteral("view-calendar")), tr("&Watch List"), this);
+    // The desktop's calendar icon where its theme has one.
+    const QIcon watchIcon = QIcon::fromTheme(QStringLiteral("view-calendar"),
+                                             QIcon(QStringLiteral(":/orvalis/Resources/kestovaMainIcon.png")));
+    auto *watchList = new QAction(watchIcon, tr("&Watch List"), this);
     watchList->setObjectName(QStringLiteral("actionWatch_List"));
     watchList->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+E")));
     watchList->setStatusTip(tr("Follow domain names: changes, expiries, a calendar of renewals"));
