@@ -217,8 +217,8 @@ private slots:
         for (QAction *a : window.menuBar()->actions().at(0)->menu()->actions())
             file << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
         QCOMPARE(file, QStringList({"action_New_Window", "actionBatch_Lookup", "actionWatch_List",
-                                    "actionRecent_Queries", "-", "actionStop", "-", "action_Save_Result", "-", "actionPage_Setup",
-                                    "action_Print", "-", "actionE_xit"}));
+                                    "actionRecent_Queries", "-", "actionStop", "-", "action_Save_Result", "-",
+                                    "actionPage_Setup", "action_Print", "-", "actionE_xit"}));
 
         QStringList tools;
         for (QAction *a : toolBar(&window)->actions())
