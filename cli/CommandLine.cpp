@@ -20,7 +20,9 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
            "name is available or reserved, 2 a network failure, 3 a server refused for\n"
            "now (a rate limit; try later), 64 a usage error, 74 the output could not be\n"
            "written. A batch exits with 0 when every query got an answer or an\n"
-           "availability verdict, else with 1."));
+           "availability verdict, else with 1. A watch-list check exits with 0 when it has\n"
+           "nothing to report, 1 when it reports changes or near expiries, 2 when some\n"
+           "names could not be checked and nothing else was reported."));
     const QCommandLineOption server(
         {QStringLiteral("s"), QStringLiteral("server")},
         tr("Ask this server directly (port 43 when none), exactly as the window does with a "
@@ -72,14 +74,29 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
            "of the same input already, they are kept and their queries are not asked again. A "
            "FIFO or a device is written in place, never replaced."),
         tr("FILE"));
+    const QCommandLineOption watch(
+        QStringLiteral("watch"),
+        tr("Work on the watch list: \"add NAME...\" and \"remove NAME...\" (the registered domain of "
+           "each), \"list\" (each name with status, registrar, expiry and last check), \"check\" (asks "
+           "the names not checked for 12 hours, all with --refresh, and prints each change as "
+           "\"NAME: FIELD: OLD -> NEW\" and each name expiring soon), \"calendar FILE\" (an iCalendar "
+           "file of the expiry dates)."),
+        tr("ACTION"));
+    const QCommandLineOption expiryDays(
+        QStringLiteral("expiry-days"),
+        tr("Days before its expiry from which a watched name is reported, and the calendar's "
+           "alarm (default 30)."),
+        tr("N"));
     const QCommandLineOption format(
         QStringLiteral("format"),
-        tr("Rows of a batch as csv (the default) or jsonl."), tr("FORMAT"));
+        tr("Rows of a batch as csv (the default) or jsonl; a watch-list check as text (the "
+           "default) or jsonl."), tr("FORMAT"));
     const QCommandLineOption jobs(
-        QStringLiteral("jobs"), tr("Lookups of a batch run at once (default 8)."), tr("N"));
+        QStringLiteral("jobs"), tr("Lookups of a batch or a watch-list check run at once (default 8)."), tr("N"));
     const QCommandLineOption interval(
         QStringLiteral("interval"),
-        tr("Milliseconds between two queries of a batch to one server host (default 1000); the "
+        tr("Milliseconds between two queries of a batch or a watch-list check to one server host "
+           "(default 1000); the "
            "server list may ask more for a server."),
         tr("MS"));
     const QCommandLineOption protocol(
@@ -98,7 +115,7 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
     const QCommandLineOption version(QStringLiteral("version"),
                                      tr("Print the version and exit."));
     parser.addOptions({server, config, timeout, verbose, raw, explain, json, facts, synopsis, refresh,
-                       batch, output, format, jobs, interval, protocol, proxy});
+                       batch, output, watch, expiryDays, format, jobs, interval, protocol, proxy});
     parser.addHelpOption();
     parser.addOption(version);
     parser.addPositionalArgument(QStringLiteral("QUERY"), tr("What to look up."));
@@ -120,8 +137,44 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
         if (m_options.batchFile.isEmpty())
             return fail(tr("The batch file name is empty."));
         m_options.mode = CliOptions::Batch;
+        if (parser.isSet(watch))
+            return fail(tr("--batch and --watch cannot be combined."));
+    } else if (parser.isSet(watch)) {
+        if (parser.isSet(output))
+            return fail(tr("--output goes with --batch."));
+        const Outcome outcome = parseWatch(parser.value(watch), positional);
+        if (outcome != Run)
+            return outcome;
+        if (parser.isSet(raw) || parser.isSet(json) || parser.isSet(facts) || parser.isSet(synopsis)
+            || parser.isSet(explain))
+            return fail(tr("--watch cannot be combined with --raw, --json, --facts, --synopsis or --explain."));
+        if (parser.isSet(format)) {
+            m_options.format = parser.value(format);
+            if (m_options.format != QLatin1String("text") && m_options.format != QLatin1String("jsonl"))
+                return fail(tr("The format of a watch list must be text or jsonl."));
+        } else {
+            m_options.format = QStringLiteral("text");
+        }
+        bool ok = true;
+        if (parser.isSet(expiryDays))
+            m_options.expiryDays = parser.value(expiryDays).toInt(&ok, 10);
+        if (!ok || m_options.expiryDays < 0 || m_options.expiryDays > 3650)
+            return fail(tr("--expiry-days must be a number of days from 0 to 3650."));
     } else if (parser.isSet(output) || parser.isSet(format) || parser.isSet(jobs) || parser.isSet(interval)) {
-        return fail(tr("--output, --format, --jobs and --interval go with --batch."));
+        return fail(tr("--output, --format, --jobs and --interval go with --batch or --watch."));
+    }
+    if (parser.isSet(expiryDays) && m_options.mode != CliOptions::Watch)
+        return fail(tr("--expiry-days goes with --watch."));
+    if (m_options.mode == CliOptions::Batch || m_options.mode == CliOptions::Watch) {
+        bool ok = true;
+        if (parser.isSet(jobs))
+            m_options.jobs = parser.value(jobs).toInt(&ok, 10);
+        if (!ok || m_options.jobs < 1 || m_options.jobs > 64)
+            return fail(tr("--jobs must be a number from 1 to 64."));
+        if (parser.isSet(interval))
+            m_options.intervalMs = parser.value(interval).toInt(&ok, 10);
+        if (!ok || m_options.intervalMs < 0 || m_options.intervalMs > 3600000)
+            return fail(tr("--interval must be a number of milliseconds from 0 to 3600000."));
     }
     if (m_options.mode == CliOptions::Batch) {
         if (parser.isSet(raw) || parser.isSet(json) || parser.isSet(facts) || parser.isSet(synopsis)
@@ -135,18 +188,10 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
             if (m_options.format != QLatin1String("csv") && m_options.format != QLatin1String("jsonl"))
                 return fail(tr("The format must be csv or jsonl."));
         }
-        bool ok = true;
-        if (parser.isSet(jobs))
-            m_options.jobs = parser.value(jobs).toInt(&ok, 10);
-        if (!ok || m_options.jobs < 1 || m_options.jobs > 64)
-            return fail(tr("--jobs must be a number from 1 to 64."));
-        if (parser.isSet(interval))
-            m_options.intervalMs = parser.value(interval).toInt(&ok, 10);
-        if (!ok || m_options.intervalMs < 0 || m_options.intervalMs > 3600000)
-            return fail(tr("--interval must be a number of milliseconds from 0 to 3600000."));
     }
-    // A batch's queries come from its file; every other option applies to each.
-    if (m_options.mode != CliOptions::Batch) {
+    // A batch's queries come from its file, the watch list's from the list;
+    // every other option applies to each.
+    if (m_options.mode == CliOptions::Lookup) {
         if (positional.isEmpty())
             return fail(tr("No query given."));
         if (positional.size() > 1)
@@ -211,6 +256,26 @@ QString CommandLine::versionText()
         .arg(majorversion)
         .arg(minorversion)
         .arg(buildnumber);
+}
+
+CommandLine::Outcome CommandLine::parseWatch(const QString &action, const QStringList &arguments)
+{
+    m_options.mode = CliOptions::Watch;
+    m_options.watchAction = action;
+    m_options.watchArguments = arguments;
+    if (action == QLatin1String("add") || action == QLatin1String("remove")) {
+        if (arguments.isEmpty())
+            return fail(tr("--watch %1 takes one name or more.").arg(action));
+    } else if (action == QLatin1String("list") || action == QLatin1String("check")) {
+        if (!arguments.isEmpty())
+            return fail(tr("--watch %1 takes no names.").arg(action));
+    } else if (action == QLatin1String("calendar")) {
+        if (arguments.size() != 1 || arguments.first().isEmpty())
+            return fail(tr("--watch calendar takes one file name."));
+    } else {
+        return fail(tr("--watch must be add, remove, list, check or calendar."));
+    }
+    return Run;
 }
 
 CommandLine::Outcome CommandLine::fail(const QString &text)

@@ -12,7 +12,7 @@
 // What kestova-whois was asked to do.
 struct CliOptions
 {
-    enum Mode { Lookup, Explain, Batch };
+    enum Mode { Lookup, Explain, Batch, Watch };
 
     Mode mode = Lookup;
     QString query;
@@ -35,6 +35,11 @@ struct CliOptions
     QString format = QStringLiteral("csv");
     int jobs = 8;
     int intervalMs = 1000;
+    // The watch list: the action (add, remove, list, check, calendar), its
+    // names or file, and the warning window of a check and a calendar.
+    QString watchAction;
+    QStringList watchArguments;
+    int expiryDays = 30;
 };
 
 // The command line of kestova-whois: parsing and the help and version texts.
@@ -55,6 +60,7 @@ public:
 
 private:
     Outcome fail(const QString &text);
+    Outcome parseWatch(const QString &action, const QStringList &arguments);
 
     CliOptions m_options;
     QString m_error;

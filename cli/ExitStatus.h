@@ -12,6 +12,10 @@ inline constexpr int Throttled = 3;      // a server refused for now; try later
 inline constexpr int Usage = 64;         // the command line was wrong
 inline constexpr int OutputError = 74;   // what was to be written could not be (EX_IOERR)
 inline constexpr int Stopped = 130;      // stopped by an interrupt, as a shell reports SIGINT
+// A watch-list check, as diff reports.
+inline constexpr int WatchNothing = 0;   // nothing to report
+inline constexpr int WatchReported = 1;  // changes or near expiries were reported
+inline constexpr int WatchTrouble = 2;   // names could not be checked, and nothing else was reported
 
 // The exit status of a lookup that ended so.
 constexpr int of(LookupStatus status)

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Bash completion of kestova-whois: its options, file names after --config,
-# --batch and --output, and the formats after --format.
+# --batch and --output, the formats after --format, and the watch list's actions.
 
 _kestova_whois()
 {
@@ -15,14 +15,23 @@ _kestova_whois()
             return 0
             ;;
         --format)
-            COMPREPLY=($(compgen -W "csv jsonl" -- "$cur"))
+            COMPREPLY=($(compgen -W "csv jsonl text" -- "$cur"))
+            return 0
+            ;;
+        --watch)
+            COMPREPLY=($(compgen -W "add remove list check calendar" -- "$cur"))
+            return 0
+            ;;
+        calendar)
+            compopt -o filenames 2>/dev/null
+            COMPREPLY=($(compgen -f -- "$cur"))
             return 0
             ;;
         --protocol)
             COMPREPLY=($(compgen -W "auto whois rdap" -- "$cur"))
             return 0
             ;;
-        -s|--server|-t|--timeout|--jobs|--interval|--proxy)
+        -s|--server|-t|--timeout|--jobs|--interval|--proxy|--expiry-days)
             # A host or a number: nothing to offer.
             COMPREPLY=()
             return 0
@@ -32,7 +41,8 @@ _kestova_whois()
     if [[ "$cur" == -* ]]; then
         local options="-s --server -c --config -t --timeout -v --verbose -r --raw
                        --explain --json --facts --synopsis --refresh --batch --output
-                       --format --jobs --interval --protocol --proxy -h --help --help-all
+                       --watch --expiry-days --format --jobs --interval --protocol --proxy
+                       -h --help --help-all
                        --version"
         COMPREPLY=($(compgen -W "$options" -- "$cur"))
         return 0

@@ -9,6 +9,7 @@
 #include "ExitStatus.h"
 #include "ExplainCommand.h"
 #include "LookupSession.h"
+#include "WatchCommand.h"
 #include "common/AppSettings.h"
 #include "net/ProxyChoice.h"
 #include "store/StoreConnection.h"
@@ -61,6 +62,7 @@ int main(int argc, char **argv)
         return Console::finish(ExplainCommand::run(options));
     case CliOptions::Lookup:
     case CliOptions::Batch:
+    case CliOptions::Watch:
         break;
     }
 
@@ -77,6 +79,10 @@ int main(int argc, char **argv)
     if (options.mode == CliOptions::Batch) {
         reportStore(StoreFile::prepare(StoreFile::defaultPath()));
         return Console::finish(BatchCommand::run(options));
+    }
+    if (options.mode == CliOptions::Watch) {
+        reportStore(StoreFile::prepare(StoreFile::defaultPath()));
+        return Console::finish(WatchCommand::run(options));
     }
     // One connection for the lookup, which also prepares the file; the
     // preparation's result, kept, is only read back here.

@@ -41,6 +41,8 @@ expected=(
     share/man/man1/kestovapro.1
     share/man/man1/kestova-whois.1
     share/bash-completion/completions/kestova-whois
+    lib/systemd/user/kestova-whois-watch.service
+    lib/systemd/user/kestova-whois-watch.timer
 )
 for size in 16 32 48 64 128 256; do
     expected+=("share/icons/hicolor/${size}x${size}/apps/kestovapro.png")
@@ -48,6 +50,12 @@ done
 for file in "${expected[@]}"; do
     [ -f "$usr/$file" ] || fail "missing $file"
 done
+if command -v systemd-analyze >/dev/null; then
+    out="$(systemd-analyze verify --man=no "$usr/lib/systemd/user/kestova-whois-watch.timer" 2>&1)" \
+        || fail "systemd-analyze verify: $out"
+fi
+grep -q "^ExecStart=kestova-whois --watch check$" "$usr/lib/systemd/user/kestova-whois-watch.service" \
+    || fail "the watch service runs something else"
 for program in kestovapro kestova-whois; do
     [ -x "$usr/bin/$program" ] || fail "$program is not executable"
 done

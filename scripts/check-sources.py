@@ -22,6 +22,7 @@ RANKS = {
     "store": 5,
     "batch": 6,
     "synopsis": 6,
+    "watch": 8,
     "query": 7,
     "update": 7,
     "preferences": 8,

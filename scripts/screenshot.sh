@@ -3,8 +3,8 @@
 # Takes the pictures of the README and the AppStream metadata: builds the
 # window harness, starts it on a 1280 x 900 Xvfb screen against loopback fake
 # servers, runs a query and saves PNGs of the window with its answer, of its
-# facts card, of the synopsis, of the preferences and of the window and the
-# card in a dark palette.
+# facts card, of the synopsis, of the preferences, of the Watch List window
+# and of the window and the card in a dark palette.
 # Usage: scripts/screenshot.sh [FOLDER]   (default docs/screenshots)
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"

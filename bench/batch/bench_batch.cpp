@@ -26,6 +26,7 @@
 #include "LoopbackPorts.h"
 #include "ServerListBuilder.h"
 #include "support/BenchHome.h"
+#include "support/BenchRegistries.h"
 
 namespace {
 
@@ -75,18 +76,8 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QTemporaryDir home;
 
-    std::vector<std::unique_ptr<FakeWhoisServer>> fakes;
-    ServerListBuilder list;
-    for (int i = 0; i < registries; ++i) {
-        fakes.push_back(std::make_unique<FakeWhoisServer>(loopback(2 + i)));
-        FakeWhoisReply reply = FakeWhoisReply::answer(
-            "Domain Name: NAME.EXAMPLE\r\nRegistrar: Example Registrar\r\n"
-            "Creation Date: 2001-02-03T04:05:06Z\r\nRegistry Expiry Date: 2030-01-02T03:04:05Z\r\n"
-            "Name Server: NS1.EXAMPLE.NET\r\nName Server: NS2.EXAMPLE.NET\r\nDNSSEC: unsigned\r\n");
-        reply.delayMs = answerDelayMs;
-        fakes.back()->setDefaultReply(reply);
-        list.exact(fakes.back()->host(), fakes.back()->port()).domains({QStringLiteral("\\.bz%1$").arg(i)});
-    }
+    BenchRegistries registryFakes(registries, answerDelayMs, QStringLiteral(".bz"));
+    ServerListBuilder &list = registryFakes.list;
     const QString listFile = home.filePath(QStringLiteral("list.xml"));
     list.writeTo(listFile);
     QByteArray input;
@@ -98,22 +89,14 @@ int main(int argc, char **argv)
         file.open(QIODevice::WriteOnly);
         file.write(input);
     }
-    {
-        // Nothing reaches for RDAP services on the internet.
-        QSettings settings(home.filePath(QStringLiteral("config/BRONSK/KestovaPro.conf")), QSettings::IniFormat);
-        settings.setValue(QStringLiteral("rdap/fallback"), 0);
-        settings.setValue(QStringLiteral("rdap/bootstrapurl"), QString());
-        settings.setValue(QStringLiteral("rdap/redirector"), QString());
-    }
+    settingsWithoutRdap(home);
 
     const QStringList arguments{QStringLiteral("-c"), listFile, QStringLiteral("--batch"), inputFile,
                                 QStringLiteral("--jobs"), QString::number(jobs), QStringLiteral("--interval"),
                                 QStringLiteral("0"), QStringLiteral("--output"),
                                 home.filePath(QStringLiteral("out.csv"))};
     const Run first = runBatch(home, arguments);
-    int connections = 0;
-    for (const auto &fake : fakes)
-        connections += fake->connectionCount();
+    const int connections = registryFakes.connections();
     std::printf("batch of %d queries, %d registries answering after %d ms, --jobs %d --interval 0\n", queries,
                 registries, answerDelayMs, jobs);
     std::printf("  wall time            %7.3f s (exit status %d, %d queries sent)\n", first.seconds, first.status,
@@ -125,9 +108,7 @@ int main(int argc, char **argv)
 
     QFile::remove(home.filePath(QStringLiteral("out.csv")));
     const Run cached = runBatch(home, arguments);
-    int after = 0;
-    for (const auto &fake : fakes)
-        after += fake->connectionCount();
+    const int after = registryFakes.connections();
     std::printf("the same batch again, from the cache\n");
     std::printf("  wall time            %7.3f s (exit status %d, %d queries sent)\n", cached.seconds, cached.status,
                 after - connections);

@@ -20,6 +20,9 @@
 #include "common/AppSettings.h"
 #include "preferences/whoisPreferencesDialog.h"
 #include "query/BatchWindow.h"
+#include "query/FactsCard.h"
+#include "watch/WatchWindow.h"
+#include "watch/WatchList.h"
 #include "store/QueryHistory.h"
 #include "store/StoreConnection.h"
 #include "query/QueryStatus.h"
@@ -79,6 +82,21 @@ orvalis::orvalis(int offset, QWidget *parent, Qt::WindowFlags flags)
     const QList<QAction *> fileActions = ui->menu_File->actions();
     ui->menu_File->insertMenu(fileActions.value(fileActions.indexOf(ui->actionBatch_Lookup) + 1), recentQueries);
     connect(recentQueries, &QMenu::aboutToShow, this, &orvalis::fillRecentQueries);
+
+    // Ctrl+Shift+W would close every window on many desktops: the watch list
+    // takes a key of its own.
+    // The desktop's calendar icon where its theme has one.
+    const QIcon watchIcon = QIcon::fromTheme(QStringLiteral("view-calendar"),
+                                             QIcon(QStringLiteral(":/orvalis/Resources/kestovaMainIcon.png")));
+    auto *watchList = new QAction(watchIcon, tr("&Watch List"), this);
+    watchList->setObjectName(QStringLiteral("actionWatch_List"));
+    watchList->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+E")));
+    watchList->setStatusTip(tr("Follow domain names: changes, expiries, a calendar of renewals"));
+    connect(watchList, &QAction::triggered, this, &orvalis::showWatchList);
+    ui->menu_File->insertAction(recentQueries->menuAction(), watchList);
+    ui->toolBar->addAction(watchList);
+    if (auto *card = ui->widget->findChild<FactsCard *>())
+        connect(card, &FactsCard::watchRequested, this, &orvalis::watchDomain);
 
     restoreLayout(offset, offset);
     // Typing starts in the query box.
@@ -289,6 +307,8 @@ void orvalis::on_actionE_xit_triggered()
     for (QWidget *window : windows) {
         if (auto *batch = qobject_cast<BatchWindow *>(window))
             batch->close();
+        else if (auto *watch = qobject_cast<WatchWindow *>(window))
+            watch->close();
     }
     QCoreApplication::exit(0);
 }
@@ -370,6 +390,35 @@ orvalis *orvalis::openWithAnswer(const QString &query, const QString &target)
     window->show();
     window->reopen(query, target);
     return window;
+}
+
+void orvalis::showWatchList()
+{
+    static QPointer<WatchWindow> window;
+    if (!window) {
+        window = new WatchWindow;
+        // Closed, it stops and waits for its check; then it goes.
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(window, &WatchWindow::openAnswer, window, &orvalis::openWithAnswer);
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void orvalis::watchDomain(const QString &domain)
+{
+    QString why;
+    const std::optional<QStringList> added = WatchList().add({domain}, &why);
+    if (!added)
+        ui->statusBar->showMessage(why, 5000);
+    else
+        ui->statusBar->showMessage(added->isEmpty() ? tr("%1 is watched already.").arg(domain)
+                                                    : tr("%1 is on the watch list.").arg(domain), 5000);
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *watch = qobject_cast<WatchWindow *>(window))
+            watch->reload();
+    }
 }
 
 void orvalis::on_actionBatch_Lookup_triggered()

@@ -36,6 +36,8 @@ public:
     void reopen(const QString &query, const QString &target);
     // A new window showing a stored answer.
     static orvalis *openWithAnswer(const QString &query, const QString &target);
+    // The watch list's window, opened once per process.
+    static void showWatchList();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -55,6 +57,7 @@ private slots:
     void on_actionPage_Setup_triggered();
     void on_action_Print_triggered();
     void on_actionBatch_Lookup_triggered();
+    void watchDomain(const QString &domain);
 
     void vercheckedhandler(QString verstr, QString build);
     void vercheckerrhandler();

@@ -77,6 +77,15 @@ FactsCard::FactsCard(QWidget *parent) : QFrame(parent)
     header->addWidget(m_badge);
     header->addWidget(m_name);
     header->addWidget(m_notice, 1);
+    m_watch = new QToolButton(this);
+    m_watch->setText(tr("Watch"));
+    m_watch->setToolTip(tr("Add this domain to the watch list"));
+    m_watch->setAutoRaise(true);
+    connect(m_watch, &QToolButton::clicked, this, [this] {
+        if (!m_domain.isEmpty())
+            Q_EMIT watchRequested(m_domain);
+    });
+    header->addWidget(m_watch);
     outer->addLayout(header);
 
     m_form = new QWidget(this);
@@ -189,6 +198,7 @@ void FactsCard::clearFacts()
     m_badge->setAvailability(Availability::Unknown);
     m_name->clear();
     m_notice->clear();
+    m_domain.clear();
     m_expiryHighlighted = false;
     hide();
 }
@@ -201,6 +211,8 @@ void FactsCard::showFacts(const AnswerFacts &facts, const QDate &today)
     const DomainFacts &d = facts.domain;
     m_badge->setAvailability(d.availability);
     m_name->setText(domainOf(d));
+    m_domain = d.name;
+    m_watch->setEnabled(!m_domain.isEmpty());
     setValue(QStringLiteral("registrar"), d.registrar);
     setValue(QStringLiteral("created"), localDate(d.created), d.created);
     setValue(QStringLiteral("updated"), localDate(d.updated), d.updated);

@@ -19,7 +19,8 @@ class StatusBadge;
 // expiry with how far off it is), the name servers and the abuse contact.
 // Values are selectable, each row has a small button that copies it. An
 // expiry within 30 days is highlighted. The form folds away under its
-// header, and the choice is remembered. Hidden when the answers hold no
+// header, and the choice is remembered. A Watch button puts the domain on
+// the watch list. Hidden when the answers hold no
 // domain.
 class FactsCard : public QFrame
 {
@@ -39,6 +40,8 @@ public:
     // The button that copies a row's value.
     QToolButton *copyButton(const QString &key) const;
     QLabel *notice() const { return m_notice; }
+    // Adds the domain on display to the watch list (see watchRequested).
+    QToolButton *watchButton() const { return m_watch; }
     StatusBadge *badge() const { return m_badge; }
     bool expiryHighlighted() const { return m_expiryHighlighted; }
 
@@ -53,6 +56,10 @@ public:
     // unchanged when it is no date.
     static QString localDate(const QString &iso);
 
+Q_SIGNALS:
+    // The Watch button was pressed for this domain (its ASCII form).
+    void watchRequested(const QString &domain);
+
 protected:
     // The drawn copy icons follow a change of palette.
     void changeEvent(QEvent *event) override;
@@ -65,6 +72,8 @@ private:
     StatusBadge *m_badge = nullptr;
     QLabel *m_name = nullptr;
     QLabel *m_notice = nullptr;
+    QToolButton *m_watch = nullptr;
+    QString m_domain;
     QWidget *m_form = nullptr;
     QGridLayout *m_grid = nullptr;
     QHash<QString, QLabel *> m_values;

@@ -52,6 +52,23 @@ const QStringList version2 = {
                    " PRIMARY KEY (run, position))"),
 };
 
+// The watch list: the names followed, and for each check that came to an
+// answer a snapshot of the facts read from it. Changes and the time of the
+// last check are derived from the snapshots, never kept beside them.
+const QStringList version3 = {
+    QStringLiteral("CREATE TABLE watched ("
+                   " id INTEGER PRIMARY KEY,"
+                   " name TEXT NOT NULL UNIQUE,"   // the registered domain, ASCII, lower case
+                   " added INTEGER NOT NULL)"),
+    QStringLiteral("CREATE TABLE watch_snapshots ("
+                   " id INTEGER PRIMARY KEY,"
+                   " watched INTEGER NOT NULL REFERENCES watched (id) ON DELETE CASCADE,"
+                   " taken INTEGER NOT NULL,"     // milliseconds since the epoch, UTC
+                   " status TEXT NOT NULL,"       // the lookup's word: registered, available, reserved
+                   " facts TEXT NOT NULL)"),      // JSON, as FactsReport gives it
+    QStringLiteral("CREATE INDEX watch_snapshots_latest ON watch_snapshots (watched, taken, id)"),
+};
+
 // Bounds: the newest answers (256 MiB of them at most) and history entries,
 // and the newest runs.
 const QStringList bounds = {
@@ -64,6 +81,10 @@ const QStringList bounds = {
                    " (SELECT id FROM history ORDER BY ran DESC LIMIT 2000)"),
     QStringLiteral("DELETE FROM batch_runs WHERE id NOT IN"
                    " (SELECT id FROM batch_runs ORDER BY updated DESC LIMIT 20)"),
+    // A name's history is its newest 100 snapshots.
+    QStringLiteral("DELETE FROM watch_snapshots WHERE id IN (SELECT id FROM"
+                   " (SELECT id, row_number() OVER (PARTITION BY watched ORDER BY taken DESC, id DESC) AS n"
+                   " FROM watch_snapshots) WHERE n > 100)"),
 };
 
 } // namespace
@@ -77,7 +98,7 @@ StoreSchema::StoreSchema(QList<Step> steps) : m_steps(std::move(steps))
 const StoreSchema &StoreSchema::shipped()
 {
     static const StoreSchema schema = [] {
-        StoreSchema s({{1, version1}, {2, version2}});
+        StoreSchema s({{1, version1}, {2, version2}, {3, version3}});
         s.setHousekeeping(bounds);
         return s;
     }();

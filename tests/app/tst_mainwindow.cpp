@@ -216,16 +216,16 @@ private slots:
         QStringList file;
         for (QAction *a : window.menuBar()->actions().at(0)->menu()->actions())
             file << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
-        QCOMPARE(file, QStringList({"action_New_Window", "actionBatch_Lookup", "actionRecent_Queries", "-",
-                                    "actionStop", "-", "action_Save_Result", "-", "actionPage_Setup",
-                                    "action_Print", "-", "actionE_xit"}));
+        QCOMPARE(file, QStringList({"action_New_Window", "actionBatch_Lookup", "actionWatch_List",
+                                    "actionRecent_Queries", "-", "actionStop", "-", "action_Save_Result", "-",
+                                    "actionPage_Setup", "action_Print", "-", "actionE_xit"}));
 
         QStringList tools;
         for (QAction *a : toolBar(&window)->actions())
             tools << a->objectName();
         QCOMPARE(tools, QStringList({"action_New_Window", "actionStop", "action_Save_Result", "actionClear_Answer",
                                      "actionClear_Log", "actionPreferences", "actionUpdates",
-                                     "actionPage_Setup", "action_Print"}));
+                                     "actionPage_Setup", "action_Print", "actionWatch_List"}));
         for (QAction *a : toolBar(&window)->actions())
             QVERIFY2(!a->icon().isNull(), qPrintable(a->objectName()));
         QVERIFY(!toolBar(&window)->isMovable());

@@ -10,8 +10,8 @@
 //       (scripts/check-window.sh); quits when the window closes.
 //   kestova_window_harness pictures DIR
 //       Runs a query and saves PNG pictures of the window with its answer, of
-//       the synopsis, of the preferences and of the window in a dark palette
-//       (scripts/screenshot.sh).
+//       the synopsis, of the preferences, of the Watch List window and of the
+//       window in a dark palette (scripts/screenshot.sh).
 //   kestova_window_harness screen FILE
 //       Saves a PNG picture of the whole screen, as it is (what a failed
 //       window check leaves behind).
@@ -26,7 +26,10 @@
 #include <QStyleFactory>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QTableView>
 #include <QTimer>
+#include <QToolButton>
+#include <QSortFilterProxyModel>
 
 #include <cstdio>
 
@@ -43,6 +46,7 @@
 #include "query/QWhoisRequestForm.h"
 #include "query/QueryStatus.h"
 #include "synopsis/KsvSynopsisWidget.h"
+#include "watch/WatchWindow.h"
 
 namespace {
 
@@ -168,6 +172,50 @@ bool waitFor(const std::function<bool()> &ready, int timeoutMs)
     return true;
 }
 
+// A record of the fake registry for a name of the watch list's picture.
+FakeWhoisReply watchedRecord(const QByteArray &name, const QByteArray &registrar, const QDate &expires,
+                             const QByteArray &nameServers)
+{
+    QByteArray text = "Domain Name: " + name.toUpper() + "\r\nRegistrar: " + registrar
+        + "\r\nRegistry Expiry Date: " + expires.toString(Qt::ISODate).toLatin1() + "T04:00:00Z\r\n";
+    for (const QByteArray &server : nameServers.split(' '))
+        text += "Name Server: " + server + "\r\n";
+    return FakeWhoisReply::answer(text);
+}
+
+// The Watch List window with the name on display (added by the facts card's
+// Watch button) and two more, checked twice with a transfer in between.
+bool watchListPicture(FakeWhoisServer &whois, FactsCard *card, const QString &folder)
+{
+    const QDate today = QDateTime::currentDateTimeUtc().date();
+    whois.setReply("harbour.example", watchedRecord("harbour.example", "Harbour Names Ltd", today.addDays(12),
+                                                    "NS1.HARBOUR.EXAMPLE NS2.HARBOUR.EXAMPLE"));
+    whois.setReply("beacon.example", watchedRecord("beacon.example", "Example Registrar, Inc.", today.addYears(2),
+                                                   "NS1.REGISTRAR.EXAMPLE NS2.REGISTRAR.EXAMPLE"));
+    card->watchButton()->click();
+    auto *watch = new WatchWindow;
+    watch->setNotifier([](const QString &, const QString &) { return true; });
+    watch->addNames({QStringLiteral("harbour.example"), QStringLiteral("beacon.example")});
+    watch->resize(1100, 640);
+    watch->show();
+    bool ended = false;
+    QObject::connect(watch, &WatchWindow::checkEnded, watch, [&ended] { ended = true; });
+    watch->checkNow();
+    bool done = waitFor([&] { return ended; }, 20000);
+    whois.setReply("beacon.example", watchedRecord("beacon.example", "Other Names GmbH", today.addYears(3),
+                                                   "NS1.OTHER.EXAMPLE NS2.OTHER.EXAMPLE"));
+    ended = false;
+    watch->checkNow();
+    done = waitFor([&] { return ended; }, 20000) && done;
+    watch->table()->setCurrentIndex(watch->proxy()->index(0, 0));
+    watch->table()->resizeColumnsToContents();
+    waitFor([] { return false; }, 300);
+    const bool saved = done && save(watch, folder, QStringLiteral("watch-list.png"));
+    watch->close();
+    delete watch;
+    return saved;
+}
+
 QPalette darkPalette()
 {
     const std::pair<QPalette::ColorRole, QColor> colours[] = {
@@ -242,6 +290,7 @@ int pictures(const QString &folder)
     waitFor([] { return false; }, 200);
     saved = save(preferences, folder, QStringLiteral("preferences.png")) && saved;
     preferences->close();
+    saved = watchListPicture(whois, card, folder) && saved;
 
     // The same answer in a dark palette: colours the user has not chosen follow it.
     QApplication::setPalette(darkPalette());

@@ -121,6 +121,8 @@ private Q_SLOTS:
         QVERIFY(preparedQuietly(path));
         RawDatabase db(path);
         QVERIFY(db.tables().contains(QStringLiteral("batch_items")));
+        QVERIFY(db.tables().contains(QStringLiteral("watched")));
+        QVERIFY(db.tables().contains(QStringLiteral("watch_snapshots")));
         QCOMPARE(db.value(QStringLiteral("SELECT server FROM answers")).toString(), QStringLiteral("whois.example"));
         QCOMPARE(db.value(QStringLiteral("SELECT query FROM history")).toString(), QStringLiteral("Example.com"));
     }

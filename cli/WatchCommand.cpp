@@ -1,0 +1,217 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "WatchCommand.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+#include "CommandLine.h"
+#include "Console.h"
+#include "ExitStatus.h"
+#include "ServerListChoice.h"
+#include "common/Clock.h"
+#include "common/ControlCharacters.h"
+#include "config/ServerList.h"
+#include "engine/ResolutionOptions.h"
+#include "watch/CalendarWriter.h"
+#include "watch/SnapshotDiff.h"
+#include "watch/WatchList.h"
+#include "watch/WatchedName.h"
+
+namespace {
+
+int fail(const QString &text)
+{
+    Console::err(QStringLiteral("kestova-whois: %1\n").arg(text));
+    return ExitStatus::WatchTrouble;
+}
+
+QByteArray jsonLine(const QJsonObject &object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
+}
+
+QJsonValue orNull(const QString &value)
+{
+    return value.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(value);
+}
+
+QString timeText(qint64 ms)
+{
+    return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toString(Qt::ISODate);
+}
+
+QString shown(const QString &value)
+{
+    return value.isEmpty() ? QStringLiteral("-") : value;
+}
+
+int addOrRemove(WatchList &list, const CliOptions &options)
+{
+    const bool adding = options.watchAction == QLatin1String("add");
+    QString why;
+    for (const QString &given : options.watchArguments) {
+        if (WatchedName::of(given, &why).isEmpty()) {
+            Console::err(QStringLiteral("kestova-whois: %1\n").arg(why));
+            return ExitStatus::Usage;
+        }
+    }
+    const std::optional<QStringList> done =
+        adding ? list.add(options.watchArguments, &why) : list.remove(options.watchArguments, &why);
+    if (!done)
+        return fail(why);
+    for (const QString &name : *done)
+        Console::out(adding ? WatchCommand::tr("%1: added\n").arg(name) : WatchCommand::tr("%1: removed\n").arg(name));
+    return ExitStatus::WatchNothing;
+}
+
+int list(const WatchList &watchList, const CliOptions &options)
+{
+    const std::optional<QList<WatchRecords::Entry>> entries = watchList.entries();
+    if (!entries)
+        return fail(WatchCommand::tr("the watch list cannot be read: %1").arg(watchList.errorText()));
+    const bool jsonl = options.format == QLatin1String("jsonl");
+    qsizetype width = 0;
+    for (const WatchRecords::Entry &entry : *entries)
+        width = std::max(width, entry.name.size());
+    QByteArray out;
+    for (const WatchRecords::Entry &entry : *entries) {
+        const WatchSnapshot &latest = entry.latest;
+        const QString registrar = SnapshotDiff::value(latest, QStringLiteral("registrar"));
+        const QString expires = SnapshotDiff::value(latest, QStringLiteral("expires"));
+        const QString checked = latest.isValid() ? timeText(latest.takenMs) : QString();
+        if (jsonl) {
+            out += jsonLine({{QStringLiteral("name"), entry.name},
+                             {QStringLiteral("status"), orNull(latest.status)},
+                             {QStringLiteral("registrar"), orNull(registrar)},
+                             {QStringLiteral("expires"), orNull(expires)},
+                             {QStringLiteral("checked"), orNull(checked)}});
+        } else {
+            out += QStringLiteral("%1  %2  %3  %4  %5\n")
+                       .arg(entry.name, -int(width))
+                       .arg(shown(latest.status), -10)
+                       .arg(shown(expires.left(10)), -10)
+                       .arg(shown(checked), -20)
+                       .arg(shown(registrar))
+                       .toUtf8();
+        }
+    }
+    Console::out(out);
+    return ExitStatus::WatchNothing;
+}
+
+QString eventText(const WatchEvent &event)
+{
+    switch (event.kind) {
+    case WatchEvent::Kind::Change:
+        return QStringLiteral("%1: %2: %3 -> %4\n").arg(event.name, event.field, shown(event.before), shown(event.after));
+    case WatchEvent::Kind::Expiry: {
+        const QString date = event.expires.toString(Qt::ISODate);
+        if (event.days < 0)
+            return WatchCommand::tr("%1: expired %2 days ago (%3)\n").arg(event.name).arg(-event.days).arg(date);
+        if (event.days == 0)
+            return WatchCommand::tr("%1: expires today (%2)\n").arg(event.name, date);
+        if (event.days == 1)
+            return WatchCommand::tr("%1: expires in 1 day (%2)\n").arg(event.name, date);
+        return WatchCommand::tr("%1: expires in %2 days (%3)\n").arg(event.name).arg(event.days).arg(date);
+    }
+    case WatchEvent::Kind::NotChecked:
+        break;
+    }
+    return WatchCommand::tr("%1: not checked: %2\n").arg(event.name, ControlCharacters::removedFromValue(event.error));
+}
+
+QJsonObject eventJson(const WatchEvent &event)
+{
+    QJsonObject object{{QStringLiteral("name"), event.name}, {QStringLiteral("time"), timeText(event.timeMs)}};
+    switch (event.kind) {
+    case WatchEvent::Kind::Change:
+        object.insert(QStringLiteral("event"), QStringLiteral("change"));
+        object.insert(QStringLiteral("field"), event.field);
+        object.insert(QStringLiteral("old"), orNull(event.before));
+        object.insert(QStringLiteral("new"), orNull(event.after));
+        break;
+    case WatchEvent::Kind::Expiry:
+        object.insert(QStringLiteral("event"), QStringLiteral("expiry"));
+        object.insert(QStringLiteral("expires"), event.expires.toString(Qt::ISODate));
+        object.insert(QStringLiteral("days"), event.days);
+        break;
+    case WatchEvent::Kind::NotChecked:
+        object.insert(QStringLiteral("event"), QStringLiteral("not_checked"));
+        object.insert(QStringLiteral("error"), event.error);
+        break;
+    }
+    return object;
+}
+
+int check(WatchList &watchList, const CliOptions &given)
+{
+    CliOptions options = given;
+    QString error;
+    const std::shared_ptr<const ServerList> config = ServerListChoice::prepare(options, &error);
+    if (!config)
+        return fail(error);
+    ResolutionOptions resolution = ResolutionOptions::fromSettings(*config, options.timeoutMs);
+    if (options.protocol)
+        resolution.protocol = *options.protocol;
+
+    WatchList::CheckOptions checkOptions;
+    checkOptions.refresh = options.refresh;
+    checkOptions.expiryDays = options.expiryDays;
+    checkOptions.jobs = options.jobs;
+    checkOptions.intervalMs = options.intervalMs;
+    if (!options.serverHost.isEmpty()) {
+        checkOptions.host = options.serverHost;
+        checkOptions.port = options.serverPort;
+    }
+    const bool jsonl = options.format == QLatin1String("jsonl");
+    const WatchList::Summary summary =
+        watchList.check(config, resolution, checkOptions, [&](const WatchEvent &event) {
+            if (jsonl)
+                Console::out(jsonLine(eventJson(event)));
+            else if (event.kind == WatchEvent::Kind::NotChecked)
+                Console::err(QStringLiteral("kestova-whois: ") + eventText(event));
+            else
+                Console::out(eventText(event));
+        });
+    if (summary.changes > 0 || summary.expiring > 0)
+        return ExitStatus::WatchReported;
+    return summary.notChecked > 0 || summary.stopped ? ExitStatus::WatchTrouble : ExitStatus::WatchNothing;
+}
+
+int calendar(const WatchList &watchList, const CliOptions &options)
+{
+    const QList<CalendarWriter::Renewal> renewals = watchList.renewals();
+    const QByteArray bytes = CalendarWriter::write(renewals, options.expiryDays, Clock::nowUtc());
+    const QString path = options.watchArguments.first();
+    if (path == QLatin1String("-")) {
+        Console::out(bytes);
+        return ExitStatus::WatchNothing;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        Console::err(WatchCommand::tr("kestova-whois: %1 cannot be written: %2\n")
+                         .arg(QDir::toNativeSeparators(path), file.errorString()));
+        return ExitStatus::OutputError;
+    }
+    return ExitStatus::WatchNothing;
+}
+
+} // namespace
+
+int WatchCommand::run(const CliOptions &options)
+{
+    WatchList watchList;
+    if (!watchList.isOpen())
+        return fail(tr("the watch list cannot be opened: %1").arg(watchList.errorText()));
+    const QString &action = options.watchAction;
+    if (action == QLatin1String("add") || action == QLatin1String("remove"))
+        return addOrRemove(watchList, options);
+    if (action == QLatin1String("list"))
+        return list(watchList, options);
+    if (action == QLatin1String("check"))
+        return check(watchList, options);
+    return calendar(watchList, options);
+}

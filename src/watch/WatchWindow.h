@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QList>
+#include <QMainWindow>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+#include <mutex>
+#include <thread>
+
+#include "common/DialogSeam.h"
+#include "watch/WatchEvent.h"
+#include "watch/WatchList.h"
+
+class QLineEdit;
+class QSortFilterProxyModel;
+class QStandardItemModel;
+class QTableView;
+class QTableWidget;
+class QTreeWidget;
+
+// Lookup > Watch List: the watched names in a table (name, status, registrar,
+// expiry with its distance, last check, last change) that sorts and filters;
+// adding, removing, checking now and exporting the calendar; the changes of
+// the last 90 days with their time; and the history of the selected name,
+// its snapshots side by side with the fields that differ from the one before
+// marked. A double click opens the name's last answer. While the window is
+// open the names are checked on the interval, on a thread of their own;
+// changes and near expiries raise a desktop notification, or go to the
+// status bar where there is no notification service.
+class WatchWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    enum Column { NameColumn, StatusColumn, RegistrarColumn, ExpiryColumn, CheckedColumn, ChangedColumn };
+
+    explicit WatchWindow(QWidget *parent = nullptr);
+    ~WatchWindow() override;
+
+    // Where the checks find their servers; the user's list unless set (tests).
+    void setServerListFile(const QString &path) { m_listFile = path; }
+    // How desktop notifications are sent (tests put a fake in its place);
+    // false: not delivered, the status bar shows the text.
+    void setNotifier(std::function<bool(const QString &title, const QString &body)> notifier)
+    {
+        m_notifier = std::move(notifier);
+    }
+
+    void addNames(const QStringList &names);
+    void removeSelected();
+    // Checks the names due, or every name when refresh is set.
+    void checkNow(bool refresh = true);
+    bool isChecking() const { return m_thread.joinable(); }
+    void exportCalendar();
+    // Reads the list, the changes and the selected name's history again.
+    void reload();
+
+    QTableView *table() const { return m_table; }
+    QSortFilterProxyModel *proxy() const { return m_proxy; }
+    QLineEdit *filter() const { return m_filter; }
+    QTreeWidget *changes() const { return m_changes; }
+    QTableWidget *history() const { return m_history; }
+    void showHistory(const QString &name);
+
+    DialogSeam<QString(const QString &title, const QString &label)> askName;
+    DialogSeam<QString(const QString &title, const QString &filter)> saveFileDialog;
+
+Q_SIGNALS:
+    // A name's last answer, to be shown in a query window.
+    void openAnswer(const QString &query, const QString &target);
+    void checkEnded();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildActions();
+    void runOnThread(bool refresh);
+    void threadEnded();
+    void notifyAbout(const QList<WatchEvent> &events);
+    // Stops a check under way and waits for its thread.
+    void endCheck();
+    QString selectedName() const;
+
+    WatchList m_list;
+    QStandardItemModel *m_model = nullptr;
+    QSortFilterProxyModel *m_proxy = nullptr;
+    QTableView *m_table = nullptr;
+    QLineEdit *m_filter = nullptr;
+    QTreeWidget *m_changes = nullptr;
+    QTableWidget *m_history = nullptr;
+    QTimer m_periodic;
+    QString m_listFile;
+    std::function<bool(const QString &, const QString &)> m_notifier;
+
+    std::thread m_thread;
+    std::mutex m_lock;
+    WatchList *m_checking = nullptr; // guarded by m_lock
+    bool m_closing = false;          // guarded by m_lock: no check starts any more
+    QList<WatchEvent> m_events;      // guarded by m_lock
+};
