@@ -7,7 +7,7 @@
 #include "config/RdapBootstrap.h"
 #include "config/ServerList.h"
 #include "engine/GatewayEndpoint.h"
-#include "engine/QueryValidator.h"
+#include "engine/InputValidator.h"
 #include "engine/ProtocolOrder.h"
 #include "engine/RdapResolution.h"
 #include "engine/ResolutionOptions.h"
@@ -72,7 +72,7 @@ int ExplainCommand::run(const CliOptions &options)
     const int port = chosen.serverPort;
     if (!host.isEmpty()) {
         const QString reduced = ResponseFilters::stripUrl(options.query);
-        if (const QString why = QueryValidator::problemForNamedServer(reduced); !why.isEmpty()) {
+        if (const QString why = InputValidator::problemForNamedServer(reduced); !why.isEmpty()) {
             Console::err(tr("kestova-whois: %1\n").arg(why));
             return ExitStatus::Usage;
         }
@@ -101,20 +101,20 @@ int ExplainCommand::run(const CliOptions &options)
         return ExitStatus::NoAnswer;
     }
     const QString order = orderLines(options, first);
-    const whoisServerConfig &server = *first.server;
+    const ServerRecord &server = *first.server;
     const bool gateway =
-        server.type == whoisServerConfig::HttpGet || server.type == whoisServerConfig::HttpPost;
+        server.type == ServerRecord::HttpGet || server.type == ServerRecord::HttpPost;
     // A gateway is asked where its endpoint says, which may be another host
     // and port than the record's.
     const GatewayEndpoint endpoint = GatewayEndpoint::of(server);
     QString text = (gateway ? serverLine(endpoint.host, endpoint.port)
                             : serverLine(server.name, server.port))
         + QStringLiteral("query: %1\n").arg(first.query.text);
-    if (server.type == whoisServerConfig::HttpGet)
+    if (server.type == ServerRecord::HttpGet)
         text += QStringLiteral("target: %1?%2\n").arg(endpoint.path, first.query.wire);
-    else if (server.type == whoisServerConfig::HttpPost)
+    else if (server.type == ServerRecord::HttpPost)
         text += QStringLiteral("target: %1\nbody: %2\n").arg(endpoint.path, first.query.wire);
-    else if (first.server->type == whoisServerConfig::Rdap) {
+    else if (first.server->type == ServerRecord::Rdap) {
         if (const auto rdap = RdapResolution::queryFor(first.classified, first.classified.query, true)) {
             text += QStringLiteral("url: %1\n")
                         .arg(RdapLookup::queryUrl(RdapLookup::serviceBase(*first.server), *rdap).toString());

@@ -10,7 +10,7 @@
 #include "engine/ResolutionOptions.h"
 #include "facts/FactsReport.h"
 #include "store/CachedLookupRunner.h"
-#include "synopsis/KsvSynopsisBatch.h"
+#include "synopsis/SynopsisBatch.h"
 
 LookupSession::LookupSession(const CliOptions &options, StoreConnection &store)
     : m_options(options)
@@ -122,7 +122,7 @@ void LookupSession::exchange(const RawExchange &exchange)
 
 QString LookupSession::synopsisText() const
 {
-    KsvSynopsisBatch batch;
+    SynopsisBatch batch;
     if (m_options.timeoutMs > 0)
         batch.setTimeoutOverride(m_options.timeoutMs);
     QString text;

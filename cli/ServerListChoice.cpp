@@ -22,7 +22,7 @@ std::shared_ptr<const ServerList> ServerListChoice::prepare(CliOptions &options,
     if (!list)
         return nullptr;
     if (options.serverHost.isEmpty() && ServerSettings::isFallbackExclusive()) {
-        if (const whoisServerConfig *fallback = ServerSettings::fallbackServer(*list)) {
+        if (const ServerRecord *fallback = ServerSettings::fallbackServer(*list)) {
             options.serverHost = fallback->name;
             options.serverPort = quint16(fallback->port);
         }

@@ -5,8 +5,11 @@ layers, every source file starts with its SPDX licence line, and no build
 file names a path outside the repository (a fresh machine has none of them).
 
 Each folder of src/ has a rank; a file may include its own folder and
-folders of a lower rank only. Prints every problem and exits 1 when there
-is one. With --add-spdx, puts the licence line into the files that lack it.
+folders of a lower rank only. The window folders share one rank and are
+peers: they meet only in src/gui, below them, and in src/app, above them.
+The command line sits on the core and includes no window or gui folder.
+Prints every problem and exits 1 when there is one. With --add-spdx, puts
+the licence line into the files that lack it.
 """
 import os
 import pathlib
@@ -22,13 +25,17 @@ RANKS = {
     "store": 5,
     "batch": 6,
     "synopsis": 6,
-    "watch": 8,
-    "query": 7,
-    "update": 7,
-    "preferences": 8,
-    "app": 9,
-    "cli": 9,
+    "watch": 7,
+    "gui": 8,
+    "query": 9,
+    "update": 9,
+    "preferences": 9,
+    "watchwindow": 9,
+    "app": 10,
+    "cli": 8,
 }
+# The folders of the widget-free core library: all the command line may include.
+CORE_RANK = 7
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z]+)/', re.M)
 SPDX = "SPDX-License-Identifier: GPL-3.0-or-later"
 SOURCE_FOLDERS = ("src", "cli", "tests", "bench", "scripts", "resources", "data", "docs", ".ci")
@@ -84,7 +91,9 @@ def layer_problems(root):
         for included in INCLUDE.findall(path.read_text(encoding="utf-8")):
             if included == folder or included not in RANKS:
                 continue
-            if RANKS[included] >= RANKS[folder]:
+            if folder == "cli" and RANKS[included] > CORE_RANK:
+                problems.append(f"{path.relative_to(root)}: includes {included}/, which is not in the core")
+            elif RANKS[included] >= RANKS[folder]:
                 problems.append(f"{path.relative_to(root)}: includes {included}/, which is not below {folder}/")
     return problems
 

@@ -7,12 +7,12 @@
 #include <QFile>
 #include <QStandardPaths>
 
-#include "app/orvalis.h"
+#include "app/MainWindow.h"
 #include "common/AppSettings.h"
 #include "config/ServerListLocation.h"
 #include "config/CurrentServerList.h"
-#include "query/whoisThread.h"
-#include "query/QWhoisRequestForm.h"
+#include "query/LookupWorker.h"
+#include "query/LookupForm.h"
 #include "support/BenchTiming.h"
 
 #include <algorithm>
@@ -36,13 +36,13 @@ struct Figures
 };
 
 // Creates a window, shows it and waits for its first paint.
-Figures openWindow(std::vector<orvalis *> &windows)
+Figures openWindow(std::vector<MainWindow *> &windows)
 {
     Figures f;
     QElapsedTimer timer;
     timer.start();
     const double cpuStart = cpuMs();
-    auto *window = new orvalis(int(windows.size()) * 20);
+    auto *window = new MainWindow(int(windows.size()) * 20);
     f.create = double(timer.nsecsElapsed()) / 1e6;
     window->show();
     window->grab();
@@ -68,7 +68,7 @@ int main(int argc, char **argv)
     // A first start: no stored server list yet.
     QFile::remove(ServerListLocation::userListPath());
 
-    std::vector<orvalis *> windows;
+    std::vector<MainWindow *> windows;
     const Figures first = openWindow(windows);
     std::printf("application object          %8.1f ms\n", appMs);
     std::printf("first window (first start)  %8.1f ms created, %8.1f ms shown, %8.1f ms cpu\n", first.create,
@@ -87,7 +87,7 @@ int main(int argc, char **argv)
     }
     std::printf("later window (best of 5)    %8.1f ms created, %8.1f ms shown, %8.1f ms cpu\n", later.create,
                 later.shown, later.cpu);
-    for (orvalis *window : windows)
+    for (MainWindow *window : windows)
         delete window;
 
     std::printf("\npieces (best of 5)\n");
@@ -97,7 +97,7 @@ int main(int argc, char **argv)
                                                   ServerListLocation::shippedListPath());
                 }));
     std::printf("server list snapshot        %8.1f ms\n", bestOf(5, [] { CurrentServerList::reload(); }));
-    std::printf("query worker                %8.1f ms\n", bestOf(5, [] { whoisThread worker; }));
-    std::printf("query form                  %8.1f ms\n", bestOf(5, [] { QWhoisRequestForm form; }));
+    std::printf("query worker                %8.1f ms\n", bestOf(5, [] { LookupWorker worker; }));
+    std::printf("query form                  %8.1f ms\n", bestOf(5, [] { LookupForm form; }));
     return 0;
 }

@@ -16,7 +16,7 @@
 #include <QTextStream>
 
 #include "query/AnswerView.h"
-#include "query/QWhoisRequestForm.h"
+#include "query/LookupForm.h"
 #include "support/BenchTiming.h"
 
 #include <algorithm>
@@ -59,7 +59,7 @@ double cpuMs()
 }
 
 // Shows the form at a fixed size and returns its view of the given name.
-QTextBrowser *shownView(QWhoisRequestForm &form, const QString &viewName)
+QTextBrowser *shownView(LookupForm &form, const QString &viewName)
 {
     form.resize(900, 700);
     form.show();
@@ -83,7 +83,7 @@ QPair<double, double> residentMb()
     return {rss, peak};
 }
 
-void renderUntilDone(QWhoisRequestForm &form)
+void renderUntilDone(LookupForm &form)
 {
     while (form.isRenderingAnswer())
         QApplication::processEvents();
@@ -136,7 +136,7 @@ int main(int argc, char **argv)
         // feels as a freeze).
         double call = 1e12, done = 1e12, laid = 1e12, cpu = 1e12, paint = 1e12, longest = 1e12, plain = 1e12;
         for (int run = 0; run < 3; ++run) {
-            QWhoisRequestForm form;
+            LookupForm form;
             QTextBrowser *view = shownView(form, QStringLiteral("answerTextBrowser"));
             plain = std::min(plain, plainTextMs(view, text));
             QElapsedTimer total;
@@ -176,7 +176,7 @@ int main(int argc, char **argv)
     {
         // A 5 MB answer: how soon its first screen is there to read.
         const QString text = answerLines(5 * 1024 * 1024).join(QLatin1Char('\n'));
-        QWhoisRequestForm form;
+        LookupForm form;
         QTextBrowser *view = shownView(form, QStringLiteral("answerTextBrowser"));
         QElapsedTimer timer;
         timer.start();
@@ -195,7 +195,7 @@ int main(int argc, char **argv)
     std::printf("\nraw view\n%-8s %16s %14s\n", "size", "insert ms", "first paint ms");
     for (const qsizetype size : {qsizetype(1024 * 1024), qsizetype(5 * 1024 * 1024)}) {
         const QString raw = answerLines(size).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
-        QWhoisRequestForm form;
+        LookupForm form;
         QTextBrowser *view = shownView(form, QStringLiteral("rawTextBrowser"));
         QElapsedTimer timer;
         timer.start();
@@ -214,7 +214,7 @@ int main(int argc, char **argv)
         // button leaves it: the views cleared, the log kept.
         const QString text = answerLines(100 * 1024).join(QLatin1Char('\n'));
         const QString raw = answerLines(100 * 1024).join(QStringLiteral("\r\n"));
-        QWhoisRequestForm form;
+        LookupForm form;
         shownView(form, QStringLiteral("answerTextBrowser"));
         for (int query = 0; query < 100; ++query) {
             form.clearAnswer();

@@ -3,8 +3,8 @@
 
 #include <QMessageBox>
 
-#include "app/HandWrittenSettings.h"
-#include "app/orvalis.h"
+#include "app/GeneralSettingsGroup.h"
+#include "app/MainWindow.h"
 #include "config/ServerListLocation.h"
 #include "net/ProxyChoice.h"
 #include "store/StoreFile.h"
@@ -12,13 +12,13 @@
 ProgramStart::ProgramStart()
 {
     // Before the window: it reads the update-check setting.
-    HandWrittenSettings::adoptGeneralGroup();
+    GeneralSettingsGroup::adoptGeneralGroup();
     // Before any connection, the server-list check's included. A proxy
     // preference that does not read (edited by hand) is said below.
     QString proxyError;
     const std::optional<QNetworkProxy> proxy = ProxyChoice::choose(QString(), &proxyError);
     ProxyChoice::apply(proxy.value_or(QNetworkProxy(QNetworkProxy::NoProxy)));
-    m_window = new orvalis(0, nullptr, {});
+    m_window = new MainWindow(0, nullptr, {});
     m_window->show();
     m_updater.startUpdate();
     // A database of answers and history or a server list that had to be
@@ -39,7 +39,7 @@ ProgramStart::ProgramStart()
     }
 }
 
-orvalis *ProgramStart::window() const
+MainWindow *ProgramStart::window() const
 {
     return m_window;
 }

@@ -3,9 +3,9 @@
 
 #include <QPointer>
 
-#include "config/WhoIsConfigUpdateThread.h"
+#include "config/ServerListUpdater.h"
 
-class orvalis;
+class MainWindow;
 
 // What the program does once its application object has its names: takes in
 // settings written by hand, shows the first window and asks for one
@@ -17,11 +17,11 @@ public:
     ProgramStart();
 
     // The first window; null once it is gone.
-    orvalis *window() const;
+    MainWindow *window() const;
 
 private:
-    WhoIsConfigUpdateThread m_updater;
-    QPointer<orvalis> m_window;
+    ServerListUpdater m_updater;
+    QPointer<MainWindow> m_window;
 
     Q_DISABLE_COPY_MOVE(ProgramStart)
 };

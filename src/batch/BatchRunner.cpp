@@ -215,13 +215,13 @@ BatchRunner::Pending BatchRunner::predict(const BatchItem &item) const
     pending.item = item;
     if (!m_options.host.isEmpty() && m_options.port != 0) {
         pending.host = m_options.host.trimmed().toLower();
-        if (const whoisServerConfig *record = m_list->findConfigByName(m_options.host))
+        if (const ServerRecord *record = m_list->findConfigByName(m_options.host))
             pending.intervalMs = record->queryIntervalMs;
         return pending;
     }
     const SmartResolver::Prepared prepared =
         SmartResolver::prepare(*m_list, ResponseFilters::stripUrl(item.query).trimmed());
-    const whoisServerConfig *server = prepared.server;
+    const ServerRecord *server = prepared.server;
     if (!server && m_resolution.fallbackServer)
         server = &*m_resolution.fallbackServer;
     if (server) {

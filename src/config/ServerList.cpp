@@ -25,8 +25,8 @@ QDateTime undatedListDate()
 } // namespace
 
 ServerList::ServerList()
-    : m_index(std::make_unique<const ServerListIndex>(std::vector<const whoisServerConfig *>(),
-                                                      std::vector<const whoisServerConfig *>(), QStringList()))
+    : m_index(std::make_unique<const ServerListIndex>(std::vector<const ServerRecord *>(),
+                                                      std::vector<const ServerRecord *>(), QStringList()))
 {
 }
 
@@ -44,28 +44,28 @@ ServerList::ServerList(std::shared_ptr<const ServerListRecords> records, std::sh
     // later stays in the map; the earlier stays alive through m_records,
     // as the super server may be that one.
     int position = 0;
-    for (const whoisServerConfig &record : parsed.exact) {
+    for (const ServerRecord &record : parsed.exact) {
         if (position++ == parsed.superServer)
             m_superServer = &record;
         m_exact[record.name] = Record(m_records, &record);
     }
-    for (const whoisServerConfig &record : parsed.masks) {
+    for (const ServerRecord &record : parsed.masks) {
         m_masks.push_back(Record(m_records, &record));
         if (position++ == parsed.superServer)
             m_superServer = &record;
     }
     m_notFoundMasks = parsed.notFoundMasks;
 
-    std::vector<const whoisServerConfig *> exact;
+    std::vector<const ServerRecord *> exact;
     exact.reserve(m_exact.size());
     for (const auto &[name, record] : m_exact)
         exact.push_back(record.get());
-    std::vector<const whoisServerConfig *> masks;
+    std::vector<const ServerRecord *> masks;
     masks.reserve(m_masks.size());
     for (const Record &record : m_masks)
         masks.push_back(record.get());
     m_hasAsBlocks = std::any_of(exact.begin(), exact.end(),
-                                [](const whoisServerConfig *r) { return !r->asBlocks.isEmpty(); });
+                                [](const ServerRecord *r) { return !r->asBlocks.isEmpty(); });
     m_index = std::make_unique<const ServerListIndex>(exact, masks, m_notFoundMasks);
 }
 
@@ -88,33 +88,33 @@ std::shared_ptr<const ServerList> ServerList::withStoredBootstrap(std::shared_pt
     return std::make_shared<const ServerList>(std::move(records), std::move(refreshed));
 }
 
-const whoisServerConfig *ServerList::findConfigByName(const QString &host) const
+const ServerRecord *ServerList::findConfigByName(const QString &host) const
 {
     return m_index->byName(host);
 }
 
-const whoisServerConfig *ServerList::findConfigByDomainName(const QString &domain, bool useDefault,
+const ServerRecord *ServerList::findConfigByDomainName(const QString &domain, bool useDefault,
                                                             bool includeMasks) const
 {
     return m_index->byDomain(domain, useDefault, includeMasks);
 }
 
-const whoisServerConfig *ServerList::findConfigByHandle(const QString &handle, bool useDefault) const
+const ServerRecord *ServerList::findConfigByHandle(const QString &handle, bool useDefault) const
 {
     return m_index->byHandle(handle, useDefault);
 }
 
-const whoisServerConfig *ServerList::findConfigByIP(const QString &address, bool useDefault,
+const ServerRecord *ServerList::findConfigByIP(const QString &address, bool useDefault,
                                                     bool includeMasks) const
 {
     int listed = 0;
-    const whoisServerConfig *record = m_index->byIP(address, false, includeMasks, &listed);
+    const ServerRecord *record = m_index->byIP(address, false, includeMasks, &listed);
     if (m_refreshed) {
         int prefix = 0;
         const QList<QUrl> services = m_refreshed->forAddress(QHostAddress(address), &prefix);
         // A longer prefix in the list is a national registry's block inside the region's.
         if (!services.isEmpty() && (!record || listed <= prefix)) {
-            if (const whoisServerConfig *registry = registryOf(services))
+            if (const ServerRecord *registry = registryOf(services))
                 return registry;
         }
     }
@@ -123,17 +123,17 @@ const whoisServerConfig *ServerList::findConfigByIP(const QString &address, bool
     return useDefault ? m_index->byIP(address, true, includeMasks) : nullptr;
 }
 
-const whoisServerConfig *ServerList::findConfigByAsNumber(quint32 number, bool useDefault) const
+const ServerRecord *ServerList::findConfigByAsNumber(quint32 number, bool useDefault) const
 {
     quint64 listedSpan = 0;
-    const whoisServerConfig *record = m_index->byAsNumber(number, &listedSpan);
+    const ServerRecord *record = m_index->byAsNumber(number, &listedSpan);
     const bool refreshedAsn = m_refreshed && m_refreshed->has(RdapBootstrap::Asn);
     if (refreshedAsn) {
         quint64 span = 0;
         const QList<QUrl> services = m_refreshed->forAsn(number, &span);
         // A smaller block in the list is a number transferred out of the region's block.
         if (!services.isEmpty() && (!record || listedSpan >= span)) {
-            if (const whoisServerConfig *registry = registryOf(services))
+            if (const ServerRecord *registry = registryOf(services))
                 return registry;
         }
     }
@@ -142,7 +142,7 @@ const whoisServerConfig *ServerList::findConfigByAsNumber(quint32 number, bool u
     return findConfigByName(QStringLiteral("whois.iana.org"));
 }
 
-const whoisServerConfig *ServerList::registryOf(const QList<QUrl> &rdapServices) const
+const ServerRecord *ServerList::registryOf(const QList<QUrl> &rdapServices) const
 {
     for (const QUrl &service : rdapServices) {
         const QString host = RdapBootstrap::whoisHostOf(service);
@@ -162,15 +162,15 @@ bool ServerList::isNotFoundAnswer(const QString &answer, int budgetMs) const
     return m_index->isNotFound(answer, budgetMs);
 }
 
-const whoisServerConfig *ServerList::recordFor(const ServerAddress &address) const
+const ServerRecord *ServerList::recordFor(const ServerAddress &address) const
 {
-    const whoisServerConfig *found = findConfigByName(address.host);
+    const ServerRecord *found = findConfigByName(address.host);
     if (found && found->isExact && found->port == address.port)
         return found;
 
     // The whole record of a server the list knows, so that its dialect and
     // filters come along; only the name and port are the address's.
-    whoisServerConfig built;
+    ServerRecord built;
     if (found) {
         built = *found;
     } else {
@@ -185,7 +185,7 @@ const whoisServerConfig *ServerList::recordFor(const ServerAddress &address) con
     for (const auto &record : m_built)
         if (*record == built)
             return record.get();
-    m_built.push_back(std::make_unique<const whoisServerConfig>(std::move(built)));
+    m_built.push_back(std::make_unique<const ServerRecord>(std::move(built)));
     return m_built.back().get();
 }
 
@@ -193,7 +193,7 @@ QStringList ServerList::whoisHosts() const
 {
     QStringList hosts;
     for (const auto &[name, record] : m_exact)
-        if (record->type == whoisServerConfig::Whois || record->type == whoisServerConfig::RWhois)
+        if (record->type == ServerRecord::Whois || record->type == ServerRecord::RWhois)
             hosts.append(ServerAddress{record->name, quint16(record->port)}.text());
     return hosts;
 }

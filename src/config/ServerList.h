@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "config/ListPattern.h"
-#include "config/whoisServerConfig.h"
+#include "config/ServerRecord.h"
 
 class QUrl;
 class RdapBootstrap;
@@ -31,7 +31,7 @@ class ServerList
 public:
     // A record of the list, shared with the parsed list it came from: building
     // a list copies no record.
-    using Record = std::shared_ptr<const whoisServerConfig>;
+    using Record = std::shared_ptr<const ServerRecord>;
 
     // A list without servers: every lookup finds nothing.
     ServerList();
@@ -57,29 +57,29 @@ public:
     // invalid for the empty list.
     QDateTime date() const { return m_date; }
 
-    const whoisServerConfig *findConfigByName(const QString &host) const;
-    const whoisServerConfig *findConfigByDomainName(const QString &domain, bool useDefault,
+    const ServerRecord *findConfigByName(const QString &host) const;
+    const ServerRecord *findConfigByDomainName(const QString &domain, bool useDefault,
                                                     bool includeMasks) const;
-    const whoisServerConfig *findConfigByHandle(const QString &handle, bool useDefault) const;
+    const ServerRecord *findConfigByHandle(const QString &handle, bool useDefault) const;
     // Address blocks and AS numbers: a refreshed RDAP bootstrap file the
     // updater stored names the registry first, unless the list knows a more
     // specific block (a national registry's, a transferred AS number).
-    const whoisServerConfig *findConfigByIP(const QString &address, bool useDefault,
+    const ServerRecord *findConfigByIP(const QString &address, bool useDefault,
                                             bool includeMasks) const;
     // useDefault: an AS number no block holds goes to whois.iana.org, whose
     // answer refers on (only for lists that carry AS blocks at all).
-    const whoisServerConfig *findConfigByAsNumber(quint32 number, bool useDefault) const;
+    const ServerRecord *findConfigByAsNumber(quint32 number, bool useDefault) const;
     // Whether an answer says the server holds nothing for the query: empty,
     // or matched by a no-match pattern of the list within budgetMs.
     bool isNotFoundAnswer(const QString &answer, int budgetMs = ListPattern::searchBudgetMs) const;
 
     // The server the list marks as its super server; null when none.
-    const whoisServerConfig *superServer() const { return m_superServer; }
+    const ServerRecord *superServer() const { return m_superServer; }
     // The record to use for a server named outside the list (the fallback of
     // the settings): the list's own when it knows that host and port, else a
     // record built once and kept for the life of the list: the list's record
     // of the host with this port, or a plain WHOIS server.
-    const whoisServerConfig *recordFor(const ServerAddress &address) const;
+    const ServerRecord *recordFor(const ServerAddress &address) const;
     // "host:port" of every plain WHOIS and RWHOIS server, in name order.
     QStringList whoisHosts() const;
 
@@ -89,19 +89,19 @@ public:
 
 private:
     // The list's record of the regional registry behind one of these RDAP services.
-    const whoisServerConfig *registryOf(const QList<QUrl> &rdapServices) const;
+    const ServerRecord *registryOf(const QList<QUrl> &rdapServices) const;
 
     std::shared_ptr<const ServerListRecords> m_records;
     QDateTime m_date;
     std::map<QString, Record> m_exact;
     std::vector<Record> m_masks;
     QStringList m_notFoundMasks;
-    const whoisServerConfig *m_superServer = nullptr;
+    const ServerRecord *m_superServer = nullptr;
     std::unique_ptr<const ServerListIndex> m_index;
     std::shared_ptr<const RdapBootstrap> m_refreshed;
     bool m_hasAsBlocks = false;
     // Records built by recordFor(): added to, never changed or freed while
     // the list lives.
     mutable std::mutex m_builtLock;
-    mutable std::vector<std::unique_ptr<const whoisServerConfig>> m_built;
+    mutable std::vector<std::unique_ptr<const ServerRecord>> m_built;
 };

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "common/WindowedSearch.h"
-#include "config/whoisServerConfig.h"
+#include "config/ServerRecord.h"
 
 namespace {
 
@@ -332,10 +332,10 @@ bool ServerListIndex::parseBlock6(const QString &entry, QByteArray *net, int *pr
 }
 
 template <typename Net, int Bits>
-void ServerListIndex::BlockPart<Net, Bits>::add(const std::vector<const whoisServerConfig *> &records,
-                                                QStringList whoisServerConfig::*entries, Parse parse)
+void ServerListIndex::BlockPart<Net, Bits>::add(const std::vector<const ServerRecord *> &records,
+                                                QStringList ServerRecord::*entries, Parse parse)
 {
-    for (const whoisServerConfig *r : records) {
+    for (const ServerRecord *r : records) {
         for (const QString &entry : r->*entries) {
             if (entry == defaultEntry) {
                 lastDefault = r;
@@ -357,7 +357,7 @@ void ServerListIndex::BlockPart<Net, Bits>::add(const std::vector<const whoisSer
 
 template <typename Net, int Bits>
 template <typename Masked>
-const whoisServerConfig *ServerListIndex::BlockPart<Net, Bits>::search(const Masked &masked, int *matched) const
+const ServerRecord *ServerListIndex::BlockPart<Net, Bits>::search(const Masked &masked, int *matched) const
 {
     for (int p : prefixes) {
         const auto it = byPrefix[p].constFind(masked(p));
@@ -370,9 +370,9 @@ const whoisServerConfig *ServerListIndex::BlockPart<Net, Bits>::search(const Mas
 }
 
 template <typename Net, int Bits>
-void ServerListIndex::BlockFamily<Net, Bits>::add(const std::vector<const whoisServerConfig *> &exactRecords,
-                                                  const std::vector<const whoisServerConfig *> &maskRecords,
-                                                  QStringList whoisServerConfig::*entries,
+void ServerListIndex::BlockFamily<Net, Bits>::add(const std::vector<const ServerRecord *> &exactRecords,
+                                                  const std::vector<const ServerRecord *> &maskRecords,
+                                                  QStringList ServerRecord::*entries,
                                                   typename BlockPart<Net, Bits>::Parse parse)
 {
     exact.add(exactRecords, entries, parse);
@@ -381,22 +381,22 @@ void ServerListIndex::BlockFamily<Net, Bits>::add(const std::vector<const whoisS
 
 template <typename Net, int Bits>
 template <typename Masked>
-const whoisServerConfig *ServerListIndex::BlockFamily<Net, Bits>::search(const Masked &masked,
+const ServerRecord *ServerListIndex::BlockFamily<Net, Bits>::search(const Masked &masked,
                                                                          bool includeMasks, int *matched) const
 {
-    if (const whoisServerConfig *r = exact.search(masked, matched))
+    if (const ServerRecord *r = exact.search(masked, matched))
         return r;
     return includeMasks ? masks.search(masked, matched) : nullptr;
 }
 
 template <typename Net, int Bits>
-const whoisServerConfig *ServerListIndex::BlockFamily<Net, Bits>::lastDefault(bool includeMasks) const
+const ServerRecord *ServerListIndex::BlockFamily<Net, Bits>::lastDefault(bool includeMasks) const
 {
     return includeMasks && masks.lastDefault ? masks.lastDefault : exact.lastDefault;
 }
 
-ServerListIndex::ServerListIndex(const std::vector<const whoisServerConfig *> &exact,
-                                 const std::vector<const whoisServerConfig *> &masks,
+ServerListIndex::ServerListIndex(const std::vector<const ServerRecord *> &exact,
+                                 const std::vector<const ServerRecord *> &masks,
                                  const QStringList &notFoundMasks)
     : exactRecords(exact)
     , maskRecords(masks)
@@ -407,9 +407,9 @@ ServerListIndex::ServerListIndex(const std::vector<const whoisServerConfig *> &e
 
 void ServerListIndex::buildNames() const
 {
-    for (const whoisServerConfig *r : exactRecords)
+    for (const ServerRecord *r : exactRecords)
         exactNames.insert(r->name, r);
-    for (const whoisServerConfig *r : maskRecords)
+    for (const ServerRecord *r : maskRecords)
         maskNames.emplace_back(ListPattern(r->name, ListPattern::WholeMatch, false, "server name"), r);
 }
 
@@ -422,8 +422,8 @@ void ServerListIndex::buildDomains() const
 
 void ServerListIndex::buildBlocks() const
 {
-    blocks.add(exactRecords, maskRecords, &whoisServerConfig::ipBlocks, &parseBlock);
-    blocks6.add(exactRecords, maskRecords, &whoisServerConfig::ip6Blocks, &parseBlock6);
+    blocks.add(exactRecords, maskRecords, &ServerRecord::ipBlocks, &parseBlock);
+    blocks6.add(exactRecords, maskRecords, &ServerRecord::ip6Blocks, &parseBlock6);
 }
 
 const std::vector<const ListPattern *> &ServerListIndex::usableNotFoundPatterns() const
@@ -448,10 +448,10 @@ const std::vector<const ListPattern *> &ServerListIndex::usableNotFoundPatterns(
     return usableNotFound;
 }
 
-void ServerListIndex::addDomains(DomainPart &part, const std::vector<const whoisServerConfig *> &records,
+void ServerListIndex::addDomains(DomainPart &part, const std::vector<const ServerRecord *> &records,
                                  int &seq) const
 {
-    for (const whoisServerConfig *r : records) {
+    for (const ServerRecord *r : records) {
         for (const QString &entry : r->domains) {
             const int order = seq++;
             if (entry == defaultEntry) {
@@ -486,13 +486,13 @@ void ServerListIndex::addDomains(DomainPart &part, const std::vector<const whois
 
 void ServerListIndex::addHandles() const
 {
-    const std::vector<const whoisServerConfig *> &records = exactRecords;
+    const std::vector<const ServerRecord *> &records = exactRecords;
     int seq = 0;
     auto keepFirst = [](QHash<QString, Hit> &table, const QString &key, const Hit &hit) {
         if (!table.contains(key))
             table.insert(key, hit);
     };
-    for (const whoisServerConfig *r : records) {
+    for (const ServerRecord *r : records) {
         for (const QString &entry : r->handles) {
             const int order = seq++;
             if (entry == defaultEntry) {
@@ -554,18 +554,18 @@ bool ServerListIndex::parseAsBlock(const QString &entry, quint32 *first, quint32
 
 void ServerListIndex::addAsBlocks() const
 {
-    const std::vector<const whoisServerConfig *> &records = exactRecords;
+    const std::vector<const ServerRecord *> &records = exactRecords;
     struct Block
     {
         quint32 first;
         quint32 last;
         int seq;
-        const whoisServerConfig *record;
+        const ServerRecord *record;
         quint64 span() const { return quint64(last) - first + 1; }
     };
     std::vector<Block> all;
     int seq = 0;
-    for (const whoisServerConfig *r : records) {
+    for (const ServerRecord *r : records) {
         for (const QString &entry : r->asBlocks) {
             Block b{0, 0, seq++, r};
             if (parseAsBlock(entry, &b.first, &b.last))
@@ -594,7 +594,7 @@ void ServerListIndex::addAsBlocks() const
     }
 }
 
-const whoisServerConfig *ServerListIndex::byAsNumber(quint32 number, quint64 *span) const
+const ServerRecord *ServerListIndex::byAsNumber(quint32 number, quint64 *span) const
 {
     std::call_once(asBlocksBuilt, [this] { addAsBlocks(); });
     auto it = asSegments.upper_bound(number);
@@ -608,10 +608,10 @@ const whoisServerConfig *ServerListIndex::byAsNumber(quint32 number, quint64 *sp
     return it->second.record;
 }
 
-const whoisServerConfig *ServerListIndex::byName(const QString &host) const
+const ServerRecord *ServerListIndex::byName(const QString &host) const
 {
     std::call_once(namesBuilt, [this] { buildNames(); });
-    if (const whoisServerConfig *r = exactNames.value(host))
+    if (const ServerRecord *r = exactNames.value(host))
         return r;
     for (const auto &[pattern, record] : maskNames)
         if (pattern.matches(host))
@@ -667,7 +667,7 @@ ServerListIndex::Hit ServerListIndex::DomainPart::search(const QString &domain) 
     return best;
 }
 
-const whoisServerConfig *ServerListIndex::byDomain(const QString &domain, bool useDefault,
+const ServerRecord *ServerListIndex::byDomain(const QString &domain, bool useDefault,
                                                    bool includeMasks) const
 {
     std::call_once(domainsBuilt, [this] { buildDomains(); });
@@ -689,7 +689,7 @@ const whoisServerConfig *ServerListIndex::byDomain(const QString &domain, bool u
     return exactDomains.lastDefault;
 }
 
-const whoisServerConfig *ServerListIndex::byHandle(const QString &handle, bool useDefault) const
+const ServerRecord *ServerListIndex::byHandle(const QString &handle, bool useDefault) const
 {
     std::call_once(handlesBuilt, [this] { addHandles(); });
     Hit best;
@@ -743,22 +743,22 @@ const whoisServerConfig *ServerListIndex::byHandle(const QString &handle, bool u
     return useDefault ? lastHandleDefault : nullptr;
 }
 
-const whoisServerConfig *ServerListIndex::byIP6(const Q_IPV6ADDR &ip, bool useDefault,
+const ServerRecord *ServerListIndex::byIP6(const Q_IPV6ADDR &ip, bool useDefault,
                                                 bool includeMasks, int *prefix) const
 {
-    if (const whoisServerConfig *r =
+    if (const ServerRecord *r =
             blocks6.search([&ip](int p) { return maskedIp6(ip, p); }, includeMasks, prefix))
         return r;
     if (!useDefault)
         return nullptr;
     // A server that is the default for IPv6 blocks comes first; otherwise the
     // default for IP queries answers IPv6 addresses too.
-    if (const whoisServerConfig *r = blocks6.lastDefault(includeMasks))
+    if (const ServerRecord *r = blocks6.lastDefault(includeMasks))
         return r;
     return blocks.lastDefault(includeMasks);
 }
 
-const whoisServerConfig *ServerListIndex::byIP(const QString &address, bool useDefault,
+const ServerRecord *ServerListIndex::byIP(const QString &address, bool useDefault,
                                                bool includeMasks, int *prefix) const
 {
     std::call_once(blocksBuilt, [this] { buildBlocks(); });
@@ -775,7 +775,7 @@ const whoisServerConfig *ServerListIndex::byIP(const QString &address, bool useD
         host = QHostAddress(v4);
     }
     const quint32 ip = host.protocol() == QAbstractSocket::IPv4Protocol ? host.toIPv4Address() : 0;
-    if (const whoisServerConfig *r =
+    if (const ServerRecord *r =
             blocks.search([ip](int p) { return ip & ipv4Mask(p); }, includeMasks, prefix))
         return r;
     return useDefault ? blocks.lastDefault(includeMasks) : nullptr;

@@ -13,7 +13,7 @@
 
 #include "config/ListPattern.h"
 
-struct whoisServerConfig;
+struct ServerRecord;
 
 // The lookups of a loaded server list, answered without walking every entry.
 // Entries that are plain text (the usual "\.co\.uk" domain suffix, a literal
@@ -31,19 +31,19 @@ class ServerListIndex
 {
 public:
     // exact: the exact servers in key order; masks: the mask servers in file order.
-    ServerListIndex(const std::vector<const whoisServerConfig *> &exact,
-                    const std::vector<const whoisServerConfig *> &masks,
+    ServerListIndex(const std::vector<const ServerRecord *> &exact,
+                    const std::vector<const ServerRecord *> &masks,
                     const QStringList &notFoundMasks);
 
-    const whoisServerConfig *byName(const QString &host) const;
-    const whoisServerConfig *byDomain(const QString &domain, bool useDefault, bool includeMasks) const;
-    const whoisServerConfig *byHandle(const QString &handle, bool useDefault) const;
+    const ServerRecord *byName(const QString &host) const;
+    const ServerRecord *byDomain(const QString &domain, bool useDefault, bool includeMasks) const;
+    const ServerRecord *byHandle(const QString &handle, bool useDefault) const;
     // prefix: the length of the block that matched; 0 for the default.
-    const whoisServerConfig *byIP(const QString &address, bool useDefault, bool includeMasks,
+    const ServerRecord *byIP(const QString &address, bool useDefault, bool includeMasks,
                                   int *prefix = nullptr) const;
     // The exact server whose AS block holds number; the smallest block wins,
     // of equal ones the first in list order. span: the size of that block.
-    const whoisServerConfig *byAsNumber(quint32 number, quint64 *span = nullptr) const;
+    const ServerRecord *byAsNumber(quint32 number, quint64 *span = nullptr) const;
     bool isNotFound(const QString &answer, int budgetMs = ListPattern::searchBudgetMs) const;
 
     // The text a pattern stands for when it has no special characters; used
@@ -70,7 +70,7 @@ private:
     {
         int length = -1; // entry length (domains) or -1 for none
         int seq = 0;     // position in the list walk
-        const whoisServerConfig *record = nullptr;
+        const ServerRecord *record = nullptr;
         bool found() const { return record != nullptr; }
     };
     struct PatternEntry
@@ -98,7 +98,7 @@ private:
         LiteralTable foldedLiterals; // keys case-folded
         void addLiteral(LiteralTable &table, const QString &literal, const Hit &hit);
         std::vector<PatternEntry> patterns; // longest first, then list order
-        const whoisServerConfig *lastDefault = nullptr;
+        const ServerRecord *lastDefault = nullptr;
         Hit search(const QString &domain) const;
     };
     // The address blocks of one family, one table per prefix length.
@@ -106,14 +106,14 @@ private:
     struct BlockPart
     {
         using Parse = bool (*)(const QString &entry, Net *net, int *prefix);
-        std::array<QHash<Net, const whoisServerConfig *>, Bits + 1> byPrefix;
+        std::array<QHash<Net, const ServerRecord *>, Bits + 1> byPrefix;
         QList<int> prefixes; // longest first
-        const whoisServerConfig *lastDefault = nullptr;
-        void add(const std::vector<const whoisServerConfig *> &records,
-                 QStringList whoisServerConfig::*entries, Parse parse);
+        const ServerRecord *lastDefault = nullptr;
+        void add(const std::vector<const ServerRecord *> &records,
+                 QStringList ServerRecord::*entries, Parse parse);
         // masked(p) is the address with all but its first p bits cleared.
         template <typename Masked>
-        const whoisServerConfig *search(const Masked &masked, int *matched) const;
+        const ServerRecord *search(const Masked &masked, int *matched) const;
     };
     // Exact servers before mask servers, for one address family.
     template <typename Net, int Bits>
@@ -121,35 +121,35 @@ private:
     {
         BlockPart<Net, Bits> exact;
         BlockPart<Net, Bits> masks;
-        void add(const std::vector<const whoisServerConfig *> &exactRecords,
-                 const std::vector<const whoisServerConfig *> &maskRecords,
-                 QStringList whoisServerConfig::*entries, typename BlockPart<Net, Bits>::Parse parse);
+        void add(const std::vector<const ServerRecord *> &exactRecords,
+                 const std::vector<const ServerRecord *> &maskRecords,
+                 QStringList ServerRecord::*entries, typename BlockPart<Net, Bits>::Parse parse);
         template <typename Masked>
-        const whoisServerConfig *search(const Masked &masked, bool includeMasks, int *matched) const;
-        const whoisServerConfig *lastDefault(bool includeMasks) const;
+        const ServerRecord *search(const Masked &masked, bool includeMasks, int *matched) const;
+        const ServerRecord *lastDefault(bool includeMasks) const;
     };
 
     // The tables below are filled by these, each under its flag.
     void buildNames() const;
     void buildDomains() const;
     void buildBlocks() const;
-    void addDomains(DomainPart &part, const std::vector<const whoisServerConfig *> &records,
+    void addDomains(DomainPart &part, const std::vector<const ServerRecord *> &records,
                     int &seq) const;
-    const whoisServerConfig *byIP6(const Q_IPV6ADDR &ip, bool useDefault, bool includeMasks,
+    const ServerRecord *byIP6(const Q_IPV6ADDR &ip, bool useDefault, bool includeMasks,
                                    int *prefix) const;
     void addHandles() const;
     void addAsBlocks() const;
 
-    const std::vector<const whoisServerConfig *> exactRecords;
-    const std::vector<const whoisServerConfig *> maskRecords;
+    const std::vector<const ServerRecord *> exactRecords;
+    const std::vector<const ServerRecord *> maskRecords;
     mutable std::once_flag namesBuilt;
     mutable std::once_flag domainsBuilt;
     mutable std::once_flag blocksBuilt;
     mutable std::once_flag handlesBuilt;
     mutable std::once_flag asBlocksBuilt;
 
-    mutable QHash<QString, const whoisServerConfig *> exactNames;
-    mutable std::vector<std::pair<ListPattern, const whoisServerConfig *>> maskNames;
+    mutable QHash<QString, const ServerRecord *> exactNames;
+    mutable std::vector<std::pair<ListPattern, const ServerRecord *>> maskNames;
 
     mutable DomainPart exactDomains;
     mutable DomainPart maskDomains;
@@ -163,7 +163,7 @@ private:
     {
         quint32 last = 0;
         quint64 span = 0;
-        const whoisServerConfig *record = nullptr;
+        const ServerRecord *record = nullptr;
     };
     mutable std::map<quint32, AsSegment> asSegments;
 
@@ -175,7 +175,7 @@ private:
     mutable QList<int> handlePrefixLengths;
     mutable std::vector<PatternEntry> allHandlePatterns; // every entry, list order
     mutable std::vector<int> handlePatterns;             // the real patterns among them
-    mutable const whoisServerConfig *lastHandleDefault = nullptr;
+    mutable const ServerRecord *lastHandleDefault = nullptr;
 
     std::vector<ListPattern> notFoundPatterns;
     const std::vector<const ListPattern *> &usableNotFoundPatterns() const;

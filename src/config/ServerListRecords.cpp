@@ -40,8 +40,8 @@ void fields(Stream &stream, Record &r)
 }
 // The size of the record as fields() knows it: a field added to the record
 // must be added there too, and the disk cache's format version raised.
-static_assert(sizeof(void *) != 8 || sizeof(whoisServerConfig) == 376,
-              "whoisServerConfig changed: update fields() and ServerListDiskCache::formatVersion");
+static_assert(sizeof(void *) != 8 || sizeof(ServerRecord) == 376,
+              "ServerRecord changed: update fields() and ServerListDiskCache::formatVersion");
 
 // The disk form, written and read on the same machine: fixed-size values in
 // the machine's own byte order, a string as its length (-1 for a null string)
@@ -178,9 +178,9 @@ void records(Stream &stream, Records &list)
 
 } // namespace
 
-std::optional<whoisServerConfig> ServerListRecords::build(const ServerElement &element, bool *superServer)
+std::optional<ServerRecord> ServerListRecords::build(const ServerElement &element, bool *superServer)
 {
-    whoisServerConfig record;
+    ServerRecord record;
     if (element.has(QStringLiteral("exactname"))) {
         record.name = element.attribute(QStringLiteral("exactname"));
         record.isExact = true;
@@ -196,20 +196,20 @@ std::optional<whoisServerConfig> ServerListRecords::build(const ServerElement &e
 
     const QString type = element.attribute(QStringLiteral("type"));
     if (type == QLatin1String("whois")) {
-        record.type = whoisServerConfig::Whois;
+        record.type = ServerRecord::Whois;
         record.port = 43;
     } else if (type == QLatin1String("rwhois")) {
-        record.type = whoisServerConfig::RWhois;
+        record.type = ServerRecord::RWhois;
         record.port = 4321;
     } else if (type == QLatin1String("httpget")) {
-        record.type = whoisServerConfig::HttpGet;
+        record.type = ServerRecord::HttpGet;
         record.port = 80;
     } else if (type == QLatin1String("httppost")) {
-        record.type = whoisServerConfig::HttpPost;
+        record.type = ServerRecord::HttpPost;
         record.port = 80;
     } else if (type == QLatin1String("rdap")) {
         // An RDAP service over HTTPS; its "path" is the base path of the service.
-        record.type = whoisServerConfig::Rdap;
+        record.type = ServerRecord::Rdap;
         record.port = 443;
     } else {
         return std::nullopt;
@@ -266,7 +266,7 @@ ServerListRecords ServerListRecords::fromContent(const ServerListReader::Content
     for (const ServerElement &element : content.exact) {
         if (!element.has(QStringLiteral("exactname")))
             continue;
-        if (std::optional<whoisServerConfig> record = build(element, &marked)) {
+        if (std::optional<ServerRecord> record = build(element, &marked)) {
             if (marked)
                 records.superServer = int(records.exact.size());
             records.exact.push_back(std::move(*record));
@@ -276,7 +276,7 @@ ServerListRecords ServerListRecords::fromContent(const ServerListReader::Content
     for (const ServerElement &element : content.masks) {
         if (!element.has(QStringLiteral("regexname")))
             continue;
-        if (std::optional<whoisServerConfig> record = build(element, &marked)) {
+        if (std::optional<ServerRecord> record = build(element, &marked)) {
             if (marked)
                 records.superServer = int(records.exact.size() + records.masks.size());
             records.masks.push_back(std::move(*record));

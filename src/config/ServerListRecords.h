@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "config/ServerListReader.h"
-#include "config/whoisServerConfig.h"
+#include "config/ServerRecord.h"
 
 
 // The server records of one list file, built once from its parts and shared
@@ -18,8 +18,8 @@ struct ServerListRecords
 {
     bool hasDate = false;
     QString date;                        // root "datetime" as written
-    std::vector<whoisServerConfig> exact; // "exactname" servers, file order
-    std::vector<whoisServerConfig> masks; // "regexname" servers, file order
+    std::vector<ServerRecord> exact; // "exactname" servers, file order
+    std::vector<ServerRecord> masks; // "regexname" servers, file order
     // The list's super server, the last one marked so: an index into exact,
     // or exact.size() + i for masks[i]; -1 for none.
     int superServer = -1;
@@ -28,7 +28,7 @@ struct ServerListRecords
     static ServerListRecords fromContent(const ServerListReader::Content &content);
     // The record of one "server" element; none when it names no server or
     // no known type. superServer tells whether the element is marked so.
-    static std::optional<whoisServerConfig> build(const ServerElement &element, bool *superServer);
+    static std::optional<ServerRecord> build(const ServerElement &element, bool *superServer);
 
     // The compact binary form of the disk cache, for this machine only;
     // fromBytes() is false for data that is not exactly what toBytes() made.

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "common/AppSettings.h"
-#include "common/QGlobalWhoisSignalProvider.h"
+#include "common/SignalHub.h"
 #include "common/ServerAddress.h"
 #include "config/ServerList.h"
 
@@ -50,7 +50,7 @@ QStringList ServerSettings::promotedHosts()
             QStringLiteral("whois.iana.org:43")};
 }
 
-const whoisServerConfig *ServerSettings::fallbackServer(const ServerList &list)
+const ServerRecord *ServerSettings::fallbackServer(const ServerList &list)
 {
     const QString setting = AppSettings::stringValue(AppSettings::FallbackServer);
     if (setting == defaultKeyword)
@@ -64,12 +64,12 @@ void ServerSettings::setFallbackServer(QString server, const ServerList &list)
     if (server != defaultKeyword) {
         QString why;
         const std::optional<ServerAddress> hp = ServerAddress::parse(server, 43, &why);
-        const whoisServerConfig *super = list.superServer();
+        const ServerRecord *super = list.superServer();
         if (hp && super && super->name == hp->host && super->port == hp->port)
             server = defaultKeyword;
     }
     AppSettings::setValue(AppSettings::FallbackServer, server);
-    QGlobalWhoisSignalProvider::emitFallbackHostChanged();
+    SignalHub::emitFallbackHostChanged();
 }
 
 bool ServerSettings::isFallbackExclusive()
@@ -82,7 +82,7 @@ void ServerSettings::setFallbackExclusive(bool exclusive)
     if (exclusive == isFallbackExclusive())
         return;
     AppSettings::setValue(AppSettings::FallbackExclusive, exclusive ? 1 : 0);
-    QGlobalWhoisSignalProvider::emitFallbackExclusiveChanged();
+    SignalHub::emitFallbackExclusiveChanged();
 }
 
 QStringList ServerSettings::userServers()
@@ -129,7 +129,7 @@ bool ServerSettings::addUserServer(const QString &server, const ServerList &list
         return false;
     servers.append(normalized);
     saveUserServers(servers);
-    QGlobalWhoisSignalProvider::emitServersListChanged();
+    SignalHub::emitServersListChanged();
     return true;
 }
 

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-struct whoisServerConfig;
+struct ServerRecord;
 class ServerList;
 
 // The user's choices about servers, kept in the settings: the servers the
@@ -25,7 +25,7 @@ public:
     // The fallback server: the list's super server, or the one named in the
     // settings with the list's record of it; null when there is none.
     // Valid while the list lives.
-    static const whoisServerConfig *fallbackServer(const ServerList &list);
+    static const ServerRecord *fallbackServer(const ServerList &list);
     // Stores the fallback; the list's own super server is stored as "default".
     static void setFallbackServer(QString server, const ServerList &list);
     static bool isFallbackExclusive();

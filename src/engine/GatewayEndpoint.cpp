@@ -3,9 +3,9 @@
 
 #include <QUrl>
 
-#include "config/whoisServerConfig.h"
+#include "config/ServerRecord.h"
 
-GatewayEndpoint GatewayEndpoint::of(const whoisServerConfig &record)
+GatewayEndpoint GatewayEndpoint::of(const ServerRecord &record)
 {
     GatewayEndpoint endpoint;
     endpoint.host = record.name;

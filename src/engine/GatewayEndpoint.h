@@ -3,7 +3,7 @@
 
 #include <QString>
 
-struct whoisServerConfig;
+struct ServerRecord;
 
 // Where an HTTP GET or POST gateway of the server list is asked: over HTTPS
 // when its port is 443 or its path is an https URL, whose host, port and path
@@ -15,5 +15,5 @@ struct GatewayEndpoint
     QString path;
     bool secure = false;
 
-    static GatewayEndpoint of(const whoisServerConfig &record);
+    static GatewayEndpoint of(const ServerRecord &record);
 };

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "config/RdapBootstrap.h"
-#include "engine/QueryClassifier.h"
+#include "engine/InputClassifier.h"
 
 // Which protocol smart resolution asks first. "auto" asks RDAP first where
 // registries must run it (a generic top-level domain whose registry the RDAP

@@ -7,7 +7,7 @@
 
 #include "common/AppSettings.h"
 #include "common/Clock.h"
-#include "config/whoisServerConfig.h"
+#include "config/ServerRecord.h"
 #include "engine/ExchangeGate.h"
 #include "engine/Ipv6Query.h"
 #include "engine/RdapRenderer.h"
@@ -66,7 +66,7 @@ QUrl RdapLookup::queryUrl(const QUrl &base, const Query &query)
     return url;
 }
 
-QUrl RdapLookup::serviceBase(const whoisServerConfig &record)
+QUrl RdapLookup::serviceBase(const ServerRecord &record)
 {
     const QString path = record.path.trimmed();
     if (path.startsWith(QLatin1String("https://"), Qt::CaseInsensitive)

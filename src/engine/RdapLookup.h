@@ -14,7 +14,7 @@
 class ExchangeGate;
 class ResolutionSink;
 
-struct whoisServerConfig;
+struct ServerRecord;
 
 // One RDAP lookup: picks the service (the server list's record, else the
 // bootstrap registry, else the redirect service), asks it, reports the answer
@@ -57,7 +57,7 @@ public:
     static QUrl queryUrl(const QUrl &base, const Query &query);
     // The base URL of an "rdap" record: its path when that is an absolute
     // http(s) URL, otherwise https://name[:port] followed by the path.
-    static QUrl serviceBase(const whoisServerConfig &record);
+    static QUrl serviceBase(const ServerRecord &record);
     // The bootstrap's service for the query; empty when it names none.
     static QUrl bootstrapService(const RdapBootstrap &bootstrap, const Query &query);
 

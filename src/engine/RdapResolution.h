@@ -6,11 +6,11 @@
 
 #include <optional>
 
-#include "engine/QueryClassifier.h"
+#include "engine/InputClassifier.h"
 #include "engine/RdapLookup.h"
 
 class ResolutionSink;
-struct whoisServerConfig;
+struct ServerRecord;
 
 // RDAP within smart resolution: which lookup a classified query becomes, and
 // the lookup itself, with the bootstrap read afresh and shorter domain names

@@ -3,7 +3,7 @@
 
 #include "config/ServerList.h"
 #include "engine/IdnQuery.h"
-#include "engine/QueryValidator.h"
+#include "engine/InputValidator.h"
 #include "engine/ResolutionSink.h"
 #include "engine/ResponseFilters.h"
 #include "engine/SmartResolver.h"
@@ -53,7 +53,7 @@ ResolutionOutcome Resolution::direct(const QString &host, quint16 port, const QS
 {
     // A named server gets the query as typed, but never an empty one or one
     // that would end the request line early.
-    if (const QString why = QueryValidator::problemForNamedServer(query); !why.isEmpty()) {
+    if (const QString why = InputValidator::problemForNamedServer(query); !why.isEmpty()) {
         m_sink.log({LogEvent::Kind::QueryRefused, {why}});
         return ResolutionOutcome::refusal(why);
     }

@@ -20,7 +20,7 @@ ResolutionOptions ResolutionOptions::fromSettings(int timeoutOverrideMs)
 ResolutionOptions ResolutionOptions::fromSettings(const ServerList &config, int timeoutOverrideMs)
 {
     ResolutionOptions options = fromSettings(timeoutOverrideMs);
-    if (const whoisServerConfig *fallback = ServerSettings::fallbackServer(config))
+    if (const ServerRecord *fallback = ServerSettings::fallbackServer(config))
         options.fallbackServer = *fallback;
     return options;
 }

@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "config/whoisServerConfig.h"
+#include "config/ServerRecord.h"
 #include "engine/ProtocolOrder.h"
 #include "engine/RdapLookup.h"
 
@@ -33,7 +33,7 @@ struct ResolutionOptions
     ProtocolOrder::Choice protocol = ProtocolOrder::Choice::Whois;
     RdapLookup::Options rdap;
     // Asked when no server of the list answers; none when empty.
-    std::optional<whoisServerConfig> fallbackServer;
+    std::optional<ServerRecord> fallbackServer;
     // Entered before and left after every exchange, RDAP included; none asks at once.
     std::shared_ptr<ExchangeGate> gate;
 

@@ -3,10 +3,10 @@
 
 #include <QElapsedTimer>
 
-#include "config/whoisServerConfig.h"
+#include "config/ServerRecord.h"
 #include "engine/ExchangeGate.h"
 #include "engine/GatewayEndpoint.h"
-#include "engine/QueryAdapter.h"
+#include "engine/ServerQueryAdapter.h"
 #include "engine/RdapLookup.h"
 #include "engine/ResolutionOptions.h"
 #include "engine/ResolutionSink.h"
@@ -37,14 +37,14 @@ WhoisTransport::Options ServerExchange::transportOptions() const
     return options;
 }
 
-ResolutionOutcome::Failure ServerExchange::ask(const whoisServerConfig &server,
+ResolutionOutcome::Failure ServerExchange::ask(const ServerRecord &server,
                                                const AdaptedQuery &query,
                                                WhoisTransport::Answer &answer, QString &errorText,
                                                int &errorCode)
 {
     using Failure = ResolutionOutcome::Failure;
-    const Failure failureKind = server.type == whoisServerConfig::HttpGet ? Failure::HttpGet
-        : server.type == whoisServerConfig::HttpPost                      ? Failure::HttpPost
+    const Failure failureKind = server.type == ServerRecord::HttpGet ? Failure::HttpGet
+        : server.type == ServerRecord::HttpPost                      ? Failure::HttpPost
                                                                            : Failure::Whois;
     const QString host = hostOf(server);
     ExchangeGate *gate = m_options.gate.get();
@@ -59,7 +59,7 @@ ResolutionOutcome::Failure ServerExchange::ask(const whoisServerConfig &server,
     WhoisTransport::Notes notes;
     Failure failure = Failure::None;
     switch (server.type) {
-    case whoisServerConfig::HttpGet: {
+    case ServerRecord::HttpGet: {
         const GatewayEndpoint gateway = GatewayEndpoint::of(server);
         options.secure = gateway.secure;
         if (WhoisTransport::httpGetRequest(gateway.host, gateway.port,
@@ -68,7 +68,7 @@ ResolutionOutcome::Failure ServerExchange::ask(const whoisServerConfig &server,
             failure = Failure::HttpGet;
         break;
     }
-    case whoisServerConfig::HttpPost: {
+    case ServerRecord::HttpPost: {
         const GatewayEndpoint gateway = GatewayEndpoint::of(server);
         options.secure = gateway.secure;
         if (WhoisTransport::httpPostRequest(gateway.host, gateway.port, gateway.path, query.wire,
@@ -79,7 +79,7 @@ ResolutionOutcome::Failure ServerExchange::ask(const whoisServerConfig &server,
     default:
         options.utf8 = server.utf8;
         options.utf8Query = m_utf8Query;
-        options.rwhois = server.type == whoisServerConfig::RWhois;
+        options.rwhois = server.type == ServerRecord::RWhois;
         if (WhoisTransport::simpleRequest(server.name, wirePort(server.port), query.text, errorText,
                                           errorCode, answer, options, &notes) < 0)
             failure = Failure::Whois;
@@ -92,24 +92,24 @@ ResolutionOutcome::Failure ServerExchange::ask(const whoisServerConfig &server,
     return failure;
 }
 
-QString ServerExchange::hostOf(const whoisServerConfig &server)
+QString ServerExchange::hostOf(const ServerRecord &server)
 {
     switch (server.type) {
-    case whoisServerConfig::HttpGet:
-    case whoisServerConfig::HttpPost: return GatewayEndpoint::of(server).host.toLower();
-    case whoisServerConfig::Rdap: return RdapLookup::serviceBase(server).host().toLower();
+    case ServerRecord::HttpGet:
+    case ServerRecord::HttpPost: return GatewayEndpoint::of(server).host.toLower();
+    case ServerRecord::Rdap: return RdapLookup::serviceBase(server).host().toLower();
     default: break;
     }
     return server.name.toLower();
 }
 
 bool ServerExchange::askWhois(const QString &host, quint16 port, const QString &query,
-                              const whoisServerConfig *listed, WhoisTransport::Answer &answer,
+                              const ServerRecord *listed, WhoisTransport::Answer &answer,
                               QString &errorText, int &errorCode)
 {
     // A plain WHOIS record: the query goes out as typed, in UTF-8 unless
     // the list says the server reads something else.
-    whoisServerConfig named;
+    ServerRecord named;
     named.name = host;
     named.port = port;
     named.utf8 = listed && listed->utf8;

@@ -10,7 +10,7 @@
 struct AdaptedQuery;
 struct ResolutionOptions;
 class ResolutionSink;
-struct whoisServerConfig;
+struct ServerRecord;
 
 // One exchange of a resolution with one server, in the server's protocol,
 // under the resolution's time-out and caps. What the transport had to cut or
@@ -31,18 +31,18 @@ public:
 
     // A record of the server list: WHOIS, RWHOIS or an HTTP gateway. Returns
     // Failure::None, or which kind of exchange failed with its error.
-    ResolutionOutcome::Failure ask(const whoisServerConfig &server, const AdaptedQuery &query,
+    ResolutionOutcome::Failure ask(const ServerRecord &server, const AdaptedQuery &query,
                                    WhoisTransport::Answer &answer, QString &errorText,
                                    int &errorCode);
     // A plain WHOIS exchange with a server the user named; listed is its
     // entry in the server list, null when it has none.
     bool askWhois(const QString &host, quint16 port, const QString &query,
-                  const whoisServerConfig *listed, WhoisTransport::Answer &answer, QString &errorText,
+                  const ServerRecord *listed, WhoisTransport::Answer &answer, QString &errorText,
                   int &errorCode);
 
     // The host a record's exchanges go to: a gateway's endpoint, an RDAP
     // service's host, else the record's name; lower case.
-    static QString hostOf(const whoisServerConfig &server);
+    static QString hostOf(const ServerRecord &server);
 
     // Counts an exchange made elsewhere (RDAP) that took ns nanoseconds.
     void count(qint64 ns);

@@ -11,7 +11,7 @@
 #include "engine/CompiledPatterns.h"
 #include "engine/IdnQuery.h"
 #include "engine/ProtocolOrder.h"
-#include "engine/QueryValidator.h"
+#include "engine/InputValidator.h"
 #include "engine/RdapResolution.h"
 #include "engine/ReferralScanner.h"
 #include "engine/RefusalAnswer.h"
@@ -27,19 +27,19 @@ namespace {
 
 using Kind = LogEvent::Kind;
 
-bool isHttp(const whoisServerConfig &server)
+bool isHttp(const ServerRecord &server)
 {
-    return server.type == whoisServerConfig::HttpGet || server.type == whoisServerConfig::HttpPost;
+    return server.type == ServerRecord::HttpGet || server.type == ServerRecord::HttpPost;
 }
 
 QString protocolName(int type)
 {
     switch (type) {
-    case whoisServerConfig::Whois: return QStringLiteral("WHOIS");
-    case whoisServerConfig::RWhois: return QStringLiteral("RWHOIS");
-    case whoisServerConfig::HttpGet: return QStringLiteral("HTTP GET");
-    case whoisServerConfig::HttpPost: return QStringLiteral("HTTP POST");
-    case whoisServerConfig::Rdap: return QStringLiteral("RDAP");
+    case ServerRecord::Whois: return QStringLiteral("WHOIS");
+    case ServerRecord::RWhois: return QStringLiteral("RWHOIS");
+    case ServerRecord::HttpGet: return QStringLiteral("HTTP GET");
+    case ServerRecord::HttpPost: return QStringLiteral("HTTP POST");
+    case ServerRecord::Rdap: return QStringLiteral("RDAP");
     default: return QString();
     }
 }
@@ -65,10 +65,10 @@ SmartResolver::SmartResolver(Resolution &resolution, int nesting)
 SmartResolver::Prepared SmartResolver::prepare(const ServerList &config, const QString &query)
 {
     Prepared prepared;
-    prepared.refusal = QueryValidator::problem(query);
+    prepared.refusal = InputValidator::problem(query);
     if (!prepared.refusal.isEmpty())
         return prepared;
-    prepared.classified = QueryClassifier::classify(query);
+    prepared.classified = InputClassifier::classify(query);
     ClassifiedQuery &classified = prepared.classified;
     prepared.localAnswer = SpecialUse::localAnswer(classified);
     if (!prepared.localAnswer.isEmpty())
@@ -133,7 +133,7 @@ SmartResolver::FirstRequest SmartResolver::firstRequest(const ServerList &config
         first.fallback = first.server != nullptr;
     }
     if (first.server) {
-        first.query = QueryAdapter::adapt(*first.server, first.classified.kind,
+        first.query = ServerQueryAdapter::adapt(*first.server, first.classified.kind,
                                           first.classified.autonomousSystem,
                                           first.classified.query);
     }
@@ -177,11 +177,11 @@ ResolutionOutcome SmartResolver::resolve(const QString &query)
     m_current = m_prepared;
     m_retries = 0;
     m_suffixKnown = prepared.suffixKnown;
-    m_referral = whoisServerConfig();
+    m_referral = ServerRecord();
     bool answered = false;
     bool fallback = false;
-    const whoisServerConfig *current = prepared.server;
-    const whoisServerConfig *named = nullptr;
+    const ServerRecord *current = prepared.server;
+    const ServerRecord *named = nullptr;
     QString answer;
     // A failure of the list's server, held while RDAP is tried.
     ResolutionOutcome failure;
@@ -204,9 +204,9 @@ ResolutionOutcome SmartResolver::resolve(const QString &query)
         while (current) {
             if (m_sink.cancelled())
                 return ended(Outcome::Cancelled);
-            const whoisServerConfig &server = *current;
+            const ServerRecord &server = *current;
             m_asked.insert(serverKey(server.name, server.port));
-            if (server.type == whoisServerConfig::Rdap) {
+            if (server.type == ServerRecord::Rdap) {
                 // The list's RDAP service; its answers hold no referral lines.
                 answered = askRdap(classified, RdapLookup::serviceBase(server), true, &failure)
                         == RdapLookup::Outcome::Answered
@@ -217,7 +217,7 @@ ResolutionOutcome SmartResolver::resolve(const QString &query)
             m_sink.log({Kind::RequestStarted, {protocolName(server.type), server.name,
                                                QString::number(server.port), m_current}});
 
-            const AdaptedQuery adapted = QueryAdapter::adapt(server, classified.kind,
+            const AdaptedQuery adapted = ServerQueryAdapter::adapt(server, classified.kind,
                                                              classified.autonomousSystem, m_current);
             m_current = adapted.text;
 
@@ -312,7 +312,7 @@ ResolutionOutcome SmartResolver::resolve(const QString &query)
         if (failure.failed())
             return failure;
         if (!answered) {
-            const whoisServerConfig *superServer =
+            const ServerRecord *superServer =
                 fallback || !m_options.fallbackServer ? nullptr : &*m_options.fallbackServer;
             if (superServer) {
                 m_sink.log({Kind::QueryingFallback, {superServer->name}});
@@ -401,7 +401,7 @@ std::optional<RdapLookup::Outcome> SmartResolver::askRdap(const ClassifiedQuery 
     return outcome;
 }
 
-void SmartResolver::cleanHttpAnswer(const whoisServerConfig &server, QString &answer) const
+void SmartResolver::cleanHttpAnswer(const ServerRecord &server, QString &answer) const
 {
     if (!server.preStrip.isEmpty()) {
         const QRegularExpression pattern = CompiledPatterns::search(server.preStrip, false);
@@ -412,7 +412,7 @@ void SmartResolver::cleanHttpAnswer(const whoisServerConfig &server, QString &an
         ResponseFilters::stripHTML(answer, server.stripHtmlStupid);
 }
 
-void SmartResolver::removeTrash(const whoisServerConfig &server, QString &answer)
+void SmartResolver::removeTrash(const ServerRecord &server, QString &answer)
 {
     if (server.trashMasks.isEmpty())
         return;
@@ -457,12 +457,12 @@ bool SmartResolver::retryShorter()
     return true;
 }
 
-whoisServerConfig SmartResolver::referralRecord(const Referral &referral) const
+ServerRecord SmartResolver::referralRecord(const Referral &referral) const
 {
     // The whole record of a server the list knows, so that its dialect,
     // filters and patterns all come along; only the port may differ.
-    whoisServerConfig record;
-    if (const whoisServerConfig *known = m_config.findConfigByName(referral.host)) {
+    ServerRecord record;
+    if (const ServerRecord *known = m_config.findConfigByName(referral.host)) {
         record = *known;
         record.isExact = true;
     } else {
@@ -475,16 +475,16 @@ whoisServerConfig SmartResolver::referralRecord(const Referral &referral) const
     return record;
 }
 
-const whoisServerConfig *SmartResolver::followReferral(const whoisServerConfig &named,
+const ServerRecord *SmartResolver::followReferral(const ServerRecord &named,
                                                        const QString &answer, bool &boundReached)
 {
     QString alreadyAsked;
-    whoisServerConfig target;
+    ServerRecord target;
     PatternGiveUps scan;
     const std::optional<Referral> referral = ReferralScanner::find(
         answer, named.referralMasks, named.name,
         [&](const Referral &candidate) {
-            whoisServerConfig record = referralRecord(candidate);
+            ServerRecord record = referralRecord(candidate);
             if (m_asked.contains(serverKey(record.name, record.port))) {
                 if (alreadyAsked.isEmpty())
                     alreadyAsked = candidate.shownName;
@@ -513,7 +513,7 @@ const whoisServerConfig *SmartResolver::followReferral(const whoisServerConfig &
     return &m_referral;
 }
 
-std::optional<ResolutionOutcome> SmartResolver::disambiguate(const whoisServerConfig *named,
+std::optional<ResolutionOutcome> SmartResolver::disambiguate(const ServerRecord *named,
                                                              const QString &answer)
 {
     if (!named || named->ipAdjustment.isEmpty())

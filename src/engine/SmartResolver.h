@@ -5,10 +5,10 @@
 #include <QString>
 #include <QUrl>
 
-#include "config/whoisServerConfig.h"
+#include "config/ServerRecord.h"
 #include "engine/PatternGiveUps.h"
-#include "engine/QueryAdapter.h"
-#include "engine/QueryClassifier.h"
+#include "engine/ServerQueryAdapter.h"
+#include "engine/InputClassifier.h"
 #include "engine/RdapLookup.h"
 #include "engine/ResolutionEvents.h"
 
@@ -44,13 +44,13 @@ public:
         bool idnFailed = false; // non-ASCII letters that have no ASCII form
         QString refusal;        // what is wrong with a query that cannot be right
         QString localAnswer;    // the answer for space no registry holds
-        const whoisServerConfig *server = nullptr;
+        const ServerRecord *server = nullptr;
     };
 
     // The first request a resolution would make, found without any traffic.
     struct FirstRequest
     {
-        const whoisServerConfig *server = nullptr; // none: the query cannot be resolved
+        const ServerRecord *server = nullptr; // none: the query cannot be resolved
         bool fallback = false;                      // no server answers for it: the fallback
         QString refusal;                            // set: refused, nothing is sent
         QString localAnswer;                        // set: answered here, nothing is sent
@@ -79,8 +79,8 @@ private:
     // settled the lookup, none when WHOIS is to be asked.
     std::optional<ResolutionOutcome> askRdapFirst(const ClassifiedQuery &classified, bool only,
                                                   ResolutionOutcome &failure);
-    void cleanHttpAnswer(const whoisServerConfig &server, QString &answer) const;
-    void removeTrash(const whoisServerConfig &server, QString &answer);
+    void cleanHttpAnswer(const ServerRecord &server, QString &answer) const;
+    void removeTrash(const ServerRecord &server, QString &answer);
     // Logs what a bounded pattern search gave up on.
     void reportGiveUps(const PatternGiveUps &giveUps, LogEvent::Kind abandoned,
                        LogEvent::Kind outOfTime, int budgetMs);
@@ -90,14 +90,14 @@ private:
     bool retryShorter();
     // The record to ask for a referral found in answer; null when there is
     // none to follow. boundReached: the referral limit stopped the search.
-    const whoisServerConfig *followReferral(const whoisServerConfig &named, const QString &answer,
+    const ServerRecord *followReferral(const ServerRecord &named, const QString &answer,
                                             bool &boundReached);
     // The record of a referral target: the list's record when it knows the
     // host, with the port the referral names.
-    whoisServerConfig referralRecord(const Referral &referral) const;
+    ServerRecord referralRecord(const Referral &referral) const;
     // An IP answer that names a more specific network: ask for it as a
     // request of its own. Returns the nested outcome, or none.
-    std::optional<ResolutionOutcome> disambiguate(const whoisServerConfig *named,
+    std::optional<ResolutionOutcome> disambiguate(const ServerRecord *named,
                                                   const QString &answer);
     static QString serverKey(const QString &host, int port);
 
@@ -112,7 +112,7 @@ private:
     QString m_current;
     int m_retries = 0;
     bool m_suffixKnown = false;
-    whoisServerConfig m_referral;
+    ServerRecord m_referral;
     QSet<QString> m_asked;
     bool m_rdapAsked = false;
     int m_referralsFollowed = 0;

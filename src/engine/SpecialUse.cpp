@@ -3,7 +3,7 @@
 
 #include <QHostAddress>
 
-#include "engine/QueryClassifier.h"
+#include "engine/InputClassifier.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "net/QSynchronousHttp.h"
+#include "net/BlockingHttpClient.h"
 #include "net/SocketConnector.h"
 
 namespace {
@@ -203,7 +203,7 @@ int WhoisTransport::httpGetRequest(const QString &host, quint16 port, const QStr
                                    const Options &options, Notes *notes)
 {
     return httpExchange(host, port, options, errorText, errorCode, answer, notes,
-                        [&](QSynchronousHttp &http, QIODevice *response) {
+                        [&](BlockingHttpClient &http, QIODevice *response) {
                             return http.synchronousGet(target, response);
                         });
 }
@@ -213,7 +213,7 @@ int WhoisTransport::httpPostRequest(const QString &host, quint16 port, const QSt
                                     Answer &answer, const Options &options, Notes *notes)
 {
     return httpExchange(host, port, options, errorText, errorCode, answer, notes,
-                        [&](QSynchronousHttp &http, QIODevice *response) {
+                        [&](BlockingHttpClient &http, QIODevice *response) {
                             return http.synchronousPost(path, body.toLatin1(), response);
                         });
 }
@@ -221,14 +221,14 @@ int WhoisTransport::httpPostRequest(const QString &host, quint16 port, const QSt
 int WhoisTransport::httpExchange(const QString &host, quint16 port, const Options &options,
                                  QString &errorText, int &errorCode, Answer &answer,
                                  Notes *notes,
-                                 const std::function<bool(QSynchronousHttp &, QIODevice *)> &call)
+                                 const std::function<bool(BlockingHttpClient &, QIODevice *)> &call)
 {
     Notes ignored;
     Notes &note = notes ? *notes : ignored;
     note = Notes();
     QBuffer response;
     response.open(QIODevice::ReadWrite);
-    QSynchronousHttp http(host, port);
+    BlockingHttpClient http(host, port);
     http.setSecure(options.secure);
     http.setTimeout(options.timeoutMs);
     http.setMaxBodySize(options.maxAnswerBytes);

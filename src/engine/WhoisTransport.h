@@ -9,7 +9,7 @@
 #include <functional>
 
 class QIODevice;
-class QSynchronousHttp;
+class BlockingHttpClient;
 
 // One exchange with one server, blocking the calling thread. Every wait is
 // bounded by the time-out given; the answer is capped in size. Results and
@@ -98,5 +98,5 @@ public:
 private:
     static int httpExchange(const QString &host, quint16 port, const Options &options,
                             QString &errorText, int &errorCode, Answer &answer, Notes *notes,
-                            const std::function<bool(QSynchronousHttp &, QIODevice *)> &call);
+                            const std::function<bool(BlockingHttpClient &, QIODevice *)> &call);
 };

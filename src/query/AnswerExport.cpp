@@ -13,7 +13,7 @@
 
 #include "common/AppSettings.h"
 #include "query/ExportDialogs.h"
-#include "synopsis/KsvSynopsisWidget.h"
+#include "gui/SynopsisWidget.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ QString saveStartFolder()
 } // namespace
 
 AnswerExport::AnswerExport(QWidget *dialogs, QTabWidget *tabs, QTextBrowser *answer,
-                           QTextBrowser *raw, KsvSynopsisWidget *synopsis,
+                           QTextBrowser *raw, SynopsisWidget *synopsis,
                            std::function<void()> flushAnswer)
     : m_dialogs(dialogs), m_tabs(tabs), m_answer(answer), m_raw(raw), m_synopsis(synopsis),
       m_flushAnswer(std::move(flushAnswer))
@@ -92,7 +92,7 @@ void AnswerExport::save()
             content = m_answer->document()->toHtml();
         } else {
             QTextDocument synopsis;
-            m_synopsis->GenerateSynopsisReport(synopsis);
+            m_synopsis->writeSynopsisReport(synopsis);
             content = synopsis.toHtml();
         }
         content.replace(QChar(0x00A0), QLatin1String("&nbsp;"));
@@ -130,7 +130,7 @@ void AnswerExport::print(QPrinter *printer)
         m_raw->document()->print(printer);
         break;
     case 2:
-        m_synopsis->PrintSynopsis(printer);
+        m_synopsis->printSynopsis(printer);
         break;
     default:
         break;

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-class KsvSynopsisWidget;
+class SynopsisWidget;
 class QPrinter;
 class QTabWidget;
 class QTextBrowser;
@@ -21,7 +21,7 @@ public:
     // The views, in the order of the tabs; flushAnswer puts the pieces of a
     // long answer still waiting into its view. dialogs parents the dialogs.
     AnswerExport(QWidget *dialogs, QTabWidget *tabs, QTextBrowser *answer, QTextBrowser *raw,
-                 KsvSynopsisWidget *synopsis, std::function<void()> flushAnswer);
+                 SynopsisWidget *synopsis, std::function<void()> flushAnswer);
 
     // Asks where, then writes; a failure is said in a message box.
     void save();
@@ -32,6 +32,6 @@ private:
     QTabWidget *m_tabs;
     QTextBrowser *m_answer;
     QTextBrowser *m_raw;
-    KsvSynopsisWidget *m_synopsis;
+    SynopsisWidget *m_synopsis;
     std::function<void()> m_flushAnswer;
 };

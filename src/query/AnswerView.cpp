@@ -7,7 +7,7 @@
 #include "common/AppSettings.h"
 #include "query/AnswerBodyWriter.h"
 #include "query/AnswerLinks.h"
-#include "query/GuiSettings.h"
+#include "gui/GuiSettings.h"
 #include "query/MarkupBudget.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "common/Clock.h"
-#include "query/FactsCard.h"
+#include "gui/ExpiryDistance.h"
 
 BatchTableModel::BatchTableModel(QObject *parent) : QAbstractTableModel(parent)
 {
@@ -103,7 +103,7 @@ QVariant BatchTableModel::data(const QModelIndex &index, int role) const
     const std::optional<BatchItemResult> &result = m_results.at(index.row());
     const QDate today = m_today.isValid() ? m_today : Clock::nowUtc().date();
     const bool soon = result && index.column() == Expires
-        && FactsCard::expiresSoon(text(*result, Expires), today);
+        && ExpiryDistance::isSoon(text(*result, Expires), today);
     switch (role) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole:
@@ -113,7 +113,7 @@ QVariant BatchTableModel::data(const QModelIndex &index, int role) const
             return index.column() == Status ? tr("waiting") : QString();
         return text(*result, index.column());
     case Qt::BackgroundRole:
-        return soon ? QVariant(QBrush(FactsCard::highlightColour())) : QVariant();
+        return soon ? QVariant(QBrush(ExpiryDistance::highlightColour())) : QVariant();
     case Qt::ForegroundRole:
         return soon ? QVariant(QBrush(Qt::black)) : QVariant();
     case Qt::FontRole:

@@ -14,7 +14,7 @@
 
 #include "common/AppSettings.h"
 #include "facts/Availability.h"
-#include "query/ExpiryDistance.h"
+#include "gui/ExpiryDistance.h"
 #include "query/StatusBadge.h"
 
 namespace {
@@ -238,7 +238,7 @@ void FactsCard::showFacts(const AnswerFacts &facts, const QDate &today)
         m_notice->setText(tr("%1 is available: no one has registered this name.").arg(domainOf(d)));
     else if (d.availability == Availability::Reserved)
         m_notice->setText(tr("%1 is reserved: the registry keeps it, blocks it or sells it apart.").arg(domainOf(d)));
-    if (expiresSoon(d.expires, today)) {
+    if (ExpiryDistance::isSoon(d.expires, today)) {
         const qint64 days = today.daysTo(expiry);
         if (days < 0)
             m_notice->setText(tr("This registration expired on %1.").arg(localDate(d.expires)));
@@ -246,21 +246,10 @@ void FactsCard::showFacts(const AnswerFacts &facts, const QDate &today)
             m_notice->setText(tr("This registration expires in %n day(s).", nullptr, int(days)));
         m_expiryHighlighted = true;
         field(QStringLiteral("expires"))->setStyleSheet(QStringLiteral("background-color: %1; color: black;")
-                                                            .arg(highlightColour().name()));
+                                                            .arg(ExpiryDistance::highlightColour().name()));
     }
     m_notice->setToolTip(m_notice->text());
     show();
-}
-
-bool FactsCard::expiresSoon(const QString &expires, const QDate &today)
-{
-    const QDate expiry = QDate::fromString(expires.left(10), Qt::ISODate);
-    return expiry.isValid() && today.isValid() && today.daysTo(expiry) <= soonDays;
-}
-
-QColor FactsCard::highlightColour()
-{
-    return QColor(0xff, 0xe0, 0x8a);
 }
 
 QString FactsCard::localDate(const QString &iso)

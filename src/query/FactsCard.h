@@ -26,8 +26,6 @@ class FactsCard : public QFrame
 {
     Q_OBJECT
 public:
-    static constexpr int soonDays = 30;
-
     explicit FactsCard(QWidget *parent = nullptr);
 
     // today: the day the expiry is measured from (UTC).
@@ -48,10 +46,6 @@ public:
     bool isFolded() const;
     void setFolded(bool folded);
 
-    // Whether an expiry date (ISO 8601, as the facts give it) is within
-    // soonDays of today or already past; the colour that marks it.
-    static bool expiresSoon(const QString &expires, const QDate &today);
-    static QColor highlightColour();
     // A date of the facts as the user's locale writes it short; the value
     // unchanged when it is no date.
     static QString localDate(const QString &iso);

@@ -8,7 +8,7 @@
 #include "engine/Resolution.h"
 #include "engine/ResolutionSink.h"
 #include "store/AnswerRecorder.h"
-#include "store/QueryHistory.h"
+#include "store/LookupHistory.h"
 #include "store/StoreConnection.h"
 #include "store/StoreWriter.h"
 
@@ -111,6 +111,6 @@ void CachedLookup::remember(const LookupRequest &request, const LookupResult &re
 {
     if (!m_connection || !m_options.recordHistory || request.query.trimmed().isEmpty())
         return;
-    QueryHistory(*m_connection)
+    LookupHistory(*m_connection)
         .add({request.query, AnswerCache::target(request), Clock::nowMs(), result.word()});
 }

@@ -15,34 +15,34 @@ struct PendingLookup
     std::condition_variable done;
     bool finished = false;
     bool found = false;
-    KsvHostEntry entry;
+    HostEntry entry;
 };
 
 } // namespace
 
-InterruptibleResolver::InterruptibleResolver(std::shared_ptr<KsvHostResolver> inner,
+InterruptibleResolver::InterruptibleResolver(std::shared_ptr<HostResolver> inner,
                                              const std::atomic_bool &stop)
     : m_inner(std::move(inner)), m_stop(stop)
 {
 }
 
-bool InterruptibleResolver::lookupName(const QString &name, KsvHostEntry &entry)
+bool InterruptibleResolver::lookupName(const QString &name, HostEntry &entry)
 {
     return lookUp(name, false, entry);
 }
 
-bool InterruptibleResolver::lookupAddress(const QString &address, KsvHostEntry &entry)
+bool InterruptibleResolver::lookupAddress(const QString &address, HostEntry &entry)
 {
     return lookUp(address, true, entry);
 }
 
-bool InterruptibleResolver::lookUp(const QString &key, bool reverse, KsvHostEntry &entry)
+bool InterruptibleResolver::lookUp(const QString &key, bool reverse, HostEntry &entry)
 {
     if (m_stop)
         return false;
     auto pending = std::make_shared<PendingLookup>();
     std::thread([pending, inner = m_inner, key, reverse] {
-        KsvHostEntry found;
+        HostEntry found;
         const bool ok = reverse ? inner->lookupAddress(key, found) : inner->lookupName(key, found);
         std::lock_guard guard(pending->lock);
         pending->found = ok;

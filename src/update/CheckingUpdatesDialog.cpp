@@ -15,9 +15,9 @@ CheckingUpdatesDialog::CheckingUpdatesDialog(QWidget *parent)
     ui->UpgradeButton->hide();
 
     checker = new VersionChecker(this);
-    connect(checker, &VersionChecker::VersionChecked, this, &CheckingUpdatesDialog::vercheckedhandler);
-    connect(checker, &VersionChecker::VersionCheckError, this, &CheckingUpdatesDialog::vercheckerrhandler);
-    checker->CheckVersion();
+    connect(checker, &VersionChecker::versionChecked, this, &CheckingUpdatesDialog::vercheckedhandler);
+    connect(checker, &VersionChecker::versionCheckFailed, this, &CheckingUpdatesDialog::vercheckerrhandler);
+    checker->checkVersion();
     ui->progressBar->setRange(0, 0);
 }
 

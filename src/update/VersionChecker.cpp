@@ -64,7 +64,7 @@ void VersionChecker::setTimeoutInterval(int ms)
     m_timeoutTimer->setInterval(ms);
 }
 
-void VersionChecker::CheckVersion()
+void VersionChecker::checkVersion()
 {
     if (m_reply)
         return; // one check at a time; the one in flight reports
@@ -155,7 +155,7 @@ void VersionChecker::finishWithError()
     if (m_reported)
         return;
     m_reported = true;
-    emit VersionCheckError();
+    emit versionCheckFailed();
 }
 
 void VersionChecker::httpRequestFinished()
@@ -194,7 +194,7 @@ void VersionChecker::httpRequestFinished()
     m_reported = true;
     dropReply();
     m_body.clear();
-    emit VersionChecked(m_versionText, m_buildText);
+    emit versionChecked(m_versionText, m_buildText);
 }
 
 bool VersionChecker::isNewer(const QString &verstr, const QString &build)

@@ -12,8 +12,8 @@ class QNetworkReply;
 class QTimer;
 
 // Asks the vendor's web host for the newest release with one asynchronous GET
-// in the calling (GUI) thread. Exactly one of VersionChecked() and
-// VersionCheckError() reports each check.
+// in the calling (GUI) thread. Exactly one of versionChecked() and
+// versionCheckFailed() reports each check.
 class VersionChecker : public QObject
 {
     Q_OBJECT
@@ -21,7 +21,7 @@ public:
     explicit VersionChecker(QObject *parent);
     ~VersionChecker() override;
 
-    void CheckVersion();
+    void checkVersion();
 
     // True when the release the host named is newer than this program.
     static bool isNewer(const QString &verstr, const QString &build);
@@ -37,8 +37,8 @@ public:
     void setTimeoutInterval(int ms);
 
 signals:
-    void VersionChecked(QString verstr, QString build);
-    void VersionCheckError();
+    void versionChecked(QString verstr, QString build);
+    void versionCheckFailed();
 
 private slots:
     void httpRequestFinished();

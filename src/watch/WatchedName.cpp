@@ -3,7 +3,7 @@
 
 #include "common/ControlCharacters.h"
 #include "engine/IdnQuery.h"
-#include "engine/QueryClassifier.h"
+#include "engine/InputClassifier.h"
 #include "engine/RegisteredDomain.h"
 #include "engine/ResponseFilters.h"
 
@@ -27,7 +27,7 @@ QString WatchedName::of(const QString &input, QString *why)
         *why = tr("the name is empty");
         return QString();
     }
-    const ClassifiedQuery classified = QueryClassifier::classify(name);
+    const ClassifiedQuery classified = InputClassifier::classify(name);
     if (classified.kind != ClassifiedQuery::Domain) {
         *why = tr("%1 is no domain name").arg(name);
         return QString();

@@ -28,17 +28,17 @@
 #include "FakeWhoisServer.h"
 #include "FormSynopsisFakes.h"
 #include "TestMain.h"
-#include "app/orvalis.h"
+#include "app/MainWindow.h"
 #include "common/AppSettings.h"
-#include "preferences/whoisPreferencesDialog.h"
+#include "preferences/PreferencesDialog.h"
 #include "facts/AnswerFacts.h"
 #include "query/FactsCard.h"
 #include "query/BatchWindow.h"
-#include "query/QWhoisRequestForm.h"
+#include "query/LookupForm.h"
 #include "store/AnswerCache.h"
-#include "store/QueryHistory.h"
+#include "store/LookupHistory.h"
 #include "store/StoreConnection.h"
-#include "query/QueryStatus.h"
+#include "query/RequestStatus.h"
 #include "update/UpgradeDialog.h"
 
 namespace {
@@ -55,11 +55,11 @@ QToolBar *toolBar(QWidget *window)
     return window->findChild<QToolBar *>(QStringLiteral("toolBar"));
 }
 
-QList<orvalis *> openWindows()
+QList<MainWindow *> openWindows()
 {
-    QList<orvalis *> out;
+    QList<MainWindow *> out;
     for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (auto *o = qobject_cast<orvalis *>(w); o && !w->testAttribute(Qt::WA_WState_Hidden))
+        if (auto *o = qobject_cast<MainWindow *>(w); o && !w->testAttribute(Qt::WA_WState_Hidden))
             out.append(o);
     }
     return out;
@@ -67,7 +67,7 @@ QList<orvalis *> openWindows()
 
 void closeAll()
 {
-    for (orvalis *w : openWindows())
+    for (MainWindow *w : openWindows())
         w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -98,7 +98,7 @@ private:
     // A size every window can take whatever its content's minimum is.
     QSize roomy;
 
-    void measureRoomy(orvalis *window)
+    void measureRoomy(MainWindow *window)
     {
         roomy = window->minimumSizeHint().expandedTo(QSize(400, 330)) + QSize(40, 30);
     }
@@ -114,7 +114,7 @@ private slots:
     void init()
     {
         if (!roomy.isValid() && QTest::currentTestFunction() != QByteArray("onlyFirstWindowChecksAtStartup")) {
-            orvalis probe(0, nullptr, {});
+            MainWindow probe(0, nullptr, {});
             measureRoomy(&probe);
         }
     }
@@ -127,7 +127,7 @@ private slots:
         QString prompt;
         QTimer answerer;
         connect(&answerer, &QTimer::timeout, this, [&] {
-            for (orvalis *w : openWindows()) {
+            for (MainWindow *w : openWindows()) {
                 if (auto *dialog = w->findChild<UpgradeDialog *>(); dialog && dialog->isVisible()) {
                     prompt = dialog->message();
                     dialog->reject();
@@ -136,9 +136,9 @@ private slots:
         });
         answerer.start(20);
 
-        auto *first = new orvalis(0, nullptr, {});
+        auto *first = new MainWindow(0, nullptr, {});
         first->show();
-        QCOMPARE(orvalis::first(), first);
+        QCOMPARE(MainWindow::first(), first);
         measureRoomy(first);
         QVERIFY(!action(first, "actionUpdates")->isEnabled());
         QTRY_VERIFY_WITH_TIMEOUT(action(first, "actionUpdates")->isEnabled(), 15000);
@@ -151,11 +151,11 @@ private slots:
         QCOMPARE(openWindows().size(), 2);
         first->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        auto *later = new orvalis(0, nullptr, {});
+        auto *later = new MainWindow(0, nullptr, {});
         later->show();
         // Forgotten with the window, and the later window is no new first one.
-        QVERIFY(!orvalis::first());
-        for (orvalis *w : openWindows())
+        QVERIFY(!MainWindow::first());
+        for (MainWindow *w : openWindows())
             QVERIFY(action(w, "actionUpdates")->isEnabled());
         QTest::qWait(300);
         QCOMPARE(server->requests().size(), 1);
@@ -169,7 +169,7 @@ private slots:
         clearLayout();
         {
             StoreConnection store;
-            QueryHistory history(store);
+            LookupHistory history(store);
             QVERIFY(history.clear());
             QVERIFY(history.add({QStringLiteral("older.test"), QString(), 1000, QStringLiteral("available")}));
             QVERIFY(history.add({QStringLiteral("newer.test"), QStringLiteral("whois.example:43"), 2000,
@@ -182,7 +182,7 @@ private slots:
                                                  QStringLiteral("Domain: newer.test"), AnswerVerdict::Answer, true};
             QVERIFY(AnswerCache(store).put(answer));
         }
-        orvalis window(0, nullptr, {});
+        MainWindow window(0, nullptr, {});
         auto *recent = window.findChild<QMenu *>(QStringLiteral("menuRecent_Queries"));
         QVERIFY(recent);
         Q_EMIT recent->aboutToShow();
@@ -203,10 +203,10 @@ private slots:
     void structureOfTheWindow()
     {
         clearLayout();
-        orvalis window(0, nullptr, {});
+        MainWindow window(0, nullptr, {});
         QCOMPARE(window.windowTitle(), QStringLiteral("Kestova Pro"));
-        QCOMPARE(window.objectName(), QStringLiteral("orvalisClass"));
-        QVERIFY(qobject_cast<QWhoisRequestForm *>(window.centralWidget()->findChild<QWidget *>("widget")));
+        QCOMPARE(window.objectName(), QStringLiteral("MainWindowClass"));
+        QVERIFY(qobject_cast<LookupForm *>(window.centralWidget()->findChild<QWidget *>("widget")));
 
         QStringList menus;
         for (QAction *a : window.menuBar()->actions())
@@ -238,7 +238,7 @@ private slots:
         }
 
         // The form tells whether its focused field can take a paste.
-        auto *form = window.findChild<QWhoisRequestForm *>(QStringLiteral("widget"));
+        auto *form = window.findChild<LookupForm *>(QStringLiteral("widget"));
         emit form->setPasteEnabled(false);
         QVERIFY(!action(&window, "actionPaste")->isEnabled());
         QVERIFY(!action(&window, "actionCut")->isEnabled());
@@ -262,17 +262,17 @@ private slots:
     {
         QFETCH(QRect, available);
         QFETCH(QSize, size);
-        QCOMPARE(orvalis::defaultSize(available), size);
+        QCOMPARE(MainWindow::defaultSize(available), size);
     }
 
     void layoutDefaults()
     {
         clearLayout();
-        auto *window = new orvalis(0, nullptr, {});
+        auto *window = new MainWindow(0, nullptr, {});
         window->show();
         // The toolkit keeps a window no smaller than its content allows.
         const QRect area = window->screen()->availableGeometry();
-        QCOMPARE(window->size(), orvalis::defaultSize(area).expandedTo(window->minimumSizeHint()));
+        QCOMPARE(window->size(), MainWindow::defaultSize(area).expandedTo(window->minimumSizeHint()));
         QVERIFY(isCentred(window, area));
         QCOMPARE(toolBar(window)->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
         QCOMPARE(action(window, "actionHideViewTbText")->text(), QStringLiteral("Hide Toolbar Text"));
@@ -283,7 +283,7 @@ private slots:
     void geometrySplitAndTabRestored()
     {
         clearLayout();
-        auto *window = new orvalis(0, nullptr, {});
+        auto *window = new MainWindow(0, nullptr, {});
         window->show();
         window->resize(roomy + QSize(20, 10));
         window->move(60, 40);
@@ -294,7 +294,7 @@ private slots:
         window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-        auto *next = new orvalis(0, nullptr, {});
+        auto *next = new MainWindow(0, nullptr, {});
         next->show();
         QCOMPARE(next->size(), roomy + QSize(20, 10));
         QCOMPARE(next->pos(), QPoint(60, 40));
@@ -306,7 +306,7 @@ private slots:
         AppSettings::setValue(AppSettings::LayoutPos, area.bottomRight() + QPoint(500, 500));
         AppSettings::setValue(AppSettings::LayoutSize, area.size() * 2);
         AppSettings::setValue(AppSettings::LayoutTab, 9);
-        auto *lost = new orvalis(0, nullptr, {});
+        auto *lost = new MainWindow(0, nullptr, {});
         lost->show();
         QCOMPARE(lost->size(), area.size());
         QVERIFY(isCentred(lost, area));
@@ -316,7 +316,7 @@ private slots:
     void queryBoxHasTheKeyboardAndTheRoom()
     {
         clearLayout();
-        auto *window = new orvalis(0, nullptr, {});
+        auto *window = new MainWindow(0, nullptr, {});
         window->show();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
@@ -327,7 +327,7 @@ private slots:
                  qPrintable(QApplication::focusWidget()->objectName()));
 
         // At the default size and at the smallest the window allows.
-        for (const QSize &size : {orvalis::defaultSize(QRect(0, 0, 1280, 900)), window->minimumSizeHint()}) {
+        for (const QSize &size : {MainWindow::defaultSize(QRect(0, 0, 1280, 900)), window->minimumSizeHint()}) {
             window->resize(size);
             QTRY_COMPARE(window->size(), size);
             QVERIFY2(query->width() >= server->width(),
@@ -342,7 +342,7 @@ private slots:
     void tabOrderFollowsTheForm()
     {
         clearLayout();
-        auto *window = new orvalis(0, nullptr, {});
+        auto *window = new MainWindow(0, nullptr, {});
         window->show();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
@@ -385,7 +385,7 @@ private slots:
     void answerShowsTwentyLinesBelowTheFacts()
     {
         clearLayout();
-        orvalis window(0, nullptr, {});
+        MainWindow window(0, nullptr, {});
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         // The test screen may be smaller than the default size.
@@ -421,11 +421,11 @@ private slots:
     {
         QFETCH(QString, which);
         clearLayout();
-        orvalis window(0, nullptr, {});
-        std::unique_ptr<whoisPreferencesDialog> preferences;
+        MainWindow window(0, nullptr, {});
+        std::unique_ptr<PreferencesDialog> preferences;
         QWidget *root = &window;
         if (which == QLatin1String("preferences")) {
-            preferences = std::make_unique<whoisPreferencesDialog>(nullptr);
+            preferences = std::make_unique<PreferencesDialog>(nullptr);
             root = preferences.get();
         }
         root->show();
@@ -448,7 +448,7 @@ private slots:
     // leave both without.
     void everyActionHasItsOwnShortcut()
     {
-        orvalis window(0, nullptr, {});
+        MainWindow window(0, nullptr, {});
         QHash<QKeySequence, QString> seen;
         for (QAction *menu : window.menuBar()->actions()) {
             for (QAction *a : menu->menu()->actions()) {
@@ -473,8 +473,8 @@ private slots:
     void toolbarShowsEveryButtonAtTheDefaultSize()
     {
         clearLayout();
-        auto *window = new orvalis(0, nullptr, {});
-        window->resize(orvalis::defaultSize(QRect(0, 0, 1280, 900)));
+        auto *window = new MainWindow(0, nullptr, {});
+        window->resize(MainWindow::defaultSize(QRect(0, 0, 1280, 900)));
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QToolBar *bar = toolBar(window);
@@ -498,13 +498,13 @@ private slots:
         whois.setReply("answers.test", FakeWhoisReply::answer("Domain: answers.test\r\n"));
         FormSynopsisFakes synopsis;
         clearLayout();
-        auto *window = new orvalis(0, nullptr, {});
+        auto *window = new MainWindow(0, nullptr, {});
         synopsis.apply(*window);
         window->show();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
-        auto *form = window->findChild<QWhoisRequestForm *>(QStringLiteral("widget"));
-        auto *status = window->findChild<QueryStatus *>();
+        auto *form = window->findChild<LookupForm *>(QStringLiteral("widget"));
+        auto *status = window->findChild<RequestStatus *>();
         QVERIFY(status && !status->isVisible());
         QVERIFY(!action(window, "actionStop")->isEnabled());
 
@@ -551,7 +551,7 @@ private slots:
         AppSettings::setValue(AppSettings::LayoutPos, QPoint(300, 250));
         AppSettings::setValue(AppSettings::LayoutSize, roomy);
         AppSettings::setValue(AppSettings::LayoutTbStyle, 0);
-        auto *window = new orvalis(0, nullptr, {});
+        auto *window = new MainWindow(0, nullptr, {});
         window->show();
         QCOMPARE(window->size(), roomy);
         QCOMPARE(window->pos(), QPoint(300, 250));
@@ -561,14 +561,14 @@ private slots:
         // A style outside the toolkit's range falls back to the default.
         window->close();
         AppSettings::setValue(AppSettings::LayoutTbStyle, 77);
-        orvalis other(0, nullptr, {});
+        MainWindow other(0, nullptr, {});
         QCOMPARE(toolBar(&other)->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
     }
 
     void toolbarTextChoiceOutlivesTheWindow()
     {
         clearLayout();
-        auto *window = new orvalis(0, nullptr, {});
+        auto *window = new MainWindow(0, nullptr, {});
         window->show();
         action(window, "actionHideViewTbText")->trigger();
         QCOMPARE(toolBar(window)->toolButtonStyle(), Qt::ToolButtonIconOnly);
@@ -577,7 +577,7 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(AppSettings::intValue(AppSettings::LayoutTbStyle), 0);
 
-        auto *next = new orvalis(0, nullptr, {});
+        auto *next = new MainWindow(0, nullptr, {});
         next->show();
         QCOMPARE(toolBar(next)->toolButtonStyle(), Qt::ToolButtonIconOnly);
         QCOMPARE(action(next, "actionHideViewTbText")->text(), QStringLiteral("Show Toolbar Text"));
@@ -589,16 +589,16 @@ private slots:
     void newWindowCascades()
     {
         clearLayout();
-        auto *window = new orvalis(0, nullptr, {});
+        auto *window = new MainWindow(0, nullptr, {});
         window->show();
         window->resize(roomy + QSize(10, 5));
         window->move(150, 120);
         action(window, "actionHideViewTbText")->trigger();
         action(window, "action_New_Window")->trigger();
 
-        const QList<orvalis *> windows = openWindows();
+        const QList<MainWindow *> windows = openWindows();
         QCOMPARE(windows.size(), 2);
-        orvalis *added = windows.at(0) == window ? windows.at(1) : windows.at(0);
+        MainWindow *added = windows.at(0) == window ? windows.at(1) : windows.at(0);
         const int offset = window->cascadeOffset();
         QVERIFY(offset > 0);
         QCOMPARE(added->pos(), QPoint(150 + offset, 120 + offset));
@@ -608,15 +608,15 @@ private slots:
 
     void exitSavesOnlyItsOwnWindow()
     {
-        auto *a = new orvalis(0, nullptr, {});
-        auto *b = new orvalis(0, nullptr, {});
+        auto *a = new MainWindow(0, nullptr, {});
+        auto *b = new MainWindow(0, nullptr, {});
         a->show();
         b->show();
         a->move(210, 220);
         a->resize(roomy);
         b->move(400, 300);
         b->resize(roomy + QSize(60, 40));
-        QPointer<orvalis> bGuard(b);
+        QPointer<MainWindow> bGuard(b);
 
         action(a, "actionE_xit")->trigger();
         QCOMPARE(AppSettings::value(AppSettings::LayoutPos).toPoint(), QPoint(210, 220));
@@ -645,7 +645,7 @@ private slots:
                    " type=\"whois\" port=\"" + QByteArray::number(whois.port())
                    + "\"><domains>\n|\\.test$|\n</domains></server></exactservers></orvalisconfig>");
         file.close();
-        auto *window = new orvalis(0, nullptr, {});
+        auto *window = new MainWindow(0, nullptr, {});
         window->show();
         action(window, "actionBatch_Lookup")->trigger();
         QPointer<BatchWindow> batch;
@@ -669,12 +669,12 @@ private slots:
 
     void preferencesOpenModallyOverTheWindow()
     {
-        auto *window = new orvalis(0, nullptr, {});
+        auto *window = new MainWindow(0, nullptr, {});
         window->show();
         bool seen = false;
         QTimer closer;
         connect(&closer, &QTimer::timeout, this, [&] {
-            auto *dialog = window->findChild<whoisPreferencesDialog *>();
+            auto *dialog = window->findChild<PreferencesDialog *>();
             if (dialog && dialog->isVisible() && dialog->isModal()) {
                 seen = true;
                 dialog->reject();
@@ -687,7 +687,7 @@ private slots:
 
     void minimiseDisablesItsActionUntilShown()
     {
-        auto *window = new orvalis(0, nullptr, {});
+        auto *window = new MainWindow(0, nullptr, {});
         window->show();
         action(window, "actionMinimize")->trigger();
         QVERIFY(!action(window, "actionMinimize")->isEnabled());

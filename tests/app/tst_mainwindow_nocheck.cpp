@@ -4,7 +4,7 @@
 
 #include "FakeHttpServer.h"
 #include "TestMain.h"
-#include "app/orvalis.h"
+#include "app/MainWindow.h"
 #include "common/AppSettings.h"
 
 // Its own executable: only the first window of a process may check, so the
@@ -22,9 +22,9 @@ private slots:
                               QStringLiteral("http://%1:%2").arg(server.host()).arg(server.port()));
         AppSettings::setValue(AppSettings::ChkUpdDisable, 1);
 
-        orvalis window(0, nullptr, {});
+        MainWindow window(0, nullptr, {});
         window.show();
-        QCOMPARE(orvalis::first(), &window);
+        QCOMPARE(MainWindow::first(), &window);
         QVERIFY(window.findChild<QAction *>(QStringLiteral("actionUpdates"))->isEnabled());
         QTest::qWait(300);
         QCOMPARE(server.requests().size(), 0);

@@ -9,7 +9,7 @@
 #include "FakeHttpServer.h"
 #include "TestMain.h"
 #include "app/ProgramStart.h"
-#include "app/orvalis.h"
+#include "app/MainWindow.h"
 #include "common/AppSettings.h"
 #include "config/ServerListLocation.h"
 

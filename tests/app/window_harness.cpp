@@ -37,16 +37,16 @@
 #include "FormSynopsisFakes.h"
 #include "ServerListBuilder.h"
 #include "TestMain.h"
-#include "app/orvalis.h"
+#include "app/MainWindow.h"
 #include "common/AppSettings.h"
 #include "config/ServerList.h"
 #include "config/ServerListLocation.h"
-#include "preferences/whoisPreferencesDialog.h"
+#include "preferences/PreferencesDialog.h"
 #include "query/FactsCard.h"
-#include "query/QWhoisRequestForm.h"
-#include "query/QueryStatus.h"
-#include "synopsis/KsvSynopsisWidget.h"
-#include "watch/WatchWindow.h"
+#include "query/LookupForm.h"
+#include "query/RequestStatus.h"
+#include "gui/SynopsisWidget.h"
+#include "watchwindow/WatchWindow.h"
 
 namespace {
 
@@ -79,9 +79,9 @@ T *child(QWidget *root, const char *name)
 }
 
 // One line of the window's state, "key=value" fields separated by tabs.
-QString stateLine(orvalis *window)
+QString stateLine(MainWindow *window)
 {
-    auto *form = child<QWhoisRequestForm>(window, "widget");
+    auto *form = child<LookupForm>(window, "widget");
     auto *query = child<QComboBox>(window, "queryCombo");
     auto *server = child<QComboBox>(window, "serverCombo");
     QLineEdit *edit = query->lineEdit();
@@ -92,7 +92,7 @@ QString stateLine(orvalis *window)
     const int needed = edit->fontMetrics().horizontalAdvance(edit->text());
     const bool stopped =
         child<QTextBrowser>(window, "logTextBrowser")->toPlainText().contains(QLatin1String("Request stopped"));
-    const auto *status = window->findChild<QueryStatus *>();
+    const auto *status = window->findChild<RequestStatus *>();
     QStringList fields{
         QStringLiteral("size=%1x%2").arg(window->width()).arg(window->height()),
         QStringLiteral("query_width=%1").arg(query->width()),
@@ -116,9 +116,9 @@ void writeServerList(const FakeWhoisServer &whois)
     list.writeTo(ServerListLocation::userListPath());
 }
 
-orvalis *openWindow(FormSynopsisFakes &fakes)
+MainWindow *openWindow(FormSynopsisFakes &fakes)
 {
-    auto *window = new orvalis(0, nullptr, {});
+    auto *window = new MainWindow(0, nullptr, {});
     fakes.apply(*window);
     window->show();
     return window;
@@ -130,7 +130,7 @@ int probe(QApplication &app)
     whois.setDefaultReply(FakeWhoisReply::silence());
     writeServerList(whois);
     FormSynopsisFakes fakes;
-    orvalis *window = openWindow(fakes);
+    MainWindow *window = openWindow(fakes);
 
     QString last;
     QTimer poll;
@@ -246,15 +246,15 @@ int pictures(const QString &folder)
     writeServerList(whois);
     FormSynopsisFakes fakes;
     fakes.resolver->addName(QStringLiteral("lighthouse.example"),
-                            KsvHostEntry{QStringLiteral("lighthouse.example"), {}, {QStringLiteral("192.0.2.80")}});
+                            HostEntry{QStringLiteral("lighthouse.example"), {}, {QStringLiteral("192.0.2.80")}});
     fakes.resolver->addAddress(QStringLiteral("192.0.2.80"),
-                               KsvHostEntry{QStringLiteral("www.lighthouse.example"), {}, {QStringLiteral("192.0.2.80")}});
+                               HostEntry{QStringLiteral("www.lighthouse.example"), {}, {QStringLiteral("192.0.2.80")}});
     fakes.routing.setAnswer(QStringLiteral("192.0.2.80"),
                             "route: 192.0.2.0/24\norigin: AS64500\norg-name: Lighthouse Hosting\ncity: Bergen\n"
                             "country: NO\n");
-    orvalis *window = openWindow(fakes);
-    auto *form = child<QWhoisRequestForm>(window, "widget");
-    auto *synopsis = child<KsvSynopsisWidget>(window, "synopsisGenerator");
+    MainWindow *window = openWindow(fakes);
+    auto *form = child<LookupForm>(window, "widget");
+    auto *synopsis = child<SynopsisWidget>(window, "synopsisGenerator");
     auto *tabs = child<QTabWidget>(window, "tabWidget");
     // The facts card, open, has pictures of its own in both palettes.
     auto *card = window->findChild<FactsCard *>();
@@ -264,7 +264,7 @@ int pictures(const QString &folder)
     const bool done = waitFor(
         [&] {
             return !form->isRequestRunning() && !form->isRenderingAnswer()
-                && synopsis->display() == KsvSynopsisWidget::Display::Synopsis;
+                && synopsis->display() == SynopsisWidget::Display::Synopsis;
         },
         20000);
     if (!done) {
@@ -283,7 +283,7 @@ int pictures(const QString &folder)
     // The first window has made its start-up decision; the dialog shows the
     // update check as a new user finds it, and its colours.
     AppSettings::setValue(AppSettings::ChkUpdDisable, 0);
-    auto *preferences = new whoisPreferencesDialog(window);
+    auto *preferences = new PreferencesDialog(window);
     preferences->setModal(false);
     child<QTabWidget>(preferences, "tabWidget")->setCurrentIndex(1);
     preferences->show();

@@ -364,7 +364,7 @@ private Q_SLOTS:
             QString why;
             const auto shipped = ServerListCache::read(ServerListLocation::shippedListPath(), &why);
             QVERIFY2(shipped, qPrintable(why));
-            for (const whoisServerConfig &server : shipped->exact) {
+            for (const ServerRecord &server : shipped->exact) {
                 if (server.name == QLatin1String("whois.publicinterestregistry.org"))
                     trash = server.trashMasks;
             }

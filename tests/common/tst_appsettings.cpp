@@ -8,7 +8,7 @@
 #include <QSize>
 
 #include "common/AppSettings.h"
-#include "query/GuiSettings.h"
+#include "gui/GuiSettings.h"
 #include "TestMain.h"
 
 class TestAppSettings : public QObject

@@ -6,9 +6,9 @@
 #include <thread>
 #include <vector>
 
-#include "common/QGlobalWhoisSignalProvider.h"
+#include "common/SignalHub.h"
 #include "TestMain.h"
-#include "common/pimplGlobalSignalProvider.h"
+#include "common/SignalHubCore.h"
 
 class TestSignalHub : public QObject
 {
@@ -16,11 +16,11 @@ class TestSignalHub : public QObject
 private Q_SLOTS:
     void eventReachesEveryFacadeOnce()
     {
-        QGlobalWhoisSignalProvider a;
-        QGlobalWhoisSignalProvider b;
-        QSignalSpy spyA(&a, &QGlobalWhoisSignalProvider::fallbackHostChanged);
-        QSignalSpy spyB(&b, &QGlobalWhoisSignalProvider::fallbackHostChanged);
-        QSignalSpy otherSignal(&b, &QGlobalWhoisSignalProvider::colorsWasChanged);
+        SignalHub a;
+        SignalHub b;
+        QSignalSpy spyA(&a, &SignalHub::fallbackHostChanged);
+        QSignalSpy spyB(&b, &SignalHub::fallbackHostChanged);
+        QSignalSpy otherSignal(&b, &SignalHub::colorsWasChanged);
         a.emitFallbackHostChanged();
         QCOMPARE(spyA.count(), 1);
         QCOMPARE(spyB.count(), 1);
@@ -29,12 +29,12 @@ private Q_SLOTS:
 
     void workerThreadEventArrivesQueuedInGuiThread()
     {
-        QGlobalWhoisSignalProvider listener1;
-        QGlobalWhoisSignalProvider listener2;
+        SignalHub listener1;
+        SignalHub listener2;
         QList<QThread *> deliveredIn;
-        connect(&listener1, &QGlobalWhoisSignalProvider::serversListChanged, this,
+        connect(&listener1, &SignalHub::serversListChanged, this,
                 [&] { deliveredIn << QThread::currentThread(); });
-        connect(&listener2, &QGlobalWhoisSignalProvider::serversListChanged, this,
+        connect(&listener2, &SignalHub::serversListChanged, this,
                 [&] { deliveredIn << QThread::currentThread(); });
 
         bool emitReturned = false;
@@ -57,14 +57,14 @@ private Q_SLOTS:
     void sharedInstanceRecreatedAfterLastFacade()
     {
         {
-            QGlobalWhoisSignalProvider only;
-            QVERIFY(pimplGlobalSignalProvider::provider);
-            QCOMPARE(pimplGlobalSignalProvider::provider->refCount.load(), 1);
+            SignalHub only;
+            QVERIFY(SignalHubCore::provider);
+            QCOMPARE(SignalHubCore::provider->refCount.load(), 1);
         }
-        QVERIFY(!pimplGlobalSignalProvider::provider);
-        QGlobalWhoisSignalProvider again;
-        QVERIFY(pimplGlobalSignalProvider::provider);
-        QCOMPARE(pimplGlobalSignalProvider::provider->refCount.load(), 1);
+        QVERIFY(!SignalHubCore::provider);
+        SignalHub again;
+        QVERIFY(SignalHubCore::provider);
+        QCOMPARE(SignalHubCore::provider->refCount.load(), 1);
     }
 
     // Facades made and dropped on threads of their own while windows open
@@ -72,8 +72,8 @@ private Q_SLOTS:
     // application's thread.
     void facadesComeAndGoOnManyThreads()
     {
-        QGlobalWhoisSignalProvider window;
-        QSignalSpy heard(&window, &QGlobalWhoisSignalProvider::colorsWasChanged);
+        SignalHub window;
+        QSignalSpy heard(&window, &SignalHub::colorsWasChanged);
         std::atomic<bool> go{false};
         std::vector<std::thread> batches;
         for (int t = 0; t < 4; ++t) {
@@ -81,16 +81,16 @@ private Q_SLOTS:
                 while (!go.load())
                     std::this_thread::yield();
                 for (int i = 0; i < 2000; ++i)
-                    QGlobalWhoisSignalProvider configuration;
+                    SignalHub configuration;
             });
         }
         go.store(true);
         for (int i = 0; i < 2000; ++i)
-            QGlobalWhoisSignalProvider another;
+            SignalHub another;
         for (std::thread &batch : batches)
             batch.join();
-        QVERIFY(pimplGlobalSignalProvider::provider);
-        QCOMPARE(pimplGlobalSignalProvider::provider->refCount.load(), 1);
+        QVERIFY(SignalHubCore::provider);
+        QCOMPARE(SignalHubCore::provider->refCount.load(), 1);
         window.emitColorsWasChanged();
         QCOMPARE(heard.count(), 1);
     }
@@ -99,28 +99,28 @@ private Q_SLOTS:
     // facades there are hear it, and without any nothing is made.
     void announcingNeedsNoFacade()
     {
-        std::thread lonely([] { QGlobalWhoisSignalProvider::emitServersListChanged(); });
+        std::thread lonely([] { SignalHub::emitServersListChanged(); });
         lonely.join();
-        QVERIFY(!pimplGlobalSignalProvider::provider);
+        QVERIFY(!SignalHubCore::provider);
 
-        QGlobalWhoisSignalProvider window;
-        QSignalSpy heard(&window, &QGlobalWhoisSignalProvider::serversListChanged);
-        std::thread batch([] { QGlobalWhoisSignalProvider::emitServersListChanged(); });
+        SignalHub window;
+        QSignalSpy heard(&window, &SignalHub::serversListChanged);
+        std::thread batch([] { SignalHub::emitServersListChanged(); });
         batch.join();
         QTRY_COMPARE(heard.count(), 1);
-        QCOMPARE(pimplGlobalSignalProvider::provider->refCount.load(), 1);
+        QCOMPARE(SignalHubCore::provider->refCount.load(), 1);
     }
 
     void hubMadeOnAPassingThreadBelongsToTheApplication()
     {
-        QVERIFY(!pimplGlobalSignalProvider::provider);
-        std::unique_ptr<QGlobalWhoisSignalProvider> held;
-        std::thread batch([&held] { held = std::make_unique<QGlobalWhoisSignalProvider>(); });
+        QVERIFY(!SignalHubCore::provider);
+        std::unique_ptr<SignalHub> held;
+        std::thread batch([&held] { held = std::make_unique<SignalHub>(); });
         batch.join();
-        QVERIFY(pimplGlobalSignalProvider::provider);
-        QCOMPARE(pimplGlobalSignalProvider::provider->thread(), QThread::currentThread());
-        QGlobalWhoisSignalProvider window;
-        QSignalSpy heard(&window, &QGlobalWhoisSignalProvider::fallbackHostChanged);
+        QVERIFY(SignalHubCore::provider);
+        QCOMPARE(SignalHubCore::provider->thread(), QThread::currentThread());
+        SignalHub window;
+        QSignalSpy heard(&window, &SignalHub::fallbackHostChanged);
         window.emitFallbackHostChanged();
         QCOMPARE(heard.count(), 1);
         held.reset();

@@ -15,7 +15,7 @@ class ReferenceLookup
 public:
     explicit ReferenceLookup(const ServerList &config) : config(config) {}
 
-    const whoisServerConfig *byDomain(const QString &domain, bool useDefault, bool includeMasks)
+    const ServerRecord *byDomain(const QString &domain, bool useDefault, bool includeMasks)
     {
         if (domainWalk.empty())
             prepareDomains();
@@ -23,12 +23,12 @@ public:
         if (found == domainResults.constEnd())
             found = domainResults.insert(domain, walkDomains(domain));
         const DomainResult &r = *found;
-        const whoisServerConfig *best = includeMasks ? r.bestAll : r.bestExact;
-        const whoisServerConfig *fallback = includeMasks ? r.fallbackAll : r.fallbackExact;
+        const ServerRecord *best = includeMasks ? r.bestAll : r.bestExact;
+        const ServerRecord *fallback = includeMasks ? r.fallbackAll : r.fallbackExact;
         return best ? best : (useDefault ? fallback : nullptr);
     }
 
-    const whoisServerConfig *byHandle(const QString &handle, bool useDefault)
+    const ServerRecord *byHandle(const QString &handle, bool useDefault)
     {
         auto found = handleResults.constFind(handle);
         if (found == handleResults.constEnd())
@@ -36,15 +36,15 @@ public:
         return found->first ? found->first : (useDefault ? found->second : nullptr);
     }
 
-    const whoisServerConfig *byIP(const QString &address, bool useDefault, bool includeMasks)
+    const ServerRecord *byIP(const QString &address, bool useDefault, bool includeMasks)
     {
         if (blockWalk.empty())
             prepareBlocks();
         const QHostAddress host(address);
         const quint32 ip = host.protocol() == QAbstractSocket::IPv4Protocol ? host.toIPv4Address() : 0;
-        const whoisServerConfig *best = nullptr;
+        const ServerRecord *best = nullptr;
         int bestPrefix = 0;
-        const whoisServerConfig *fallback = nullptr;
+        const ServerRecord *fallback = nullptr;
         bool inMasks = false;
         for (const BlockEntry &e : blockWalk) {
             if (e.mask && !inMasks) {
@@ -72,7 +72,7 @@ public:
 private:
     struct DomainEntry
     {
-        const whoisServerConfig *record;
+        const ServerRecord *record;
         bool mask;
         bool isDefault;
         qsizetype length;
@@ -83,7 +83,7 @@ private:
     // only matches that could not change the result.
     void prepareDomains()
     {
-        auto add = [this](const whoisServerConfig *r, bool mask) {
+        auto add = [this](const ServerRecord *r, bool mask) {
             for (const QString &e : r->domains)
                 domainWalk.push_back({r, mask, e == QLatin1String("default"), e.size(),
                                       QRegularExpression(QRegularExpression::anchoredPattern(
@@ -99,10 +99,10 @@ private:
     // over all of them: the longest matching entry and the last default.
     struct DomainResult
     {
-        const whoisServerConfig *bestExact = nullptr;
-        const whoisServerConfig *fallbackExact = nullptr;
-        const whoisServerConfig *bestAll = nullptr;
-        const whoisServerConfig *fallbackAll = nullptr;
+        const ServerRecord *bestExact = nullptr;
+        const ServerRecord *fallbackExact = nullptr;
+        const ServerRecord *bestAll = nullptr;
+        const ServerRecord *fallbackAll = nullptr;
     };
 
     // The exact servers come first in the walk, so the walk over all of them
@@ -110,9 +110,9 @@ private:
     DomainResult walkDomains(const QString &domain) const
     {
         DomainResult result;
-        const whoisServerConfig *best = nullptr;
+        const ServerRecord *best = nullptr;
         qsizetype bestLength = 0;
-        const whoisServerConfig *fallback = nullptr;
+        const ServerRecord *fallback = nullptr;
         bool inMasks = false;
         for (const DomainEntry &e : domainWalk) {
             if (e.mask && !inMasks) {
@@ -143,9 +143,9 @@ private:
 
     // The first entry that matches the whole handle, and the last default of
     // the walk (what is found when nothing matches).
-    QPair<const whoisServerConfig *, const whoisServerConfig *> walkHandles(const QString &handle)
+    QPair<const ServerRecord *, const ServerRecord *> walkHandles(const QString &handle)
     {
-        const whoisServerConfig *fallback = nullptr;
+        const ServerRecord *fallback = nullptr;
         for (const auto &[key, r] : config.exactServerMap()) {
             for (const QString &e : r->handles) {
                 if (e == QLatin1String("default"))
@@ -157,11 +157,11 @@ private:
         return {nullptr, fallback};
     }
 
-    QHash<QString, QPair<const whoisServerConfig *, const whoisServerConfig *>> handleResults;
+    QHash<QString, QPair<const ServerRecord *, const ServerRecord *>> handleResults;
 
     struct BlockEntry
     {
-        const whoisServerConfig *record;
+        const ServerRecord *record;
         bool mask;
         bool isDefault;
         bool usable;
@@ -173,7 +173,7 @@ private:
     {
         const QRegularExpression block(QRegularExpression::anchoredPattern(
             QStringLiteral("^(\\d{1,3}\\.\\d{1,3}\\.\\d{1,3}\\.\\d{1,3})/(\\d{1,2})?$")));
-        auto add = [&](const whoisServerConfig *r, bool mask) {
+        auto add = [&](const ServerRecord *r, bool mask) {
             for (const QString &e : r->ipBlocks) {
                 BlockEntry entry{r, mask, e == QLatin1String("default"), false, 0, 0};
                 const QRegularExpressionMatch m = block.match(e);

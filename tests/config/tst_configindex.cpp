@@ -13,14 +13,14 @@ class tst_configindex : public QObject
     Q_OBJECT
 
 private:
-    static QString describe(const whoisServerConfig *r) { return r ? r->name : QStringLiteral("(none)"); }
+    static QString describe(const ServerRecord *r) { return r ? r->name : QStringLiteral("(none)"); }
 
     // Queries made from the list's own entries, bent in the ways that matter:
     // case, white space, non-ASCII text, broken UTF-16.
     static QStringList domainQueries(const ServerList &config, ServerListGenerator &gen)
     {
         QStringList suffixes;
-        auto collect = [&suffixes](const whoisServerConfig *r) {
+        auto collect = [&suffixes](const ServerRecord *r) {
             for (QString e : r->domains) {
                 e.remove(QLatin1Char('\\'));
                 e.remove(QLatin1Char('$'));

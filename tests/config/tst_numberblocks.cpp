@@ -96,7 +96,7 @@ private Q_SLOTS:
         QString xml = registryList();
         xml.replace(QStringLiteral("|3000-3999|"), QStringLiteral("|3000-3099|\n|3100-3199|\n|3200-3999|"));
         const auto config = fixture.load(xml);
-        const whoisServerConfig *found = config->findConfigByAsNumber(number, false);
+        const ServerRecord *found = config->findConfigByAsNumber(number, false);
         QCOMPARE(found ? found->name : QString(), registry);
     }
 
@@ -104,7 +104,7 @@ private Q_SLOTS:
     {
         ConfigFixture fixture;
         const auto config = fixture.load(registryList());
-        const whoisServerConfig *found = config->findConfigByAsNumber(2000, true);
+        const ServerRecord *found = config->findConfigByAsNumber(2000, true);
         QVERIFY(found);
         QCOMPARE(found->name, QStringLiteral("whois.iana.org"));
         // A list without AS blocks keeps leaving AS numbers to its handles.
@@ -160,7 +160,7 @@ private Q_SLOTS:
         xml.replace(QStringLiteral("</exactservers>"),
                     server(QStringLiteral("whois.lacnic.net"), QString()) + QStringLiteral("</exactservers>"));
         const auto config = fixture.load(xml);
-        const whoisServerConfig *found = query.startsWith(QLatin1String("AS"))
+        const ServerRecord *found = query.startsWith(QLatin1String("AS"))
             ? config->findConfigByAsNumber(query.mid(2).toUInt(), true)
             : config->findConfigByIP(query, true, false);
         QVERIFY(found);

@@ -114,9 +114,9 @@ private Q_SLOTS:
 
         const std::shared_ptr<const ServerList> held = CurrentServerList::get();
         QCOMPARE(CurrentServerList::get(), held);
-        const whoisServerConfig *kept = held->findConfigByName(QStringLiteral("aa.example"));
+        const ServerRecord *kept = held->findConfigByName(QStringLiteral("aa.example"));
         QVERIFY(kept);
-        const whoisServerConfig *fallback = ServerSettings::fallbackServer(*held);
+        const ServerRecord *fallback = ServerSettings::fallbackServer(*held);
         QVERIFY(fallback);
         QCOMPARE(ServerSettings::fallbackServer(*held), fallback);
 
@@ -150,7 +150,7 @@ private Q_SLOTS:
         QVERIFY(records.exact.size() > 100);
         QVERIFY(records.superServer >= 0);
         QVERIFY(std::any_of(records.exact.cbegin(), records.exact.cend(),
-                            [](const whoisServerConfig &r) { return !r.asBlocks.isEmpty(); }));
+                            [](const ServerRecord &r) { return !r.asBlocks.isEmpty(); }));
         ServerListDiskCache::store(path, bytes, records);
         const auto loaded = ServerListDiskCache::load(path, bytes);
         QVERIFY(loaded);

@@ -19,7 +19,7 @@ class tst_serverlistreader : public QObject
 private:
     ConfigFixture fixture;
 
-    static const whoisServerConfig *onlyRecord(const ServerList &config)
+    static const ServerRecord *onlyRecord(const ServerList &config)
     {
         if (config.exactServerMap().size() == 1 && config.maskServerList().empty())
             return config.exactServerMap().begin()->second.get();
@@ -47,17 +47,17 @@ private:
     // The records of a section's servers that carry nameAttribute: exact
     // servers by name, the later of one name winning; mask servers by their
     // position among those kept, zero-padded.
-    static std::map<QString, whoisServerConfig> domRecords(const QDomElement &section, const QString &nameAttribute)
+    static std::map<QString, ServerRecord> domRecords(const QDomElement &section, const QString &nameAttribute)
     {
         const bool exact = nameAttribute == QLatin1String("exactname");
-        std::map<QString, whoisServerConfig> records;
+        std::map<QString, ServerRecord> records;
         for (QDomElement element = section.firstChildElement(QStringLiteral("server")); !element.isNull();
              element = element.nextSiblingElement(QStringLiteral("server"))) {
             const ServerElement server = domElement(element);
             bool marked = false;
             if (!server.has(nameAttribute))
                 continue;
-            if (std::optional<whoisServerConfig> record = ServerListRecords::build(server, &marked)) {
+            if (std::optional<ServerRecord> record = ServerListRecords::build(server, &marked)) {
                 const QString key = exact ? record->name : QStringLiteral("%1").arg(records.size(), 6, 10, QLatin1Char('0'));
                 records[key] = std::move(*record);
             }
@@ -117,7 +117,7 @@ private Q_SLOTS:
         QFETCH(QString, attribute);
         const auto config = fixture.load(
             ConfigFixture::list(QStringLiteral("<server exactname=\"w.example\" type=\"whois\"%1/>").arg(attribute)));
-        const whoisServerConfig *r = onlyRecord(*config);
+        const ServerRecord *r = onlyRecord(*config);
         QVERIFY(r);
         QTEST(int(r->queryIntervalMs), "intervalMs");
     }
@@ -128,7 +128,7 @@ private Q_SLOTS:
         QFETCH(bool, accepted);
         const auto config = fixture.load(ConfigFixture::list(server));
         QVERIFY(config->isLoaded());
-        const whoisServerConfig *r = onlyRecord(*config);
+        const ServerRecord *r = onlyRecord(*config);
         QCOMPARE(r != nullptr, accepted);
         if (!accepted)
             return;
@@ -164,7 +164,7 @@ private Q_SLOTS:
         QFETCH(QString, children);
         const auto config = fixture.load(ConfigFixture::list(
             QStringLiteral("<server exactname=\"w\" type=\"whois\">%1</server>").arg(children)));
-        const whoisServerConfig *r = config->findConfigByName(QStringLiteral("w"));
+        const ServerRecord *r = config->findConfigByName(QStringLiteral("w"));
         QVERIFY(r);
         QTEST(r->domQuery, "domQuery");
         QTEST(r->handleQuery, "handleQuery");
@@ -195,7 +195,7 @@ private Q_SLOTS:
         const auto config = fixture.load(ConfigFixture::list(
             QStringLiteral("<server exactname=\"w\" type=\"whois\"><trashmasks>%1</trashmasks></server>").arg(escaped),
             QString(), QStringLiteral("<notfoundmasks>%1</notfoundmasks>").arg(escaped)));
-        const whoisServerConfig *r = config->findConfigByName(QStringLiteral("w"));
+        const ServerRecord *r = config->findConfigByName(QStringLiteral("w"));
         QVERIFY(r);
         QTEST(r->trashMasks, "entries");
         QTEST(config->notFoundMaskList(), "entries");
@@ -229,7 +229,7 @@ private Q_SLOTS:
         QCOMPARE(config->maskServerList().front()->name, QStringLiteral("both.example"));
         QVERIFY(config->maskServerList().front()->isExact);
         // Mask servers are read after exact servers, so the marked mask wins.
-        const whoisServerConfig *super = ServerSettings::fallbackServer(*config);
+        const ServerRecord *super = ServerSettings::fallbackServer(*config);
         QVERIFY(super);
         QCOMPARE(super->name, QStringLiteral("sup\\..*"));
         QCOMPARE(config->date(), QDateTime(QDate(1975, 1, 10), QTime(12, 20)));
@@ -240,7 +240,7 @@ private Q_SLOTS:
         const auto config = fixture.load(ConfigFixture::list(QStringLiteral(
             "<server exactname=\"dup\" type=\"whois\" superserver=\"true\"><domquery>first</domquery></server>"
             "<server exactname=\"dup\" type=\"whois\"><domquery>second</domquery></server>")));
-        const whoisServerConfig *super = ServerSettings::fallbackServer(*config);
+        const ServerRecord *super = ServerSettings::fallbackServer(*config);
         QVERIFY(super);
         QCOMPARE(super->domQuery, QStringLiteral("first"));
     }
@@ -332,9 +332,9 @@ private Q_SLOTS:
         QDomDocument doc;
         QVERIFY(ServerListDocument::parse(xml.toUtf8(), doc));
         const QDomElement root = doc.documentElement();
-        const std::map<QString, whoisServerConfig> exact =
+        const std::map<QString, ServerRecord> exact =
             domRecords(root.firstChildElement(QStringLiteral("exactservers")), QStringLiteral("exactname"));
-        const std::map<QString, whoisServerConfig> masks =
+        const std::map<QString, ServerRecord> masks =
             domRecords(root.firstChildElement(QStringLiteral("templservers")), QStringLiteral("regexname"));
 
         QCOMPARE(streamed->exactServerMap().size(), exact.size());

@@ -4,7 +4,7 @@
 #include "ConfigFixture.h"
 #include "TestMain.h"
 #include "common/AppSettings.h"
-#include "common/QGlobalWhoisSignalProvider.h"
+#include "common/SignalHub.h"
 #include "config/ServerListIndex.h"
 #include "config/ServerList.h"
 #include "config/ServerSettings.h"
@@ -18,7 +18,7 @@ private:
     ConfigFixture fixture;
     std::shared_ptr<const ServerList> config;
 
-    static QString nameOf(const whoisServerConfig *r) { return r ? r->name : QString(); }
+    static QString nameOf(const ServerRecord *r) { return r ? r->name : QString(); }
 
 private Q_SLOTS:
     void initTestCase()
@@ -238,7 +238,7 @@ private Q_SLOTS:
             QStringLiteral("<server regexname=\".*\\.mask\\.example\" type=\"httpget\" asnprefix=\"AS\">"
                            "<domquery>q=%1</domquery><ipadjustment>x</ipadjustment></server>")));
         AppSettings::setValue(AppSettings::FallbackServer, setting);
-        const whoisServerConfig *r = ServerSettings::fallbackServer(*c);
+        const ServerRecord *r = ServerSettings::fallbackServer(*c);
         QVERIFY(r);
         QTEST(r->name, "name");
         QTEST(int(r->port), "port");
@@ -259,9 +259,9 @@ private Q_SLOTS:
         const auto c = fixture.load(ConfigFixture::list(QString()));
         QVERIFY(!ServerSettings::fallbackServer(*c));
         AppSettings::setValue(AppSettings::FallbackServer, QStringLiteral("one.example:43"));
-        const whoisServerConfig *first = ServerSettings::fallbackServer(*c);
+        const ServerRecord *first = ServerSettings::fallbackServer(*c);
         AppSettings::setValue(AppSettings::FallbackServer, QStringLiteral("two.example:44"));
-        const whoisServerConfig *second = ServerSettings::fallbackServer(*c);
+        const ServerRecord *second = ServerSettings::fallbackServer(*c);
         QCOMPARE(first->name, QStringLiteral("one.example"));
         QCOMPARE(second->name, QStringLiteral("two.example"));
         AppSettings::setValue(AppSettings::FallbackServer, QStringLiteral("one.example:43"));
@@ -286,8 +286,8 @@ private Q_SLOTS:
         const auto c = fixture.load(ConfigFixture::list(
             QStringLiteral("<server exactname=\"super.example\" type=\"whois\" superserver=\"true\"/>")));
         AppSettings::setValue(AppSettings::FallbackServer, QStringLiteral("x.example"));
-        QGlobalWhoisSignalProvider hub;
-        QSignalSpy spy(&hub, &QGlobalWhoisSignalProvider::fallbackHostChanged);
+        SignalHub hub;
+        QSignalSpy spy(&hub, &SignalHub::fallbackHostChanged);
         ServerSettings::setFallbackServer(server, *c);
         QTEST(AppSettings::stringValue(AppSettings::FallbackServer), "stored");
         QCOMPARE(spy.count(), 1);
@@ -299,8 +299,8 @@ private Q_SLOTS:
 
     void setFallbackExclusive()
     {
-        QGlobalWhoisSignalProvider hub;
-        QSignalSpy spy(&hub, &QGlobalWhoisSignalProvider::fallbackExclusiveChanged);
+        SignalHub hub;
+        QSignalSpy spy(&hub, &SignalHub::fallbackExclusiveChanged);
         QVERIFY(!ServerSettings::isFallbackExclusive());
         ServerSettings::setFallbackExclusive(false);
         QCOMPARE(spy.count(), 0);
@@ -326,8 +326,8 @@ private Q_SLOTS:
             "<server exactname=\"whois.iana.org\" type=\"whois\"/>"
             "<server exactname=\"whois.pwhois.org\" type=\"whois\"/>"
             "<server exactname=\"Aa.example\" type=\"whois\" port=\"4343\"/>")));
-        QGlobalWhoisSignalProvider hub;
-        QSignalSpy spy(&hub, &QGlobalWhoisSignalProvider::serversListChanged);
+        SignalHub hub;
+        QSignalSpy spy(&hub, &SignalHub::serversListChanged);
 
         QCOMPARE(ServerSettings::serverChoices(*c), (QStringList{"whois.iana.org:43", "whois.pwhois.org:43", "Aa.example:4343", "rw.example:4321",
                                     "zz.example:43"}));

@@ -46,7 +46,7 @@ struct FoundReferral
 
 // The referral scan of smart resolution: lines from last to first, patterns
 // in list order, a capture naming the asking server itself is passed over.
-FoundReferral findReferral(const whoisServerConfig &server, const QStringList &lines)
+FoundReferral findReferral(const ServerRecord &server, const QStringList &lines)
 {
     for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
         for (const QString &pattern : server.referralMasks) {
@@ -61,7 +61,7 @@ FoundReferral findReferral(const whoisServerConfig &server, const QStringList &l
 }
 
 // The ip adjustment: trimmed lines from last to first, first whole match.
-QString adjustedQuery(const whoisServerConfig &server, const QStringList &lines)
+QString adjustedQuery(const ServerRecord &server, const QStringList &lines)
 {
     const QRegularExpression re(QRegularExpression::anchoredPattern(server.ipAdjustment));
     for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
@@ -74,7 +74,7 @@ QString adjustedQuery(const whoisServerConfig &server, const QStringList &lines)
 
 // The answer with the server's trash patterns removed; every pattern must
 // have run to its end.
-QString removeTrash(const whoisServerConfig &server, QString text, bool *complete)
+QString removeTrash(const ServerRecord &server, QString text, bool *complete)
 {
     const PatternGiveUps outcome = TrashRemover::remove(server.trashMasks, text);
     *complete = outcome.abandonedPatterns.isEmpty() && !outcome.outOfTime;
@@ -180,9 +180,9 @@ private:
     // keeps the parsed list in its cache, and the others read it from there.
     QTemporaryDir cliHome;
 
-    const whoisServerConfig &server(const char *host)
+    const ServerRecord &server(const char *host)
     {
-        const whoisServerConfig *found = config().findConfigByName(QString::fromLatin1(host));
+        const ServerRecord *found = config().findConfigByName(QString::fromLatin1(host));
         if (!found)
             qFatal("%s is not in the shipped list", host);
         return *found;
@@ -200,7 +200,7 @@ private Q_SLOTS:
     {
         QVERIFY(config().date().isValid());
         QVERIFY(config().date() > QDateTime(QDate(2020, 1, 1), QTime(0, 0)));
-        const whoisServerConfig *super = ServerSettings::fallbackServer(config());
+        const ServerRecord *super = ServerSettings::fallbackServer(config());
         QVERIFY(super);
         QCOMPARE(super->name, QStringLiteral("whois.iana.org"));
         QVERIFY(!config().notFoundMaskList().isEmpty());
@@ -221,7 +221,7 @@ private Q_SLOTS:
             if (!QRegularExpression(pattern).isValid())
                 bad << where + QLatin1String(": ") + pattern;
         };
-        auto checkServer = [&](const whoisServerConfig &s) {
+        auto checkServer = [&](const ServerRecord &s) {
             if (!s.isExact)
                 check(s.name, s.name);
             for (const QString &d : s.domains)
@@ -331,7 +331,7 @@ private Q_SLOTS:
         const QRegularExpression asn(QRegularExpression::anchoredPattern(QStringLiteral("(?:AS)?(\\d+)")),
                                      QRegularExpression::CaseInsensitiveOption);
 
-        const whoisServerConfig *found = nullptr;
+        const ServerRecord *found = nullptr;
         QString text;
         if (ipv4.match(query).hasMatch()) {
             found = config().findConfigByIP(query, true, false);
@@ -545,16 +545,16 @@ private Q_SLOTS:
 
         QTest::newRow("thin registry, last registrar line")
             << "whois.verisign-grs.com" << lines(verisignAnswer) << "whois.markmonitor.com" << QString()
-            << int(whoisServerConfig::Whois) << 43;
+            << int(ServerRecord::Whois) << 43;
         QTest::newRow("ARIN to RIPE")
             << "whois.arin.net" << lines(arinTransferred) << "whois.ripe.net" << QString()
-            << int(whoisServerConfig::Whois) << 43;
+            << int(ServerRecord::Whois) << 43;
         QTest::newRow("ARIN to rwhois with port")
             << "whois.arin.net" << lines(arinRwhois) << "rwhois.carrier.example" << "4321"
-            << int(whoisServerConfig::RWhois) << 4321;
+            << int(ServerRecord::RWhois) << 4321;
         QTest::newRow("IANA refer line")
             << "whois.iana.org" << lines(ianaAnswer) << "whois.nic.xyz" << QString()
-            << int(whoisServerConfig::Whois) << 43;
+            << int(ServerRecord::Whois) << 43;
         QTest::newRow("thick registry's answer to ARIN has none")
             << "whois.arin.net" << lines(pirAnswer) << QString() << QString() << -1 << -1;
         QTest::newRow("RIPE answer names no other server")
@@ -576,8 +576,8 @@ private Q_SLOTS:
         if (host.isEmpty())
             return;
         // What the referral record takes over from the list's record of the target.
-        const whoisServerConfig *target = config().findConfigByName(host);
-        const int type = target ? target->type : int(whoisServerConfig::Whois);
+        const ServerRecord *target = config().findConfigByName(host);
+        const int type = target ? target->type : int(ServerRecord::Whois);
         const int portUsed = !port.isEmpty() ? port.toInt() : target ? target->port : 43;
         QCOMPARE(type, targetType);
         QCOMPARE(portUsed, targetPort);
@@ -585,7 +585,7 @@ private Q_SLOTS:
 
     void ipAdjustmentPicksMostSpecificNetwork()
     {
-        const whoisServerConfig &arin = server("whois.arin.net");
+        const ServerRecord &arin = server("whois.arin.net");
         QCOMPARE(adjustedQuery(arin, lines(arinSummary)), QStringLiteral("NET-8-8-8-0-2"));
         // A full record of one network is not re-queried.
         QCOMPARE(adjustedQuery(arin, lines(arinTransferred)), QString());

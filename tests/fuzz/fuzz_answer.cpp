@@ -14,7 +14,7 @@
 
 namespace {
 std::shared_ptr<const ServerList> config;
-QList<const whoisServerConfig *> referring; // servers whose answers are scanned for referrals
+QList<const ServerRecord *> referring; // servers whose answers are scanned for referrals
 }
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (referring.isEmpty() || size == 0)
         return 0;
     // The first byte picks the server whose patterns read the answer.
-    const whoisServerConfig &server = *referring.at(data[0] % referring.size());
+    const ServerRecord &server = *referring.at(data[0] % referring.size());
     const QString answer = KestovaFuzz::lines(data + 1, size - 1).join(QLatin1Char('\n'));
 
     ReferralScanner::find(answer, server.referralMasks, server.name,

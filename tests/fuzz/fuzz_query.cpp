@@ -6,8 +6,8 @@
 #include "config/ServerListLocation.h"
 #include "config/ServerList.h"
 #include "engine/IdnQuery.h"
-#include "engine/QueryAdapter.h"
-#include "engine/QueryClassifier.h"
+#include "engine/ServerQueryAdapter.h"
+#include "engine/InputClassifier.h"
 #include "engine/ResponseFilters.h"
 #include "engine/SmartResolver.h"
 
@@ -27,20 +27,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString typed = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
 
     const QString reduced = ResponseFilters::stripUrl(typed);
-    const ClassifiedQuery classified = QueryClassifier::classify(reduced.trimmed());
+    const ClassifiedQuery classified = InputClassifier::classify(reduced.trimmed());
     ResponseFilters::rightDomainTruncate(classified.query, int(size % 4));
     if (IdnQuery::isInternational(classified.query))
         IdnQuery::toAscii(classified.query);
-    QueryAdapter::percentEncoded(typed);
-    QueryAdapter::formEncoded(typed);
+    ServerQueryAdapter::percentEncoded(typed);
+    ServerQueryAdapter::formEncoded(typed);
 
     const SmartResolver::FirstRequest first = SmartResolver::firstRequest(*config, typed);
     if (first.server) {
         // The dialects of every kind of server.
-        whoisServerConfig server = *first.server;
-        for (int type : {whoisServerConfig::Whois, whoisServerConfig::HttpGet, whoisServerConfig::HttpPost}) {
+        ServerRecord server = *first.server;
+        for (int type : {ServerRecord::Whois, ServerRecord::HttpGet, ServerRecord::HttpPost}) {
             server.type = type;
-            QueryAdapter::adapt(server, first.classified.kind, first.classified.autonomousSystem,
+            ServerQueryAdapter::adapt(server, first.classified.kind, first.classified.autonomousSystem,
                                 first.classified.query);
         }
     }

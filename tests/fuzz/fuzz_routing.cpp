@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The routing service's answer read into the synopsis.
 #include "FuzzSupport.h"
-#include "synopsis/KsvRoutingReport.h"
+#include "synopsis/RoutingReport.h"
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const KsvRoutingReport report = KsvRoutingReport::fromAnswer(
+    const RoutingReport report = RoutingReport::fromAnswer(
         KestovaFuzz::lines(data, size), QStringLiteral("mail.example.net"), QStringLiteral("192.0.2.1"));
     report.routingSentence(QStringLiteral("192.0.2.1"));
     report.interceptSentence();

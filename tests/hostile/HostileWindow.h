@@ -5,8 +5,8 @@
 #include <QTextBrowser>
 #include <QTest>
 
-#include "query/whoisThread.h"
-#include "query/QWhoisRequestForm.h"
+#include "query/LookupWorker.h"
+#include "query/LookupForm.h"
 
 // A query window's views fed by a query worker exactly as the window feeds
 // them, without the synopsis (which would ask the machine's resolver).
@@ -15,7 +15,7 @@ class HostileWindow
 public:
     HostileWindow()
     {
-        QObject::connect(&worker, &whoisThread::reported, &form, &QWhoisRequestForm::workerReported);
+        QObject::connect(&worker, &LookupWorker::reported, &form, &LookupForm::workerReported);
     }
 
     // Runs one request and waits until it ended and its answer is in the view.
@@ -26,7 +26,7 @@ public:
         // line and chunk of the request has reached the form when it arrives.
         bool finished = false;
         const QMetaObject::Connection end =
-            QObject::connect(&worker, &whoisThread::reported, &form, [&finished](const WorkerReport &report) {
+            QObject::connect(&worker, &LookupWorker::reported, &form, [&finished](const WorkerReport &report) {
                 finished = finished || report.kind == WorkerReport::Kind::Finished;
             });
         QElapsedTimer clock;
@@ -48,7 +48,7 @@ public:
         return form.findChild<QTextBrowser *>(QLatin1String(name));
     }
 
-    whoisThread worker;
-    QWhoisRequestForm form;
+    LookupWorker worker;
+    LookupForm form;
     qint64 elapsedMs = 0;
 };

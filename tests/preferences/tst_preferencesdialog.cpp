@@ -24,14 +24,14 @@
 #include "PreferencesFixture.h"
 #include "TestMain.h"
 #include "store/AnswerCache.h"
-#include "store/QueryHistory.h"
+#include "store/LookupHistory.h"
 #include "store/StoreConnection.h"
-#include "app/orvalis.h"
+#include "app/MainWindow.h"
 #include "common/AppSettings.h"
-#include "query/GuiSettings.h"
-#include "common/QGlobalWhoisSignalProvider.h"
-#include "preferences/whoisPreferencesDialog.h"
-#include "query/QWhoisRequestForm.h"
+#include "gui/GuiSettings.h"
+#include "common/SignalHub.h"
+#include "preferences/PreferencesDialog.h"
+#include "query/LookupForm.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ QString sheetOf(const QString &style, const QColor &fg, const std::optional<QCol
     return sheet;
 }
 
-void press(whoisPreferencesDialog &dialog, QDialogButtonBox::StandardButton which)
+void press(PreferencesDialog &dialog, QDialogButtonBox::StandardButton which)
 {
     child<QDialogButtonBox>(dialog, "buttonBox")->button(which)->click();
 }
@@ -148,7 +148,7 @@ private Q_SLOTS:
     void freshStoreShowsDefaults()
     {
         PreferencesFixture fx;
-        whoisPreferencesDialog dialog(nullptr);
+        PreferencesDialog dialog(nullptr);
         QVERIFY(dialog.isModal());
         QVERIFY(child<QCheckBox>(dialog, "EnableChkUpdCheckBox")->isChecked());
         QCOMPARE(child<QSpinBox>(dialog, "spinBox")->value(), 10000);
@@ -171,7 +171,7 @@ private Q_SLOTS:
             // The caption follows the font the example shows, which is the
             // application font drawn through the stored style.
             QCOMPARE(child<QToolButton>(dialog, row.fontButton)->text(),
-                     whoisPreferencesDialog::getButtonCaptionFromFont(appFont()));
+                     PreferencesDialog::getButtonCaptionFromFont(appFont()));
         }
     }
 
@@ -183,14 +183,14 @@ private Q_SLOTS:
         AppSettings::setValue(AppSettings::CacheMaxAge, 7200);
         {
             StoreConnection store;
-            QVERIFY(QueryHistory(store).add({QStringLiteral("a.test"), QString(), 1, QStringLiteral("registered")}));
+            QVERIFY(LookupHistory(store).add({QStringLiteral("a.test"), QString(), 1, QStringLiteral("registered")}));
             StoredAnswer answer;
             answer.query = QStringLiteral("a.test");
             answer.events << StoredAnswer::Event{true, QStringLiteral("whois.test"), QStringLiteral("Domain: a.test"),
                                                  AnswerVerdict::Answer, true};
             QVERIFY(AnswerCache(store).put(answer));
         }
-        whoisPreferencesDialog dialog(nullptr);
+        PreferencesDialog dialog(nullptr);
         QSpinBox *age = child<QSpinBox>(dialog, "cacheAgeSpinBox");
         QCOMPARE(age->value(), 120);
         QPushButton *clear = child<QPushButton>(dialog, "pbClearHistory");
@@ -198,7 +198,7 @@ private Q_SLOTS:
         QVERIFY(!clear->isEnabled());
         {
             StoreConnection store;
-            QVERIFY(QueryHistory(store).recent(10).isEmpty());
+            QVERIFY(LookupHistory(store).recent(10).isEmpty());
             QVERIFY(!AnswerCache(store).find(QStringLiteral("a.test"), QString()));
         }
         age->setValue(0);
@@ -216,7 +216,7 @@ private Q_SLOTS:
         AppSettings::setValue(AppSettings::LookupProtocol, QStringLiteral("whois"));
         AppSettings::setValue(AppSettings::Proxy, QStringLiteral("socks5://kim:pw@proxy.example:9050"));
         {
-            whoisPreferencesDialog dialog(nullptr);
+            PreferencesDialog dialog(nullptr);
             QComboBox *protocol = child<QComboBox>(dialog, "protocolCombo");
             QComboBox *type = child<QComboBox>(dialog, "proxyTypeCombo");
             QLineEdit *host = child<QLineEdit>(dialog, "proxyHostEdit");
@@ -244,7 +244,7 @@ private Q_SLOTS:
         QCOMPARE(QNetworkProxy::applicationProxy().type(), QNetworkProxy::HttpProxy);
         QCOMPARE(QNetworkProxy::applicationProxy().hostName(), QStringLiteral("127.0.0.9"));
 
-        whoisPreferencesDialog dialog(nullptr);
+        PreferencesDialog dialog(nullptr);
         QComboBox *type = child<QComboBox>(dialog, "proxyTypeCombo");
         type->setCurrentIndex(type->findData(int(QNetworkProxy::NoProxy)));
         QVERIFY(!child<QLineEdit>(dialog, "proxyHostEdit")->isEnabled());
@@ -272,7 +272,7 @@ private Q_SLOTS:
         PreferencesFixture fx;
         AppSettings::setValue(AppSettings::Timeout, stored);
         AppSettings::setValue(AppSettings::ChkUpdDisable, 1);
-        whoisPreferencesDialog dialog(nullptr);
+        PreferencesDialog dialog(nullptr);
         QCOMPARE(child<QSpinBox>(dialog, "spinBox")->value(), shown);
         QVERIFY(!child<QCheckBox>(dialog, "EnableChkUpdCheckBox")->isChecked());
         press(dialog, QDialogButtonBox::Ok);
@@ -286,12 +286,12 @@ private Q_SLOTS:
     {
         PreferencesFixture fx;
         FormSynopsisFakes synopsis;
-        QWhoisRequestForm form;
+        LookupForm form;
         synopsis.apply(form);
-        QGlobalWhoisSignalProvider hub;
-        QSignalSpy colorsChanged(&hub, &QGlobalWhoisSignalProvider::colorsWasChanged);
+        SignalHub hub;
+        QSignalSpy colorsChanged(&hub, &SignalHub::colorsWasChanged);
 
-        whoisPreferencesDialog dialog(nullptr);
+        PreferencesDialog dialog(nullptr);
         child<QCheckBox>(dialog, "EnableChkUpdCheckBox")->setChecked(false);
         child<QSpinBox>(dialog, "spinBox")->setValue(4321);
 
@@ -353,9 +353,9 @@ private Q_SLOTS:
     void cancelStoresNeitherGeneralNorAppearance()
     {
         PreferencesFixture fx;
-        QGlobalWhoisSignalProvider hub;
-        QSignalSpy colorsChanged(&hub, &QGlobalWhoisSignalProvider::colorsWasChanged);
-        whoisPreferencesDialog dialog(nullptr);
+        SignalHub hub;
+        QSignalSpy colorsChanged(&hub, &SignalHub::colorsWasChanged);
+        PreferencesDialog dialog(nullptr);
         child<QCheckBox>(dialog, "EnableChkUpdCheckBox")->setChecked(false);
         child<QSpinBox>(dialog, "spinBox")->setValue(77777);
         for (const Row &row : rows) {
@@ -391,7 +391,7 @@ private Q_SLOTS:
     {
         QFETCH(std::optional<QColor>, answer);
         PreferencesFixture fx;
-        whoisPreferencesDialog dialog(nullptr);
+        PreferencesDialog dialog(nullptr);
         QLabel *example = child<QLabel>(dialog, "chunkHeaderExample");
         QToolButton *button = child<QToolButton>(dialog, "tb_chunkHeaderBG");
         const QString before = example->styleSheet();
@@ -412,7 +412,7 @@ private Q_SLOTS:
     void textColourChangeKeepsBackground()
     {
         PreferencesFixture fx;
-        whoisPreferencesDialog dialog(nullptr);
+        PreferencesDialog dialog(nullptr);
         QToolButton *fg = child<QToolButton>(dialog, "tb_chunkHeaderFG");
         fx.colourAnswers << headerBackground() << QColor("#123456");
         fg->click();
@@ -463,14 +463,14 @@ private Q_SLOTS:
         QFETCH(QFont, font);
         QFETCH(QString, caption);
         QFETCH(QString, style);
-        QCOMPARE(whoisPreferencesDialog::getButtonCaptionFromFont(font), caption);
-        QCOMPARE(whoisPreferencesDialog::getStyleFromFont(font), style);
+        QCOMPARE(PreferencesDialog::getButtonCaptionFromFont(font), caption);
+        QCOMPARE(PreferencesDialog::getStyleFromFont(font), style);
     }
 
     void fontChoiceUpdatesExampleAndKeepsColours()
     {
         PreferencesFixture fx;
-        whoisPreferencesDialog dialog(nullptr);
+        PreferencesDialog dialog(nullptr);
         QLabel *example = child<QLabel>(dialog, "chunkContentExample");
         QToolButton *button = child<QToolButton>(dialog, "chunkContentFont");
         const QFont chosen = otherFont(appFont().pointSize() + 5, true, false, true, false);
@@ -482,7 +482,7 @@ private Q_SLOTS:
         QCOMPARE(fx.fontAsked.at(0).pointSize(), appFont().pointSize());
         QCOMPARE(example->styleSheet(),
                  GuiSettings::styleOf(chosen) + QStringLiteral("color: #000000;background-color: #ffffff;"));
-        QCOMPARE(button->text(), whoisPreferencesDialog::getButtonCaptionFromFont(chosen));
+        QCOMPARE(button->text(), PreferencesDialog::getButtonCaptionFromFont(chosen));
         example->ensurePolished();
         QCOMPARE(example->font().pointSize(), chosen.pointSize());
         QVERIFY(example->font().bold());
@@ -502,7 +502,7 @@ private Q_SLOTS:
     void swatchIsOutlinedAndFilled()
     {
         PreferencesFixture fx;
-        whoisPreferencesDialog dialog(nullptr);
+        PreferencesDialog dialog(nullptr);
         QToolButton button;
         dialog.drawColorOnToolButton(&button, QColor(10, 20, 30));
         const QImage image = button.icon().pixmap(QSize(24, 8)).toImage();
@@ -519,12 +519,12 @@ private Q_SLOTS:
         PreferencesFixture fx;
         AppSettings::setValue(AppSettings::ChkUpdDisable, 1);
         AppSettings::setValue(AppSettings::VendorUrl, QStringLiteral("http://127.0.0.1:%1").arg(refusedPort()));
-        orvalis window;
+        MainWindow window;
         window.show();
         bool modal = false;
         QWidget *parentSeen = nullptr;
         QTimer::singleShot(0, this, [&] {
-            if (auto *dialog = qobject_cast<whoisPreferencesDialog *>(QApplication::activeModalWidget())) {
+            if (auto *dialog = qobject_cast<PreferencesDialog *>(QApplication::activeModalWidget())) {
                 modal = dialog->isModal();
                 parentSeen = dialog->parentWidget();
                 dialog->reject();

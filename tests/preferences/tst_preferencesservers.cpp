@@ -12,17 +12,17 @@
 #include "PreferencesFixture.h"
 #include "TestMain.h"
 #include "common/AppSettings.h"
-#include "common/QGlobalWhoisSignalProvider.h"
-#include "config/CheckingServListUpdatesDialog.h"
+#include "common/SignalHub.h"
+#include "gui/ServerListUpdateDialog.h"
 #include "config/CurrentServerList.h"
 #include "config/ServerList.h"
 #include "config/ServerSettings.h"
-#include "preferences/whoisPreferencesDialog.h"
-#include "query/QWhoisRequestForm.h"
+#include "preferences/PreferencesDialog.h"
+#include "query/LookupForm.h"
 
 namespace {
 
-QComboBox *fallbackChooser(whoisPreferencesDialog &dialog)
+QComboBox *fallbackChooser(PreferencesDialog &dialog)
 {
     return child<QComboBox>(dialog, "fallbackComboBox");
 }
@@ -76,11 +76,11 @@ private Q_SLOTS:
         if (!stored.isNull())
             AppSettings::setValue(AppSettings::FallbackServer, stored);
         AppSettings::setValue(AppSettings::FallbackExclusive, exclusive);
-        QGlobalWhoisSignalProvider hub;
-        QSignalSpy hostChanged(&hub, &QGlobalWhoisSignalProvider::fallbackHostChanged);
-        QSignalSpy exclusiveChanged(&hub, &QGlobalWhoisSignalProvider::fallbackExclusiveChanged);
+        SignalHub hub;
+        QSignalSpy hostChanged(&hub, &SignalHub::fallbackHostChanged);
+        QSignalSpy exclusiveChanged(&hub, &SignalHub::fallbackExclusiveChanged);
 
-        whoisPreferencesDialog dialog(nullptr);
+        PreferencesDialog dialog(nullptr);
         QLabel *date = child<QLabel>(dialog, "labelDateTime");
         QCOMPARE(date->text(), QStringLiteral("2024-03-01 10:30"));
         QVERIFY(date->font().bold());
@@ -100,9 +100,9 @@ private Q_SLOTS:
     void fallbackChosenFromTheList()
     {
         PreferencesFixture fx;
-        QGlobalWhoisSignalProvider hub;
-        QSignalSpy hostChanged(&hub, &QGlobalWhoisSignalProvider::fallbackHostChanged);
-        whoisPreferencesDialog dialog(nullptr);
+        SignalHub hub;
+        QSignalSpy hostChanged(&hub, &SignalHub::fallbackHostChanged);
+        PreferencesDialog dialog(nullptr);
         QComboBox *chooser = fallbackChooser(dialog);
 
         chooser->setCurrentIndex(chooser->findText(QStringLiteral("rwhois.gamma.test:4321")));
@@ -119,8 +119,8 @@ private Q_SLOTS:
     void typedServerBecomesUserServerAndFallback()
     {
         PreferencesFixture fx;
-        QWhoisRequestForm form;
-        whoisPreferencesDialog dialog(nullptr);
+        LookupForm form;
+        PreferencesDialog dialog(nullptr);
         QComboBox *chooser = fallbackChooser(dialog);
         QLineEdit *edit = chooser->lineEdit();
         edit->setText(QStringLiteral("whois.typed.test"));
@@ -146,9 +146,9 @@ private Q_SLOTS:
     {
         PreferencesFixture fx;
         AppSettings::setValue(AppSettings::FallbackServer, QStringLiteral("whois.alpha.test"));
-        QGlobalWhoisSignalProvider hub;
-        QSignalSpy hostChanged(&hub, &QGlobalWhoisSignalProvider::fallbackHostChanged);
-        whoisPreferencesDialog dialog(nullptr);
+        SignalHub hub;
+        QSignalSpy hostChanged(&hub, &SignalHub::fallbackHostChanged);
+        PreferencesDialog dialog(nullptr);
         QComboBox *chooser = fallbackChooser(dialog);
         QCOMPARE(chooser->currentText(), QStringLiteral("whois.alpha.test:43"));
 
@@ -164,9 +164,9 @@ private Q_SLOTS:
     void refillFollowsANewSuperServer()
     {
         PreferencesFixture fx;
-        QGlobalWhoisSignalProvider hub;
-        QSignalSpy hostChanged(&hub, &QGlobalWhoisSignalProvider::fallbackHostChanged);
-        whoisPreferencesDialog dialog(nullptr);
+        SignalHub hub;
+        QSignalSpy hostChanged(&hub, &SignalHub::fallbackHostChanged);
+        PreferencesDialog dialog(nullptr);
         QCOMPARE(fallbackChooser(dialog)->currentText(), QStringLiteral("whois.beta.test:43"));
 
         fx.writeList(QStringLiteral("<orvalisconfig datetime=\"2024-04-01 09:00\"><exactservers>"
@@ -185,17 +185,17 @@ private Q_SLOTS:
     {
         PreferencesFixture fx;
         AppSettings::setValue(AppSettings::FallbackServer, QStringLiteral("whois.alpha.test:43"));
-        QWhoisRequestForm first;
-        QWhoisRequestForm second;
-        QGlobalWhoisSignalProvider hub;
-        QSignalSpy exclusiveChanged(&hub, &QGlobalWhoisSignalProvider::fallbackExclusiveChanged);
-        whoisPreferencesDialog dialog(nullptr);
+        LookupForm first;
+        LookupForm second;
+        SignalHub hub;
+        QSignalSpy exclusiveChanged(&hub, &SignalHub::fallbackExclusiveChanged);
+        PreferencesDialog dialog(nullptr);
         QCheckBox *exclusive = child<QCheckBox>(dialog, "fbexCheckBox");
 
         exclusive->setChecked(true);
         QCOMPARE(AppSettings::intValue(AppSettings::FallbackExclusive), 1);
         QCOMPARE(exclusiveChanged.count(), 1);
-        for (QWhoisRequestForm *form : {&first, &second}) {
+        for (LookupForm *form : {&first, &second}) {
             QComboBox *servers = child<QComboBox>(*form, "serverCombo");
             QVERIFY(!servers->isEnabled());
             QCOMPARE(servers->currentText(), QStringLiteral("whois.alpha.test:43"));
@@ -204,13 +204,13 @@ private Q_SLOTS:
         // A new fallback reaches the windows while exclusive.
         QComboBox *chooser = fallbackChooser(dialog);
         chooser->setCurrentIndex(chooser->findText(QStringLiteral("rwhois.gamma.test:4321")));
-        for (QWhoisRequestForm *form : {&first, &second})
+        for (LookupForm *form : {&first, &second})
             QCOMPARE(child<QComboBox>(*form, "serverCombo")->currentText(), QStringLiteral("rwhois.gamma.test:4321"));
 
         exclusive->setChecked(false);
         QCOMPARE(AppSettings::intValue(AppSettings::FallbackExclusive), 0);
         QCOMPARE(exclusiveChanged.count(), 2);
-        for (QWhoisRequestForm *form : {&first, &second})
+        for (LookupForm *form : {&first, &second})
             QVERIFY(child<QComboBox>(*form, "serverCombo")->isEnabled());
     }
 
@@ -225,13 +225,13 @@ private Q_SLOTS:
         AppSettings::setValue(AppSettings::ServerListUrl,
                               QStringLiteral("http://%1:%2/servers/").arg(server.host()).arg(server.port()));
         AppSettings::setValue(AppSettings::FallbackServer, QStringLiteral("whois.alpha.test:43"));
-        QGlobalWhoisSignalProvider hub;
-        QSignalSpy hostChanged(&hub, &QGlobalWhoisSignalProvider::fallbackHostChanged);
+        SignalHub hub;
+        QSignalSpy hostChanged(&hub, &SignalHub::fallbackHostChanged);
 
-        whoisPreferencesDialog dialog(nullptr);
+        PreferencesDialog dialog(nullptr);
         dialog.show();
         child<QPushButton>(dialog, "pbUpdate")->click();
-        QPointer<CheckingServListUpdatesDialog> progress = dialog.findChild<CheckingServListUpdatesDialog *>();
+        QPointer<ServerListUpdateDialog> progress = dialog.findChild<ServerListUpdateDialog *>();
         QVERIFY(progress);
         QVERIFY(progress->isVisible());
 

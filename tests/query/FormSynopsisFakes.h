@@ -9,7 +9,7 @@
 #include "FakeHostResolver.h"
 #include "FakeRoutingServer.h"
 #include "common/AppSettings.h"
-#include "synopsis/KsvSynopsisWidget.h"
+#include "gui/SynopsisWidget.h"
 
 // Keeps the synopsis that Go starts on this machine. apply() gives every
 // synopsis view under a widget the fixed resolver answers and a DNS lookup
@@ -24,7 +24,7 @@ public:
     void apply(QWidget &root)
     {
         AppSettings::setValue(AppSettings::RoutingServer, routing.endpoint());
-        for (KsvSynopsisWidget *view : root.findChildren<KsvSynopsisWidget *>()) {
+        for (SynopsisWidget *view : root.findChildren<SynopsisWidget *>()) {
             auto *lookup = new FakeDnsLookup;
             lookup->setMailExchangers(mailDomain, mailServers);
             view->setDnsLookup(lookup);
@@ -37,5 +37,5 @@ public:
     FakeRoutingServer routing;
     // The MX answer the views' lookups give for one domain; others find nothing.
     QString mailDomain;
-    KsvMailServerList mailServers;
+    MailServerList mailServers;
 };

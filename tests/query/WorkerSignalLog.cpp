@@ -4,11 +4,11 @@
 #include <QElapsedTimer>
 #include <QTest>
 
-#include "query/whoisThread.h"
+#include "query/LookupWorker.h"
 
-WorkerSignalLog::WorkerSignalLog(whoisThread *worker)
+WorkerSignalLog::WorkerSignalLog(LookupWorker *worker)
 {
-    connect(worker, &whoisThread::reported, this, [this](const WorkerReport &report) {
+    connect(worker, &LookupWorker::reported, this, [this](const WorkerReport &report) {
         using Kind = WorkerReport::Kind;
         switch (report.kind) {
         case Kind::LogLine: entries << QStringLiteral("message: ") + report.text; break;

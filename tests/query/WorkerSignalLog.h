@@ -4,13 +4,13 @@
 #include <QObject>
 #include <QStringList>
 
-class whoisThread;
+class LookupWorker;
 
 // Everything a query worker emits, in arrival order, as "signal: argument" lines.
 class WorkerSignalLog : public QObject
 {
 public:
-    explicit WorkerSignalLog(whoisThread *worker);
+    explicit WorkerSignalLog(LookupWorker *worker);
 
     // Spins the event loop until count requests have finished or the time is up.
     bool waitForFinished(int count = 1, int timeoutMs = 30000);

@@ -20,11 +20,11 @@
 #include <QTextTable>
 
 #include "common/AppSettings.h"
-#include "query/GuiSettings.h"
-#include "common/QGlobalWhoisSignalProvider.h"
+#include "gui/GuiSettings.h"
+#include "common/SignalHub.h"
 #include "query/ExportDialogs.h"
-#include "query/QSafeTextBrowser.h"
-#include "query/QWhoisRequestForm.h"
+#include "gui/SafeTextBrowser.h"
+#include "query/LookupForm.h"
 #include "TestMain.h"
 
 #include <unistd.h>
@@ -84,7 +84,7 @@ private:
     // Warning boxes as "title|text".
     QStringList warnings;
 
-    QTextBrowser *browser(QWhoisRequestForm &form, const char *name)
+    QTextBrowser *browser(LookupForm &form, const char *name)
     {
         return form.findChild<QTextBrowser *>(QLatin1String(name));
     }
@@ -120,7 +120,7 @@ private Q_SLOTS:
         const QString workingFolder = QDir::currentPath();
         QDir(dir.path()).mkpath("sub");
         {
-            QWhoisRequestForm form;
+            LookupForm form;
             answerSaveWith(QString());
             form.saveAnswer();
             QCOMPARE(suggested.value(0), start + "/whoisResult.html");
@@ -130,7 +130,7 @@ private Q_SLOTS:
         QCOMPARE(AppSettings::stringValue(AppSettings::SaveFolder), dir.filePath("sub"));
         QCOMPARE(QDir::currentPath(), workingFolder);
 
-        QWhoisRequestForm other;
+        LookupForm other;
         other.findChild<QTabWidget *>("tabWidget")->setCurrentIndex(1);
         answerSaveWith(QString());
         other.saveAnswer();
@@ -146,7 +146,7 @@ private Q_SLOTS:
 
     void defaultChunkHeaderAndBody()
     {
-        QWhoisRequestForm form;
+        LookupForm form;
         form.whoisAnswerChunk("whois.example.net:43", "Domain: ex.com\nOwner: A & B <x>");
         QTextDocument *doc = browser(form, "answerTextBrowser")->document();
         const QList<QTextTable *> tables = tablesOf(doc);
@@ -170,7 +170,7 @@ private Q_SLOTS:
 
     void emptyAndRichChunks()
     {
-        QWhoisRequestForm form;
+        LookupForm form;
         QTextDocument *doc = browser(form, "answerTextBrowser")->document();
         form.whoisAnswerChunk("empty", QString());
         QCOMPARE(tablesOf(doc).size(), 2);
@@ -185,7 +185,7 @@ private Q_SLOTS:
     void serverNameInHeaderIsText()
     {
         // Names reach the header from referrals in answers.
-        QWhoisRequestForm form;
+        LookupForm form;
         form.whoisAnswerChunk("<b>evil</b>", QString("x"));
         QTextDocument *doc = browser(form, "answerTextBrowser")->document();
         QCOMPARE(cellText(tablesOf(doc).at(0)), QStringLiteral("<b>evil</b>"));
@@ -193,12 +193,12 @@ private Q_SLOTS:
 
     void colourChangeReachesOnlyLaterChunks()
     {
-        QWhoisRequestForm form;
+        LookupForm form;
         QTextDocument *doc = browser(form, "answerTextBrowser")->document();
         form.whoisAnswerChunk("first", QString("one"));
         GuiSettings::setColour(AppSettings::ChunkHeaderBG, QColor(0x12, 0x34, 0x56));
         GuiSettings::setColour(AppSettings::ChunkContentFG, QColor(0xab, 0xcd, 0xef));
-        QGlobalWhoisSignalProvider().emitColorsWasChanged();
+        SignalHub().emitColorsWasChanged();
         form.whoisAnswerChunk("second", QString("two"));
 
         const QList<QTextTable *> tables = tablesOf(doc);
@@ -221,7 +221,7 @@ private Q_SLOTS:
         QStringList lines;
         for (int i = 0; i < 6000; ++i)
             lines << (i % 10 == 9 ? QString() : QStringLiteral("line %1 of a long answer, x@ex.com").arg(i));
-        QWhoisRequestForm form;
+        LookupForm form;
         QTextDocument *doc = browser(form, "answerTextBrowser")->document();
         form.whoisAnswerChunk("big", lines.join(QLatin1Char('\n')));
         QVERIFY(form.isRenderingAnswer());
@@ -256,7 +256,7 @@ private Q_SLOTS:
         QStringList lines;
         for (int i = 0; i < 6000; ++i)
             lines << QStringLiteral("line %1 owner-%1@ex.com").arg(i);
-        QWhoisRequestForm form;
+        LookupForm form;
         form.resize(600, 600);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -282,7 +282,7 @@ private Q_SLOTS:
     void pendingAnswerIsDroppedByClearAndCompletedBySave()
     {
         const QStringList lines(4000, QStringLiteral("a line of a long answer that goes on"));
-        QWhoisRequestForm form;
+        LookupForm form;
         form.whoisAnswerChunk("big", lines.join(QLatin1Char('\n')));
         form.clearAnswer();
         QVERIFY(!form.isRenderingAnswer());
@@ -299,7 +299,7 @@ private Q_SLOTS:
 
     void rawTextIsAppendedAsPlainText()
     {
-        QWhoisRequestForm form;
+        LookupForm form;
         form.whoisRawChunk("<b>one</b>\n");
         form.whoisRawChunk("two");
         form.whoisRawChunk(" three\n");
@@ -336,13 +336,13 @@ private Q_SLOTS:
         const QList<QPair<const char *, int>> views = {
             {"answerTextBrowser", 0}, {"rawTextBrowser", 1}, {"logTextBrowser", 0}};
         for (const auto &[name, tab] : views) {
-            QWhoisRequestForm form;
+            LookupForm form;
             form.findChild<QTabWidget *>("tabWidget")->setCurrentIndex(tab);
             form.resize(600, 600);
             form.show();
             QVERIFY(QTest::qWaitForWindowExposed(&form));
             QTextBrowser *view = browser(form, name);
-            QVERIFY(qobject_cast<QSafeTextBrowser *>(view));
+            QVERIFY(qobject_cast<SafeTextBrowser *>(view));
             if (QByteArray(name) == "answerTextBrowser")
                 form.whoisAnswerChunk("server", QString(markup));
             else
@@ -357,7 +357,7 @@ private Q_SLOTS:
 
     void ownResourcesStillLoad()
     {
-        QSafeTextBrowser view;
+        SafeTextBrowser view;
         const QVariant own = view.loadResource(QTextDocument::ImageResource,
                                                QUrl("qrc:/qt-project.org/styles/commonstyle/images/file-16.png"));
         QCOMPARE(own.value<QImage>().size(), QSize(16, 16));
@@ -388,7 +388,7 @@ private Q_SLOTS:
         for (const QString &scheme : schemes)
             QDesktopServices::setUrlHandler(scheme, &recorder, "open");
 
-        QWhoisRequestForm form;
+        LookupForm form;
         QTextBrowser *answer = browser(form, "answerTextBrowser");
         form.whoisAnswerChunk("server", QString("<p><a href=\"" + link + "\">link</a></p>"));
         const QString before = answer->toHtml();
@@ -428,7 +428,7 @@ private Q_SLOTS:
         QFETCH(QString, written);
         QFETCH(bool, html);
 
-        QWhoisRequestForm form;
+        LookupForm form;
         form.whoisAnswerChunk("srv", QString("answer\u00a0text  two"));
         // Written as UTF-8, whatever the locale's encoding.
         form.whoisRawChunk("raw answer \u00e9\u4e2d\n");
@@ -454,7 +454,7 @@ private Q_SLOTS:
 
     void cancelledSaveWritesNothingAndASavedFileIsReplaced()
     {
-        QWhoisRequestForm form;
+        LookupForm form;
         form.whoisAnswerChunk("srv", QString("answer"));
         QTemporaryDir out;
         AppSettings::setValue(AppSettings::SaveFolder, out.path());
@@ -488,7 +488,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         if (name == QLatin1String("/dev/full") && !QFile::exists(name))
             QSKIP("no /dev/full here");
-        QWhoisRequestForm form;
+        LookupForm form;
         form.whoisAnswerChunk("srv", QString("answer"));
         form.whoisRawChunk("raw answer\n");
         form.findChild<QTabWidget *>("tabWidget")->setCurrentIndex(tab);
@@ -514,7 +514,7 @@ private Q_SLOTS:
 
     void printsTheCurrentTabWhenAccepted()
     {
-        QWhoisRequestForm form;
+        LookupForm form;
         form.whoisAnswerChunk("srv", QString("answer"));
         form.whoisRawChunk("raw");
         QTemporaryDir out;

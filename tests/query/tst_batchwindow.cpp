@@ -18,7 +18,7 @@
 #include "common/AppSettings.h"
 #include "query/BatchTableModel.h"
 #include "query/BatchWindow.h"
-#include "query/FactsCard.h"
+#include "gui/ExpiryDistance.h"
 
 namespace {
 
@@ -207,7 +207,7 @@ private Q_SLOTS:
         const QVariant background = model.index(0, BatchTableModel::Expires).data(Qt::BackgroundRole);
         QCOMPARE(background.isValid(), highlighted);
         if (highlighted)
-            QCOMPARE(background.value<QBrush>().color(), FactsCard::highlightColour());
+            QCOMPARE(background.value<QBrush>().color(), ExpiryDistance::highlightColour());
         QVERIFY(!model.index(0, BatchTableModel::Query).data(Qt::BackgroundRole).isValid());
     }
 };

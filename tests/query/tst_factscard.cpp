@@ -11,7 +11,7 @@
 
 #include "TestMain.h"
 #include "common/AppSettings.h"
-#include "query/ExpiryDistance.h"
+#include "gui/ExpiryDistance.h"
 #include "query/FactsCard.h"
 #include "query/StatusBadge.h"
 

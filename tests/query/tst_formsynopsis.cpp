@@ -16,8 +16,8 @@
 #include "TestMain.h"
 #include "common/AppSettings.h"
 #include "query/ExportDialogs.h"
-#include "query/QWhoisRequestForm.h"
-#include "synopsis/KsvSynopsisWidget.h"
+#include "query/LookupForm.h"
+#include "gui/SynopsisWidget.h"
 
 namespace {
 
@@ -42,11 +42,11 @@ class TestFormSynopsis : public QObject
 private:
     std::unique_ptr<FormSynopsisFakes> fakes;
     std::unique_ptr<FakeWhoisServer> whois;
-    std::unique_ptr<QWhoisRequestForm> form;
+    std::unique_ptr<LookupForm> form;
 
-    KsvSynopsisWidget *synopsis() const
+    SynopsisWidget *synopsis() const
     {
-        return form->findChild<KsvSynopsisWidget *>(QStringLiteral("synopsisGenerator"));
+        return form->findChild<SynopsisWidget *>(QStringLiteral("synopsisGenerator"));
     }
     QString page() const
     {
@@ -62,7 +62,7 @@ private:
     void runToSynopsis(const QString &query)
     {
         go(query);
-        QTRY_COMPARE_WITH_TIMEOUT(synopsis()->display(), KsvSynopsisWidget::Display::Synopsis, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(synopsis()->display(), SynopsisWidget::Display::Synopsis, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(form->findChild<QPushButton *>(QStringLiteral("pb_Go"))->isEnabled(),
                                  10000);
     }
@@ -80,8 +80,8 @@ private Q_SLOTS:
         QSettings().clear();
         AppSettings::setValue(AppSettings::Timeout, 3000);
         fakes = std::make_unique<FormSynopsisFakes>();
-        fakes->resolver->addName("host.test", KsvHostEntry {"host.test", {}, {"192.0.2.5"}});
-        fakes->resolver->addName("mx.mail.test", KsvHostEntry {"mx.mail.test", {}, {"192.0.2.25"}});
+        fakes->resolver->addName("host.test", HostEntry {"host.test", {}, {"192.0.2.5"}});
+        fakes->resolver->addName("mx.mail.test", HostEntry {"mx.mail.test", {}, {"192.0.2.25"}});
         fakes->routing.setAnswer("192.0.2.5", "org-name: Host Org\ncity: Oslo\n");
         fakes->routing.setAnswer("192.0.2.25", "org-name: Mail Org\ncity: Bergen\n");
         fakes->mailDomain = "mail.test";
@@ -89,7 +89,7 @@ private Q_SLOTS:
         whois = std::make_unique<FakeWhoisServer>();
         whois->setDefaultReply(FakeWhoisReply::answer("Domain: any\r\n"));
 
-        form = std::make_unique<QWhoisRequestForm>();
+        form = std::make_unique<LookupForm>();
         fakes->apply(*form);
         form->findChild<QComboBox *>(QStringLiteral("serverCombo"))
             ->setEditText(QStringLiteral("%1:%2").arg(whois->host()).arg(whois->port()));
@@ -123,7 +123,7 @@ private Q_SLOTS:
         QFETCH(QString, firstTitle);
         QFETCH(QString, city);
 
-        QCOMPARE(synopsis()->display(), KsvSynopsisWidget::Display::Placeholder);
+        QCOMPARE(synopsis()->display(), SynopsisWidget::Display::Placeholder);
         runToSynopsis(query);
         QVERIFY(fakes->routing.queries.value(0).endsWith("\n" + analysed));
         const QString text = page().trimmed();
@@ -144,9 +144,9 @@ private Q_SLOTS:
         fakes->routing.setDelay(5000);
         go("host.test");
         QTRY_VERIFY_WITH_TIMEOUT(!fakes->routing.queries.isEmpty(), 5000);
-        QCOMPARE(synopsis()->display(), KsvSynopsisWidget::Display::Progress);
+        QCOMPARE(synopsis()->display(), SynopsisWidget::Display::Progress);
         form->stopRequest();
-        QTRY_COMPARE_WITH_TIMEOUT(synopsis()->display(), KsvSynopsisWidget::Display::Placeholder, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(synopsis()->display(), SynopsisWidget::Display::Placeholder, 3000);
         QTRY_VERIFY_WITH_TIMEOUT(form->findChild<QPushButton *>(QStringLiteral("pb_Go"))->isEnabled(), 3000);
         QCOMPARE(synopsis()->findChild<QLabel *>(QStringLiteral("TempSynopsisLabel"))->text(), QString(placeholder));
     }
@@ -158,7 +158,7 @@ private Q_SLOTS:
         QVERIFY(!label->isVisible());
 
         form->clearAnswer();
-        QCOMPARE(synopsis()->display(), KsvSynopsisWidget::Display::Placeholder);
+        QCOMPARE(synopsis()->display(), SynopsisWidget::Display::Placeholder);
         QVERIFY(label->isVisible());
         QCOMPARE(label->text(), QString(placeholder));
         QVERIFY(!synopsis()->findChild<QTextBrowser *>(QStringLiteral("SynopsisTextBrowser"))->isVisible());

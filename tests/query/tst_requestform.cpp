@@ -15,12 +15,12 @@
 #include <QTextDocument>
 
 #include "common/AppSettings.h"
-#include "common/QGlobalWhoisSignalProvider.h"
+#include "common/SignalHub.h"
 #include "config/ServerList.h"
 #include "config/ServerSettings.h"
-#include "query/whoisThread.h"
+#include "query/LookupWorker.h"
 #include "query/FactsCard.h"
-#include "query/QWhoisRequestForm.h"
+#include "query/LookupForm.h"
 #include "FakeWhoisServer.h"
 #include "FormSynopsisFakes.h"
 #include "LoopbackPorts.h"
@@ -29,10 +29,10 @@
 
 namespace {
 
-QComboBox *queryCombo(QWhoisRequestForm &form) { return form.findChild<QComboBox *>("queryCombo"); }
-QComboBox *serverCombo(QWhoisRequestForm &form) { return form.findChild<QComboBox *>("serverCombo"); }
-QPushButton *goButton(QWhoisRequestForm &form) { return form.findChild<QPushButton *>("pb_Go"); }
-QTextBrowser *view(QWhoisRequestForm &form, const char *name)
+QComboBox *queryCombo(LookupForm &form) { return form.findChild<QComboBox *>("queryCombo"); }
+QComboBox *serverCombo(LookupForm &form) { return form.findChild<QComboBox *>("serverCombo"); }
+QPushButton *goButton(LookupForm &form) { return form.findChild<QPushButton *>("pb_Go"); }
+QTextBrowser *view(LookupForm &form, const char *name)
 {
     return form.findChild<QTextBrowser *>(QLatin1String(name));
 }
@@ -78,7 +78,7 @@ private Q_SLOTS:
         QFETCH(QString, host);
         QFETCH(int, port);
         QFETCH(QString, error);
-        const QWhoisRequestForm::ServerChoice choice = QWhoisRequestForm::serverFromText(text);
+        const LookupForm::ServerChoice choice = LookupForm::serverFromText(text);
         QCOMPARE(choice.host, host);
         QCOMPARE(int(choice.port), port);
         QCOMPARE(choice.error, error);
@@ -86,7 +86,7 @@ private Q_SLOTS:
 
     void widgetTree()
     {
-        QWhoisRequestForm form;
+        LookupForm form;
         QCOMPARE(serverCombo(form)->itemText(0), QString(smart));
         QVERIFY(serverCombo(form)->count() > 1);
         QVERIFY(serverCombo(form)->itemText(1).contains(':'));
@@ -102,7 +102,7 @@ private Q_SLOTS:
 
     void goFollowsTheTexts()
     {
-        QWhoisRequestForm form;
+        LookupForm form;
         QVERIFY(!goButton(form)->isEnabled());
         queryCombo(form)->setEditText("ex.com");
         QVERIFY(goButton(form)->isEnabled());
@@ -130,7 +130,7 @@ private Q_SLOTS:
         server.setReply("second.test", FakeWhoisReply::answer("Domain: second.test\r\n"));
 
         FormSynopsisFakes synopsis;
-        QWhoisRequestForm form;
+        LookupForm form;
         synopsis.apply(form);
         serverCombo(form)->setEditText(QStringLiteral("%1:%2").arg(server.host()).arg(server.port()));
         queryCombo(form)->setEditText("first.test");
@@ -177,7 +177,7 @@ private Q_SLOTS:
         server.setReply("kept.test", FakeWhoisReply::answer("Domain: kept.test\r\nStatus: ok\r\n"));
         const QString target = QStringLiteral("%1:%2").arg(server.host()).arg(server.port());
         FormSynopsisFakes synopsis;
-        QWhoisRequestForm form;
+        LookupForm form;
         synopsis.apply(form);
         serverCombo(form)->setEditText(target);
         queryCombo(form)->setEditText("kept.test");
@@ -196,7 +196,7 @@ private Q_SLOTS:
 
         // Reopened in another form, with the answer as old as it may be.
         AppSettings::setValue(AppSettings::CacheMaxAge, 0);
-        QWhoisRequestForm other;
+        LookupForm other;
         synopsis.apply(other);
         const QAbstractItemModel *completions = queryCombo(other)->completer()->model();
         // The newest first.
@@ -222,7 +222,7 @@ private Q_SLOTS:
             "Name Server: ns1.example.net\r\n"));
         server.setReply("free.test", FakeWhoisReply::answer("No match for \"FREE.TEST\".\r\n"));
         FormSynopsisFakes synopsis;
-        QWhoisRequestForm form;
+        LookupForm form;
         synopsis.apply(form);
         auto *card = form.findChild<FactsCard *>();
         QVERIFY(card);
@@ -253,7 +253,7 @@ private Q_SLOTS:
         FakeWhoisServer server;
         server.setDefaultReply(FakeWhoisReply::answer("r\r\n"));
         FormSynopsisFakes synopsis;
-        QWhoisRequestForm form;
+        LookupForm form;
         synopsis.apply(form);
         serverCombo(form)->setEditText(QStringLiteral("%1:%2").arg(server.host()).arg(server.port()));
         queryCombo(form)->setEditText(QStringLiteral("a\u0007b.test"));
@@ -271,7 +271,7 @@ private Q_SLOTS:
     void serverWithABadPortIsRefused()
     {
         FakeWhoisServer server;
-        QWhoisRequestForm form;
+        LookupForm form;
         serverCombo(form)->setEditText(QStringLiteral("%1:70000").arg(server.host()));
         queryCombo(form)->setEditText(QStringLiteral("x.test"));
         goButton(form)->click();
@@ -301,7 +301,7 @@ private Q_SLOTS:
         FakeWhoisServer server;
         server.setDefaultReply(FakeWhoisReply::silence());
         FormSynopsisFakes synopsis;
-        QWhoisRequestForm form;
+        LookupForm form;
         synopsis.apply(form);
         const quint16 port = reachable ? server.port() : closedPort();
         serverCombo(form)->setEditText(QStringLiteral("127.0.0.1:%1").arg(port));
@@ -332,9 +332,9 @@ private Q_SLOTS:
         AppSettings::setValue(AppSettings::Timeout, 60000);
         StalledListener listener;
         FormSynopsisFakes synopsis;
-        auto form = std::make_unique<QWhoisRequestForm>();
+        auto form = std::make_unique<LookupForm>();
         synopsis.apply(*form);
-        QSignalSpy asking(form.get(), &QWhoisRequestForm::askingServer);
+        QSignalSpy asking(form.get(), &LookupForm::askingServer);
         serverCombo(*form)->setEditText(QStringLiteral("127.0.0.1:%1").arg(listener.port()));
         queryCombo(*form)->setEditText("stalled.test");
         goButton(*form)->click();
@@ -358,7 +358,7 @@ private Q_SLOTS:
     {
         FakeWhoisServer server;
         FormSynopsisFakes synopsis;
-        QWhoisRequestForm form;
+        LookupForm form;
         synopsis.apply(form);
         serverCombo(form)->setEditText(QStringLiteral("%1:%2").arg(server.host()).arg(server.port()));
         QTest::keyClick(serverCombo(form)->lineEdit(), Qt::Key_Return);
@@ -375,7 +375,7 @@ private Q_SLOTS:
         slow.delayMs = 300;
         server.setDefaultReply(slow);
         FormSynopsisFakes synopsis;
-        QWhoisRequestForm form;
+        LookupForm form;
         synopsis.apply(form);
         serverCombo(form)->setEditText(QStringLiteral("%1:%2").arg(server.host()).arg(server.port()));
         queryCombo(form)->setEditText("busy.test");
@@ -392,9 +392,9 @@ private Q_SLOTS:
 
     void typedServerReachesOtherWindows()
     {
-        QWhoisRequestForm typing;
-        QWhoisRequestForm other;
-        QWhoisRequestForm third;
+        LookupForm typing;
+        LookupForm other;
+        LookupForm third;
         third.findChild<QComboBox *>("serverCombo")->setCurrentIndex(2);
         const QString thirdChoice = serverCombo(third)->currentText();
         const int before = serverCombo(other)->count();
@@ -418,26 +418,26 @@ private Q_SLOTS:
 
     void exclusiveFallbackRulesEveryChooser()
     {
-        QWhoisRequestForm first;
-        QWhoisRequestForm second;
-        whoisThread probe;
+        LookupForm first;
+        LookupForm second;
+        LookupWorker probe;
         const QString fallback = probe.getFullFallbackName();
         QVERIFY(!fallback.isEmpty());
         serverCombo(second)->setCurrentIndex(3);
 
         AppSettings::setValue(AppSettings::FallbackExclusive, 1);
-        QGlobalWhoisSignalProvider().emitFallbackExclusiveChanged();
-        for (QWhoisRequestForm *form : {&first, &second}) {
+        SignalHub().emitFallbackExclusiveChanged();
+        for (LookupForm *form : {&first, &second}) {
             QCOMPARE(serverCombo(*form)->currentText(), fallback);
             QVERIFY(!serverCombo(*form)->isEnabled());
         }
-        QWhoisRequestForm later;
+        LookupForm later;
         QCOMPARE(serverCombo(later)->currentText(), fallback);
         QVERIFY(!serverCombo(later)->isEnabled());
 
         AppSettings::setValue(AppSettings::FallbackExclusive, 0);
-        QGlobalWhoisSignalProvider().emitFallbackExclusiveChanged();
-        for (QWhoisRequestForm *form : {&first, &second, &later}) {
+        SignalHub().emitFallbackExclusiveChanged();
+        for (LookupForm *form : {&first, &second, &later}) {
             QCOMPARE(serverCombo(*form)->currentText(), fallback);
             QVERIFY(serverCombo(*form)->isEnabled());
         }
@@ -445,10 +445,10 @@ private Q_SLOTS:
 
     void clipboardCommandsFollowTheFocus()
     {
-        QWhoisRequestForm form;
+        LookupForm form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QSignalSpy paste(&form, &QWhoisRequestForm::setPasteEnabled);
+        QSignalSpy paste(&form, &LookupForm::setPasteEnabled);
         QClipboard *clipboard = QApplication::clipboard();
 
         QLineEdit *edit = queryCombo(form)->lineEdit();
@@ -498,7 +498,7 @@ private Q_SLOTS:
 
     void fontSizes()
     {
-        QWhoisRequestForm form;
+        LookupForm form;
         form.setUIFontSize(17);
         QCOMPARE(form.getUIFontSize(), 17.0);
         for (const char *name : {"label", "labelWhoIs"})
@@ -517,7 +517,7 @@ private Q_SLOTS:
     // Until a size is set explicitly it follows the form's own font.
     void fontChangeSetsSizesNotYetSet()
     {
-        QWhoisRequestForm form;
+        LookupForm form;
         form.setOutputFontSize(9);
         QFont font = form.font();
         font.setPointSize(21);

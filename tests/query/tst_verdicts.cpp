@@ -24,7 +24,7 @@
 #include "config/ServerList.h"
 #include "config/ServerListLocation.h"
 #include "engine/ResolutionOptions.h"
-#include "query/QWhoisRequestForm.h"
+#include "query/LookupForm.h"
 
 namespace {
 
@@ -119,7 +119,7 @@ private Q_SLOTS:
         // The window.
         {
             FormSynopsisFakes synopsis;
-            QWhoisRequestForm form;
+            LookupForm form;
             synopsis.apply(form);
             auto *server = form.findChild<QComboBox *>(QStringLiteral("serverCombo"));
             if (named)
@@ -203,7 +203,7 @@ private Q_SLOTS:
         });
         for (int i = 0; i < 3; ++i) {
             FormSynopsisFakes synopsis;
-            QWhoisRequestForm form;
+            LookupForm form;
             synopsis.apply(form);
             QCoreApplication::processEvents();
         }

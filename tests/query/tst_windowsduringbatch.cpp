@@ -20,7 +20,7 @@
 #include "common/AppSettings.h"
 #include "query/BatchTableModel.h"
 #include "query/BatchWindow.h"
-#include "query/QWhoisRequestForm.h"
+#include "query/LookupForm.h"
 
 class TestWindowsDuringBatch : public QObject
 {
@@ -56,7 +56,7 @@ private Q_SLOTS:
         const QString target = QStringLiteral("%1:%2").arg(registry.host()).arg(registry.port());
         FormSynopsisFakes synopsis;
         for (int round = 0; round < 3; ++round) {
-            auto form = std::make_unique<QWhoisRequestForm>();
+            auto form = std::make_unique<LookupForm>();
             synopsis.apply(*form);
             form->show();
             form->findChild<QComboBox *>("serverCombo")->setEditText(target);

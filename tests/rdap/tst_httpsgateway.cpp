@@ -5,9 +5,9 @@
 
 #include "FakeRdapServer.h"
 #include "TestMain.h"
-#include "config/whoisServerConfig.h"
+#include "config/ServerRecord.h"
 #include "engine/GatewayEndpoint.h"
-#include "net/QSynchronousHttp.h"
+#include "net/BlockingHttpClient.h"
 
 // HTTP gateways of the server list on HTTPS: where they are asked, and the
 // blocking client speaking TLS to them.
@@ -38,9 +38,9 @@ private Q_SLOTS:
         QFETCH(int, wirePort);
         QFETCH(QString, wirePath);
         QFETCH(bool, secure);
-        whoisServerConfig record;
+        ServerRecord record;
         record.name = QStringLiteral("gw.example");
-        record.type = whoisServerConfig::HttpGet;
+        record.type = ServerRecord::HttpGet;
         record.port = port;
         record.path = path;
         const GatewayEndpoint e = GatewayEndpoint::of(record);
@@ -61,7 +61,7 @@ private Q_SLOTS:
         page.body = "<pre>Domain: x.test</pre>";
         fake.setReply("/whois?q=x.test", page);
         fake.setReply("/post", page);
-        QSynchronousHttp http(QStringLiteral("127.0.0.1"), fake.port());
+        BlockingHttpClient http(QStringLiteral("127.0.0.1"), fake.port());
         http.setSecure(true);
         http.setTimeout(5000);
         QBuffer get;
@@ -77,7 +77,7 @@ private Q_SLOTS:
     void plainClientCannotReadTls()
     {
         FakeRdapServer fake;
-        QSynchronousHttp http(QStringLiteral("127.0.0.1"), fake.port());
+        BlockingHttpClient http(QStringLiteral("127.0.0.1"), fake.port());
         http.setTimeout(2000);
         QBuffer out;
         out.open(QIODevice::ReadWrite);
@@ -90,7 +90,7 @@ private Q_SLOTS:
             QSKIP("no TLS backend");
         FakeRdapServer fake;
         fake.setReply("/", FakeRdapReply::json("{}"));
-        QSynchronousHttp http(QStringLiteral("127.0.0.1"), fake.port());
+        BlockingHttpClient http(QStringLiteral("127.0.0.1"), fake.port());
         http.setSecure(true);
         http.setTimeout(5000);
         QBuffer out;

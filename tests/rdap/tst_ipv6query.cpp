@@ -114,11 +114,11 @@ private Q_SLOTS:
         QVERIFY(configList);
         const ServerList &config = *configList;
         QVERIFY(config.isLoaded());
-        const whoisServerConfig *found = config.findConfigByIP(address, true, false);
+        const ServerRecord *found = config.findConfigByIP(address, true, false);
         QVERIFY(found);
         QCOMPARE(found->name, server);
         // The rdap type reads with its default port.
-        QCOMPARE(config.findConfigByName("whois.doc.example")->type, int(whoisServerConfig::Rdap));
+        QCOMPARE(config.findConfigByName("whois.doc.example")->type, int(ServerRecord::Rdap));
         QCOMPARE(config.findConfigByName("whois.doc.example")->port, 443);
     }
 
@@ -142,7 +142,7 @@ private Q_SLOTS:
         QVERIFY(configList);
         const ServerList &config = *configList;
         QVERIFY(config.isLoaded());
-        const whoisServerConfig *found = config.findConfigByIP(address, true, false);
+        const ServerRecord *found = config.findConfigByIP(address, true, false);
         QVERIFY(found);
         QCOMPARE(found->name, server);
     }

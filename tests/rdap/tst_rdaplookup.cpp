@@ -6,7 +6,7 @@
 #include "RecordingSink.h"
 #include "TestMain.h"
 #include "common/AppSettings.h"
-#include "config/whoisServerConfig.h"
+#include "config/ServerRecord.h"
 #include "config/RdapBootstrap.h"
 #include "engine/ExchangeGate.h"
 #include "engine/RdapLookup.h"
@@ -481,7 +481,7 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(bool, handles);
         QFETCH(QString, lookup);
-        const ClassifiedQuery c = QueryClassifier::classify(typed);
+        const ClassifiedQuery c = InputClassifier::classify(typed);
         const auto q = RdapResolution::queryFor(c, c.query, handles);
         QCOMPARE(q.has_value(), !lookup.isEmpty());
         if (q)
@@ -533,10 +533,10 @@ private Q_SLOTS:
         QFETCH(int, port);
         QFETCH(QString, path);
         QFETCH(QString, base);
-        whoisServerConfig record;
+        ServerRecord record;
         record.name = name;
         record.port = port;
-        record.type = whoisServerConfig::Rdap;
+        record.type = ServerRecord::Rdap;
         record.path = path;
         QCOMPARE(RdapLookup::serviceBase(record).toString(), base);
     }

@@ -9,7 +9,7 @@
 #include "TestMain.h"
 #include "config/RdapBootstrap.h"
 #include "engine/ProtocolOrder.h"
-#include "engine/QueryClassifier.h"
+#include "engine/InputClassifier.h"
 #include "engine/RefusalAnswer.h"
 #include "engine/RegisteredDomain.h"
 
@@ -149,7 +149,7 @@ private Q_SLOTS:
         const std::optional<ProtocolOrder::Choice> chosen = ProtocolOrder::fromName(choice);
         QVERIFY(chosen);
         const ProtocolOrder::Decision decision =
-            ProtocolOrder::decide(*chosen, rdapAllowed, QueryClassifier::classify(query), bootstrap());
+            ProtocolOrder::decide(*chosen, rdapAllowed, InputClassifier::classify(query), bootstrap());
         QCOMPARE(int(decision.first), first);
         QVERIFY2(reason.isEmpty() ? decision.reason.isEmpty() : decision.reason.contains(reason),
                  qPrintable(decision.reason));

@@ -8,7 +8,7 @@
 #include "FakeRdapServer.h"
 #include "TestMain.h"
 #include "common/AppSettings.h"
-#include "config/WhoIsConfigUpdateThread.h"
+#include "config/ServerListUpdater.h"
 #include "config/RdapBootstrap.h"
 
 // The server-list updater refreshes the RDAP bootstrap files: each one is
@@ -35,8 +35,8 @@ private Q_SLOTS:
         const QString folder = RdapBootstrap::userFolder();
         QDir(folder).removeRecursively();
         {
-            WhoIsConfigUpdateThread updater;
-            QSignalSpy finished(&updater, &WhoIsConfigUpdateThread::finished);
+            ServerListUpdater updater;
+            QSignalSpy finished(&updater, &ServerListUpdater::finished);
             updater.startUpdate();
             QVERIFY(finished.wait(30000));
         }

@@ -16,7 +16,7 @@
 #include "config/RdapBootstrap.h"
 #include "config/ServerList.h"
 #include "config/ServerListLocation.h"
-#include "query/whoisThread.h"
+#include "query/LookupWorker.h"
 
 namespace {
 
@@ -25,9 +25,9 @@ const QHostAddress whoisAddress(QStringLiteral("127.0.0.2"));
 class SignalLog : public QObject
 {
 public:
-    explicit SignalLog(whoisThread *worker)
+    explicit SignalLog(LookupWorker *worker)
     {
-        connect(worker, &whoisThread::reported, this, [this](const WorkerReport &report) {
+        connect(worker, &LookupWorker::reported, this, [this](const WorkerReport &report) {
             using Kind = WorkerReport::Kind;
             if (report.kind == Kind::LogLine)
                 messages << report.text;
@@ -143,7 +143,7 @@ private Q_SLOTS:
         rdap.setReply("/rdap/domain/example.test", FakeRdapReply::json(domainJson("EXAMPLE.TEST")));
         QVERIFY(writeList("<server exactname=\"127.0.0.1\" type=\"rdap\" port=\"" + QByteArray::number(rdap.port())
                           + "\"><path>/rdap/</path><domains>\n|\\.test|\n</domains></server>"));
-        whoisThread worker;
+        LookupWorker worker;
         SignalLog log(&worker);
         worker.whoisQuery(QString(), 0, QStringLiteral("example.test"));
         QVERIFY(log.wait());
@@ -181,7 +181,7 @@ private Q_SLOTS:
         QVERIFY(writeList(whoisServer(whois, "<domains>\n|\\.zz|\n</domains>")
                           + "<server exactname=\"127.0.0.3\" type=\"whois\" superserver=\"true\" port=\""
                           + QByteArray::number(fallback.port()) + "\"/>"));
-        whoisThread worker;
+        LookupWorker worker;
         SignalLog log(&worker);
         worker.whoisQuery(QString(), 0, QStringLiteral("x.zz"));
         QVERIFY(log.wait());
@@ -206,7 +206,7 @@ private Q_SLOTS:
         rdap.setReply("/redirect/domain/nolist.zz", FakeRdapReply::json(domainJson("NOLIST.ZZ")));
         AppSettings::setValue(AppSettings::RdapRedirector, rdap.url("/redirect").toString());
         QVERIFY(writeList("<server exactname=\"unused.example\" type=\"whois\"><domains>\n|\\.example|\n</domains></server>"));
-        whoisThread worker;
+        LookupWorker worker;
         SignalLog log(&worker);
         worker.whoisQuery(QString(), 0, QStringLiteral("nolist.zz"));
         QVERIFY(log.wait());
@@ -221,7 +221,7 @@ private Q_SLOTS:
         FakeRdapServer::Trust trust;
         AppSettings::setValue(AppSettings::RdapRedirector, rdap.url("/redirect").toString());
         QVERIFY(writeList("<server exactname=\"unused.example\" type=\"whois\"/>"));
-        whoisThread worker;
+        LookupWorker worker;
         SignalLog log(&worker);
         worker.whoisQuery(QString(), 0, QStringLiteral("host.test"));
         QVERIFY(log.wait());
@@ -247,7 +247,7 @@ private Q_SLOTS:
         FakeWhoisServer whois(whoisAddress);
         whois.setDefaultReply(FakeWhoisReply::answer("inet6num: 2001:db8::/32\r\n"));
         QVERIFY(writeList(whoisServer(whois, "<ip6blocks>\n|2001:db8::/32|\n</ip6blocks>")));
-        whoisThread worker;
+        LookupWorker worker;
         SignalLog log(&worker);
         worker.whoisQuery(QString(), 0, typed);
         QVERIFY(log.wait());
@@ -279,7 +279,7 @@ private Q_SLOTS:
         era.whois.setDefaultReply(FakeWhoisReply::answer("domain: " + query.toUtf8() + "\r\n"));
         if (rdapKnowsIt)
             era.rdap.setReply("/rdap/domain/name.dev", FakeRdapReply::json(domainJson("NAME.DEV")));
-        whoisThread worker;
+        LookupWorker worker;
         SignalLog log(&worker);
         worker.whoisQuery(QString(), 0, query);
         QVERIFY(log.wait());
@@ -301,10 +301,10 @@ private Q_SLOTS:
         busy.status = 429;
         busy.retryAfter = "1";
         era.rdap.setReplies("/rdap/domain/busy.dev", {busy, FakeRdapReply::json(domainJson("BUSY.DEV"))});
-        whoisThread worker;
+        LookupWorker worker;
         SignalLog log(&worker);
         QList<QPair<QString, int>> waits;
-        connect(&worker, &whoisThread::reported, this, [&waits](const WorkerReport &report) {
+        connect(&worker, &LookupWorker::reported, this, [&waits](const WorkerReport &report) {
             if (report.kind == WorkerReport::Kind::ServerAskedToWait)
                 waits.append({report.server, report.number});
         });
@@ -328,7 +328,7 @@ private Q_SLOTS:
         error.body = "Internal error";
         error.contentType = "text/plain";
         era.rdap.setReply("/rdap/domain/broken.dev", error);
-        whoisThread worker;
+        LookupWorker worker;
         SignalLog log(&worker);
         worker.whoisQuery(QString(), 0, QStringLiteral("broken.dev"));
         QVERIFY(log.wait());
@@ -354,7 +354,7 @@ private Q_SLOTS:
         QVERIFY(era.ready());
         era.whois.setDefaultReply(FakeWhoisReply::answer(refusal));
         era.rdap.setReply("/rdap/domain/name.info", FakeRdapReply::json(domainJson("NAME.INFO")));
-        whoisThread worker;
+        LookupWorker worker;
         SignalLog log(&worker);
         worker.whoisQuery(QString(), 0, QStringLiteral("name.info"));
         QVERIFY(log.wait());
@@ -372,7 +372,7 @@ private Q_SLOTS:
         RdapEra era({"uk"});
         QVERIFY(era.ready());
         era.whois.setReply("example.co.uk", FakeWhoisReply::answer("No match\r\n"));
-        whoisThread worker;
+        LookupWorker worker;
         SignalLog log(&worker);
         worker.whoisQuery(QString(), 0, QStringLiteral("https://www.example.co.uk/page"));
         QVERIFY(log.wait());
@@ -387,7 +387,7 @@ private Q_SLOTS:
     {
         FakeWhoisServer whois(whoisAddress);
         whois.setDefaultReply(FakeWhoisReply::answer("Domain Name: www.example.dev\r\n"));
-        whoisThread worker;
+        LookupWorker worker;
         SignalLog log(&worker);
         worker.whoisQuery(whois.host(), whois.port(), QStringLiteral("www.example.dev"));
         QVERIFY(log.wait());
@@ -403,7 +403,7 @@ private Q_SLOTS:
         RdapEra era({"de"});
         QVERIFY(era.ready());
         era.whois.setDefaultReply(FakeWhoisReply::answer("Domain Name: gone.de\r\n"));
-        whoisThread worker;
+        LookupWorker worker;
         SignalLog log(&worker);
         worker.whoisQuery(QString(), 0, QStringLiteral("gone.de"));
         QVERIFY(log.wait());
@@ -423,7 +423,7 @@ private Q_SLOTS:
         web.setReply("/lookup?gw.test", page);
         QVERIFY(writeList("<server exactname=\"gw.example\" type=\"httpget\" stripHtml=\"stupid\"><path>"
                           + web.url("/lookup").toString().toUtf8() + "</path><domains>\n|\\.test|\n</domains></server>"));
-        whoisThread worker;
+        LookupWorker worker;
         SignalLog log(&worker);
         worker.whoisQuery(QString(), 0, QStringLiteral("gw.test"));
         QVERIFY(log.wait());

@@ -11,8 +11,8 @@
 #include "common/WindowedSearch.h"
 #include "config/ServerList.h"
 #include "engine/IdnQuery.h"
-#include "engine/QueryAdapter.h"
-#include "engine/QueryClassifier.h"
+#include "engine/ServerQueryAdapter.h"
+#include "engine/InputClassifier.h"
 #include "engine/ReferralScanner.h"
 #include "engine/SmartResolver.h"
 #include "engine/TrashRemover.h"
@@ -76,7 +76,7 @@ private Q_SLOTS:
         QFETCH(ClassifiedQuery::Kind, kind);
         QFETCH(QString, resolved);
         QFETCH(bool, as);
-        const ClassifiedQuery c = QueryClassifier::classify(query);
+        const ClassifiedQuery c = InputClassifier::classify(query);
         QCOMPARE(c.kind, kind);
         QCOMPARE(c.query, resolved);
         QCOMPARE(c.autonomousSystem, as);
@@ -111,9 +111,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("wire");
 
-        const int whois = whoisServerConfig::Whois;
-        const int get = whoisServerConfig::HttpGet;
-        const int post = whoisServerConfig::HttpPost;
+        const int whois = ServerRecord::Whois;
+        const int get = ServerRecord::HttpGet;
+        const int post = ServerRecord::HttpPost;
         QTest::newRow("WHOIS domain truncated, templated")
             << whois << ClassifiedQuery::Domain << false << "a.example.test" << "dom a.example" << "dom a.example";
         QTest::newRow("GET domain encoded, template kept")
@@ -142,23 +142,23 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, wire);
 
-        whoisServerConfig server;
+        ServerRecord server;
         server.type = type;
         server.truncDomain = 1;
         server.domQuery = QStringLiteral("dom %1");
         server.handleQuery = QStringLiteral("h=%1;f");
         server.asnPrefix = QStringLiteral("AS ");
-        const AdaptedQuery adapted = QueryAdapter::adapt(server, kind, as, query);
+        const AdaptedQuery adapted = ServerQueryAdapter::adapt(server, kind, as, query);
         QCOMPARE(adapted.text, text);
         QCOMPARE(adapted.wire, wire);
     }
 
     void templateWithoutMarker()
     {
-        QCOMPARE(QueryAdapter::fillTemplate(QStringLiteral("help"), QStringLiteral("x")),
+        QCOMPARE(ServerQueryAdapter::fillTemplate(QStringLiteral("help"), QStringLiteral("x")),
                  QStringLiteral("help"));
         // A marker inside the value is not filled again.
-        QCOMPARE(QueryAdapter::fillTemplate(QStringLiteral("%1 %2"), QStringLiteral("%2")),
+        QCOMPARE(ServerQueryAdapter::fillTemplate(QStringLiteral("%1 %2"), QStringLiteral("%2")),
                  QStringLiteral("%2 %2"));
     }
 

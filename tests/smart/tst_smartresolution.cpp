@@ -24,7 +24,7 @@
 #include "engine/ResolutionOptions.h"
 #include "engine/SmartResolver.h"
 #include "engine/ResponseFilters.h"
-#include "query/whoisThread.h"
+#include "query/LookupWorker.h"
 
 namespace {
 
@@ -97,7 +97,7 @@ public:
     static QStringList end()
     {
         QStringList result;
-        for (const QString &s : whoisThread::separatorFragments())
+        for (const QString &s : LookupWorker::separatorFragments())
             result << line(s);
         return result << QStringLiteral("finished");
     }
@@ -112,7 +112,7 @@ QStringList resolve(const ServerListBuilder &list, const QString &query)
 {
     if (!list.writeTo(ServerListLocation::userListPath()))
         return {QStringLiteral("server list not written")};
-    whoisThread worker;
+    LookupWorker worker;
     SignalLog log(&worker);
     worker.whoisQuery(QString(), 0, query);
     if (!log.waitForFinished())
@@ -133,7 +133,7 @@ DirectResult resolveDirectly(const ServerListBuilder &list, const QString &query
     DirectResult direct;
     if (!list.writeTo(ServerListLocation::userListPath()))
         return direct;
-    whoisThread worker;
+    LookupWorker worker;
     SignalLog log(&worker);
     direct.outcome = worker.whoisMain(QString(), 0, query).outcome;
     direct.result = int(direct.outcome.failure);
@@ -260,7 +260,7 @@ private Q_SLOTS:
                                        QStringLiteral("> <span style=\"%1 color: %2;\">Query refused, nothing "
                                                       "was sent: %3</span>"),
                                        why)};
-            for (const QString &s : whoisThread::separatorFragments())
+            for (const QString &s : LookupWorker::separatorFragments())
                 lines << Expect::line(s);
             return lines << QStringLiteral("error: -1 ") + why << QStringLiteral("finished");
         };

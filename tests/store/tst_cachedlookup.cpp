@@ -15,7 +15,7 @@
 #include "config/ServerList.h"
 #include "engine/ResolutionOptions.h"
 #include "store/CachedLookup.h"
-#include "store/QueryHistory.h"
+#include "store/LookupHistory.h"
 #include "store/StoreConnection.h"
 
 namespace {
@@ -215,8 +215,8 @@ private Q_SLOTS:
         setup.lookUp(LookupRequest{QStringLiteral("other.test"), QString(), 0, LookupRequest::Source::Cache});
 
         StoreConnection connection(setup.storePath());
-        QueryHistory history(connection);
-        const QList<QueryHistory::Entry> recent = history.recent(10);
+        LookupHistory history(connection);
+        const QList<LookupHistory::Entry> recent = history.recent(10);
         QCOMPARE(recent.size(), 3);
         QCOMPARE(recent.at(0).query, QStringLiteral("free.test"));
         QCOMPARE(recent.at(0).target, QStringLiteral("127.0.0.2:%1").arg(setup.registry.port()));

@@ -9,7 +9,7 @@ void FakeDnsLookup::lookupMailExchangers(const QString &domain)
     const int mine = ++generation;
     if (silent)
         return;
-    const KsvMailServerList answer = mx.value(domain);
+    const MailServerList answer = mx.value(domain);
     QTimer::singleShot(0, this, [this, mine, answer] {
         if (mine == generation)
             emit mailExchangersFound(answer);

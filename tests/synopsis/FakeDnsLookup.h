@@ -4,17 +4,17 @@
 #include <QHash>
 #include <QStringList>
 
-#include "synopsis/KsvDnsLookup.h"
+#include "synopsis/DnsLookup.h"
 
 // Fixed MX and A answers, given from the event loop like a real lookup.
 // Domains without an entry get an empty list; with setSilent() nothing ever
 // answers.
-class FakeDnsLookup : public KsvDnsLookup
+class FakeDnsLookup : public DnsLookup
 {
 public:
-    using KsvDnsLookup::KsvDnsLookup;
+    using DnsLookup::DnsLookup;
 
-    void setMailExchangers(const QString &domain, const KsvMailServerList &servers)
+    void setMailExchangers(const QString &domain, const MailServerList &servers)
     {
         mx.insert(domain, servers);
     }
@@ -29,7 +29,7 @@ public:
     QStringList calls;
 
 private:
-    QHash<QString, KsvMailServerList> mx;
+    QHash<QString, MailServerList> mx;
     QHash<QString, QList<QHostAddress>> a;
     bool silent = false;
     int generation = 0;

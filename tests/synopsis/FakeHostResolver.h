@@ -4,18 +4,18 @@
 #include <QHash>
 #include <QMutex>
 
-#include "synopsis/KsvHostResolver.h"
+#include "synopsis/HostResolver.h"
 
 // Fixed forward and reverse answers. Filled before a run; read by the worker.
-class FakeHostResolver : public KsvHostResolver
+class FakeHostResolver : public HostResolver
 {
 public:
-    void addName(const QString &name, const KsvHostEntry &entry)
+    void addName(const QString &name, const HostEntry &entry)
     {
         QMutexLocker lock(&mutex);
         names.insert(name, entry);
     }
-    void addAddress(const QString &address, const KsvHostEntry &entry)
+    void addAddress(const QString &address, const HostEntry &entry)
     {
         QMutexLocker lock(&mutex);
         addresses.insert(address, entry);
@@ -26,18 +26,18 @@ public:
         return log;
     }
 
-    bool lookupName(const QString &name, KsvHostEntry &entry) override
+    bool lookupName(const QString &name, HostEntry &entry) override
     {
         return find(names, QStringLiteral("name:") + name, name, entry);
     }
-    bool lookupAddress(const QString &address, KsvHostEntry &entry) override
+    bool lookupAddress(const QString &address, HostEntry &entry) override
     {
         return find(addresses, QStringLiteral("addr:") + address, address, entry);
     }
 
 private:
-    bool find(const QHash<QString, KsvHostEntry> &table, const QString &call, const QString &key,
-              KsvHostEntry &entry)
+    bool find(const QHash<QString, HostEntry> &table, const QString &call, const QString &key,
+              HostEntry &entry)
     {
         QMutexLocker lock(&mutex);
         log.append(call);
@@ -49,7 +49,7 @@ private:
     }
 
     mutable QMutex mutex;
-    QHash<QString, KsvHostEntry> names;
-    QHash<QString, KsvHostEntry> addresses;
+    QHash<QString, HostEntry> names;
+    QHash<QString, HostEntry> addresses;
     QStringList log;
 };

@@ -7,7 +7,7 @@
 
 #include "FakeDnsLookup.h"
 #include "TestMain.h"
-#include "synopsis/QDnsAcquisitionDialog.h"
+#include "gui/DnsLookupDialog.h"
 
 class tst_DnsDialog : public QObject
 {
@@ -22,7 +22,7 @@ private slots:
 
 namespace {
 
-QString labelText(QDnsAcquisitionDialog &dialog)
+QString labelText(DnsLookupDialog &dialog)
 {
     return dialog.findChild<QLabel *>("label")->text();
 }
@@ -32,12 +32,12 @@ QString labelText(QDnsAcquisitionDialog &dialog)
 void tst_DnsDialog::mailExchangersLeaveAddressesAlone()
 {
     FakeDnsLookup lookup;
-    const KsvMailServerList servers {{"mx1.example", 20}, {"mx2.example", 10}};
+    const MailServerList servers {{"mx1.example", 20}, {"mx2.example", 10}};
     lookup.setMailExchangers("example.com", servers);
-    QDnsAcquisitionDialog dialog(nullptr, &lookup);
+    DnsLookupDialog dialog(nullptr, &lookup);
     dialog.addressList = {QHostAddress("192.0.2.1")};
 
-    QVERIFY(dialog.Acquire("example.com", true));
+    QVERIFY(dialog.acquire("example.com", true));
     QCOMPARE(dialog.mailServerList, servers);
     QCOMPARE(dialog.addressList, QList<QHostAddress> {QHostAddress("192.0.2.1")});
     QCOMPARE(lookup.calls, QStringList {"MX example.com"});
@@ -48,11 +48,11 @@ void tst_DnsDialog::addressLookupFollowsEmptyMx()
 {
     FakeDnsLookup lookup;
     lookup.setAddresses("example.net", {QHostAddress("192.0.2.7"), QHostAddress("192.0.2.8")});
-    QDnsAcquisitionDialog dialog(nullptr, &lookup);
+    DnsLookupDialog dialog(nullptr, &lookup);
 
-    QVERIFY(dialog.Acquire("example.net", true));
+    QVERIFY(dialog.acquire("example.net", true));
     QVERIFY(dialog.mailServerList.isEmpty());
-    QVERIFY(dialog.Acquire("example.net", false));
+    QVERIFY(dialog.acquire("example.net", false));
     QCOMPARE(labelText(dialog), QString("Performing DNS A records lookup..."));
     QCOMPARE(dialog.addressList,
              (QList<QHostAddress> {QHostAddress("192.0.2.7"), QHostAddress("192.0.2.8")}));
@@ -63,15 +63,15 @@ void tst_DnsDialog::cancelReturnsFalseAndIgnoresLateResult()
 {
     FakeDnsLookup lookup;
     lookup.setSilent(true);
-    QDnsAcquisitionDialog dialog(nullptr, &lookup);
-    const KsvMailServerList before {{"old.example", 1}};
+    DnsLookupDialog dialog(nullptr, &lookup);
+    const MailServerList before {{"old.example", 1}};
     dialog.mailServerList = before;
 
     QTimer::singleShot(50, &dialog, [&dialog] {
         QVERIFY(dialog.isVisible());
         dialog.findChild<QPushButton *>("pushButton")->click();
     });
-    QVERIFY(!dialog.Acquire("slow.example", true));
+    QVERIFY(!dialog.acquire("slow.example", true));
     QCOMPARE(dialog.mailServerList, before);
 
     emit lookup.mailExchangersFound({{"late.example", 5}});
@@ -83,9 +83,9 @@ void tst_DnsDialog::cancelReturnsFalseAndIgnoresLateResult()
 void tst_DnsDialog::nothingFoundIsAcceptedEmpty()
 {
     FakeDnsLookup lookup; // knows no domain: every lookup ends empty
-    QDnsAcquisitionDialog dialog(nullptr, &lookup);
+    DnsLookupDialog dialog(nullptr, &lookup);
     dialog.mailServerList = {{"stale.example", 1}};
-    QVERIFY(dialog.Acquire("nowhere.invalid", true));
+    QVERIFY(dialog.acquire("nowhere.invalid", true));
     QVERIFY(dialog.mailServerList.isEmpty());
 }
 

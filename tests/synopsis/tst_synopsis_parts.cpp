@@ -3,12 +3,12 @@
 
 #include "TestMain.h"
 #include "common/AppSettings.h"
-#include "synopsis/KsvRoutingReport.h"
-#include "synopsis/KsvRoutingService.h"
-#include "synopsis/KsvSynopsisComposer.h"
-#include "synopsis/KsvSynopsisRequest.h"
-#include "synopsis/KsvSynopsisStore.h"
-#include "synopsis/KsvSystemResolver.h"
+#include "synopsis/RoutingReport.h"
+#include "synopsis/RoutingService.h"
+#include "synopsis/SynopsisComposer.h"
+#include "synopsis/SynopsisRequest.h"
+#include "synopsis/SynopsisStore.h"
+#include "synopsis/SystemResolver.h"
 
 // The pieces of a synopsis that need no thread: request preparation, the
 // reading of routing answers and the composition of the sections.
@@ -35,47 +35,47 @@ private slots:
 
 void tst_SynopsisParts::preferredExchanger_data()
 {
-    QTest::addColumn<KsvMailServerList>("servers");
+    QTest::addColumn<MailServerList>("servers");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("20 then 10") << KsvMailServerList {{"a.example", 20}, {"b.example", 10}} << "b.example";
+    QTest::newRow("20 then 10") << MailServerList {{"a.example", 20}, {"b.example", 10}} << "b.example";
     QTest::newRow("equal lowest, first wins")
-        << KsvMailServerList {{"c.example", 30}, {"a.example", 10}, {"b.example", 10}} << "a.example";
-    QTest::newRow("single") << KsvMailServerList {{"only.example", 65535}} << "only.example";
-    QTest::newRow("none") << KsvMailServerList {} << QString();
+        << MailServerList {{"c.example", 30}, {"a.example", 10}, {"b.example", 10}} << "a.example";
+    QTest::newRow("single") << MailServerList {{"only.example", 65535}} << "only.example";
+    QTest::newRow("none") << MailServerList {} << QString();
 }
 
 void tst_SynopsisParts::preferredExchanger()
 {
-    QFETCH(KsvMailServerList, servers);
+    QFETCH(MailServerList, servers);
     QFETCH(QString, expected);
-    QCOMPARE(KsvSynopsisRequest::preferredExchanger(servers), expected);
+    QCOMPARE(SynopsisRequest::preferredExchanger(servers), expected);
 }
 
 void tst_SynopsisParts::mailDomainKeepsSecondAtSign()
 {
-    QCOMPARE(KsvSynopsisRequest::mailDomainOf("a@b@example.com"), QString("b@example.com"));
-    QVERIFY(!KsvSynopsisRequest::isEmailQuery("example.com"));
-    const KsvSynopsisRequest host = KsvSynopsisRequest::forHost("example.com");
+    QCOMPARE(SynopsisRequest::mailDomainOf("a@b@example.com"), QString("b@example.com"));
+    QVERIFY(!SynopsisRequest::isEmailQuery("example.com"));
+    const SynopsisRequest host = SynopsisRequest::forHost("example.com");
     QVERIFY(!host.emailMode);
     QCOMPARE(host.analysedHost, QString("example.com"));
 }
 
 namespace {
 
-// Answers the lookups of KsvSynopsisRequest::prepare from fixed lists and
+// Answers the lookups of SynopsisRequest::prepare from fixed lists and
 // notes each one; cancelAt ("MX" or "A") gives up at that lookup.
 struct ScriptedDns
 {
-    KsvMailServerList mx;
+    MailServerList mx;
     QStringList addresses;
     QString cancelAt;
     QStringList asked;
 
-    KsvSynopsisRequest::Preparation prepare(const QString &query, KsvSynopsisRequest &request)
+    SynopsisRequest::Preparation prepare(const QString &query, SynopsisRequest &request)
     {
-        return KsvSynopsisRequest::prepare(
+        return SynopsisRequest::prepare(
             query,
-            [this](const QString &domain, bool forMx, KsvMailServerList &servers, QList<QHostAddress> &found) {
+            [this](const QString &domain, bool forMx, MailServerList &servers, QList<QHostAddress> &found) {
                 asked << (forMx ? "MX " : "A ") + domain;
                 if (cancelAt == (forMx ? "MX" : "A"))
                     return false;
@@ -96,40 +96,40 @@ struct ScriptedDns
 void tst_SynopsisParts::prepare_data()
 {
     QTest::addColumn<QString>("query");
-    QTest::addColumn<KsvMailServerList>("mx");
+    QTest::addColumn<MailServerList>("mx");
     QTest::addColumn<QStringList>("addresses");
     QTest::addColumn<QStringList>("lookups");
     QTest::addColumn<QString>("analysedHost");
 
     const QStringList both {"MX example.com", "A example.com"};
-    QTest::newRow("host: no lookup") << "example.com" << KsvMailServerList() << QStringList() << QStringList()
+    QTest::newRow("host: no lookup") << "example.com" << MailServerList() << QStringList() << QStringList()
                                      << "example.com";
     QTest::newRow("exchangers: no address lookup")
-        << "user@example.com" << KsvMailServerList {{"a.example", 20}, {"b.example", 10}} << QStringList()
+        << "user@example.com" << MailServerList {{"a.example", 20}, {"b.example", 10}} << QStringList()
         << QStringList {"MX example.com"} << "b.example";
-    QTest::newRow("addresses without exchanger") << "user@example.com" << KsvMailServerList()
+    QTest::newRow("addresses without exchanger") << "user@example.com" << MailServerList()
                                                  << QStringList {"192.0.2.7", "192.0.2.8"} << both << "192.0.2.7";
-    QTest::newRow("neither") << "user@example.com" << KsvMailServerList() << QStringList() << both << "";
+    QTest::newRow("neither") << "user@example.com" << MailServerList() << QStringList() << both << "";
 }
 
 void tst_SynopsisParts::prepare()
 {
     QFETCH(QString, query);
-    QFETCH(KsvMailServerList, mx);
+    QFETCH(MailServerList, mx);
     QFETCH(QStringList, addresses);
     QFETCH(QStringList, lookups);
     QFETCH(QString, analysedHost);
 
     ScriptedDns dns {mx, addresses, QString(), {}};
-    KsvSynopsisRequest request = KsvSynopsisRequest::forHost("previous.example");
+    SynopsisRequest request = SynopsisRequest::forHost("previous.example");
     const auto outcome = dns.prepare(query, request);
     QCOMPARE(dns.asked, lookups);
     if (analysedHost.isEmpty()) {
-        QCOMPARE(outcome, KsvSynopsisRequest::Preparation::NoMailServer);
+        QCOMPARE(outcome, SynopsisRequest::Preparation::NoMailServer);
         QCOMPARE(request.analysedHost, QString("previous.example"));
         return;
     }
-    QCOMPARE(outcome, KsvSynopsisRequest::Preparation::Ready);
+    QCOMPARE(outcome, SynopsisRequest::Preparation::Ready);
     QCOMPARE(request.analysedHost, analysedHost);
     QCOMPARE(request.emailMode, !lookups.isEmpty());
     QCOMPARE(request.mailServers, mx);
@@ -141,8 +141,8 @@ void tst_SynopsisParts::prepareStopsWhenCancelled()
 {
     for (const QString &at : {QStringLiteral("MX"), QStringLiteral("A")}) {
         ScriptedDns dns {{}, {"192.0.2.7"}, at, {}};
-        KsvSynopsisRequest request = KsvSynopsisRequest::forHost("previous.example");
-        QCOMPARE(dns.prepare("user@example.com", request), KsvSynopsisRequest::Preparation::Cancelled);
+        SynopsisRequest request = SynopsisRequest::forHost("previous.example");
+        QCOMPARE(dns.prepare("user@example.com", request), SynopsisRequest::Preparation::Cancelled);
         QCOMPARE(dns.asked.last(), at + " example.com");
         QCOMPARE(request.analysedHost, QString("previous.example"));
         QVERIFY(!request.emailMode);
@@ -154,13 +154,13 @@ void tst_SynopsisParts::routingEndpoint_data()
     QTest::addColumn<QString>("setting");
     QTest::addColumn<QString>("host");
     QTest::addColumn<int>("port");
-    QTest::newRow("unset") << QString() << KsvRoutingService::defaultHost() << 43;
+    QTest::newRow("unset") << QString() << RoutingService::defaultHost() << 43;
     QTest::newRow("host and port") << "127.0.0.5:4343" << "127.0.0.5" << 4343;
     QTest::newRow("host only") << "routing.example" << "routing.example" << 43;
     QTest::newRow("IPv6 in brackets") << "[::1]:4343" << "::1" << 4343;
     // A setting that names no server leaves the default whole.
-    QTest::newRow("bad port") << "routing.example:http" << KsvRoutingService::defaultHost() << 43;
-    QTest::newRow("port out of range") << "routing.example:70000" << KsvRoutingService::defaultHost() << 43;
+    QTest::newRow("bad port") << "routing.example:http" << RoutingService::defaultHost() << 43;
+    QTest::newRow("port out of range") << "routing.example:70000" << RoutingService::defaultHost() << 43;
 }
 
 void tst_SynopsisParts::routingEndpoint()
@@ -171,7 +171,7 @@ void tst_SynopsisParts::routingEndpoint()
     AppSettings::setValue(AppSettings::RoutingServer, setting);
     QString actualHost;
     quint16 actualPort = 0;
-    KsvRoutingService::endpoint(actualHost, actualPort);
+    RoutingService::endpoint(actualHost, actualPort);
     QCOMPARE(actualHost, host);
     QCOMPARE(int(actualPort), port);
 }
@@ -215,14 +215,14 @@ void tst_SynopsisParts::coordinates()
 {
     QFETCH(QString, answer);
     QFETCH(QString, location);
-    const KsvRoutingReport report =
-        KsvRoutingReport::fromAnswer(answer.split('\n'), "host.example", "192.0.2.1");
+    const RoutingReport report =
+        RoutingReport::fromAnswer(answer.split('\n'), "host.example", "192.0.2.1");
     QCOMPARE(report.locationBody, location);
 }
 
 void tst_SynopsisParts::laterLinesOverwriteAndAdd()
 {
-    const KsvRoutingReport report = KsvRoutingReport::fromAnswer(
+    const RoutingReport report = RoutingReport::fromAnswer(
         {"origin-as: 1", "origin-as: 2", "country: A", "country: B", "unrelated: x", "org-name:Org"},
         "h", "192.0.2.1");
     QCOMPARE(report.originAs, QString(" 2"));
@@ -234,15 +234,15 @@ void tst_SynopsisParts::laterLinesOverwriteAndAdd()
 
 namespace {
 
-void fillStore(KsvSynopsisStore &store, bool email)
+void fillStore(SynopsisStore &store, bool email)
 {
-    KsvSynopsisByEmail *record = store.appendRecord();
+    SynopsisByEmail *record = store.appendRecord();
     record->hasDns = true;
     record->dnsParts = {"dns0", "dns1"};
     record->routingParts = {"rou0", "rou1 &lt;x&gt;"};
     record->locationParts = {"", "<table><tr><td>City:</td><td><b>Oslo</b></td></tr></table>"};
     record->interceptParts = {"int0", "int1"};
-    KsvSynopsisByEmail *second = store.appendRecord();
+    SynopsisByEmail *second = store.appendRecord();
     second->routingParts = {"routing of two"};
     second->locationParts = {""};
     second->interceptParts = {"intercept of two"};
@@ -251,10 +251,10 @@ void fillStore(KsvSynopsisStore &store, bool email)
         store.emailRows = {"row0", "row1"};
 }
 
-QStringList titles(const KsvSynopsisSectionList &sections)
+QStringList titles(const SynopsisSectionList &sections)
 {
     QStringList list;
-    for (const KsvSynopsisSection &s : sections)
+    for (const SynopsisSection &s : sections)
         list.append(s.title + "/" + s.prefix + "/" + s.content);
     return list;
 }
@@ -263,55 +263,55 @@ QStringList titles(const KsvSynopsisSectionList &sections)
 
 void tst_SynopsisParts::sectionsFollowTheRecord()
 {
-    KsvSynopsisStore store;
-    QVERIFY(KsvSynopsisComposer::sections(store, 0).isEmpty());
+    SynopsisStore store;
+    QVERIFY(SynopsisComposer::sections(store, 0).isEmpty());
     fillStore(store, false);
-    QCOMPARE(titles(KsvSynopsisComposer::sections(store, 0)),
+    QCOMPARE(titles(SynopsisComposer::sections(store, 0)),
              QStringList({"DNS/dns/dns0", "ROUTING/rou/rou0", "INTERCEPT/int/int0"}));
     store.record(0)->selectedAddress = 1;
-    QCOMPARE(titles(KsvSynopsisComposer::sections(store, 0)),
+    QCOMPARE(titles(SynopsisComposer::sections(store, 0)),
              QStringList({"DNS/dns/dns1", "ROUTING/rou/rou1 &lt;x&gt;",
                           "LOCATION/reg/<table><tr><td>City:</td><td><b>Oslo</b></td></tr></table>",
                           "INTERCEPT/int/int1"}));
-    QVERIFY(KsvSynopsisComposer::sections(store, 2).isEmpty());
-    QVERIFY(KsvSynopsisComposer::sections(store, -1).isEmpty());
+    QVERIFY(SynopsisComposer::sections(store, 2).isEmpty());
+    QVERIFY(SynopsisComposer::sections(store, -1).isEmpty());
 
-    KsvSynopsisStore email;
+    SynopsisStore email;
     fillStore(email, true);
-    QCOMPARE(titles(KsvSynopsisComposer::sections(email, 1)),
+    QCOMPARE(titles(SynopsisComposer::sections(email, 1)),
              QStringList({"E-MAIL/eml/row1", "ROUTING/rou/routing of two", "INTERCEPT/int/intercept of two"}));
 }
 
 void tst_SynopsisParts::exportAndPlainText()
 {
-    KsvSynopsisStore store;
+    SynopsisStore store;
     fillStore(store, false);
     store.record(0)->selectedAddress = 1;
-    const KsvSynopsisSectionList sections = KsvSynopsisComposer::sections(store, 0);
+    const SynopsisSectionList sections = SynopsisComposer::sections(store, 0);
 
     const QString box = "<table border=\"1\" cellpadding=\"3\" cellspacing=\"0\" width=\"100%\"><tr>"
                         "<td width=\"100%\"><b>%1</b></td></tr><tr><td>%2</td></tr></table><br>";
-    QCOMPARE(KsvSynopsisComposer::exportHtml(sections),
+    QCOMPARE(SynopsisComposer::exportHtml(sections),
              box.arg("DNS", "dns1") + box.arg("ROUTING", "rou1 &lt;x&gt;")
                  + box.arg("LOCATION", "<table><tr><td>City:</td><td><b>Oslo</b></td></tr></table>")
                  + box.arg("INTERCEPT", "int1"));
-    QCOMPARE(KsvSynopsisComposer::plainText(sections),
+    QCOMPARE(SynopsisComposer::plainText(sections),
              QString("DNS\ndns1\nROUTING\nrou1 <x>\nLOCATION\nCity:\tOslo\nINTERCEPT\nint1\n"));
 }
 
 void tst_SynopsisParts::systemResolverReadsHostsFile()
 {
     // "localhost" is answered from the hosts file; nothing leaves the machine.
-    KsvSystemResolver resolver;
-    KsvHostEntry forward;
+    SystemResolver resolver;
+    HostEntry forward;
     QVERIFY(resolver.lookupName("localhost", forward));
     QVERIFY(forward.addresses.contains("127.0.0.1"));
-    KsvHostEntry reverse;
+    HostEntry reverse;
     QVERIFY(resolver.lookupAddress("127.0.0.1", reverse));
     QVERIFY(!reverse.officialName.isEmpty());
     QCOMPARE(reverse.addresses, QStringList {"127.0.0.1"});
 
-    KsvHostEntry none;
+    HostEntry none;
     QVERIFY(!resolver.lookupName(QString(), none));
     QVERIFY(!resolver.lookupName(QString("local\0host"), none));
     QVERIFY(!resolver.lookupAddress("not an address", none));

@@ -12,8 +12,8 @@
 #include "FakeRoutingServer.h"
 #include "TestMain.h"
 #include "common/AppSettings.h"
-#include "synopsis/FunTextBrowser.h"
-#include "synopsis/KsvSynopsisWidget.h"
+#include "gui/SynopsisBrowser.h"
+#include "gui/SynopsisWidget.h"
 
 class tst_SynopsisView : public QObject
 {
@@ -32,7 +32,7 @@ private slots:
 
 private:
     void runEmail();
-    FunTextBrowser *browser() const { return view->findChild<FunTextBrowser *>("SynopsisTextBrowser"); }
+    SynopsisBrowser *browser() const { return view->findChild<SynopsisBrowser *>("SynopsisTextBrowser"); }
     // The page's text without the frame pictures.
     QString pageText() const
     {
@@ -44,7 +44,7 @@ private:
     std::unique_ptr<FakeRoutingServer> routing;
     std::shared_ptr<FakeHostResolver> resolver;
     FakeDnsLookup *dns = nullptr;
-    std::unique_ptr<KsvSynopsisWidget> view;
+    std::unique_ptr<SynopsisWidget> view;
 };
 
 void tst_SynopsisView::init()
@@ -52,11 +52,11 @@ void tst_SynopsisView::init()
     routing = std::make_unique<FakeRoutingServer>();
     AppSettings::setValue(AppSettings::RoutingServer, routing->endpoint());
     resolver = std::make_shared<FakeHostResolver>();
-    resolver->addName("mx1.example", KsvHostEntry {"mx1.example", {}, {"192.0.2.10", "192.0.2.11", "192.0.2.12"}});
-    resolver->addName("mx2.example", KsvHostEntry {"mx2.example", {}, {"192.0.2.20"}});
+    resolver->addName("mx1.example", HostEntry {"mx1.example", {}, {"192.0.2.10", "192.0.2.11", "192.0.2.12"}});
+    resolver->addName("mx2.example", HostEntry {"mx2.example", {}, {"192.0.2.20"}});
     routing->setAnswer("192.0.2.20", "org-name: Second Org\ncity: Oslo\n");
 
-    view = std::make_unique<KsvSynopsisWidget>();
+    view = std::make_unique<SynopsisWidget>();
     dns = new FakeDnsLookup;
     dns->setMailExchangers("example.com", {{"mx1.example", 20}, {"mx2.example", 10}});
     view->setDnsLookup(dns);
@@ -75,7 +75,7 @@ void tst_SynopsisView::cleanup()
 void tst_SynopsisView::runEmail()
 {
     view->startSynopsisGeneration("user@example.com");
-    QTRY_COMPARE_WITH_TIMEOUT(view->display(), KsvSynopsisWidget::Display::Synopsis, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(view->display(), SynopsisWidget::Display::Synopsis, 10000);
 }
 
 void tst_SynopsisView::click(const QString &href)
@@ -88,7 +88,7 @@ void tst_SynopsisView::click(const QString &href)
 QString tst_SynopsisView::reportText() const
 {
     QTextDocument doc;
-    view->GenerateSynopsisReport(doc);
+    view->writeSynopsisReport(doc);
     return doc.toPlainText();
 }
 
@@ -97,7 +97,7 @@ void tst_SynopsisView::displayStates()
     auto *label = view->findChild<QLabel *>("TempSynopsisLabel");
     auto *message = view->findChild<QLabel *>("SynopsisProgressMessage");
     auto *frame = view->findChild<QWidget *>("SynopsisProgressFrame");
-    QCOMPARE(view->display(), KsvSynopsisWidget::Display::Placeholder);
+    QCOMPARE(view->display(), SynopsisWidget::Display::Placeholder);
     QVERIFY(label->isVisible());
     QCOMPARE(label->text(), QString("A synopsis will be generated when you execute a trace."));
     QVERIFY(!message->isVisible() && !frame->isVisible() && !browser()->isVisible());
@@ -105,19 +105,19 @@ void tst_SynopsisView::displayStates()
     routing->setDelay(300);
     view->startSynopsisGeneration("mx2.example");
     QCOMPARE(dns->calls, QStringList()); // no at sign: no DNS dialog
-    QTRY_COMPARE(view->display(), KsvSynopsisWidget::Display::Progress);
+    QTRY_COMPARE(view->display(), SynopsisWidget::Display::Progress);
     QVERIFY(message->isVisible() && frame->isVisible());
     QVERIFY(!label->isVisible() && !browser()->isVisible());
     QVERIFY(message->text().startsWith("Generating "));
     QCOMPARE(reportText(), QString("There is no synopsis data."));
 
-    QTRY_COMPARE_WITH_TIMEOUT(view->display(), KsvSynopsisWidget::Display::Synopsis, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(view->display(), SynopsisWidget::Display::Synopsis, 10000);
     QVERIFY(browser()->isVisible());
     QVERIFY(!label->isVisible() && !message->isVisible() && !frame->isVisible());
     QCOMPARE(view->currentRecordIndex(), 0);
 
     view->resetSynopsisReport("cleared");
-    QCOMPARE(view->display(), KsvSynopsisWidget::Display::Placeholder);
+    QCOMPARE(view->display(), SynopsisWidget::Display::Placeholder);
     QVERIFY(label->isVisible() && !browser()->isVisible());
     QCOMPARE(label->text(), QString("cleared"));
     QCOMPARE(reportText(), QString("There is no synopsis data."));
@@ -126,7 +126,7 @@ void tst_SynopsisView::displayStates()
 void tst_SynopsisView::framedSections()
 {
     view->startSynopsisGeneration("mx2.example");
-    QTRY_COMPARE_WITH_TIMEOUT(view->display(), KsvSynopsisWidget::Display::Synopsis, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(view->display(), SynopsisWidget::Display::Synopsis, 10000);
 
     // DNS, ROUTING, LOCATION (the service knows the city), INTERCEPT; no E-MAIL.
     const QString html = browser()->document()->toHtml();
@@ -180,11 +180,11 @@ void tst_SynopsisView::scriptLinksSwitchRecordAndAddress()
 
 void tst_SynopsisView::exportText()
 {
-    QCOMPARE(view->PrepareSynopsisForExport(), QString());
+    QCOMPARE(view->synopsisForExport(), QString());
     QCOMPARE(reportText(), QString("There is no synopsis data."));
 
     runEmail();
-    const QString html = view->PrepareSynopsisForExport();
+    const QString html = view->synopsisForExport();
     const QString boxStart = "<table border=\"1\" cellpadding=\"3\" cellspacing=\"0\" width=\"100%\"><tr>"
                              "<td width=\"100%\"><b>";
     QVERIFY(html.startsWith(boxStart + "E-MAIL</b></td></tr><tr><td>Multiple mail exchangers"));
@@ -198,7 +198,7 @@ void tst_SynopsisView::exportText()
         QVERIFY2(text.contains(QLatin1String(piece)), piece);
 
     QTextDocument doc;
-    view->GenerateSynopsisReport(doc);
+    view->writeSynopsisReport(doc);
     QCOMPARE(doc.defaultStyleSheet(), QString("font-family:'Verdana';\nfont-size:8pt;"));
 }
 
@@ -216,11 +216,11 @@ void tst_SynopsisView::cancelledDnsLookupChangesNothing()
     view->startSynopsisGeneration("other@example.org");
 
     QCOMPARE(dns->calls.last(), QString("MX example.org"));
-    QCOMPARE(view->display(), KsvSynopsisWidget::Display::Synopsis);
+    QCOMPARE(view->display(), SynopsisWidget::Display::Synopsis);
     QCOMPARE(pageText(), page);
     QTest::qWait(100);
     QCOMPARE(routing->queries.size(), queries);
-    QCOMPARE(view->display(), KsvSynopsisWidget::Display::Synopsis);
+    QCOMPARE(view->display(), SynopsisWidget::Display::Synopsis);
 }
 
 void tst_SynopsisView::domainWithoutMailServerStartsNothing()
@@ -237,7 +237,7 @@ void tst_SynopsisView::domainWithoutMailServerStartsNothing()
     QCOMPARE(dns->calls, (QStringList {"MX empty.example", "A empty.example"}));
     QCOMPARE(shown, QString("Kestova Pro|There is currently no mail server associated\nwith empty.example"));
     QTest::qWait(50);
-    QCOMPARE(view->display(), KsvSynopsisWidget::Display::Placeholder);
+    QCOMPARE(view->display(), SynopsisWidget::Display::Placeholder);
     QVERIFY(routing->queries.isEmpty());
 }
 

@@ -11,11 +11,11 @@
 #include "FakeRoutingServer.h"
 #include "TestMain.h"
 #include "common/AppSettings.h"
-#include "synopsis/KsvSynopsisBatch.h"
-#include "synopsis/KsvSynopsisEvent.h"
-#include "synopsis/KsvWhoisExchange.h"
-#include "synopsis/KsvSynopsisStore.h"
-#include "synopsis/KsvSynopsisThread.h"
+#include "synopsis/SynopsisBatch.h"
+#include "synopsis/SynopsisEvent.h"
+#include "synopsis/RoutingWhoisExchange.h"
+#include "synopsis/SynopsisStore.h"
+#include "synopsis/SynopsisWorker.h"
 
 namespace {
 
@@ -29,14 +29,14 @@ public:
     bool ended() const
     {
         return !events.isEmpty()
-               && (events.last().first == KsvSynopsisThread::SynopsisFinished
-                   || events.last().first == KsvSynopsisThread::SynopsisReset);
+               && (events.last().first == SynopsisWorker::SynopsisFinished
+                   || events.last().first == SynopsisWorker::SynopsisReset);
     }
     QStringList progress() const
     {
         QStringList texts;
         for (const auto &e : events) {
-            if (e.first == KsvSynopsisThread::SynopsisProgress)
+            if (e.first == SynopsisWorker::SynopsisProgress)
                 texts.append(e.second);
         }
         return texts;
@@ -54,7 +54,7 @@ protected:
     {
         const int type = int(e->type());
         if (type >= 1050 && type <= 1052) {
-            auto *synopsisEvent = dynamic_cast<KsvSynopsisEvent *>(e);
+            auto *synopsisEvent = dynamic_cast<SynopsisEvent *>(e);
             events.append({type, synopsisEvent ? synopsisEvent->message() : QStringLiteral("?")});
             return true;
         }
@@ -62,9 +62,9 @@ protected:
     }
 };
 
-KsvHostEntry entry(const QString &name, const QStringList &addresses, const QStringList &aliases = {})
+HostEntry entry(const QString &name, const QStringList &addresses, const QStringList &aliases = {})
 {
-    return KsvHostEntry {name, aliases, addresses};
+    return HostEntry {name, aliases, addresses};
 }
 
 const QString intro = QStringLiteral("Multiple DNS address records were found for the hostname ");
@@ -77,7 +77,7 @@ class StuckResolver : public FakeHostResolver
 public:
     static constexpr int boundMs = 20000;
 
-    bool lookupName(const QString &name, KsvHostEntry &entry) override
+    bool lookupName(const QString &name, HostEntry &entry) override
     {
         if (name != QLatin1String("stuck.example"))
             return FakeHostResolver::lookupName(name, entry);
@@ -143,20 +143,20 @@ private slots:
     void batchWithoutMailServer();
 
 private:
-    void run(const KsvSynopsisRequest &request);
+    void run(const SynopsisRequest &request);
 
-    std::unique_ptr<KsvSynopsisStore> store;
+    std::unique_ptr<SynopsisStore> store;
     std::unique_ptr<EventRecorder> recorder;
-    std::unique_ptr<KsvSynopsisThread> worker;
+    std::unique_ptr<SynopsisWorker> worker;
     std::shared_ptr<FakeHostResolver> resolver;
     std::unique_ptr<FakeRoutingServer> routing;
 };
 
 void tst_SynopsisWorker::init()
 {
-    store = std::make_unique<KsvSynopsisStore>();
+    store = std::make_unique<SynopsisStore>();
     recorder = std::make_unique<EventRecorder>();
-    worker = std::make_unique<KsvSynopsisThread>(recorder.get(), store.get());
+    worker = std::make_unique<SynopsisWorker>(recorder.get(), store.get());
     resolver = std::make_shared<FakeHostResolver>();
     routing = std::make_unique<FakeRoutingServer>();
     worker->setResolver(resolver);
@@ -173,10 +173,10 @@ void tst_SynopsisWorker::cleanup()
     routing.reset();
 }
 
-void tst_SynopsisWorker::run(const KsvSynopsisRequest &request)
+void tst_SynopsisWorker::run(const SynopsisRequest &request)
 {
     recorder->events.clear();
-    worker->NewRequest(request);
+    worker->newRequest(request);
     QTRY_VERIFY_WITH_TIMEOUT(recorder->ended(), 10000);
     QVERIFY(worker->waitForWorkEnd(5000));
 }
@@ -186,18 +186,18 @@ void tst_SynopsisWorker::dottedAddressIsLookedUpInReverse()
     resolver->addAddress("192.0.2.1", entry("host.example", {"192.0.2.1"}));
     routing->setAnswer("192.0.2.1", "origin-as: 64500\nprefix: 192.0.2.0/24\norg-name: Example Org\n");
 
-    run(KsvSynopsisRequest::forHost("192.0.2.1"));
+    run(SynopsisRequest::forHost("192.0.2.1"));
 
-    QCOMPARE(recorder->types().last(), int(KsvSynopsisThread::SynopsisFinished));
+    QCOMPARE(recorder->types().last(), int(SynopsisWorker::SynopsisFinished));
     QCOMPARE(recorder->progress(),
              QStringList({"Generating synopsis...", "Generating DNS synopsis...",
                           "Generating routing synopsis...", "Generating intercept synopsis..."}));
     QCOMPARE(resolver->calls(), QStringList {"addr:192.0.2.1"});
     QCOMPARE(routing->queries,
-             QStringList {QStringLiteral("app=%1\n192.0.2.1").arg(KsvSynopsisThread::applicationId())});
+             QStringList {QStringLiteral("app=%1\n192.0.2.1").arg(SynopsisWorker::applicationId())});
 
     QCOMPARE(store->recordCount(), 1);
-    const KsvSynopsisByEmail *record = store->record(0);
+    const SynopsisByEmail *record = store->record(0);
     QVERIFY(record->hasDns);
     QCOMPARE(record->dnsParts,
              QStringList {"<table border=\"0\" cellspacing=\"0\" cellpadding=\"3\">"
@@ -216,10 +216,10 @@ void tst_SynopsisWorker::dottedAddressIsLookedUpInReverse()
 void tst_SynopsisWorker::addressWithoutReverseRecordHasNoDnsSection()
 {
     routing->setAnswer("198.51.100.7", "city: Springfield\n");
-    run(KsvSynopsisRequest::forHost("198.51.100.7"));
+    run(SynopsisRequest::forHost("198.51.100.7"));
 
     QCOMPARE(store->recordCount(), 1);
-    const KsvSynopsisByEmail *record = store->record(0);
+    const SynopsisByEmail *record = store->record(0);
     QVERIFY(!record->hasDns);
     QVERIFY(record->dnsParts.isEmpty());
     QCOMPARE(record->routingParts.size(), 1);
@@ -236,10 +236,10 @@ void tst_SynopsisWorker::hostWithThreeAddresses()
     for (const QString &a : addresses)
         routing->setAnswer(a, QByteArray("prefix: ") + a.toLatin1() + "/32\n");
 
-    run(KsvSynopsisRequest::forHost("multi.example"));
+    run(SynopsisRequest::forHost("multi.example"));
 
     QCOMPARE(store->recordCount(), 1);
-    const KsvSynopsisByEmail *record = store->record(0);
+    const SynopsisByEmail *record = store->record(0);
     QVERIFY(record->hasDns);
     QCOMPARE(record->dnsParts.size(), 3);
     QCOMPARE(record->routingParts.size(), 3);
@@ -284,7 +284,7 @@ void tst_SynopsisWorker::aliases()
     QFETCH(QString, expected);
     resolver->addName("one.example", entry("one.example", {"192.0.2.5"}, aliases));
 
-    run(KsvSynopsisRequest::forHost("one.example"));
+    run(SynopsisRequest::forHost("one.example"));
 
     const QString body = store->record(0)->dnsParts.value(0);
     QVERIFY2(body.startsWith("One DNS address record was found for the hostname <b>one.example</b> "
@@ -297,8 +297,8 @@ void tst_SynopsisWorker::mailExchangersWithPreferences()
 {
     // mx2 resolves, mx1 does not: its address column says "unknown".
     resolver->addName("mx2.example", entry("mx2.example", {"192.0.2.20"}));
-    const KsvMailServerList servers {{"mx1.example", 20}, {"mx2.example", 10}};
-    const KsvSynopsisRequest request = KsvSynopsisRequest::forMailServers("user@example.com", servers);
+    const MailServerList servers {{"mx1.example", 20}, {"mx2.example", 10}};
+    const SynopsisRequest request = SynopsisRequest::forMailServers("user@example.com", servers);
     QCOMPARE(request.analysedHost, QString("mx2.example"));
 
     run(request);
@@ -334,7 +334,7 @@ void tst_SynopsisWorker::mailExchangersWithPreferences()
 
 void tst_SynopsisWorker::mailDomainWithAddressRecordsOnly()
 {
-    const KsvSynopsisRequest request = KsvSynopsisRequest::forHostAddresses(
+    const SynopsisRequest request = SynopsisRequest::forHostAddresses(
         "a@example.net", {QHostAddress("192.0.2.30"), QHostAddress("192.0.2.31")});
     QCOMPARE(request.analysedHost, QString("192.0.2.30"));
 
@@ -355,12 +355,12 @@ void tst_SynopsisWorker::mailDomainWithAddressRecordsOnly()
 
 void tst_SynopsisWorker::handleKeepsDefaultsOfItsOwnText()
 {
-    run(KsvSynopsisRequest::forHost("NET-EXAMPLE-1"));
+    run(SynopsisRequest::forHost("NET-EXAMPLE-1"));
 
     QCOMPARE(resolver->calls(), QStringList {"name:NET-EXAMPLE-1"});
     QCOMPARE(routing->queries.size(), 1);
     QVERIFY(routing->queries.first().endsWith("\nNET-EXAMPLE-1"));
-    const KsvSynopsisByEmail *record = store->record(0);
+    const SynopsisByEmail *record = store->record(0);
     QVERIFY(!record->hasDns);
     QCOMPARE(record->routingParts.first(),
              QString("The IP address <b>NET-EXAMPLE-1</b> is part of the network prefix <b>Unknown</b> "
@@ -373,10 +373,10 @@ void tst_SynopsisWorker::unreachableRoutingServiceLeavesDefaults()
                           QStringLiteral("127.0.0.1:%1").arg(FakeRoutingServer::closedPort()));
     resolver->addName("down.example", entry("down.example", {"192.0.2.40"}));
 
-    run(KsvSynopsisRequest::forHost("down.example"));
+    run(SynopsisRequest::forHost("down.example"));
 
-    QCOMPARE(recorder->types().last(), int(KsvSynopsisThread::SynopsisFinished));
-    const KsvSynopsisByEmail *record = store->record(0);
+    QCOMPARE(recorder->types().last(), int(SynopsisWorker::SynopsisFinished));
+    const SynopsisByEmail *record = store->record(0);
     QCOMPARE(record->routingParts.first(),
              QString("The IP address <b>192.0.2.40</b> is part of the network prefix <b>Unknown</b> "
                      "whose origin autonomous system is <b>0</b>."));
@@ -395,9 +395,9 @@ void tst_SynopsisWorker::routingAnswerMarkupStaysText()
                        "city:<img src=\"/etc/passwd\">\n"
                        "latitude:1.5\nlongitude:2\" onclick=\"x\n");
 
-    run(KsvSynopsisRequest::forHost("evil.<b>example"));
+    run(SynopsisRequest::forHost("evil.<b>example"));
 
-    const KsvSynopsisByEmail *record = store->record(0);
+    const SynopsisByEmail *record = store->record(0);
     QCOMPARE(record->routingParts.first(),
              QString("The IP address <b>192.0.2.50</b> is part of the network prefix "
                      "<b>&lt;a href=&quot;execscript.fun?name=changedns&amp;idx=0&quot;&gt;click&lt;/a&gt;</b> "
@@ -421,7 +421,7 @@ void tst_SynopsisWorker::mapLinkNamesTheEmailAddress()
     resolver->addName("mx.example", entry("mx.example", {"192.0.2.60"}));
     routing->setAnswer("192.0.2.60", "latitude: 52.5\nlongitude: 13.4\n");
 
-    run(KsvSynopsisRequest::forMailServers("a&b@example.org", {{"mx.example", 5}}));
+    run(SynopsisRequest::forMailServers("a&b@example.org", {{"mx.example", 5}}));
 
     const QString location = store->record(0)->locationParts.first();
     const QString url = AppSettings::vendorPage(
@@ -440,25 +440,25 @@ void tst_SynopsisWorker::newRequestDuringRunResetsThenProgresses()
     worker->setTimeoutOverride(5000);
 
     recorder->events.clear();
-    worker->NewRequest(KsvSynopsisRequest::forHost("slow.example"));
+    worker->newRequest(SynopsisRequest::forHost("slow.example"));
     QTRY_VERIFY(recorder->progress().contains("Generating routing synopsis..."));
 
     const int before = int(recorder->events.size());
-    worker->NewRequest(KsvSynopsisRequest::forHost("next.example"));
+    worker->newRequest(SynopsisRequest::forHost("next.example"));
     QTRY_VERIFY_WITH_TIMEOUT(recorder->events.size() > before
-                                 && recorder->events.last().first == KsvSynopsisThread::SynopsisFinished,
+                                 && recorder->events.last().first == SynopsisWorker::SynopsisFinished,
                              10000);
 
     // The old run ends with exactly one reset and no completion; then the
     // new run reports from its start.
     const QList<int> types = recorder->types().mid(before);
-    QCOMPARE(types.count(int(KsvSynopsisThread::SynopsisReset)), 1);
-    QCOMPARE(types.count(int(KsvSynopsisThread::SynopsisFinished)), 1);
-    const int reset = int(types.indexOf(int(KsvSynopsisThread::SynopsisReset)));
+    QCOMPARE(types.count(int(SynopsisWorker::SynopsisReset)), 1);
+    QCOMPARE(types.count(int(SynopsisWorker::SynopsisFinished)), 1);
+    const int reset = int(types.indexOf(int(SynopsisWorker::SynopsisReset)));
     QCOMPARE(recorder->events.at(before + reset).second,
              QString("A synopsis will be generated when you execute a trace."));
     QCOMPARE(recorder->events.at(before + reset + 1),
-             qMakePair(int(KsvSynopsisThread::SynopsisProgress), QString("Generating synopsis...")));
+             qMakePair(int(SynopsisWorker::SynopsisProgress), QString("Generating synopsis...")));
     QCOMPARE(store->recordCount(), 1);
     QVERIFY(store->record(0)->routingParts.first().contains("192.0.2.80"));
 }
@@ -468,13 +468,13 @@ void tst_SynopsisWorker::destructionStopsTheRun()
     resolver->addName("slow.example", entry("slow.example", {"192.0.2.70", "192.0.2.71"}));
     routing->setDelay(3000);
     worker->setTimeoutOverride(10000);
-    worker->NewRequest(KsvSynopsisRequest::forHost("slow.example"));
+    worker->newRequest(SynopsisRequest::forHost("slow.example"));
     QTRY_VERIFY(recorder->progress().contains("Generating routing synopsis..."));
 
     worker.reset();
     QCoreApplication::processEvents();
-    QCOMPARE(recorder->types().last(), int(KsvSynopsisThread::SynopsisReset));
-    QVERIFY(!recorder->types().contains(int(KsvSynopsisThread::SynopsisFinished)));
+    QCOMPARE(recorder->types().last(), int(SynopsisWorker::SynopsisReset));
+    QVERIFY(!recorder->types().contains(int(SynopsisWorker::SynopsisFinished)));
     QCOMPARE(store->recordCount(), 0);
 }
 
@@ -495,16 +495,16 @@ void tst_SynopsisWorker::runInsideTheResolverIsLeftBehind()
     const auto release = qScopeGuard([stuck] { stuck->release(); });
     worker->setResolver(stuck);
     recorder->events.clear();
-    worker->NewRequest(KsvSynopsisRequest::forHost("stuck.example"));
+    worker->newRequest(SynopsisRequest::forHost("stuck.example"));
     QTRY_VERIFY(stuck->entered());
 
     if (destroy) {
         worker.reset();
         QCoreApplication::processEvents();
-        QCOMPARE(recorder->types().last(), int(KsvSynopsisThread::SynopsisReset));
+        QCOMPARE(recorder->types().last(), int(SynopsisWorker::SynopsisReset));
     } else {
-        worker->NewRequest(KsvSynopsisRequest::forHost("next.example"));
-        QTRY_VERIFY_WITH_TIMEOUT(recorder->types().contains(int(KsvSynopsisThread::SynopsisFinished)),
+        worker->newRequest(SynopsisRequest::forHost("next.example"));
+        QTRY_VERIFY_WITH_TIMEOUT(recorder->types().contains(int(SynopsisWorker::SynopsisFinished)),
                                  10000);
         QVERIFY(worker->waitForWorkEnd(5000));
         QCOMPARE(store->recordCount(), 1);
@@ -522,19 +522,19 @@ void tst_SynopsisWorker::exchangeCapsAndCleansTheAnswer()
     QString errorText;
     int errorCode = 0;
     QStringList lines;
-    QCOMPARE(KsvWhoisExchange::request(server.host(), server.port(), "small", 2000, errorText,
+    QCOMPARE(RoutingWhoisExchange::request(server.host(), server.port(), "small", 2000, errorText,
                                        errorCode, lines),
              0);
     QCOMPARE(lines, QStringList({"city: K ge\r", "x", ""}));
     QCOMPARE(server.received().value(0), QByteArray("small\r\n"));
 
-    QCOMPARE(KsvWhoisExchange::request(server.host(), server.port(), "huge", 2000, errorText,
+    QCOMPARE(RoutingWhoisExchange::request(server.host(), server.port(), "huge", 2000, errorText,
                                        errorCode, lines),
              0);
     QCOMPARE(lines.size(), 1);
-    QCOMPARE(lines.first().size(), KsvWhoisExchange::maxAnswerBytes);
+    QCOMPARE(lines.first().size(), RoutingWhoisExchange::maxAnswerBytes);
 
-    QCOMPARE(KsvWhoisExchange::request("127.0.0.1", FakeRoutingServer::closedPort(), "x", 2000,
+    QCOMPARE(RoutingWhoisExchange::request("127.0.0.1", FakeRoutingServer::closedPort(), "x", 2000,
                                        errorText, errorCode, lines),
              -1);
     QCOMPARE(errorCode, int(QAbstractSocket::ConnectionRefusedError));
@@ -547,7 +547,7 @@ void tst_SynopsisWorker::batchPrintsTheSectionsAsText()
     auto *dns = new FakeDnsLookup;
     dns->setMailExchangers("example.com", {{"mx.example", 10}});
 
-    KsvSynopsisBatch batch;
+    SynopsisBatch batch;
     batch.setDnsLookup(dns);
     batch.setResolver(resolver);
     batch.setTimeoutOverride(2000);
@@ -577,7 +577,7 @@ void tst_SynopsisWorker::batchPrintsTheSectionsAsText()
 void tst_SynopsisWorker::batchWithoutMailServer()
 {
     auto *dns = new FakeDnsLookup;
-    KsvSynopsisBatch batch;
+    SynopsisBatch batch;
     batch.setDnsLookup(dns);
     QVERIFY(!batch.run("user@nothing.example"));
     QCOMPARE(dns->calls, (QStringList {"MX nothing.example", "A nothing.example"}));

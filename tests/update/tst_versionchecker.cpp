@@ -28,9 +28,9 @@ private:
     };
     Outcome runCheck(VersionChecker &checker)
     {
-        QSignalSpy checked(&checker, &VersionChecker::VersionChecked);
-        QSignalSpy failed(&checker, &VersionChecker::VersionCheckError);
-        checker.CheckVersion();
+        QSignalSpy checked(&checker, &VersionChecker::versionChecked);
+        QSignalSpy failed(&checker, &VersionChecker::versionCheckFailed);
+        checker.checkVersion();
         const bool reported = QTest::qWaitFor([&] { return checked.count() + failed.count() > 0; }, 15000);
         if (!reported)
             return {};
@@ -239,9 +239,9 @@ private slots:
         int emissions = 0;
         {
             VersionChecker checker(nullptr);
-            connect(&checker, &VersionChecker::VersionChecked, this, [&] { ++emissions; });
-            connect(&checker, &VersionChecker::VersionCheckError, this, [&] { ++emissions; });
-            checker.CheckVersion();
+            connect(&checker, &VersionChecker::versionChecked, this, [&] { ++emissions; });
+            connect(&checker, &VersionChecker::versionCheckFailed, this, [&] { ++emissions; });
+            checker.checkVersion();
             QVERIFY(server->waitForRequests(1));
         }
         QTest::qWait(50);

@@ -11,11 +11,11 @@
 #include "LoopbackPorts.h"
 #include "TestMain.h"
 #include "UpdaterFixture.h"
-#include "common/QGlobalWhoisSignalProvider.h"
-#include "config/WhoIsConfigUpdateThread.h"
+#include "common/SignalHub.h"
+#include "config/ServerListUpdater.h"
 #include "config/CurrentServerList.h"
 #include "config/ServerList.h"
-#include "config/pimplWhoIsConfigUpdateThread.h"
+#include "config/ServerListUpdateThread.h"
 #include "net/UserAgent.h"
 
 Q_DECLARE_METATYPE(FakeHttpReply)
@@ -52,16 +52,16 @@ QByteArray stored(const UpdaterFixture &fx)
 // Counts the two announcements of a pass in the order they arrive.
 struct Announcements
 {
-    explicit Announcements(WhoIsConfigUpdateThread &updater)
+    explicit Announcements(ServerListUpdater &updater)
     {
-        QObject::connect(&hub, &QGlobalWhoisSignalProvider::serversListChanged, &hub,
+        QObject::connect(&hub, &SignalHub::serversListChanged, &hub,
                          [this] { order.append(QStringLiteral("serversListChanged")); });
-        QObject::connect(&updater, &WhoIsConfigUpdateThread::finished, &hub,
+        QObject::connect(&updater, &ServerListUpdater::finished, &hub,
                          [this] { order.append(QStringLiteral("finished")); });
     }
     int count(const char *name) const { return int(order.count(QLatin1String(name))); }
 
-    QGlobalWhoisSignalProvider hub;
+    SignalHub hub;
     QStringList order;
 };
 
@@ -78,13 +78,13 @@ private Q_SLOTS:
         const std::shared_ptr<const ServerList> before = CurrentServerList::get();
         QVERIFY(before->findConfigByName(QStringLiteral("whois.old.example")));
         std::shared_ptr<const ServerList> announced;
-        QGlobalWhoisSignalProvider hub;
-        connect(&hub, &QGlobalWhoisSignalProvider::serversListChanged, this,
+        SignalHub hub;
+        connect(&hub, &SignalHub::serversListChanged, this,
                 [&announced] { announced = CurrentServerList::get(); });
 
-        WhoIsConfigUpdateThread updater;
+        ServerListUpdater updater;
         Announcements seen(updater);
-        QSignalSpy finished(&updater, &WhoIsConfigUpdateThread::finished);
+        QSignalSpy finished(&updater, &ServerListUpdater::finished);
         updater.startUpdate();
         QVERIFY(finished.wait(10000));
 
@@ -94,7 +94,7 @@ private Q_SLOTS:
         // held before stays as it was.
         QVERIFY(announced);
         QVERIFY(!announced->findConfigByName(QStringLiteral("whois.old.example")));
-        const whoisServerConfig *found = announced->findConfigByDomainName(QStringLiteral("a.new"), false, true);
+        const ServerRecord *found = announced->findConfigByDomainName(QStringLiteral("a.new"), false, true);
         QVERIFY(found);
         QCOMPARE(found->name, QStringLiteral("whois.new.example"));
         QVERIFY(announced->isNotFoundAnswer({QStringLiteral("Aucun r\u00e9sultat pour a.new")}));
@@ -124,8 +124,8 @@ private Q_SLOTS:
             fx.setListTarget(target);
         }
 
-        WhoIsConfigUpdateThread updater;
-        QSignalSpy finished(&updater, &WhoIsConfigUpdateThread::finished);
+        ServerListUpdater updater;
+        QSignalSpy finished(&updater, &ServerListUpdater::finished);
         updater.startUpdate();
         QVERIFY(finished.wait(10000));
 
@@ -187,9 +187,9 @@ private Q_SLOTS:
         if (!url.isEmpty())
             AppSettings::setValue(AppSettings::ServerListUrl, url);
 
-        WhoIsConfigUpdateThread updater;
+        ServerListUpdater updater;
         Announcements seen(updater);
-        QSignalSpy finished(&updater, &WhoIsConfigUpdateThread::finished);
+        QSignalSpy finished(&updater, &ServerListUpdater::finished);
         updater.startUpdate();
         QVERIFY(finished.wait(10000));
         QCoreApplication::processEvents();
@@ -206,10 +206,10 @@ private Q_SLOTS:
         slow.delayMs = 1500;
         fx.server.setReply("/servers/", slow);
 
-        WhoIsConfigUpdateThread updater;
-        WhoIsConfigUpdateThread other;
-        QSignalSpy finished(&updater, &WhoIsConfigUpdateThread::finished);
-        QSignalSpy otherFinished(&other, &WhoIsConfigUpdateThread::finished);
+        ServerListUpdater updater;
+        ServerListUpdater other;
+        QSignalSpy finished(&updater, &ServerListUpdater::finished);
+        QSignalSpy otherFinished(&other, &ServerListUpdater::finished);
         updater.startUpdate();
         QVERIFY(fx.server.waitForRequests(1));
         updater.startUpdate();
@@ -249,8 +249,8 @@ private Q_SLOTS:
         reply.silent = silent;
         fx.server.setReply("/servers/", reply);
 
-        auto updater = std::make_unique<WhoIsConfigUpdateThread>();
-        QPointer<pimplWhoIsConfigUpdateThread> shared = pimplWhoIsConfigUpdateThread::g_confUpdThread;
+        auto updater = std::make_unique<ServerListUpdater>();
+        QPointer<ServerListUpdateThread> shared = ServerListUpdateThread::g_confUpdThread;
         QVERIFY(shared);
         updater->startUpdate();
         QVERIFY(fx.server.waitForRequests(1));
@@ -260,16 +260,16 @@ private Q_SLOTS:
         // A hang would last well beyond the time-out.
         QVERIFY2(clock.elapsed() < timeoutMs + 8000, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(shared.isNull());
-        QVERIFY(!pimplWhoIsConfigUpdateThread::g_confUpdThread);
+        QVERIFY(!ServerListUpdateThread::g_confUpdThread);
         // The pass ran to its end before the updater went away.
         QCOMPARE(stored(fx), silent ? UpdaterFixture::storedList : newListStored);
 
         // A later facade gets a fresh updater that works.
         fx.writeList(UpdaterFixture::storedList);
         fx.server.setReply("/servers/", FakeHttpReply::ok(newList));
-        WhoIsConfigUpdateThread again;
-        QCOMPARE(pimplWhoIsConfigUpdateThread::g_confUpdThread->refCount, 1);
-        QSignalSpy finished(&again, &WhoIsConfigUpdateThread::finished);
+        ServerListUpdater again;
+        QCOMPARE(ServerListUpdateThread::g_confUpdThread->refCount, 1);
+        QSignalSpy finished(&again, &ServerListUpdater::finished);
         again.startUpdate();
         QVERIFY(finished.wait(10000));
         QCOMPARE(stored(fx), newListStored);
@@ -299,9 +299,9 @@ private Q_SLOTS:
             QSslConfiguration::setDefaultConfiguration(withLoopback);
         }
 
-        WhoIsConfigUpdateThread updater;
+        ServerListUpdater updater;
         Announcements seen(updater);
-        QSignalSpy finished(&updater, &WhoIsConfigUpdateThread::finished);
+        QSignalSpy finished(&updater, &ServerListUpdater::finished);
         updater.startUpdate();
         const bool ended = finished.wait(10000);
         QSslConfiguration::setDefaultConfiguration(saved);
@@ -327,14 +327,14 @@ private Q_SLOTS:
         ServerListLocation::overridePaths(missing, fx.dir.filePath(QStringLiteral("none/m.xml")),
                                           fx.dir.filePath(QStringLiteral("none/s.xml")));
 
-        WhoIsConfigUpdateThread updater;
-        QSignalSpy finished(&updater, &WhoIsConfigUpdateThread::finished);
+        ServerListUpdater updater;
+        QSignalSpy finished(&updater, &ServerListUpdater::finished);
         updater.startUpdate();
         QVERIFY(finished.wait(10000));
         QVERIFY(!QFile::exists(missing));
         QCOMPARE(fx.storedBytes(), UpdaterFixture::storedList);
         // Said, not swallowed.
-        QVERIFY(!pimplWhoIsConfigUpdateThread::g_confUpdThread->lastStoreError().isEmpty());
+        QVERIFY(!ServerListUpdateThread::g_confUpdThread->lastStoreError().isEmpty());
     }
 
     // From the vendor the list comes over TLS; a URL of the user's is kept as given.
@@ -342,9 +342,9 @@ private Q_SLOTS:
     {
         AppSettings::setValue(AppSettings::ServerListUrl, QString());
         AppSettings::setValue(AppSettings::VendorUrl, QString());
-        QCOMPARE(pimplWhoIsConfigUpdateThread::serverListUrl().scheme(), QStringLiteral("https"));
+        QCOMPARE(ServerListUpdateThread::serverListUrl().scheme(), QStringLiteral("https"));
         AppSettings::setValue(AppSettings::ServerListUrl, QStringLiteral("http://127.0.0.1/list.xml"));
-        QCOMPARE(pimplWhoIsConfigUpdateThread::serverListUrl(), QUrl(QStringLiteral("http://127.0.0.1/list.xml")));
+        QCOMPARE(ServerListUpdateThread::serverListUrl(), QUrl(QStringLiteral("http://127.0.0.1/list.xml")));
     }
 };
 

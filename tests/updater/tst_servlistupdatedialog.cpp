@@ -7,8 +7,8 @@
 
 #include "TestMain.h"
 #include "UpdaterFixture.h"
-#include "config/CheckingServListUpdatesDialog.h"
-#include "config/WhoIsConfigUpdateThread.h"
+#include "gui/ServerListUpdateDialog.h"
+#include "config/ServerListUpdater.h"
 
 class TestServListUpdateDialog : public QObject
 {
@@ -23,8 +23,8 @@ private Q_SLOTS:
         AppSettings::setValue(AppSettings::Timeout, 500);
 
         QWidget parent;
-        QPointer<CheckingServListUpdatesDialog> dialog = new CheckingServListUpdatesDialog(&parent);
-        QCOMPARE(dialog->objectName(), QStringLiteral("CheckingServListUpdatesDialogClass"));
+        QPointer<ServerListUpdateDialog> dialog = new ServerListUpdateDialog(&parent);
+        QCOMPARE(dialog->objectName(), QStringLiteral("ServerListUpdateDialogClass"));
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Checking for Servers List Updates"));
         QVERIFY(dialog->isModal());
         QCOMPARE(dialog->minimumSize(), QSize(350, 70));
@@ -57,14 +57,14 @@ private Q_SLOTS:
         slow.delayMs = 1500;
         fx.server.setReply("/servers/", slow);
 
-        WhoIsConfigUpdateThread startup;
-        QSignalSpy finished(&startup, &WhoIsConfigUpdateThread::finished);
+        ServerListUpdater startup;
+        QSignalSpy finished(&startup, &ServerListUpdater::finished);
         if (passUnderWay) {
             startup.startUpdate();
             QVERIFY(fx.server.waitForRequests(1));
         }
         QWidget parent;
-        QPointer<CheckingServListUpdatesDialog> dialog = new CheckingServListUpdatesDialog(&parent);
+        QPointer<ServerListUpdateDialog> dialog = new ServerListUpdateDialog(&parent);
         dialog->show();
         QVERIFY(finished.wait(10000));
         QTRY_VERIFY(dialog.isNull());

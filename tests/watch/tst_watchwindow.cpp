@@ -19,7 +19,7 @@
 #include "common/AppSettings.h"
 #include "facts/AnswerFacts.h"
 #include "query/FactsCard.h"
-#include "watch/WatchWindow.h"
+#include "watchwindow/WatchWindow.h"
 
 namespace {
 

@@ -1,0 +1,529 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "query/LookupForm.h"
+
+#include "common/AppSettings.h"
+#include "common/ServerAddress.h"
+#include "gui/GuiSettings.h"
+#include "config/ServerSettings.h"
+#include "query/WorkerReport.h"
+#include "query/LookupWorker.h"
+#include "facts/AnswerFacts.h"
+#include "query/FactsCard.h"
+#include "query/LookupVerdictText.h"
+#include "query/AnswerExport.h"
+#include "query/AnswerView.h"
+#include "store/CachedLookupRunner.h"
+#include "store/LookupHistory.h"
+#include "store/StoreConnection.h"
+#include "ui_LookupForm.h"
+
+#include <QAbstractItemModel>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QBoxLayout>
+#include <QCompleter>
+#include <QDateTime>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QTabBar>
+#include <QStringListModel>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextStream>
+
+#include <algorithm>
+#include <functional>
+
+LookupForm::LookupForm(QWidget *parent)
+    : QWidget(parent)
+    , ui(std::make_unique<Ui_LookupFormClass>())
+    , worker(new LookupWorker)
+{
+    ui->setupUi(this);
+    ui->splitter->setSizes({400, 100});
+    ui->answerTextBrowser->setOpenExternalLinks(true);
+    // Text of scripts that need no shaping is laid out without it, several
+    // times faster for long answers; scripts that need shaping still get it.
+    QFont answerFont = ui->answerTextBrowser->font();
+    answerFont.setStyleStrategy(QFont::PreferNoShaping);
+    ui->answerTextBrowser->setFont(answerFont);
+    answerView = std::make_unique<AnswerView>(ui->answerTextBrowser);
+    answerExport = std::make_unique<AnswerExport>(this, ui->tabWidget, ui->answerTextBrowser,
+                                                  ui->rawTextBrowser, ui->synopsisGenerator,
+                                                  [this] { answerView->flush(); });
+    factsCard = new FactsCard(ui->answerTextBrowser->parentWidget());
+    if (auto *box = qobject_cast<QBoxLayout *>(ui->answerTextBrowser->parentWidget()->layout()))
+        box->insertWidget(0, factsCard);
+
+    updateColorConfig();
+
+    setUIFontSize(font().pointSizeF());
+    setOutputFontSize(font().pointSizeF());
+    uiFontSizeSet = false;
+    outputFontSizeSet = false;
+
+    // Answers come from the cache when it has them young enough, and every
+    // request goes into the history the query box completes from.
+    worker->setLookupRunner(std::make_shared<CachedLookupRunner>());
+    historyModel = new QStringListModel(this);
+    auto *completer = new QCompleter(historyModel, this);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    ui->queryCombo->setCompleter(completer);
+    reloadHistory();
+
+    QStringList servers;
+    worker->getWhoisServersList(servers, false);
+    setServers(servers);
+
+    // The query box takes the keyboard whenever the form is given it.
+    setFocusProxy(ui->queryCombo);
+    orderTabStops();
+
+    connect(ui->queryCombo, &QComboBox::editTextChanged, this,
+            &LookupForm::on_queryCombo_textChanged);
+    connect(ui->queryCombo->lineEdit(), &QLineEdit::returnPressed, ui->pb_Go, &QPushButton::click);
+    connect(ui->serverCombo->lineEdit(), &QLineEdit::returnPressed, ui->pb_Go, &QPushButton::click);
+    connect(worker, &LookupWorker::reported, this, &LookupForm::workerReported);
+    connect(qApp, &QApplication::focusChanged, this, &LookupForm::internalFocusChangedHandler);
+    connectServerInsertion(true);
+    connect(&signalProvider, &SignalHub::serversListChanged, this,
+            &LookupForm::serversListChangedHandler);
+    connect(&signalProvider, &SignalHub::fallbackExclusiveChanged, this,
+            &LookupForm::fallbackExclusiveChanged);
+    connect(&signalProvider, &SignalHub::fallbackHostChanged, this,
+            &LookupForm::fallbackHostChanged);
+    connect(&signalProvider, &SignalHub::colorsWasChanged, this,
+            &LookupForm::updateColorConfig);
+
+    if (ServerSettings::isFallbackExclusive()) {
+        selectFallbackServer();
+        ui->serverCombo->setEnabled(false);
+    }
+}
+
+LookupForm::~LookupForm()
+{
+    // A request still inside the system resolver is left to end on its own:
+    // the window closes at once.
+    worker->release();
+    // Destroying the child views moves the focus; the application must not
+    // call back into this half-destroyed form while that happens.
+    disconnect(qApp, &QApplication::focusChanged, this, &LookupForm::internalFocusChangedHandler);
+}
+
+QString LookupForm::smartName()
+{
+    // Spelled as the designer form spells the first item of the chooser.
+    return QCoreApplication::translate("LookupFormClass", "Smart (Automatic)");
+}
+
+void LookupForm::connectServerInsertion(bool on)
+{
+    QAbstractItemModel *model = ui->serverCombo->model();
+    if (on)
+        connect(model, &QAbstractItemModel::rowsInserted, this, &LookupForm::newServerInserted);
+    else
+        disconnect(model, &QAbstractItemModel::rowsInserted, this,
+                   &LookupForm::newServerInserted);
+}
+
+void LookupForm::on_queryCombo_textChanged(QString text)
+{
+    if (requestRunning)
+        return;
+    ui->pb_Go->setEnabled(!text.isEmpty() && !ui->serverCombo->currentText().isEmpty());
+}
+
+void LookupForm::on_pb_Go_clicked()
+{
+    // Shift with Go asks the network even when an answer is stored.
+    startRequest(QApplication::keyboardModifiers().testFlag(Qt::ShiftModifier)
+                     ? LookupRequest::Source::Network
+                     : LookupRequest::Source::CacheOrNetwork);
+}
+
+void LookupForm::reopen(const QString &query, const QString &target)
+{
+    if (requestRunning)
+        return;
+    if (target.isEmpty())
+        ui->serverCombo->setCurrentIndex(0);
+    else
+        ui->serverCombo->setEditText(target);
+    ui->queryCombo->setEditText(query);
+    startRequest(LookupRequest::Source::Cache);
+}
+
+void LookupForm::reloadHistory()
+{
+    StoreConnection store;
+    historyModel->setStringList(LookupHistory(store).queries(500));
+}
+
+void LookupForm::startRequest(LookupRequest::Source source)
+{
+    const QString query = ui->queryCombo->currentText();
+    const ServerChoice server = serverFromText(ui->serverCombo->currentText());
+    if (!server.error.isEmpty()) {
+        whoisMessage(server.error.toHtmlEscaped());
+        return;
+    }
+    answerView->clear();
+    ui->answerTextBrowser->clear();
+    ui->rawTextBrowser->clear();
+    factsCard->clearFacts();
+    m_lastResult.reset();
+    answerShown = false;
+    requestRunning = true;
+    ui->pb_Go->setEnabled(false);
+    emit requestStarted();
+
+    worker->whoisQuery(server.host, server.port, query, source);
+    // The synopsis asks the network itself: a reopened answer goes without it.
+    if (source == LookupRequest::Source::Cache)
+        resetSynopsis(tr("The synopsis asks the network, so it is not made for an answer reopened from the history."));
+    else
+        startSynopsis(query);
+}
+
+void LookupForm::stopRequest()
+{
+    if (requestRunning)
+        worker->stopRequests();
+    ui->synopsisGenerator->stopSynopsisGeneration();
+}
+
+LookupForm::ServerChoice LookupForm::serverFromText(const QString &text)
+{
+    if (text == smartName())
+        return {QString(), 0, QString()};
+    ServerChoice choice;
+    if (const std::optional<ServerAddress> address = ServerAddress::parse(text, 43, &choice.error)) {
+        choice.host = address->host;
+        choice.port = address->port;
+    }
+    return choice;
+}
+
+void LookupForm::smartRequest(QString text)
+{
+    ui->serverCombo->setCurrentIndex(0);
+    ui->queryCombo->setEditText(text);
+    ui->pb_Go->click();
+}
+
+void LookupForm::workerReported(const WorkerReport &report)
+{
+    using Kind = WorkerReport::Kind;
+    switch (report.kind) {
+    case Kind::LogLine: whoisMessage(report.text); break;
+    case Kind::AskingServer: Q_EMIT askingServer(report.server); break;
+    case Kind::ServerAskedToWait: Q_EMIT serverAskedToWait(report.server, report.number); break;
+    case Kind::Answer: whoisAnswerChunk(report.server, report.text); break;
+    case Kind::Raw: whoisRawChunk(report.text); break;
+    case Kind::LookupEnded: whoisLookupEnded(report.result); break;
+    // The verdict and its words came with the lookup's result.
+    case Kind::Failed: break;
+    case Kind::Finished: whoisFinished(); break;
+    }
+}
+
+void LookupForm::whoisMessage(QString msg)
+{
+    const QString size = QString::number(ui->logTextBrowser->fontPointSize());
+    ui->logTextBrowser->append(tr("<span style=\"font-size: %1pt\">%2</span>").arg(size, msg));
+}
+
+bool LookupForm::isRenderingAnswer() const
+{
+    return !answerView->isIdle();
+}
+
+void LookupForm::whoisAnswerChunk(QString servName, const QString &text)
+{
+    answerShown = true;
+    answerView->append(servName, text);
+}
+
+void LookupForm::whoisRawChunk(const QString &chunk)
+{
+    QTextCursor cursor(ui->rawTextBrowser->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(chunk);
+}
+
+void LookupForm::whoisFinished()
+{
+    requestRunning = false;
+    ui->pb_Go->setEnabled(true);
+    reloadHistory();
+    emit requestEnded();
+    if (m_lastResult)
+        emit verdictReady(LookupVerdictText::statusLine(*m_lastResult));
+}
+
+void LookupForm::whoisLookupEnded(const LookupResult &result)
+{
+    m_lastResult = result;
+    if (result.answerFacts)
+        factsCard->showFacts(*result.answerFacts, QDateTime::currentDateTimeUtc().date());
+    if (answerShown) {
+        if (result.cut)
+            whoisAnswerChunk(tr("Answer cut"), LookupVerdictText::cutText());
+        return;
+    }
+    const QString words = LookupVerdictText::noAnswerText(result);
+    if (!words.isEmpty())
+        whoisAnswerChunk(tr("No answer"), words);
+}
+
+void LookupForm::internalFocusChangedHandler(QWidget *old, QWidget *now)
+{
+    const bool oldIsBrowser = qobject_cast<QTextBrowser *>(old) != nullptr;
+    const bool nowIsBrowser = qobject_cast<QTextBrowser *>(now) != nullptr;
+    if (nowIsBrowser && !oldIsBrowser)
+        emit setPasteEnabled(false);
+    else if (!nowIsBrowser && oldIsBrowser)
+        emit setPasteEnabled(true);
+}
+
+void LookupForm::newServerInserted(const QModelIndex &parent, int start, int end)
+{
+    Q_UNUSED(parent)
+    if (serverInsertionGuard)
+        return;
+    serverInsertionGuard = true;
+    for (int row = start; row <= end; ++row)
+        worker->addUserServer(ui->serverCombo->itemText(row));
+    serverInsertionGuard = false;
+}
+
+void LookupForm::serversListChangedHandler()
+{
+    // The form that is registering a server keeps its chooser as typed.
+    if (serverInsertionGuard)
+        return;
+    const QString current = ServerSettings::normalizeHostName(ui->serverCombo->currentText());
+    QStringList servers;
+    worker->getWhoisServersList(servers, true);
+    ui->serverCombo->clear();
+    servers.prepend(smartName());
+    connectServerInsertion(false);
+    setServers(servers);
+    connectServerInsertion(true);
+    ui->serverCombo->setCurrentIndex(
+        ui->serverCombo->findText(current, Qt::MatchExactly | Qt::MatchCaseSensitive));
+}
+
+void LookupForm::setServers(const QStringList &servers)
+{
+    ui->serverCombo->addItems(servers);
+    // The closed chooser keeps a modest width so the query box gets the room;
+    // its list opens as wide as the widest name. Measuring all of some 1,400
+    // names would cost milliseconds a window: the widest is among the longest.
+    constexpr int measured = 16;
+    QList<std::pair<qsizetype, int>> rows;
+    for (int row = 0; row < ui->serverCombo->count(); ++row)
+        rows.append({ui->serverCombo->itemText(row).size(), row});
+    const auto top = rows.begin() + std::min<qsizetype>(measured, rows.size());
+    std::partial_sort(rows.begin(), top, rows.end(), std::greater<>());
+    QAbstractItemView *list = ui->serverCombo->view();
+    int widest = 0;
+    for (auto it = rows.begin(); it != top; ++it)
+        widest = std::max(widest, list->sizeHintForIndex(list->model()->index(it->second, 0)).width());
+    list->setMinimumWidth(widest + list->verticalScrollBar()->sizeHint().width() + 2 * list->frameWidth());
+}
+
+void LookupForm::orderTabStops()
+{
+    // The facts card goes into the "WhoIs" page after the designer's order was
+    // set; it comes before the answer it sums up. The tab bar stands for the
+    // tab widget, which as a whole would take its pages along.
+    // As a node of its own the tab widget would take the keyboard a second
+    // time after the log; setting its policy passes on to the bar, which
+    // gets its own back.
+    QTabBar *tabs = ui->tabWidget->findChild<QTabBar *>(QString(), Qt::FindDirectChildrenOnly);
+    ui->tabWidget->setFocusPolicy(Qt::NoFocus);
+    tabs->setFocusPolicy(Qt::TabFocus);
+    QList<QWidget *> order{ui->queryCombo, ui->serverCombo, ui->pb_Go, tabs};
+    for (QWidget *child : factsCard->findChildren<QWidget *>())
+        if (child->focusPolicy() & Qt::TabFocus)
+            order << child;
+    order << ui->answerTextBrowser << ui->rawTextBrowser;
+    for (QWidget *child : ui->synopsisGenerator->findChildren<QWidget *>())
+        if (child->focusPolicy() & Qt::TabFocus)
+            order << child;
+    order << ui->logTextBrowser;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order.at(i - 1), order.at(i));
+}
+
+void LookupForm::saveViewState() const
+{
+    AppSettings::setValue(AppSettings::LayoutSplitter, ui->splitter->saveState());
+    AppSettings::setValue(AppSettings::LayoutTab, ui->tabWidget->currentIndex());
+}
+
+void LookupForm::restoreViewState()
+{
+    const QByteArray split = AppSettings::value(AppSettings::LayoutSplitter).toByteArray();
+    if (!split.isEmpty())
+        ui->splitter->restoreState(split);
+    const int tab = AppSettings::intValue(AppSettings::LayoutTab);
+    if (tab >= 0 && tab < ui->tabWidget->count())
+        ui->tabWidget->setCurrentIndex(tab);
+}
+
+void LookupForm::selectFallbackServer()
+{
+    const QString fallback = worker->getFullFallbackName();
+    ui->serverCombo->setCurrentIndex(
+        ui->serverCombo->findText(fallback, Qt::MatchExactly | Qt::MatchCaseSensitive));
+}
+
+void LookupForm::fallbackExclusiveChanged()
+{
+    if (ServerSettings::isFallbackExclusive()) {
+        selectFallbackServer();
+        ui->serverCombo->setEnabled(false);
+    } else {
+        ui->serverCombo->setEnabled(true);
+    }
+}
+
+void LookupForm::fallbackHostChanged()
+{
+    if (ServerSettings::isFallbackExclusive())
+        selectFallbackServer();
+}
+
+void LookupForm::clearAnswer()
+{
+    answerView->clear();
+    ui->answerTextBrowser->clear();
+    ui->rawTextBrowser->clear();
+    factsCard->clearFacts();
+    resetSynopsis(tr("A synopsis will be generated when you execute a trace."));
+}
+
+void LookupForm::clearLog()
+{
+    ui->logTextBrowser->clear();
+}
+
+void LookupForm::saveAnswer()
+{
+    answerExport->save();
+}
+
+void LookupForm::print(QPrinter *printer)
+{
+    answerExport->print(printer);
+}
+
+QLineEdit *LookupForm::focusedComboEdit() const
+{
+    QWidget *focus = focusWidget();
+    if (!focus)
+        return nullptr;
+    for (QComboBox *combo : {ui->queryCombo, ui->serverCombo}) {
+        if (focus == combo || combo->isAncestorOf(focus))
+            return combo->lineEdit();
+    }
+    return nullptr;
+}
+
+void LookupForm::cutHandler()
+{
+    if (QLineEdit *edit = focusedComboEdit())
+        edit->cut();
+}
+
+void LookupForm::copyHandler()
+{
+    if (QLineEdit *edit = focusedComboEdit()) {
+        edit->copy();
+        return;
+    }
+    if (auto *browser = qobject_cast<QTextBrowser *>(focusWidget()))
+        browser->copy();
+}
+
+void LookupForm::pasteHandler()
+{
+    if (QLineEdit *edit = focusedComboEdit())
+        edit->paste();
+}
+
+void LookupForm::deleteHandler()
+{
+    if (QLineEdit *edit = focusedComboEdit())
+        edit->del();
+}
+
+void LookupForm::updateColorConfig()
+{
+    answerView->reloadColours();
+}
+
+double LookupForm::getUIFontSize() const
+{
+    return ui->labelWhoIs->font().pointSizeF();
+}
+
+void LookupForm::setUIFontSize(double size)
+{
+    QFont font = ui->labelWhoIs->font();
+    font.setPointSizeF(size);
+    for (QWidget *widget : std::initializer_list<QWidget *>{ui->label, ui->labelWhoIs, ui->queryCombo,
+                                                             ui->serverCombo, ui->pb_Go})
+        widget->setFont(font);
+    uiFontSizeSet = true;
+}
+
+double LookupForm::getOutputFontSize() const
+{
+    return ui->logTextBrowser->fontPointSize();
+}
+
+void LookupForm::setOutputFontSize(double size)
+{
+    ui->answerTextBrowser->setFontPointSize(size);
+    ui->logTextBrowser->setFontPointSize(size);
+    outputFontSizeSet = true;
+}
+
+void LookupForm::changeEvent(QEvent *event)
+{
+    // Colours the user has not chosen follow the palette, also when the
+    // desktop switches between a light and a dark theme.
+    if (event->type() == QEvent::PaletteChange) {
+        updateColorConfig();
+        worker->updateColorConfig();
+    }
+    if (event->type() == QEvent::FontChange) {
+        const double size = font().pointSizeF();
+        if (!uiFontSizeSet)
+            setUIFontSize(size);
+        if (!outputFontSizeSet)
+            setOutputFontSize(size);
+    }
+    QWidget::changeEvent(event);
+}
+
+void LookupForm::startSynopsis(const QString &query)
+{
+    ui->synopsisGenerator->startSynopsisGeneration(query);
+}
+
+void LookupForm::resetSynopsis(const QString &text)
+{
+    ui->synopsisGenerator->resetSynopsisReport(text);
+}

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QMutex>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+#include "synopsis/SynopsisByEmail.h"
+
+// The results of synopsis runs. Its holder owns it; during a run only the
+// worker writes it, and the holder reads it only while the worker is idle.
+// The progress text is the exception: it is guarded by its own mutex.
+class SynopsisStore
+{
+public:
+    SynopsisStore() = default;
+    SynopsisStore(const SynopsisStore &) = delete;
+    SynopsisStore &operator=(const SynopsisStore &) = delete;
+
+    int recordCount() const { return int(records.size()); }
+    SynopsisByEmail *record(int index);
+    const SynopsisByEmail *record(int index) const;
+    SynopsisByEmail *appendRecord();
+    void removeLastRecord();
+    // Frees every record and empties the e-mail rows.
+    void clearResults();
+
+    QString progressText() const;
+    void setProgressText(const QString &text);
+
+    QStringList emailRows;
+    int preferredRecord = 0;
+    bool emailResult = false;
+
+private:
+    std::vector<std::unique_ptr<SynopsisByEmail>> records;
+    mutable QMutex progressMutex;
+    QString progress;
+};

@@ -1,0 +1,383 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "watchwindow/WatchWindow.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QSaveFile>
+#include <QSortFilterProxyModel>
+#include <QSplitter>
+#include <QStandardItemModel>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "common/AppSettings.h"
+#include "common/Clock.h"
+#include "config/CurrentServerList.h"
+#include "config/ServerList.h"
+#include "engine/ResolutionOptions.h"
+#include "gui/ExpiryDistance.h"
+#include "watch/CalendarWriter.h"
+#include "watchwindow/DesktopNotifier.h"
+#include "watch/SnapshotDiff.h"
+
+namespace {
+
+// The window looks whether names are due this often; each is asked once per
+// check interval.
+constexpr int periodicLookMs = 15 * 60 * 1000;
+constexpr qint64 changesShownMs = qint64(90) * 24 * 3600 * 1000;
+constexpr int historyShown = 10;
+constexpr int sortRole = Qt::UserRole + 1;
+
+QString localTime(qint64 ms)
+{
+    return ms > 0 ? QLocale().toString(QDateTime::fromMSecsSinceEpoch(ms).toLocalTime(), QLocale::ShortFormat)
+                  : QString();
+}
+
+QStandardItem *cell(const QString &text, const QVariant &sortKey = QVariant())
+{
+    auto *item = new QStandardItem(text);
+    item->setEditable(false);
+    item->setData(sortKey.isValid() ? sortKey : QVariant(text), sortRole);
+    return item;
+}
+
+} // namespace
+
+WatchWindow::WatchWindow(QWidget *parent) : QMainWindow(parent), m_notifier(&DesktopNotifier::notify)
+{
+    setWindowTitle(tr("Watch List"));
+    setObjectName(QStringLiteral("WatchWindow"));
+
+    m_model = new QStandardItemModel(0, 6, this);
+    m_model->setHorizontalHeaderLabels(
+        {tr("Name"), tr("Status"), tr("Registrar"), tr("Expires"), tr("Last check"), tr("Last change")});
+    m_proxy = new QSortFilterProxyModel(this);
+    m_proxy->setSourceModel(m_model);
+    m_proxy->setSortRole(sortRole);
+    m_proxy->setFilterCaseSensitivity(Qt::CaseInsensitive);
+    m_proxy->setFilterKeyColumn(-1);
+
+    m_filter = new QLineEdit;
+    m_filter->setPlaceholderText(tr("Filter"));
+    m_filter->setClearButtonEnabled(true);
+    connect(m_filter, &QLineEdit::textChanged, m_proxy, &QSortFilterProxyModel::setFilterFixedString);
+
+    m_table = new QTableView;
+    m_table->setModel(m_proxy);
+    m_table->setSortingEnabled(true);
+    m_table->sortByColumn(NameColumn, Qt::AscendingOrder);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->verticalHeader()->hide();
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    connect(m_table, &QTableView::doubleClicked, this, [this](const QModelIndex &index) {
+        Q_EMIT openAnswer(m_proxy->index(index.row(), NameColumn).data().toString(), QString());
+    });
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { showHistory(selectedName()); });
+
+    m_changes = new QTreeWidget;
+    m_changes->setHeaderLabels({tr("Time"), tr("Name"), tr("Field"), tr("Before"), tr("After")});
+    m_changes->setRootIsDecorated(false);
+    m_history = new QTableWidget;
+    m_history->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+    auto *top = new QWidget;
+    auto *layout = new QVBoxLayout(top);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_filter);
+    layout->addWidget(m_table);
+    auto *lower = new QSplitter(Qt::Horizontal);
+    lower->addWidget(m_changes);
+    lower->addWidget(m_history);
+    auto *split = new QSplitter(Qt::Vertical);
+    split->addWidget(top);
+    split->addWidget(lower);
+    setCentralWidget(split);
+    buildActions();
+    statusBar();
+
+    m_periodic.setInterval(periodicLookMs);
+    connect(&m_periodic, &QTimer::timeout, this, [this] { checkNow(false); });
+    m_periodic.start();
+    resize(900, 600);
+    reload();
+    if (!m_list.isOpen())
+        statusBar()->showMessage(tr("The watch list cannot be opened: %1").arg(m_list.errorText()));
+}
+
+WatchWindow::~WatchWindow()
+{
+    endCheck();
+}
+
+void WatchWindow::endCheck()
+{
+    {
+        std::lock_guard lock(m_lock);
+        m_closing = true;
+        if (m_checking)
+            m_checking->stop();
+    }
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void WatchWindow::buildActions()
+{
+    QMenu *menu = menuBar()->addMenu(tr("&Watch"));
+    QToolBar *tools = addToolBar(tr("Watch List"));
+    tools->setObjectName(QStringLiteral("watchToolBar"));
+    const auto add = [&](const QString &text, const QKeySequence &key, auto slot) {
+        QAction *action = menu->addAction(text, this, slot);
+        action->setShortcut(key);
+        tools->addAction(action);
+        return action;
+    };
+    add(tr("&Add..."), QKeySequence(QKeySequence::New), [this] {
+        const QString typed = askName.ask(
+            [this](const QString &title, const QString &label) {
+                return QInputDialog::getText(this, title, label);
+            },
+            tr("Watch a name"), tr("Domain names, separated by spaces:"));
+        addNames(typed.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+    });
+    add(tr("&Remove"), QKeySequence(QKeySequence::Delete), [this] { removeSelected(); });
+    add(tr("&Check Now"), QKeySequence(QKeySequence::Refresh), [this] { checkNow(true); });
+    add(tr("&Export Calendar..."), QKeySequence(QKeySequence::Save), [this] { exportCalendar(); });
+    menu->addSeparator();
+    menu->addAction(tr("C&lose"), QKeySequence(QKeySequence::Close), this, &QWidget::close);
+}
+
+QString WatchWindow::selectedName() const
+{
+    const QModelIndex current = m_table->currentIndex();
+    return current.isValid() ? m_proxy->index(current.row(), NameColumn).data().toString() : QString();
+}
+
+void WatchWindow::addNames(const QStringList &names)
+{
+    if (names.isEmpty())
+        return;
+    QString why;
+    const std::optional<QStringList> added = m_list.add(names, &why);
+    if (!added) {
+        statusBar()->showMessage(why);
+        return;
+    }
+    statusBar()->showMessage(added->isEmpty() ? tr("Already watched.")
+                                              : tr("Watching %1.").arg(added->join(QStringLiteral(", "))));
+    reload();
+}
+
+void WatchWindow::removeSelected()
+{
+    const QString name = selectedName();
+    if (name.isEmpty())
+        return;
+    QString why;
+    if (!m_list.remove({name}, &why))
+        statusBar()->showMessage(why);
+    reload();
+}
+
+void WatchWindow::reload()
+{
+    const QString selected = selectedName();
+    m_model->removeRows(0, m_model->rowCount());
+    const QList<WatchEvent> changes = m_list.changesSince(Clock::nowMs() - changesShownMs);
+    QHash<QString, qint64> lastChange;
+    for (const WatchEvent &change : changes)
+        lastChange.insert(change.name, std::max(lastChange.value(change.name), change.timeMs));
+    const QDate today = Clock::nowUtc().date();
+    for (const WatchRecords::Entry &entry : m_list.entries().value_or(QList<WatchRecords::Entry>())) {
+        const WatchSnapshot &latest = entry.latest;
+        const QDate expires = SnapshotDiff::expiry(latest);
+        QString expiry;
+        if (expires.isValid())
+            expiry = tr("%1 (%2)").arg(QLocale().toString(expires, QLocale::ShortFormat),
+                                       ExpiryDistance::text(today, expires));
+        QList<QStandardItem *> row{cell(entry.name),
+                                   cell(latest.status),
+                                   cell(SnapshotDiff::value(latest, QStringLiteral("registrar"))),
+                                   cell(expiry, expires.isValid() ? QVariant(expires.toJulianDay()) : QVariant(qint64(0))),
+                                   cell(localTime(latest.takenMs), latest.takenMs),
+                                   cell(localTime(lastChange.value(entry.name)), lastChange.value(entry.name))};
+        if (latest.isValid() && ExpiryDistance::isSoon(expires.toString(Qt::ISODate), today)
+            && latest.status != QLatin1String("available"))
+            row.at(ExpiryColumn)->setBackground(ExpiryDistance::highlightColour());
+        m_model->appendRow(row);
+    }
+
+    m_changes->clear();
+    for (const WatchEvent &change : changes) {
+        auto *item = new QTreeWidgetItem(
+            {localTime(change.timeMs), change.name, change.field, change.before, change.after});
+        m_changes->addTopLevelItem(item);
+    }
+    for (int column = 0; column < m_changes->columnCount(); ++column)
+        m_changes->resizeColumnToContents(column);
+    if (!selected.isEmpty()) {
+        const QModelIndexList found = m_proxy->match(m_proxy->index(0, NameColumn), Qt::DisplayRole, selected, 1,
+                                                     Qt::MatchExactly);
+        if (!found.isEmpty())
+            m_table->setCurrentIndex(found.first());
+    }
+    showHistory(selectedName());
+}
+
+void WatchWindow::showHistory(const QString &name)
+{
+    m_history->clear();
+    const QList<WatchSnapshot> snapshots = name.isEmpty() ? QList<WatchSnapshot>() : m_list.history(name, historyShown);
+    const QStringList fields = SnapshotDiff::fields();
+    m_history->setRowCount(int(fields.size()));
+    m_history->setColumnCount(int(snapshots.size()));
+    m_history->setVerticalHeaderLabels(fields);
+    QStringList times;
+    for (const WatchSnapshot &snapshot : snapshots)
+        times << localTime(snapshot.takenMs);
+    m_history->setHorizontalHeaderLabels(times);
+    for (int column = 0; column < snapshots.size(); ++column) {
+        // The newest first: each column is compared with the older one to its right.
+        const WatchSnapshot &snapshot = snapshots.at(column);
+        const WatchSnapshot older = column + 1 < snapshots.size() ? snapshots.at(column + 1) : WatchSnapshot();
+        QStringList changed;
+        for (const SnapshotDiff::Change &change : SnapshotDiff::changes(older, snapshot))
+            changed << change.field;
+        for (int row = 0; row < fields.size(); ++row) {
+            auto *item = new QTableWidgetItem(SnapshotDiff::value(snapshot, fields.at(row)));
+            if (changed.contains(fields.at(row))) {
+                QFont font = item->font();
+                font.setBold(true);
+                item->setFont(font);
+                item->setBackground(ExpiryDistance::highlightColour());
+                item->setData(Qt::UserRole, true);
+            }
+            m_history->setItem(row, column, item);
+        }
+    }
+    m_history->resizeColumnsToContents();
+}
+
+void WatchWindow::checkNow(bool refresh)
+{
+    if (isChecking())
+        return;
+    {
+        std::lock_guard lock(m_lock);
+        if (m_closing)
+            return;
+    }
+    statusBar()->showMessage(tr("Checking..."));
+    m_thread = std::thread(&WatchWindow::runOnThread, this, refresh);
+}
+
+void WatchWindow::runOnThread(bool refresh)
+{
+    std::shared_ptr<const ServerList> config =
+        m_listFile.isEmpty() ? CurrentServerList::get() : ServerList::read(m_listFile);
+    if (!config)
+        config = std::make_shared<const ServerList>();
+    // The store connection belongs to this thread.
+    WatchList list;
+    {
+        std::lock_guard lock(m_lock);
+        m_checking = &list;
+        if (m_closing)
+            list.stop();
+    }
+    WatchList::CheckOptions options;
+    options.refresh = refresh;
+    options.jobs = AppSettings::intValue(AppSettings::BatchJobs);
+    options.intervalMs = AppSettings::intValue(AppSettings::BatchInterval);
+    list.check(config, ResolutionOptions::fromSettings(*config), options, [this](const WatchEvent &event) {
+        std::lock_guard lock(m_lock);
+        m_events << event;
+    });
+    {
+        std::lock_guard lock(m_lock);
+        m_checking = nullptr;
+    }
+    QMetaObject::invokeMethod(this, &WatchWindow::threadEnded, Qt::QueuedConnection);
+}
+
+void WatchWindow::threadEnded()
+{
+    if (m_thread.joinable())
+        m_thread.join();
+    QList<WatchEvent> events;
+    {
+        std::lock_guard lock(m_lock);
+        events.swap(m_events);
+    }
+    reload();
+    notifyAbout(events);
+    Q_EMIT checkEnded();
+}
+
+void WatchWindow::notifyAbout(const QList<WatchEvent> &events)
+{
+    QStringList lines;
+    int notChecked = 0;
+    for (const WatchEvent &event : events) {
+        switch (event.kind) {
+        case WatchEvent::Kind::Change:
+            lines << tr("%1: %2: %3 -> %4").arg(event.name, event.field, event.before, event.after);
+            break;
+        case WatchEvent::Kind::Expiry:
+            lines << tr("%1 expires on %2").arg(event.name, QLocale().toString(event.expires, QLocale::ShortFormat));
+            break;
+        case WatchEvent::Kind::NotChecked:
+            ++notChecked;
+            break;
+        }
+    }
+    if (lines.isEmpty()) {
+        statusBar()->showMessage(notChecked > 0 ? tr("Checked; %1 name(s) could not be checked.").arg(notChecked)
+                                                : tr("Checked; nothing new."));
+        return;
+    }
+    const QString title = tr("Watch list: %1 to report").arg(lines.size());
+    // A long list is cut: the window shows it whole.
+    const QString body = lines.mid(0, 5).join(QLatin1Char('\n'));
+    if (!m_notifier || !m_notifier(title, body))
+        statusBar()->showMessage(title + QStringLiteral(": ") + lines.join(QStringLiteral("; ")));
+    else
+        statusBar()->showMessage(title);
+}
+
+void WatchWindow::exportCalendar()
+{
+    const QString path = saveFileDialog.ask(
+        [this](const QString &title, const QString &filter) {
+            return QFileDialog::getSaveFileName(this, title, QString(), filter);
+        },
+        tr("Export Calendar"), tr("iCalendar files (*.ics)"));
+    if (path.isEmpty())
+        return;
+    const QList<CalendarWriter::Renewal> renewals = m_list.renewals();
+    const QByteArray bytes = CalendarWriter::write(renewals, WatchList::defaultExpiryDays, Clock::nowUtc());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        statusBar()->showMessage(tr("%1 cannot be written: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+    else
+        statusBar()->showMessage(tr("%n renewal(s) exported.", nullptr, int(renewals.size())));
+}
+
+void WatchWindow::closeEvent(QCloseEvent *event)
+{
+    m_periodic.stop();
+    endCheck();
+    QMainWindow::closeEvent(event);
+}
