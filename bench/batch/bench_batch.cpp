@@ -12,9 +12,6 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include <sys/resource.h>
-#include <sys/time.h>
-
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -26,6 +23,7 @@
 #include "LoopbackPorts.h"
 #include "ServerListBuilder.h"
 #include "support/BenchHome.h"
+#include "support/BenchProgramRun.h"
 #include "support/BenchRegistries.h"
 
 namespace {
@@ -35,39 +33,6 @@ constexpr int queries = 1000;
 constexpr int answerDelayMs = 20;
 constexpr int jobs = 16;
 constexpr double idealSeconds = double(queries) * answerDelayMs / jobs / 1000.0;
-
-struct Run
-{
-    double seconds = 0;
-    int status = -1;
-    long peakKiB = 0;
-    double cpuSeconds = 0; // user and system time of the program
-};
-
-// One run of the program in a home of its own; the peak resident memory is
-// that of the largest child waited for so far.
-Run runBatch(const QTemporaryDir &home, const QStringList &arguments)
-{
-    QProcess process;
-    process.setProcessEnvironment(environmentWithHome(home));
-    process.setStandardOutputFile(QProcess::nullDevice());
-    QElapsedTimer timer;
-    timer.start();
-    process.start(QStringLiteral(KESTOVA_WHOIS_PATH), arguments);
-    process.waitForFinished(600000);
-    Run run;
-    run.seconds = double(timer.nsecsElapsed()) / 1e9;
-    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    struct rusage usage {};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    run.peakKiB = usage.ru_maxrss;
-    static double cpuBefore = 0;
-    const double cpu = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-    run.cpuSeconds = cpu - cpuBefore;
-    cpuBefore = cpu;
-    return run;
-}
 
 } // namespace
 
@@ -95,7 +60,7 @@ int main(int argc, char **argv)
                                 QStringLiteral("--jobs"), QString::number(jobs), QStringLiteral("--interval"),
                                 QStringLiteral("0"), QStringLiteral("--output"),
                                 home.filePath(QStringLiteral("out.csv"))};
-    const Run first = runBatch(home, arguments);
+    const ProgramRun first = runProgram(home, arguments);
     const int connections = registryFakes.connections();
     std::printf("batch of %d queries, %d registries answering after %d ms, --jobs %d --interval 0\n", queries,
                 registries, answerDelayMs, jobs);
@@ -107,7 +72,7 @@ int main(int argc, char **argv)
     std::printf("  processor time       %7.3f s\n", first.cpuSeconds);
 
     QFile::remove(home.filePath(QStringLiteral("out.csv")));
-    const Run cached = runBatch(home, arguments);
+    const ProgramRun cached = runProgram(home, arguments);
     const int after = registryFakes.connections();
     std::printf("the same batch again, from the cache\n");
     std::printf("  wall time            %7.3f s (exit status %d, %d queries sent)\n", cached.seconds, cached.status,

@@ -14,9 +14,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <sys/resource.h>
-#include <sys/time.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -24,6 +21,7 @@
 #include "store/StoreConnection.h"
 #include "store/WatchRecords.h"
 #include "support/BenchHome.h"
+#include "support/BenchProgramRun.h"
 #include "support/BenchRegistries.h"
 
 namespace {
@@ -35,38 +33,6 @@ constexpr int answerDelayMs = 20;
 constexpr int intervalMs = 100;
 constexpr double idealSeconds =
     ((checkedNames / registries - 1) * (answerDelayMs + intervalMs) + answerDelayMs) / 1000.0;
-
-struct Run
-{
-    double seconds = 0;
-    int status = -1;
-    double cpuSeconds = 0;
-};
-
-double childCpuSeconds()
-{
-    struct rusage usage {};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-Run runWatch(const QTemporaryDir &home, const QStringList &arguments)
-{
-    QProcess process;
-    process.setProcessEnvironment(environmentWithHome(home));
-    process.setStandardOutputFile(QProcess::nullDevice());
-    const double cpuBefore = childCpuSeconds();
-    QElapsedTimer timer;
-    timer.start();
-    process.start(QStringLiteral(KESTOVA_WHOIS_PATH), arguments);
-    process.waitForFinished(600000);
-    Run run;
-    run.seconds = double(timer.nsecsElapsed()) / 1e9;
-    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.cpuSeconds = childCpuSeconds() - cpuBefore;
-    return run;
-}
 
 QStringList names(int count, const QString &pattern)
 {
@@ -81,7 +47,7 @@ bool benchList()
     QTemporaryDir home;
     settingsWithoutRdap(home);
     const QStringList watched = names(listedNames, QStringLiteral("name%1.lz%2"));
-    const Run added = runWatch(home, QStringList{QStringLiteral("--watch"), QStringLiteral("add")} + watched);
+    const ProgramRun added = runProgram(home, QStringList{QStringLiteral("--watch"), QStringLiteral("add")} + watched);
     // A snapshot for each, as a check would leave.
     {
         StoreConnection store(home.filePath(QStringLiteral("data/BRONSK/KestovaPro/kestova.sqlite")));
@@ -100,7 +66,7 @@ bool benchList()
     std::vector<double> times;
     int status = 0;
     for (int i = 0; i < 5; ++i) {
-        const Run listed = runWatch(home, {QStringLiteral("--watch"), QStringLiteral("list")});
+        const ProgramRun listed = runProgram(home, {QStringLiteral("--watch"), QStringLiteral("list")});
         times.push_back(listed.seconds);
         status = std::max(status, listed.status);
     }
@@ -120,8 +86,8 @@ bool benchCheck()
     registryFakes.list.writeTo(listFile);
     const QStringList common{QStringLiteral("-c"), listFile, QStringLiteral("--jobs"), QString::number(registries),
                              QStringLiteral("--interval"), QString::number(intervalMs), QStringLiteral("--watch")};
-    runWatch(home, common + QStringList{QStringLiteral("add")} + names(checkedNames, QStringLiteral("name%1.cz%2")));
-    const Run checked = runWatch(home, common + QStringList{QStringLiteral("check")});
+    runProgram(home, common + QStringList{QStringLiteral("add")} + names(checkedNames, QStringLiteral("name%1.cz%2")));
+    const ProgramRun checked = runProgram(home, common + QStringList{QStringLiteral("check")});
     const int asked = registryFakes.connections();
     std::printf("--watch check of %d names, %d registries answering after %d ms, --jobs %d --interval %d\n",
                 checkedNames, registries, answerDelayMs, registries, intervalMs);
@@ -132,7 +98,7 @@ bool benchCheck()
     std::printf("  processor time       %7.3f s (%.0f%% of one core)\n", checked.cpuSeconds,
                 100.0 * checked.cpuSeconds / checked.seconds);
 
-    const Run again = runWatch(home, common + QStringList{QStringLiteral("check")});
+    const ProgramRun again = runProgram(home, common + QStringList{QStringLiteral("check")});
     const int after = registryFakes.connections();
     std::printf("the same check again, every name checked within the interval\n");
     std::printf("  wall time            %7.3f s (exit status %d, %d queries sent)\n", again.seconds, again.status,
