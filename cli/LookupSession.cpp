@@ -6,6 +6,7 @@
 #include "Console.h"
 #include "ServerListChoice.h"
 #include "common/ControlCharacters.h"
+#include "config/CurrentServerList.h"
 #include "engine/LogEventText.h"
 #include "engine/ResolutionOptions.h"
 #include "facts/FactsReport.h"
@@ -35,14 +36,10 @@ bool LookupSession::listCanWait() const
 
 const ServerList &LookupSession::list()
 {
-    if (!m_list) {
-        // Late only where loading cannot fail (see listCanWait()); an empty
-        // list still serves a named server.
-        QString ignored;
-        m_list = ServerListChoice::prepare(m_options, &ignored);
-        if (!m_list)
-            m_list = std::make_shared<const ServerList>();
-    }
+    // Late only for a named server and the user's list (see listCanWait()):
+    // that list is never missing, at worst empty, and picks no fallback.
+    if (!m_list)
+        m_list = CurrentServerList::get();
     return *m_list;
 }
 
