@@ -29,9 +29,12 @@ sanitized_build() {
     shift 2
     kestova_locked bash -c '
         set -e
-        # Configured every time so that the list of tests is current; optimised,
-        # since the slowest tests take minutes unoptimised under a sanitizer.
+        # Configured every time so that the list of tests is current. -O1: the
+        # slowest tests take minutes unoptimised under a sanitizer, and -O2
+        # more than doubles the compile time of AddressSanitizer. -g1: line
+        # tables, all a sanitizer report needs, at a fraction of full debug info.
         cmake -S "$1" -B "$0" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+            -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
             -DKESTOVA_SANITIZE="$2" -DKESTOVA_BUILD_BENCH=OFF >/dev/null
         dir="$0"; shift 2
         cmake --build "$dir" --parallel "$(nproc)" "$@"
