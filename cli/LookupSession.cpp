@@ -23,23 +23,25 @@ bool LookupSession::prepare(QString *error)
 {
     if (listCanWait())
         return true;
-    m_list = ServerListChoice::prepare(m_options, error);
+    // A query to a named server reads only its part of the list.
+    m_list = m_options.serverHost.isEmpty() ? ServerListChoice::prepare(m_options, error)
+                                            : ServerListChoice::forServer(m_options, error);
     return m_list != nullptr;
 }
 
 bool LookupSession::listCanWait() const
 {
     // The user's list cannot fail to load, and a named server needs no
-    // fallback; reading the list's half megabyte is most of a start.
+    // fallback: an answer the cache holds needs no list at all.
     return !m_options.serverHost.isEmpty() && m_options.configFile.isEmpty() && !m_options.refresh;
 }
 
 const ServerList &LookupSession::list()
 {
     // Late only for a named server and the user's list (see listCanWait()):
-    // that list is never missing, at worst empty, and picks no fallback.
+    // that list is never missing, at worst empty.
     if (!m_list)
-        m_list = CurrentServerList::get();
+        m_list = CurrentServerList::forServer(m_options.serverHost);
     return *m_list;
 }
 
@@ -56,7 +58,10 @@ int LookupSession::run()
         request.source = LookupRequest::Source::Network;
     }
     const LookupResult result = stored ? *stored : [&] {
-        ResolutionOptions options = ResolutionOptions::fromSettings(list(), m_options.timeoutMs);
+        // A named server is asked and nothing else: there is no fallback to choose.
+        ResolutionOptions options = m_options.serverHost.isEmpty()
+            ? ResolutionOptions::fromSettings(list(), m_options.timeoutMs)
+            : ResolutionOptions::fromSettings(m_options.timeoutMs);
         if (m_options.protocol)
             options.protocol = *m_options.protocol;
         return runner.run(m_store, list(), options, *this, request);

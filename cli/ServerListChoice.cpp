@@ -11,7 +11,23 @@ std::shared_ptr<const ServerList> ServerListChoice::load(const QString &path, QS
     QString why;
     std::shared_ptr<const ServerList> list = ServerList::read(path, &why);
     if (!list)
-        *error = tr("Cannot use the server list %1: %2").arg(path, why);
+        *error = cannotUse(path, why);
+    return list;
+}
+
+QString ServerListChoice::cannotUse(const QString &path, const QString &why)
+{
+    return tr("Cannot use the server list %1: %2").arg(path, why);
+}
+
+std::shared_ptr<const ServerList> ServerListChoice::forServer(const CliOptions &options, QString *error)
+{
+    if (options.configFile.isEmpty())
+        return CurrentServerList::forServer(options.serverHost);
+    QString why;
+    std::shared_ptr<const ServerList> list = ServerList::readForServer(options.configFile, options.serverHost, &why);
+    if (!list)
+        *error = cannotUse(options.configFile, why);
     return list;
 }
 

@@ -21,4 +21,11 @@ public:
     // server: then options' server becomes the fallback. Null, with error
     // set, when the list asked for cannot be used.
     static std::shared_ptr<const ServerList> prepare(CliOptions &options, QString *error);
+    // For a query to the server options name: only the part of the list that
+    // query reads (see ServerList::readForServer). Null, with error set, as
+    // for load().
+    static std::shared_ptr<const ServerList> forServer(const CliOptions &options, QString *error);
+
+private:
+    static QString cannotUse(const QString &path, const QString &why);
 };

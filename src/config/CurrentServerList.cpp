@@ -25,6 +25,13 @@ std::shared_ptr<const ServerList> &snapshot()
     return current;
 }
 
+// A list that exists but cannot be read leaves lookups without servers.
+void warnUnread(const QString &path, const QString &why)
+{
+    if (QFile::exists(path))
+        qWarning().noquote() << QStringLiteral("Server list %1 not read: %2").arg(path, why);
+}
+
 std::shared_ptr<const ServerList> take(bool always)
 {
     ServerListLocation::prepareUserList();
@@ -32,8 +39,8 @@ std::shared_ptr<const ServerList> take(bool always)
     QString why;
     // The same records while the file's bytes stay the same.
     std::shared_ptr<const ServerListRecords> records = ServerListCache::read(path, &why);
-    if (!records && QFile::exists(path))
-        qWarning().noquote() << QStringLiteral("Server list %1 not read: %2").arg(path, why);
+    if (!records)
+        warnUnread(path, why);
     {
         std::lock_guard lock(snapshotLock());
         if (!always && snapshot() && snapshot()->records() == records)
@@ -56,4 +63,16 @@ std::shared_ptr<const ServerList> CurrentServerList::get()
 std::shared_ptr<const ServerList> CurrentServerList::reload()
 {
     return take(true);
+}
+
+std::shared_ptr<const ServerList> CurrentServerList::forServer(const QString &host)
+{
+    ServerListLocation::prepareUserList();
+    const QString path = ServerListLocation::userListPath();
+    QString why;
+    std::shared_ptr<const ServerList> part = ServerList::readForServer(path, host, &why);
+    if (part)
+        return part;
+    warnUnread(path, why);
+    return std::make_shared<const ServerList>();
 }

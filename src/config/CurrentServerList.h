@@ -17,4 +17,8 @@ public:
     // A snapshot made now, with the RDAP bootstrap files as they are now:
     // for after the updater stored new files.
     static std::shared_ptr<const ServerList> reload();
+    // The part of the user's list a query to the named server reads (see
+    // ServerList::readForServer), read now and kept by no one else; an empty
+    // list when it cannot be read.
+    static std::shared_ptr<const ServerList> forServer(const QString &host);
 };

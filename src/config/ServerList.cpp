@@ -80,6 +80,14 @@ std::shared_ptr<const ServerList> ServerList::read(const QString &path, QString 
     return withStoredBootstrap(std::move(records));
 }
 
+std::shared_ptr<const ServerList> ServerList::readForServer(const QString &path, const QString &host, QString *error)
+{
+    std::shared_ptr<const ServerListRecords> records = ServerListCache::readForServer(path, host, error);
+    if (!records)
+        return nullptr;
+    return std::make_shared<const ServerList>(std::move(records));
+}
+
 std::shared_ptr<const ServerList> ServerList::withStoredBootstrap(std::shared_ptr<const ServerListRecords> records)
 {
     std::shared_ptr<const RdapBootstrap> refreshed;

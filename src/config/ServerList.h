@@ -46,6 +46,12 @@ public:
     // The list in the file at path with the refreshed bootstrap files; null,
     // with error filled, when the file cannot be read or is refused.
     static std::shared_ptr<const ServerList> read(const QString &path, QString *error = nullptr);
+    // The part of the list in the file at path that a query to the named
+    // server reads: the host's record, the mask records and the no-match
+    // patterns (see ServerListCache::readForServer), without the bootstrap
+    // files. Every other lookup in it may find nothing. Null as for read().
+    static std::shared_ptr<const ServerList> readForServer(const QString &path, const QString &host,
+                                                           QString *error = nullptr);
     // The list of these records with the refreshed bootstrap files stored now.
     static std::shared_ptr<const ServerList> withStoredBootstrap(std::shared_ptr<const ServerListRecords> records);
 

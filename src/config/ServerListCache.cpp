@@ -6,6 +6,7 @@
 
 #include <map>
 #include <mutex>
+#include <optional>
 
 #include "config/ServerListDiskCache.h"
 #include "config/ServerListDocument.h"
@@ -34,29 +35,37 @@ std::map<QString, Entry> &entries()
     return map;
 }
 
-} // namespace
-
-std::shared_ptr<const ServerListRecords> ServerListCache::read(const QString &path, QString *error)
+// The bytes of the file at path, as many as the reader accepts and one more,
+// so that it sees an oversized file as such; none, with error filled, when the
+// file cannot be read.
+std::optional<QByteArray> readSource(const QString &path, QString *error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)
             *error = file.errorString();
-        return nullptr;
+        return std::nullopt;
     }
-    // One more byte than allowed, so the reader sees an oversized file as
-    // such; no more than the file holds, as the bytes are kept for comparing.
+    // No more than the file holds, as the bytes are kept for comparing.
     const qint64 limit = ServerListDocument::maxFileSize + 1;
     const qint64 size = file.size();
-    const QByteArray data = file.read(size > 0 ? qMin(size + 1, limit) : limit);
-    file.close();
-    {
-        std::lock_guard lock(cacheLock());
-        const auto found = entries().find(path);
-        // Comparing the bytes costs far less than parsing them again.
-        if (found != entries().end() && found->second.data == data)
-            return found->second.records;
-    }
+    return file.read(size > 0 ? qMin(size + 1, limit) : limit);
+}
+
+// The records kept in memory for these bytes of the file at path; null when
+// none are.
+std::shared_ptr<const ServerListRecords> kept(const QString &path, const QByteArray &data)
+{
+    std::lock_guard lock(cacheLock());
+    const auto found = entries().find(path);
+    // Comparing the bytes costs far less than parsing them again.
+    return found != entries().end() && found->second.data == data ? found->second.records : nullptr;
+}
+
+// The records of these bytes from the disk cache, else parsed (and then
+// stored there); kept in memory. Null, with error filled, for a list refused.
+std::shared_ptr<const ServerListRecords> load(const QString &path, const QByteArray &data, QString *error)
+{
     std::shared_ptr<const ServerListRecords> records = ServerListDiskCache::load(path, data);
     if (!records) {
         ServerListReader::Content content;
@@ -71,4 +80,38 @@ std::shared_ptr<const ServerListRecords> ServerListCache::read(const QString &pa
         entries().clear();
     entries()[path] = Entry{data, records};
     return records;
+}
+
+} // namespace
+
+std::shared_ptr<const ServerListRecords> ServerListCache::read(const QString &path, QString *error)
+{
+    const std::optional<QByteArray> data = readSource(path, error);
+    if (!data)
+        return nullptr;
+    if (std::shared_ptr<const ServerListRecords> records = kept(path, *data))
+        return records;
+    return load(path, *data, error);
+}
+
+std::shared_ptr<const ServerListRecords> ServerListCache::readForServer(const QString &path, const QString &host,
+                                                                        QString *error)
+{
+    const std::optional<QByteArray> data = readSource(path, error);
+    if (!data)
+        return nullptr;
+    if (std::shared_ptr<const ServerListRecords> records = kept(path, *data))
+        return records;
+    // A part is never kept in memory: the next reader may want the whole.
+    if (std::shared_ptr<const ServerListRecords> part = ServerListDiskCache::loadForServer(path, *data, host))
+        return part;
+    return load(path, *data, error);
+}
+
+bool ServerListCache::isReadable(const QString &path, QString *error)
+{
+    const std::optional<QByteArray> data = readSource(path, error);
+    if (!data)
+        return false;
+    return kept(path, *data) || ServerListDiskCache::holds(path, *data) || load(path, *data, error);
 }

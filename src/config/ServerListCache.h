@@ -19,4 +19,12 @@ public:
     // The records of the file at `path`, or null with `error` filled when it
     // cannot be read or is refused.
     static std::shared_ptr<const ServerListRecords> read(const QString &path, QString *error = nullptr);
+    // What a query to the named server reads of that file: the part the disk
+    // cache gives (see ServerListRecords::fromBytesForServer) without
+    // decoding the rest, else all of it. Null as for read().
+    static std::shared_ptr<const ServerListRecords> readForServer(const QString &path, const QString &host,
+                                                                  QString *error = nullptr);
+    // Whether the file can be read as a list, as cheaply as can be told: the
+    // records read before, or stored on disk, for the same bytes count.
+    static bool isReadable(const QString &path, QString *error = nullptr);
 };

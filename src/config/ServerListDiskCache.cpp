@@ -82,41 +82,74 @@ QString ServerListDiskCache::entryPath(const QString &sourcePath)
         + QString::fromLatin1(key) + entrySuffix;
 }
 
+// An entry mapped into memory and checked against the list file it belongs to.
+class ServerListDiskCache::Entry
+{
+public:
+    Entry(const QString &sourcePath, const QByteArray &source)
+        : m_file(entryPath(sourcePath))
+    {
+        if (!m_file.open(QIODevice::ReadOnly) || m_file.size() > maxEntrySize)
+            return;
+        // Mapped rather than read: only the pages decoded are touched. Entries
+        // are only ever replaced whole (QSaveFile), so a mapping stays intact.
+        const qint64 size = m_file.size();
+        const uchar *mapped = size > 0 ? m_file.map(0, size) : nullptr;
+        m_bytes = mapped ? QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), size) : m_file.readAll();
+        QDataStream in(m_bytes);
+        in.setVersion(QDataStream::Qt_6_4);
+        quint32 fileMagic = 0;
+        quint32 version = 0;
+        SourceStamp stamp;
+        quint32 payloadCrc = 0;
+        quint32 payloadSize = 0;
+        in >> fileMagic >> version;
+        if (in.status() != QDataStream::Ok || fileMagic != magic || version != formatVersion)
+            return;
+        // The payload, written as a byte array, closes the entry; it is read
+        // in place rather than copied out of the stream.
+        in >> stamp >> payloadCrc >> payloadSize;
+        const qint64 payloadStart = in.device()->pos();
+        if (in.status() != QDataStream::Ok || m_bytes.size() - payloadStart != qint64(payloadSize)
+            || !(stamp == SourceStamp::of(sourcePath, source)))
+            return;
+        const QByteArrayView payload = QByteArrayView(m_bytes).sliced(payloadStart);
+        if (checksum(payload) == payloadCrc)
+            m_payload = payload;
+    }
+
+    // The records' bytes; empty when the entry is missing, damaged or stale.
+    QByteArrayView payload() const { return m_payload; }
+
+private:
+    QFile m_file;
+    QByteArray m_bytes;
+    QByteArrayView m_payload;
+};
+
 std::shared_ptr<const ServerListRecords> ServerListDiskCache::load(const QString &sourcePath, const QByteArray &source)
 {
-    QFile file(entryPath(sourcePath));
-    if (!file.open(QIODevice::ReadOnly) || file.size() > maxEntrySize)
-        return nullptr;
-    // Mapped rather than read: only the pages decoded are touched. Entries
-    // are only ever replaced whole (QSaveFile), so a mapping stays intact.
-    const qint64 size = file.size();
-    const uchar *mapped = size > 0 ? file.map(0, size) : nullptr;
-    const QByteArray bytes = mapped ? QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), size)
-                                    : file.readAll();
-    QDataStream in(bytes);
-    in.setVersion(QDataStream::Qt_6_4);
-    quint32 fileMagic = 0;
-    quint32 version = 0;
-    SourceStamp stamp;
-    quint32 payloadCrc = 0;
-    quint32 payloadSize = 0;
-    in >> fileMagic >> version;
-    if (in.status() != QDataStream::Ok || fileMagic != magic || version != formatVersion)
-        return nullptr;
-    // The payload, written as a byte array, closes the entry; it is read in
-    // place rather than copied out of the stream.
-    in >> stamp >> payloadCrc >> payloadSize;
-    const qint64 payloadStart = in.device()->pos();
-    if (in.status() != QDataStream::Ok || bytes.size() - payloadStart != qint64(payloadSize)
-        || !(stamp == SourceStamp::of(sourcePath, source)))
-        return nullptr;
-    const QByteArrayView payload = QByteArrayView(bytes).sliced(payloadStart);
-    if (checksum(payload) != payloadCrc)
-        return nullptr;
+    const Entry entry(sourcePath, source);
     auto records = std::make_shared<ServerListRecords>();
-    if (!records->fromBytes(payload))
+    if (entry.payload().isEmpty() || !records->fromBytes(entry.payload()))
         return nullptr;
     return records;
+}
+
+std::shared_ptr<const ServerListRecords> ServerListDiskCache::loadForServer(const QString &sourcePath,
+                                                                          const QByteArray &source,
+                                                                          const QString &host)
+{
+    const Entry entry(sourcePath, source);
+    auto records = std::make_shared<ServerListRecords>();
+    if (entry.payload().isEmpty() || !records->fromBytesForServer(entry.payload(), host))
+        return nullptr;
+    return records;
+}
+
+bool ServerListDiskCache::holds(const QString &sourcePath, const QByteArray &source)
+{
+    return !Entry(sourcePath, source).payload().isEmpty();
 }
 
 void ServerListDiskCache::store(const QString &sourcePath, const QByteArray &source, const ServerListRecords &records)

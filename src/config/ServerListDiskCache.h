@@ -18,14 +18,24 @@ class ServerListDiskCache
 {
 public:
     // Raised whenever what the entries hold changes.
-    static constexpr quint32 formatVersion = 5;
+    static constexpr quint32 formatVersion = 6;
 
     // The records stored for the list at sourcePath whose bytes are source;
     // null when there is no usable entry.
     static std::shared_ptr<const ServerListRecords> load(const QString &sourcePath, const QByteArray &source);
+    // The part of those records a query to the named server reads (see
+    // ServerListRecords::fromBytesForServer); null when there is no usable entry.
+    static std::shared_ptr<const ServerListRecords> loadForServer(const QString &sourcePath, const QByteArray &source,
+                                                                  const QString &host);
+    // Whether a usable entry is stored for that file, without decoding it: the
+    // entry was made from a list that parsed, byte for byte the same.
+    static bool holds(const QString &sourcePath, const QByteArray &source);
     // Stores records for that file; a failure only costs the next start a parse.
     static void store(const QString &sourcePath, const QByteArray &source, const ServerListRecords &records);
 
     // Where the entry of a list file lives.
     static QString entryPath(const QString &sourcePath);
+
+private:
+    class Entry;
 };

@@ -133,7 +133,7 @@ bool ServerListLocation::provision(const QString &user, const QString &machine, 
     bool wrote = false;
     // A list that cannot be read would make every automatic lookup fail.
     QString why;
-    if (QFile::exists(user) && !ServerListCache::read(user, &why)) {
+    if (QFile::exists(user) && !ServerListCache::isReadable(user, &why)) {
         const QString aside = moveAside(user);
         const QString source = !machine.isEmpty() && QFile::exists(machine) ? machine : shipped;
         const QString notice = aside.isEmpty()

@@ -103,6 +103,28 @@ struct Reader
         at += sizeof value;
         return true;
     }
+    // Reads the size of the record that follows: where it ends, or null
+    // (and the reader failed) when the bytes left cannot hold it.
+    const char *recordEnd()
+    {
+        qint32 size = 0;
+        if (!raw(size) || size < 0 || end - at < size) {
+            ok = false;
+            return nullptr;
+        }
+        return at + size;
+    }
+    // Whether the string that follows is text, without reading past it.
+    bool nextStringIs(const QString &text) const
+    {
+        qint32 length = 0;
+        if (end - at < qsizetype(sizeof length))
+            return false;
+        memcpy(&length, at, sizeof length);
+        const qsizetype size = qsizetype(text.size()) * qsizetype(sizeof(QChar));
+        return !text.isNull() && length == text.size() && end - at - qsizetype(sizeof length) >= size
+            && memcmp(at + sizeof length, text.constData(), size_t(size)) == 0;
+    }
     Reader &operator&(bool &value)
     {
         quint8 byte = 0;
@@ -159,21 +181,52 @@ struct Reader
     }
 };
 
-template <typename Stream, typename Records>
-void records(Stream &stream, Records &list)
+// Records one after the other, each behind its size in bytes, so that a
+// reader can step over the records it does not want without decoding them.
+void writeRecords(Writer &out, const std::vector<ServerRecord> &list)
 {
-    qint32 count = qint32(list.size());
-    stream & count;
-    if constexpr (!std::is_const_v<Records>) {
-        // Each record takes far more than one byte: a larger count is damage.
-        if (!stream.ok || count < 0 || stream.end - stream.at < count) {
-            stream.ok = false;
-            return;
-        }
-        list.resize(count);
+    out & qint32(list.size());
+    for (const ServerRecord &r : list) {
+        const qsizetype sizeAt = out.out.size();
+        out & qint32(0);
+        fields(out, r);
+        const qint32 size = qint32(out.out.size() - sizeAt - qsizetype(sizeof(qint32)));
+        memcpy(out.out.data() + sizeAt, &size, sizeof size);
     }
-    for (auto &r : list)
-        fields(stream, r);
+}
+
+// The number of records that follow; -1 (and the reader failed) when the
+// bytes left cannot hold that many.
+qint32 recordCount(Reader &in)
+{
+    qint32 count = 0;
+    // Each record takes at least its size field: a larger count is damage.
+    if (!in.raw(count) || count < 0 || (in.end - in.at) / qsizetype(sizeof(qint32)) < count) {
+        in.ok = false;
+        return -1;
+    }
+    return count;
+}
+
+// Decodes the record that starts at the reader's position, which must end
+// exactly where its size says.
+void readRecord(Reader &in, const char *recordEnd, ServerRecord &record)
+{
+    fields(in, record);
+    if (in.at != recordEnd)
+        in.ok = false;
+}
+
+void readRecords(Reader &in, std::vector<ServerRecord> &list)
+{
+    const qint32 count = recordCount(in);
+    if (count < 0)
+        return;
+    list.resize(count);
+    for (ServerRecord &r : list) {
+        if (const char *recordEnd = in.recordEnd())
+            readRecord(in, recordEnd, r);
+    }
 }
 
 } // namespace
@@ -291,10 +344,9 @@ QByteArray ServerListRecords::toBytes() const
 {
     QByteArray bytes;
     Writer out{bytes};
-    out & hasDate & date;
-    records(out, exact);
-    records(out, masks);
-    out & qint32(superServer) & notFoundMasks;
+    out & hasDate & date & qint32(superServer) & notFoundMasks;
+    writeRecords(out, exact);
+    writeRecords(out, masks);
     return bytes;
 }
 
@@ -302,10 +354,43 @@ bool ServerListRecords::fromBytes(QByteArrayView bytes)
 {
     Reader in{bytes.data(), bytes.data() + bytes.size()};
     qint32 super = -1;
-    in & hasDate & date;
-    records(in, exact);
-    records(in, masks);
-    in & super & notFoundMasks;
+    in & hasDate & date & super & notFoundMasks;
+    readRecords(in, exact);
+    readRecords(in, masks);
     superServer = super;
     return in.ok && in.at == in.end && superServer >= -1 && superServer < qint64(exact.size() + masks.size());
+}
+
+bool ServerListRecords::fromBytesForServer(QByteArrayView bytes, const QString &host)
+{
+    Reader in{bytes.data(), bytes.data() + bytes.size()};
+    qint32 super = -1;
+    in & hasDate & date & super & notFoundMasks;
+    // Of the exact records only the last one of that name, the one a lookup
+    // by name finds; the others are stepped over by their size.
+    exact.clear();
+    qint32 kept = -1;
+    const qint32 exactCount = recordCount(in);
+    for (qint32 i = 0; i < exactCount && in.ok; ++i) {
+        const char *recordEnd = in.recordEnd();
+        if (!recordEnd)
+            break;
+        if (!in.nextStringIs(host)) {
+            in.at = recordEnd;
+            continue;
+        }
+        ServerRecord record;
+        readRecord(in, recordEnd, record);
+        exact.assign(1, std::move(record));
+        kept = i;
+    }
+    readRecords(in, masks);
+    if (!in.ok || in.at != in.end || super < -1 || super >= qint64(exactCount) + qint64(masks.size()))
+        return false;
+    // The super server's position among the records kept; none when it was left out.
+    if (super >= exactCount)
+        superServer = int(exact.size()) + (super - exactCount);
+    else
+        superServer = super >= 0 && super == kept ? 0 : -1;
+    return true;
 }

@@ -34,6 +34,11 @@ struct ServerListRecords
     // fromBytes() is false for data that is not exactly what toBytes() made.
     QByteArray toBytes() const;
     bool fromBytes(QByteArrayView bytes);
+    // What a query to the named server reads of those bytes: of the exact
+    // records only the one a lookup of host by name finds, every mask record,
+    // and the no-match patterns. The super server stays only when it is one
+    // of the records kept. Steps over the other records without decoding them.
+    bool fromBytesForServer(QByteArrayView bytes, const QString &host);
 
     friend bool operator==(const ServerListRecords &, const ServerListRecords &) = default;
 };

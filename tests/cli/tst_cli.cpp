@@ -378,11 +378,15 @@ private Q_SLOTS:
             net.list.exact(named.host(), named.port())
                 .attribute(QStringLiteral("utf8"), utf8 ? QStringLiteral("true") : QStringLiteral("false"));
         }
-        const Run run = net.run({QStringLiteral("-c"), net.listFile(), QStringLiteral("-s"),
-                                 QStringLiteral("%1:%2").arg(named.host()).arg(named.port()), query});
-        QCOMPARE(run.status, 0);
-        QVERIFY(named.waitForClosed(1));
-        QCOMPARE(named.received(), QList<QByteArray>{expected});
+        // The first run parses the list; the second reads only the named
+        // server's part of it from the disk cache. Both send the same bytes.
+        const QStringList arguments{QStringLiteral("--refresh"), QStringLiteral("-c"), net.listFile(),
+                                    QStringLiteral("-s"), QStringLiteral("%1:%2").arg(named.host()).arg(named.port()),
+                                    query};
+        QCOMPARE(net.run(arguments).status, 0);
+        QCOMPARE(net.run(arguments).status, 0);
+        QVERIFY(named.waitForClosed(2));
+        QCOMPARE(named.received(), (QList<QByteArray>{expected, expected}));
     }
 
     // A named server may answer "Foo" and "foo" differently: the second is

@@ -161,6 +161,53 @@ private Q_SLOTS:
         QVERIFY(!ServerListDiskCache::load(path, other));
     }
 
+    // A query to a named server reads only that server's part of the list
+    // from the disk cache; what it looks up there, it finds as in the whole.
+    void partForServer_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<bool>("isSuper");
+        QTest::newRow("listed once") << QStringLiteral("one.example") << false;
+        QTest::newRow("listed twice: the later record") << QStringLiteral("twice.example") << false;
+        QTest::newRow("the super server") << QStringLiteral("super.example") << true;
+        QTest::newRow("a mask server") << QStringLiteral("whois.nic.zz") << false;
+        QTest::newRow("not listed") << QStringLiteral("elsewhere.example") << false;
+    }
+
+    void partForServer()
+    {
+        QFETCH(QString, host);
+        QFETCH(bool, isSuper);
+        ConfigFixture fixture;
+        const QString path = fixture.write(ConfigFixture::list(
+            QStringLiteral("<server exactname=\"twice.example\" type=\"whois\" port=\"4301\"/>"
+                           "<server exactname=\"one.example\" type=\"whois\"><trashmasks>|^%.*|</trashmasks></server>"
+                           "<server exactname=\"super.example\" type=\"whois\" superserver=\"true\"/>"
+                           "<server exactname=\"twice.example\" type=\"rwhois\"/>"),
+            QStringLiteral("<server regexname=\"whois\\.nic\\.[a-z]+\" type=\"whois\" utf8=\"true\"/>"),
+            QStringLiteral("<notfoundmasks>|^No entries|</notfoundmasks>")));
+        const QByteArray bytes = readAll(path);
+        const auto records = std::make_shared<const ServerListRecords>(parsed(bytes));
+        ServerListDiskCache::store(path, bytes, *records);
+
+        const auto part = ServerListDiskCache::loadForServer(path, bytes, host);
+        QVERIFY(part);
+        QVERIFY(part->exact.size() <= 1);
+        const ServerList whole(records);
+        const ServerList partList(part);
+        const ServerRecord *expected = whole.findConfigByName(host);
+        const ServerRecord *found = partList.findConfigByName(host);
+        QCOMPARE(found != nullptr, expected != nullptr);
+        if (expected)
+            QVERIFY(*found == *expected);
+        QVERIFY(partList.isNotFoundAnswer(QStringLiteral("No entries found\n")));
+        QVERIFY(!partList.isNotFoundAnswer(QStringLiteral("Domain: x.example\n")));
+        QCOMPARE(partList.superServer() != nullptr, isSuper);
+        if (isSuper)
+            QVERIFY(*partList.superServer() == *whole.superServer());
+        QCOMPARE(partList.date(), whole.date());
+    }
+
     void damagedOrStaleEntriesAreIgnored_data()
     {
         QTest::addColumn<QString>("damage");
@@ -209,6 +256,7 @@ private Q_SLOTS:
                                      QFileDevice::FileModificationTime));
         }
         QVERIFY(!ServerListDiskCache::load(path, source));
+        QVERIFY(!ServerListDiskCache::loadForServer(path, source, QStringLiteral("aa.example")));
         // Reading the list still works, by parsing it, and mends the entry.
         const auto records = ServerListCache::read(path);
         QVERIFY(records);
