@@ -86,7 +86,11 @@ QString ServerListDiskCache::entryPath(const QString &sourcePath)
 class ServerListDiskCache::Entry
 {
 public:
-    Entry(const QString &sourcePath, const QByteArray &source)
+    // Whether the records' bytes are checked too, or only that the entry
+    // belongs to the source.
+    enum Check { Whole, SourceOnly };
+
+    Entry(const QString &sourcePath, const QByteArray &source, Check check = Whole)
         : m_file(entryPath(sourcePath))
     {
         if (!m_file.open(QIODevice::ReadOnly) || m_file.size() > maxEntrySize)
@@ -114,7 +118,7 @@ public:
             || !(stamp == SourceStamp::of(sourcePath, source)))
             return;
         const QByteArrayView payload = QByteArrayView(m_bytes).sliced(payloadStart);
-        if (checksum(payload) == payloadCrc)
+        if (check == SourceOnly || checksum(payload) == payloadCrc)
             m_payload = payload;
     }
 
@@ -149,7 +153,9 @@ std::shared_ptr<const ServerListRecords> ServerListDiskCache::loadForServer(cons
 
 bool ServerListDiskCache::holds(const QString &sourcePath, const QByteArray &source)
 {
-    return !Entry(sourcePath, source).payload().isEmpty();
+    // The records are checked when they are read: a damaged entry is then
+    // passed over, and the list parsed.
+    return !Entry(sourcePath, source, Entry::SourceOnly).payload().isEmpty();
 }
 
 void ServerListDiskCache::store(const QString &sourcePath, const QByteArray &source, const ServerListRecords &records)

@@ -27,8 +27,8 @@ public:
     // ServerListRecords::fromBytesForServer); null when there is no usable entry.
     static std::shared_ptr<const ServerListRecords> loadForServer(const QString &sourcePath, const QByteArray &source,
                                                                   const QString &host);
-    // Whether a usable entry is stored for that file, without decoding it: the
-    // entry was made from a list that parsed, byte for byte the same.
+    // Whether an entry is stored for that file, without reading its records:
+    // it was made from a list that parsed, byte for byte the same.
     static bool holds(const QString &sourcePath, const QByteArray &source);
     // Stores records for that file; a failure only costs the next start a parse.
     static void store(const QString &sourcePath, const QByteArray &source, const ServerListRecords &records);
