@@ -134,10 +134,9 @@ StoreFile::Prepared StorePreparation::run(QSqlDatabase *borrowed)
             reason = QStringLiteral("newer");
         }
         if (reason.isEmpty()) {
-            const QString notice = result.notice;
-            result = bringUpToDate(db, version);
-            result.notice = notice;
-            return result;
+            StoreFile::Prepared prepared = bringUpToDate(db, version);
+            prepared.notice = result.notice;
+            return prepared;
         }
         db.close();
         QString moveError;
