@@ -179,6 +179,7 @@ private Q_SLOTS:
         }
         QVERIFY(preparedQuietly(path));
         RawDatabase db(path);
+        QCOMPARE(db.value(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
         for (const char *table : {"batch_items", "watched", "watch_snapshots", "housekeeping"})
             QVERIFY2(db.tables().contains(QLatin1String(table)), table);
         QCOMPARE(db.value(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'answers_fetched'"))
