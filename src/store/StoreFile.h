@@ -1,20 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QCoreApplication>
 #include <QString>
 
 class QSqlDatabase;
 class StoreSchema;
 
 // The database file of the store: where it lives, and getting it ready once
-// per process before the first connection uses it. A file that cannot be
-// read, or that a newer version of the program wrote, is moved aside (never
-// emptied) and a new one is started; the notice says so, for the front end to
-// show. An older file is brought up to date in one transaction.
+// per process before the first connection uses it (see StorePreparation).
 class StoreFile
 {
-    Q_DECLARE_TR_FUNCTIONS(StoreFile)
 public:
     struct Prepared
     {
@@ -35,9 +30,6 @@ public:
     static Prepared prepare(const QString &path, QSqlDatabase &db);
 
 private:
-    static Prepared prepare(const QString &path, const StoreSchema &schema, QSqlDatabase *db);
     // With db null, on a connection of its own.
-    static Prepared prepareOnce(const QString &path, const StoreSchema &schema, QSqlDatabase *db);
-    // Renames the file and its journal files to path.<reason>-<time>; the new name, or empty.
-    static QString moveAside(const QString &path, const QString &reason, QString *error);
+    static Prepared prepare(const QString &path, const StoreSchema &schema, QSqlDatabase *db);
 };

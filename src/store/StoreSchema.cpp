@@ -69,22 +69,41 @@ const QStringList version3 = {
     QStringLiteral("CREATE INDEX watch_snapshots_latest ON watch_snapshots (watched, taken, id)"),
 };
 
+// When the bounds were last kept (StoreHousekeeping reads and writes it: one
+// row, milliseconds since the epoch, 0 for never), and the answers' age in an
+// index, so that their bounds read the newest first instead of sorting them all.
+const QStringList version4 = {
+    QStringLiteral("CREATE TABLE housekeeping ("
+                   " id INTEGER PRIMARY KEY CHECK (id = 1),"
+                   " last_run INTEGER NOT NULL)"),
+    QStringLiteral("INSERT INTO housekeeping (id, last_run) VALUES (1, 0)"),
+    QStringLiteral("CREATE INDEX answers_fetched ON answers (fetched)"),
+};
+
+constexpr qint64 answerEventsBytes = 256 * 1024 * 1024;
+
 // Bounds: the newest answers (256 MiB of them at most) and history entries,
-// and the newest runs.
-const QStringList bounds = {
-    QStringLiteral("DELETE FROM answers WHERE id NOT IN"
-                   " (SELECT id FROM answers ORDER BY fetched DESC LIMIT 20000)"),
-    QStringLiteral("DELETE FROM answers WHERE id IN (SELECT id FROM"
-                   " (SELECT id, sum(length(events)) OVER (ORDER BY fetched DESC, id DESC) AS kept FROM answers)"
-                   " WHERE kept > 268435456)"),
-    QStringLiteral("DELETE FROM history WHERE id NOT IN"
-                   " (SELECT id FROM history ORDER BY ran DESC LIMIT 2000)"),
-    QStringLiteral("DELETE FROM batch_runs WHERE id NOT IN"
-                   " (SELECT id FROM batch_runs ORDER BY updated DESC LIMIT 20)"),
+// and the newest runs. A count bound deletes what is older than the last row
+// kept; the indexes on the times (with the id as their last column) find it.
+const QList<StoreSchema::Bound> bounds = {
+    {QStringLiteral(
+        "DELETE FROM answers WHERE (fetched, id) <"
+        " (SELECT fetched, id FROM answers ORDER BY fetched DESC, id DESC LIMIT 1 OFFSET 19999)")},
+    // Reads every answer: only worth it when the file could hold that much.
+    {QStringLiteral(
+         "DELETE FROM answers WHERE id IN (SELECT id FROM"
+         " (SELECT id, sum(length(events)) OVER (ORDER BY fetched DESC, id DESC) AS kept FROM answers)"
+         " WHERE kept > %1)")
+         .arg(answerEventsBytes),
+     answerEventsBytes},
+    {QStringLiteral("DELETE FROM history WHERE (ran, id) <"
+                    " (SELECT ran, id FROM history ORDER BY ran DESC, id DESC LIMIT 1 OFFSET 1999)")},
+    {QStringLiteral("DELETE FROM batch_runs WHERE id NOT IN"
+                    " (SELECT id FROM batch_runs ORDER BY updated DESC LIMIT 20)")},
     // A name's history is its newest 100 snapshots.
-    QStringLiteral("DELETE FROM watch_snapshots WHERE id IN (SELECT id FROM"
-                   " (SELECT id, row_number() OVER (PARTITION BY watched ORDER BY taken DESC, id DESC) AS n"
-                   " FROM watch_snapshots) WHERE n > 100)"),
+    {QStringLiteral("DELETE FROM watch_snapshots WHERE id IN (SELECT id FROM"
+                    " (SELECT id, row_number() OVER (PARTITION BY watched ORDER BY taken DESC, id DESC) AS n"
+                    " FROM watch_snapshots) WHERE n > 100)")},
 };
 
 } // namespace
@@ -98,7 +117,7 @@ StoreSchema::StoreSchema(QList<Step> steps) : m_steps(std::move(steps))
 const StoreSchema &StoreSchema::shipped()
 {
     static const StoreSchema schema = [] {
-        StoreSchema s({{1, version1}, {2, version2}, {3, version3}});
+        StoreSchema s({{1, version1}, {2, version2}, {3, version3}, {4, version4}});
         s.setHousekeeping(bounds);
         return s;
     }();

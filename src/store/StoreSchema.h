@@ -26,12 +26,19 @@ public:
     int currentVersion() const;
     // The steps after version, in order.
     QList<Step> stepsAfter(int version) const;
-    // Statements run once per process after the upgrade: they keep the
-    // tables within their bounds.
-    QStringList housekeeping() const { return m_housekeeping; }
-    void setHousekeeping(const QStringList &statements) { m_housekeeping = statements; }
+    // A statement that keeps a table within its bound.
+    struct Bound
+    {
+        QString statement;
+        // Run only when the whole file is larger than this many bytes: in a
+        // smaller one the bound cannot be reached.
+        qint64 onlyAboveFileBytes = 0;
+    };
+    // Run at most once an hour per file (see StoreHousekeeping).
+    QList<Bound> housekeeping() const { return m_housekeeping; }
+    void setHousekeeping(const QList<Bound> &bounds) { m_housekeeping = bounds; }
 
 private:
     QList<Step> m_steps;
-    QStringList m_housekeeping;
+    QList<Bound> m_housekeeping;
 };

@@ -2,10 +2,13 @@
 // The database file: a new one gets the tables, an older one is brought up
 // to date keeping its rows, a failed upgrade leaves it as it was, and one
 // that cannot be read or that a newer version wrote is moved aside, never
-// emptied. Writers wait for each other.
+// emptied. Writers wait for each other. The bounds are kept at most once an
+// hour, and a start with nothing to do takes no write lock.
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -13,10 +16,14 @@
 #include <chrono>
 #include <optional>
 #include <thread>
+#include <vector>
 
+#include "FakeClock.h"
 #include "TestMain.h"
 #include "store/StoreConnection.h"
 #include "store/StoreFile.h"
+#include "store/StoreHousekeeping.h"
+#include "store/StorePreparation.h"
 #include "store/StoreSchema.h"
 
 namespace {
@@ -82,6 +89,34 @@ QStringList movedAside(const QString &path, const QString &reason)
         .entryList({info.fileName() + QLatin1Char('.') + reason + QStringLiteral("-*")}, QDir::Files);
 }
 
+// A preparation as another process starting would do it: StoreFile does the
+// work once per process and file.
+bool preparedAgain(const QString &path, const StoreSchema &schema = StoreSchema::shipped())
+{
+    const StoreFile::Prepared prepared = StorePreparation(QFileInfo(path).absoluteFilePath(), schema).run();
+    if (!prepared.ok)
+        qWarning("%s", qPrintable(prepared.error));
+    return prepared.ok;
+}
+
+constexpr qint64 startMs = 1800000000000;
+constexpr qint64 hourMs = StoreHousekeeping::intervalMs;
+
+// Rows 1 to %1 to insert from, as i.
+const QString numbered = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ");
+
+// A file of the shipped tables at their current version, its bounds kept
+// at startMs, with 21 batch runs: one more than their bound.
+bool runsOverTheirBound(const QString &path)
+{
+    if (!preparedAgain(path))
+        return false;
+    RawDatabase db(path);
+    return db.exec(numbered.arg(21)
+                   + QStringLiteral("INSERT INTO batch_runs (label, digest, created, updated)"
+                                    " SELECT 'in', '', i, i FROM n"));
+}
+
 } // namespace
 
 class TestStoreFile : public QObject
@@ -99,32 +134,68 @@ private Q_SLOTS:
             QVERIFY2(db.tables().contains(QLatin1String(table)), table);
     }
 
-    // A file of the first version, with an answer and a history entry in it.
+    // A file of an older version with a row in each of its tables: the
+    // upgrade keeps them all.
+    void olderFileIsBroughtUpToDate_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::newRow("first version") << 1;
+        QTest::newRow("third version") << 3;
+    }
+
     void olderFileIsBroughtUpToDate()
     {
+        QFETCH(int, from);
+        // Each row after the version that made its table.
+        const QList<std::pair<int, QString>> rows = {
+            {1, QStringLiteral("INSERT INTO answers (query_key, target, query, server, outcome, status, events,"
+                               " facts, fetched) VALUES ('example.com', '', 'example.com', 'whois.example', 0,"
+                               " 'registered', x'00', '{}', 5)")},
+            {1, QStringLiteral("INSERT INTO history (query_key, target, query, ran, status)"
+                               " VALUES ('example.com', '', 'Example.com', 7, 'registered')")},
+            {2, QStringLiteral("INSERT INTO batch_runs (id, label, digest, created, updated)"
+                               " VALUES (1, 'in', '', 1, 2)")},
+            {2, QStringLiteral("INSERT INTO batch_items (run, position, query, state)"
+                               " VALUES (1, 0, 'example.com', 1)")},
+            {3, QStringLiteral("INSERT INTO watched (id, name, added) VALUES (1, 'example.com', 3)")},
+            {3, QStringLiteral("INSERT INTO watch_snapshots (watched, taken, status, facts)"
+                               " VALUES (1, 4, 'registered', '{}')")},
+        };
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("store.sqlite"));
         {
             RawDatabase db(path);
-            const QList<StoreSchema::Step> steps = StoreSchema::shipped().stepsAfter(0);
-            QVERIFY(steps.size() >= 2);
-            QCOMPARE(steps.first().version, 1);
-            for (const QString &statement : steps.first().statements)
-                QVERIFY(db.exec(statement));
-            QVERIFY(db.exec(QStringLiteral(
-                "INSERT INTO answers (query_key, target, query, server, outcome, status, events, facts, fetched)"
-                " VALUES ('example.com', '', 'example.com', 'whois.example', 0, 'registered', x'00', '{}', 5)")));
-            QVERIFY(db.exec(QStringLiteral("INSERT INTO history (query_key, target, query, ran, status)"
-                                           " VALUES ('example.com', '', 'Example.com', 7, 'registered')")));
-            QVERIFY(db.exec(QStringLiteral("PRAGMA user_version=1")));
+            for (const StoreSchema::Step &step : StoreSchema::shipped().stepsAfter(0)) {
+                for (const QString &statement : step.statements) {
+                    if (step.version <= from)
+                        QVERIFY(db.exec(statement));
+                }
+            }
+            for (const auto &[version, statement] : rows) {
+                if (version <= from)
+                    QVERIFY2(db.exec(statement), qPrintable(statement));
+            }
+            QVERIFY(db.exec(QStringLiteral("PRAGMA user_version=%1").arg(from)));
         }
         QVERIFY(preparedQuietly(path));
         RawDatabase db(path);
-        QVERIFY(db.tables().contains(QStringLiteral("batch_items")));
-        QVERIFY(db.tables().contains(QStringLiteral("watched")));
-        QVERIFY(db.tables().contains(QStringLiteral("watch_snapshots")));
+        QCOMPARE(db.value(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
+        for (const char *table : {"batch_items", "watched", "watch_snapshots", "housekeeping"})
+            QVERIFY2(db.tables().contains(QLatin1String(table)), table);
+        QCOMPARE(db.value(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'answers_fetched'"))
+                     .toInt(),
+                 1);
         QCOMPARE(db.value(QStringLiteral("SELECT server FROM answers")).toString(), QStringLiteral("whois.example"));
         QCOMPARE(db.value(QStringLiteral("SELECT query FROM history")).toString(), QStringLiteral("Example.com"));
+        if (from < 3)
+            return;
+        QCOMPARE(db.value(QStringLiteral("SELECT query FROM batch_items WHERE run = 1")).toString(),
+                 QStringLiteral("example.com"));
+        QCOMPARE(db.value(QStringLiteral("SELECT status FROM watch_snapshots"
+                                         " JOIN watched ON watched.id = watch_snapshots.watched"
+                                         " WHERE name = 'example.com'"))
+                     .toString(),
+                 QStringLiteral("registered"));
     }
 
     // The whole upgrade is one transaction: a step that fails takes the
@@ -257,6 +328,200 @@ private Q_SLOTS:
         QCOMPARE(db.value(QStringLiteral("SELECT group_concat(query_key) FROM (SELECT query_key FROM history ORDER BY ran)"))
                      .toString(),
                  QStringLiteral("first,second"));
+    }
+
+    // Each bound keeps the newest rows and deletes the rest when it runs,
+    // also when many rows share one time.
+    void boundsTrimWhenDue_data()
+    {
+        // fill's %1: the number of rows, numbered i from 1; %2: their time.
+        QTest::addColumn<QStringList>("fill");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<int>("kept");
+        QTest::addColumn<qint64>("oldestKept");
+        const QString answers =
+            numbered
+            + QStringLiteral("INSERT INTO answers (query_key, target, query, server, outcome, status, events,"
+                             " facts, fetched) SELECT 'name' || i, '', 'name' || i, 's', 0, 'registered',"
+                             " x'00', '{}', %2 FROM n");
+        const QString history = numbered
+            + QStringLiteral("INSERT INTO history (query_key, target, query, ran, status)"
+                             " SELECT 'name' || i, '', 'name' || i, %2, 'registered' FROM n");
+        const QString runs = numbered
+            + QStringLiteral("INSERT INTO batch_runs (label, digest, created, updated)"
+                             " SELECT 'in', '', 0, %2 FROM n");
+        const QString watched = QStringLiteral("INSERT INTO watched (id, name, added) VALUES (1, 'example.com', 0)");
+        const QString snapshots = numbered
+            + QStringLiteral("INSERT INTO watch_snapshots (watched, taken, status, facts)"
+                             " SELECT 1, %2, 'registered', '{}' FROM n");
+        const QString each = QStringLiteral("i");
+        QTest::newRow("answers") << QStringList{answers.arg(20002).arg(each)} << "answers"
+                                 << "fetched" << 20000 << qint64(3);
+        QTest::newRow("answers of one time") << QStringList{answers.arg(20002).arg(5)} << "answers"
+                                             << "fetched" << 20000 << qint64(5);
+        QTest::newRow("history") << QStringList{history.arg(2002).arg(each)} << "history"
+                                 << "ran" << 2000 << qint64(3);
+        QTest::newRow("history of one time") << QStringList{history.arg(2002).arg(5)} << "history"
+                                             << "ran" << 2000 << qint64(5);
+        QTest::newRow("batch runs") << QStringList{runs.arg(22).arg(each)} << "batch_runs"
+                                    << "updated" << 20 << qint64(3);
+        QTest::newRow("snapshots of a name") << QStringList{watched, snapshots.arg(102).arg(each)}
+                                             << "watch_snapshots" << "taken" << 100 << qint64(3);
+    }
+
+    void boundsTrimWhenDue()
+    {
+        QFETCH(QStringList, fill);
+        QFETCH(QString, table);
+        QFETCH(QString, time);
+        QFETCH(int, kept);
+        QFETCH(qint64, oldestKept);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("store.sqlite"));
+        FakeClock clock(startMs);
+        QVERIFY(preparedAgain(path));
+        {
+            RawDatabase db(path);
+            for (const QString &statement : fill)
+                QVERIFY2(db.exec(statement), qPrintable(statement));
+        }
+        clock.advance(hourMs);
+        QVERIFY(preparedAgain(path));
+        RawDatabase db(path);
+        QCOMPARE(db.value(QStringLiteral("SELECT count(*) FROM %1").arg(table)).toInt(), kept);
+        QCOMPARE(db.value(QStringLiteral("SELECT min(%1) FROM %2").arg(time, table)).toLongLong(), oldestKept);
+    }
+
+    // The bounds run when their hour is over since the last run, or when
+    // the clock was set back before it; the time of the run is kept.
+    void housekeepingRunsOnceAnHour_data()
+    {
+        QTest::addColumn<qint64>("later");
+        QTest::addColumn<bool>("runs");
+        QTest::newRow("a minute later") << qint64(60000) << false;
+        QTest::newRow("just under the hour") << hourMs - 1 << false;
+        QTest::newRow("the hour over") << hourMs << true;
+        QTest::newRow("a day later") << 24 * hourMs << true;
+        QTest::newRow("the clock set back") << qint64(-60000) << true;
+    }
+
+    void housekeepingRunsOnceAnHour()
+    {
+        QFETCH(qint64, later);
+        QFETCH(bool, runs);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("store.sqlite"));
+        FakeClock clock(startMs);
+        QVERIFY(runsOverTheirBound(path));
+        clock.advance(later);
+        QVERIFY(preparedAgain(path));
+        RawDatabase db(path);
+        QCOMPARE(db.value(QStringLiteral("SELECT count(*) FROM batch_runs")).toInt(), runs ? 20 : 21);
+        QCOMPARE(db.value(QStringLiteral("SELECT last_run FROM housekeeping")).toLongLong(),
+                 runs ? startMs + later : startMs);
+    }
+
+    // Another program holds the write lock all along: a start that finds
+    // the file current and the bounds kept only reads, and is not held up.
+    void startWithNothingToDoTakesNoWriteLock()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("store.sqlite"));
+        FakeClock clock(startMs);
+        QVERIFY(runsOverTheirBound(path));
+        clock.advance(hourMs / 2);
+        RawDatabase writer(path);
+        QVERIFY(writer.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        std::atomic<bool> done{false};
+        bool ok = false;
+        std::thread start([&] {
+            ok = preparedAgain(path);
+            done.store(true);
+        });
+        // However the test ends: a start that waits for the lock gets it
+        // once the writer lets go.
+        const auto release = qScopeGuard([&] {
+            writer.exec(QStringLiteral("ROLLBACK"));
+            start.join();
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(done.load(), 5000);
+        QVERIFY(ok);
+    }
+
+    // A bound of size runs only on a file larger than that: in a smaller
+    // one it cannot be reached.
+    void boundOfSizeRunsOnlyOnALargerFile_data()
+    {
+        QTest::addColumn<int>("bytes");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("smaller file") << 1000 << 1;
+        QTest::newRow("larger file") << 2 * 1024 * 1024 << 0;
+    }
+
+    void boundOfSizeRunsOnlyOnALargerFile()
+    {
+        QFETCH(int, bytes);
+        QFETCH(int, kept);
+        StoreSchema schema({{1,
+                             {QStringLiteral("CREATE TABLE notes (content BLOB NOT NULL)"),
+                              QStringLiteral("CREATE TABLE housekeeping (id INTEGER PRIMARY KEY,"
+                                             " last_run INTEGER NOT NULL)"),
+                              QStringLiteral("INSERT INTO housekeeping (id, last_run) VALUES (1, 0)")}}});
+        schema.setHousekeeping({{QStringLiteral("DELETE FROM notes"), 1024 * 1024}});
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("store.sqlite"));
+        FakeClock clock(startMs);
+        QVERIFY(preparedAgain(path, schema));
+        QVERIFY(RawDatabase(path).exec(QStringLiteral("INSERT INTO notes VALUES (zeroblob(%1))").arg(bytes)));
+        clock.advance(hourMs);
+        QVERIFY(preparedAgain(path, schema));
+        RawDatabase db(path);
+        QCOMPARE(db.value(QStringLiteral("SELECT count(*) FROM notes")).toInt(), kept);
+        QCOMPARE(db.value(QStringLiteral("SELECT last_run FROM housekeeping")).toLongLong(), startMs + hourMs);
+    }
+
+    // Several programs start at once on a new file, or on one whose bounds
+    // are due: each gets a usable store, and nothing is taken for damaged
+    // and moved aside.
+    void startsAtOnceStaySafe_data()
+    {
+        QTest::addColumn<bool>("existing");
+        QTest::newRow("new file") << false;
+        QTest::newRow("bounds due") << true;
+    }
+
+    void startsAtOnceStaySafe()
+    {
+        QFETCH(bool, existing);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("store.sqlite"));
+        FakeClock clock(startMs);
+        if (existing) {
+            QVERIFY(runsOverTheirBound(path));
+            clock.advance(hourMs);
+        }
+        constexpr int starts = 4;
+        std::atomic<int> waiting{starts};
+        std::atomic<int> prepared{0};
+        std::vector<std::thread> threads;
+        for (int i = 0; i < starts; ++i) {
+            threads.emplace_back([&] {
+                for (--waiting; waiting.load() > 0;)
+                    std::this_thread::yield();
+                if (preparedAgain(path))
+                    ++prepared;
+            });
+        }
+        for (std::thread &thread : threads)
+            thread.join();
+        QCOMPARE(prepared.load(), starts);
+        QVERIFY(movedAside(path, QStringLiteral("*")).isEmpty());
+        RawDatabase db(path);
+        QCOMPARE(db.version(), StoreSchema::shipped().currentVersion());
+        QCOMPARE(db.value(QStringLiteral("SELECT last_run FROM housekeeping")).toLongLong(), Clock::nowMs());
+        if (existing)
+            QCOMPARE(db.value(QStringLiteral("SELECT count(*) FROM batch_runs")).toInt(), 20);
     }
 };
 
