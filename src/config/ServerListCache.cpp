@@ -35,23 +35,6 @@ std::map<QString, Entry> &entries()
     return map;
 }
 
-// The bytes of the file at path, as many as the reader accepts and one more,
-// so that it sees an oversized file as such; none, with error filled, when the
-// file cannot be read.
-std::optional<QByteArray> readSource(const QString &path, QString *error)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
-        return std::nullopt;
-    }
-    // No more than the file holds, as the bytes are kept for comparing.
-    const qint64 limit = ServerListDocument::maxFileSize + 1;
-    const qint64 size = file.size();
-    return file.read(size > 0 ? qMin(size + 1, limit) : limit);
-}
-
 // The records kept in memory for these bytes of the file at path; null when
 // none are.
 std::shared_ptr<const ServerListRecords> kept(const QString &path, const QByteArray &data)
@@ -86,7 +69,7 @@ std::shared_ptr<const ServerListRecords> load(const QString &path, const QByteAr
 
 std::shared_ptr<const ServerListRecords> ServerListCache::read(const QString &path, QString *error)
 {
-    const std::optional<QByteArray> data = readSource(path, error);
+    const std::optional<QByteArray> data = ServerListDocument::readFile(path, error);
     if (!data)
         return nullptr;
     if (std::shared_ptr<const ServerListRecords> records = kept(path, *data))
@@ -97,21 +80,13 @@ std::shared_ptr<const ServerListRecords> ServerListCache::read(const QString &pa
 std::shared_ptr<const ServerListRecords> ServerListCache::readForServer(const QString &path, const QString &host,
                                                                         QString *error)
 {
-    const std::optional<QByteArray> data = readSource(path, error);
-    if (!data)
-        return nullptr;
-    if (std::shared_ptr<const ServerListRecords> records = kept(path, *data))
-        return records;
     // A part is never kept in memory: the next reader may want the whole.
-    if (std::shared_ptr<const ServerListRecords> part = ServerListDiskCache::loadForServer(path, *data, host))
+    if (std::shared_ptr<const ServerListRecords> part = ServerListDiskCache::loadForServer(path, host))
         return part;
-    return load(path, *data, error);
+    return read(path, error);
 }
 
 bool ServerListCache::isReadable(const QString &path, QString *error)
 {
-    const std::optional<QByteArray> data = readSource(path, error);
-    if (!data)
-        return false;
-    return kept(path, *data) || ServerListDiskCache::holds(path, *data) || load(path, *data, error);
+    return ServerListDiskCache::holds(path) || read(path, error);
 }

@@ -20,11 +20,11 @@ public:
     // cannot be read or is refused.
     static std::shared_ptr<const ServerListRecords> read(const QString &path, QString *error = nullptr);
     // What a query to the named server reads of that file: the part the disk
-    // cache gives (see ServerListRecords::fromBytesForServer) without
-    // decoding the rest, else all of it. Null as for read().
+    // cache gives (see ServerListDiskCache::loadForServer), without reading
+    // the file or decoding the rest, else all of it. Null as for read().
     static std::shared_ptr<const ServerListRecords> readForServer(const QString &path, const QString &host,
                                                                   QString *error = nullptr);
-    // Whether the file can be read as a list, as cheaply as can be told: the
-    // records read before, or stored on disk, for the same bytes count.
+    // Whether the file can be read as a list, as cheaply as can be told: a
+    // disk cache entry for the file as it is counts, else it is read.
     static bool isReadable(const QString &path, QString *error = nullptr);
 };

@@ -11,9 +11,11 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <optional>
 
 #include <zlib.h>
 
+#include "common/Clock.h"
 #include "config/ServerListDocument.h"
 #include "config/ServerListRecords.h"
 
@@ -28,37 +30,44 @@ constexpr int maxEntries = 8;
 constexpr qint64 maxEntrySize = 4 * qint64(ServerListDocument::maxFileSize) + 4096;
 
 // A check of the bytes for a cache of this machine, which no one forges: a
-// CRC-32 finds damage and changes, in far less time than SHA-1 (a start
-// checks half a megabyte).
+// CRC-32 finds damage and changes, in far less time than SHA-1.
 quint32 checksum(QByteArrayView bytes)
 {
     return quint32(crc32_z(crc32_z(0, nullptr, 0), reinterpret_cast<const Bytef *>(bytes.data()),
                            size_t(bytes.size())));
 }
 
-// What ties an entry to the list file it was made from.
+// A file changed this soon before its entry was written may change again
+// within the same tick of the file system's clock, leaving its times as
+// they were: such an entry is checked against the file's bytes.
+constexpr qint64 sameTickMarginMs = 3000;
+
+// What a list file's status says of its bytes. Every write, rename or
+// change of its times moves the status change time on.
 struct SourceStamp
 {
     qint64 size = -1;
-    qint64 modified = 0; // ms since the epoch, UTC
-    quint32 crc = 0;
+    qint64 modified = 0; // ms since the epoch
+    qint64 changed = 0;  // status change, ms since the epoch
 
-    static SourceStamp of(const QString &path, const QByteArray &bytes)
+    static SourceStamp of(const QString &path)
     {
         const QFileInfo info(path);
-        return {bytes.size(), info.lastModified().toMSecsSinceEpoch(), checksum(bytes)};
+        if (!info.isFile())
+            return {};
+        return {info.size(), info.lastModified().toMSecsSinceEpoch(), info.metadataChangeTime().toMSecsSinceEpoch()};
     }
     friend bool operator==(const SourceStamp &, const SourceStamp &) = default;
 };
 
 QDataStream &operator<<(QDataStream &out, const SourceStamp &stamp)
 {
-    return out << stamp.size << stamp.modified << stamp.crc;
+    return out << stamp.size << stamp.modified << stamp.changed;
 }
 
 QDataStream &operator>>(QDataStream &in, SourceStamp &stamp)
 {
-    return in >> stamp.size >> stamp.modified >> stamp.crc;
+    return in >> stamp.size >> stamp.modified >> stamp.changed;
 }
 
 void pruneEntries(const QString &folder)
@@ -87,10 +96,12 @@ class ServerListDiskCache::Entry
 {
 public:
     // Whether the records' bytes are checked too, or only that the entry
-    // belongs to the source.
+    // belongs to the list file as it is.
     enum Check { Whole, SourceOnly };
 
-    Entry(const QString &sourcePath, const QByteArray &source, Check check = Whole)
+    // source: the list's bytes when the caller has read them; they are then
+    // checked against the entry whatever the file's status says.
+    Entry(const QString &sourcePath, const QByteArray *source, Check check)
         : m_file(entryPath(sourcePath))
     {
         if (!m_file.open(QIODevice::ReadOnly) || m_file.size() > maxEntrySize)
@@ -104,19 +115,27 @@ public:
         in.setVersion(QDataStream::Qt_6_4);
         quint32 fileMagic = 0;
         quint32 version = 0;
-        SourceStamp stamp;
-        quint32 payloadCrc = 0;
-        quint32 payloadSize = 0;
         in >> fileMagic >> version;
         if (in.status() != QDataStream::Ok || fileMagic != magic || version != formatVersion)
             return;
+        SourceStamp stamp;
+        bool checkBytes = true;
+        quint32 sourceCrc = 0;
+        quint32 payloadCrc = 0;
+        quint32 payloadSize = 0;
         // The payload, written as a byte array, closes the entry; it is read
         // in place rather than copied out of the stream.
-        in >> stamp >> payloadCrc >> payloadSize;
+        in >> stamp >> checkBytes >> sourceCrc >> payloadCrc >> payloadSize;
         const qint64 payloadStart = in.device()->pos();
         if (in.status() != QDataStream::Ok || m_bytes.size() - payloadStart != qint64(payloadSize)
-            || !(stamp == SourceStamp::of(sourcePath, source)))
+            || !(stamp == SourceStamp::of(sourcePath)))
             return;
+        if (source || checkBytes) {
+            const std::optional<QByteArray> read = source ? std::nullopt : ServerListDocument::readFile(sourcePath);
+            const QByteArray *bytes = source ? source : read ? &*read : nullptr;
+            if (!bytes || bytes->size() != stamp.size || checksum(*bytes) != sourceCrc)
+                return;
+        }
         const QByteArrayView payload = QByteArrayView(m_bytes).sliced(payloadStart);
         if (check == SourceOnly || checksum(payload) == payloadCrc)
             m_payload = payload;
@@ -133,7 +152,7 @@ private:
 
 std::shared_ptr<const ServerListRecords> ServerListDiskCache::load(const QString &sourcePath, const QByteArray &source)
 {
-    const Entry entry(sourcePath, source);
+    const Entry entry(sourcePath, &source, Entry::Whole);
     auto records = std::make_shared<ServerListRecords>();
     if (entry.payload().isEmpty() || !records->fromBytes(entry.payload()))
         return nullptr;
@@ -141,21 +160,20 @@ std::shared_ptr<const ServerListRecords> ServerListDiskCache::load(const QString
 }
 
 std::shared_ptr<const ServerListRecords> ServerListDiskCache::loadForServer(const QString &sourcePath,
-                                                                          const QByteArray &source,
                                                                           const QString &host)
 {
-    const Entry entry(sourcePath, source);
+    const Entry entry(sourcePath, nullptr, Entry::Whole);
     auto records = std::make_shared<ServerListRecords>();
     if (entry.payload().isEmpty() || !records->fromBytesForServer(entry.payload(), host))
         return nullptr;
     return records;
 }
 
-bool ServerListDiskCache::holds(const QString &sourcePath, const QByteArray &source)
+bool ServerListDiskCache::holds(const QString &sourcePath)
 {
     // The records are checked when they are read: a damaged entry is then
     // passed over, and the list parsed.
-    return !Entry(sourcePath, source, Entry::SourceOnly).payload().isEmpty();
+    return !Entry(sourcePath, nullptr, Entry::SourceOnly).payload().isEmpty();
 }
 
 void ServerListDiskCache::store(const QString &sourcePath, const QByteArray &source, const ServerListRecords &records)
@@ -164,13 +182,19 @@ void ServerListDiskCache::store(const QString &sourcePath, const QByteArray &sou
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
         return;
+    // The status first, then the bytes read again: an entry is never stamped
+    // with the status of a file that no longer holds what was parsed.
+    const SourceStamp stamp = SourceStamp::of(sourcePath);
+    if (stamp.size != source.size() || ServerListDocument::readFile(sourcePath) != source)
+        return;
+    const qint64 age = Clock::nowMs() - stamp.changed;
+    const bool checkBytes = age < sameTickMarginMs;
     const QByteArray payload = records.toBytes();
     QByteArray bytes;
     {
         QDataStream out(&bytes, QIODevice::WriteOnly);
         out.setVersion(QDataStream::Qt_6_4);
-        out << magic << formatVersion << SourceStamp::of(sourcePath, source)
-            << checksum(payload) << payload;
+        out << magic << formatVersion << stamp << checkBytes << checksum(source) << checksum(payload) << payload;
     }
     // Whole or not at all: another instance may be reading the entry.
     QSaveFile file(path);

@@ -70,14 +70,21 @@ bool ServerListDocument::parse(const QByteArray &data, QDomDocument &doc, QStrin
 
 bool ServerListDocument::load(const QString &path, QDomDocument &doc, QString *error)
 {
+    const std::optional<QByteArray> data = readFile(path, error);
+    return data && parse(*data, doc, error);
+}
+
+std::optional<QByteArray> ServerListDocument::readFile(const QString &path, QString *error)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)
             *error = file.errorString();
-        return false;
+        return std::nullopt;
     }
-    // Read one byte more than allowed so that an oversized file is refused
-    // without reading all of it.
-    const QByteArray data = file.read(maxFileSize + 1);
-    return parse(data, doc, error);
+    // No more than the file holds: a buffer of the largest size allowed
+    // would cost every start its pages.
+    const qint64 limit = maxFileSize + 1;
+    const qint64 size = file.size();
+    return file.read(size > 0 ? qMin(size + 1, limit) : limit);
 }

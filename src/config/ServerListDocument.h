@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 class QDomDocument;
 
 // Parses a server list into a DOM with the limits a downloaded file needs:
@@ -19,4 +21,8 @@ public:
     // holds it. On failure error (when given) says why.
     static bool parse(const QByteArray &data, QDomDocument &doc, QString *error = nullptr);
     static bool load(const QString &path, QDomDocument &doc, QString *error = nullptr);
+    // The bytes of the list file at path: one more than allowed at most, so
+    // that an oversized file is refused without reading all of it. None,
+    // with error filled (when given), when the file cannot be read.
+    static std::optional<QByteArray> readFile(const QString &path, QString *error = nullptr);
 };

@@ -40,12 +40,10 @@ Overrides &overrides()
 
 bool writeCopy(const QString &from, const QString &to)
 {
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> read = ServerListDocument::readFile(from);
+    if (!read || read->size() > ServerListDocument::maxFileSize)
         return false;
-    const QByteArray data = source.read(ServerListDocument::maxFileSize + 1);
-    if (data.size() > ServerListDocument::maxFileSize)
-        return false;
+    const QByteArray &data = *read;
     // Written rather than copied: a copy of a compiled-in resource would be
     // read-only and the updater could never replace it.
     QSaveFile target(to);

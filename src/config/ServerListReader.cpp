@@ -182,11 +182,6 @@ bool ServerListReader::read(const QByteArray &data, Content &content, QString *e
 
 bool ServerListReader::readFile(const QString &path, Content &content, QString *error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return read(file.read(ServerListDocument::maxFileSize + 1), content, error);
+    const std::optional<QByteArray> data = ServerListDocument::readFile(path, error);
+    return data && read(*data, content, error);
 }

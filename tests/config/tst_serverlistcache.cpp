@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <optional>
 
 #include "config/ServerListCache.h"
 #include "config/ServerListDiskCache.h"
@@ -14,6 +15,7 @@
 #include "config/ServerListLocation.h"
 #include "config/ServerSettings.h"
 #include "ConfigFixture.h"
+#include "FakeClock.h"
 #include "TestMain.h"
 
 namespace {
@@ -190,7 +192,7 @@ private Q_SLOTS:
         const auto records = std::make_shared<const ServerListRecords>(parsed(bytes));
         ServerListDiskCache::store(path, bytes, *records);
 
-        const auto part = ServerListDiskCache::loadForServer(path, bytes, host);
+        const auto part = ServerListDiskCache::loadForServer(path, host);
         QVERIFY(part);
         QVERIFY(part->exact.size() <= 1);
         const ServerList whole(records);
@@ -217,6 +219,9 @@ private Q_SLOTS:
         QTest::newRow("other format version") << QStringLiteral("version");
         QTest::newRow("list touched") << QStringLiteral("touch");
         QTest::newRow("list rewritten, same size and time") << QStringLiteral("rewrite");
+        // Written long after the list changed, the entry is trusted on the
+        // file's status alone: the rewrite must show in it.
+        QTest::newRow("list rewritten, same size and time, settled entry") << QStringLiteral("rewrite settled");
     }
 
     void damagedOrStaleEntriesAreIgnored()
@@ -225,8 +230,14 @@ private Q_SLOTS:
         ConfigFixture fixture;
         const QString path = fixture.write(oneServer(QStringLiteral("aa.example")));
         const QByteArray bytes = readAll(path);
-        ServerListDiskCache::store(path, bytes, parsed(bytes));
+        {
+            std::optional<FakeClock> later;
+            if (damage.endsWith(QLatin1String("settled")))
+                later.emplace(Clock::nowMs() + 60 * 1000);
+            ServerListDiskCache::store(path, bytes, parsed(bytes));
+        }
         QVERIFY(ServerListDiskCache::load(path, bytes));
+        QVERIFY(ServerListDiskCache::loadForServer(path, QStringLiteral("aa.example")));
 
         const QString entry = ServerListDiskCache::entryPath(path);
         QByteArray stored = readAll(entry);
@@ -244,11 +255,11 @@ private Q_SLOTS:
             QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
             file.write(stored);
         }
-        if (damage == QLatin1String("touch") || damage == QLatin1String("rewrite")) {
+        if (damage == QLatin1String("touch") || damage.startsWith(QLatin1String("rewrite"))) {
             QFile file(path);
             QVERIFY(file.open(QIODevice::ReadWrite));
             const QDateTime stamp = file.fileTime(QFileDevice::FileModificationTime);
-            if (damage == QLatin1String("rewrite")) {
+            if (damage.startsWith(QLatin1String("rewrite"))) {
                 source = oneServer(QStringLiteral("bb.example")).toUtf8();
                 file.write(source);
             }
@@ -256,7 +267,7 @@ private Q_SLOTS:
                                      QFileDevice::FileModificationTime));
         }
         QVERIFY(!ServerListDiskCache::load(path, source));
-        QVERIFY(!ServerListDiskCache::loadForServer(path, source, QStringLiteral("aa.example")));
+        QVERIFY(!ServerListDiskCache::loadForServer(path, QStringLiteral("aa.example")));
         // Reading the list still works, by parsing it, and mends the entry.
         const auto records = ServerListCache::read(path);
         QVERIFY(records);
