@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include "FakeWhoisServer.h"
 #include "support/BenchHome.h"
@@ -105,6 +106,11 @@ int main(int argc, char **argv)
 
     for (Command &command : commands)
         timeRun(command.program, command.arguments, environment); // first start, not timed
+    // The list copied at the first start is trusted on its status alone once
+    // its change is seconds old, as every later start of a user's finds it.
+    QThread::sleep(4);
+    for (Command &command : commands)
+        timeRun(command.program, command.arguments, environment);
     // In turn, so that a busy moment of the machine falls on all of them.
     for (int i = 0; i < runs; ++i) {
         for (Command &command : commands) {

@@ -70,6 +70,41 @@ QDataStream &operator>>(QDataStream &in, SourceStamp &stamp)
     return in >> stamp.size >> stamp.modified >> stamp.changed;
 }
 
+// What an entry says of itself before its records.
+struct EntryHeader
+{
+    SourceStamp stamp;
+    // Made within seconds of the list's last change: its bytes are checked
+    // at each use, until they prove settled.
+    bool checkBytes = true;
+    quint32 sourceCrc = 0;
+    quint32 payloadCrc = 0;
+};
+
+QDataStream &operator<<(QDataStream &out, const EntryHeader &header)
+{
+    return out << header.stamp << header.checkBytes << header.sourceCrc << header.payloadCrc;
+}
+
+QDataStream &operator>>(QDataStream &in, EntryHeader &header)
+{
+    return in >> header.stamp >> header.checkBytes >> header.sourceCrc >> header.payloadCrc;
+}
+
+// Whole or not at all: another instance may be reading the entry.
+bool writeEntry(const QString &path, const EntryHeader &header, QByteArrayView payload)
+{
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_6_4);
+        out << magic << ServerListDiskCache::formatVersion << header
+            << QByteArray::fromRawData(payload.data(), payload.size());
+    }
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
 void pruneEntries(const QString &folder)
 {
     QDir dir(folder);
@@ -118,36 +153,48 @@ public:
         in >> fileMagic >> version;
         if (in.status() != QDataStream::Ok || fileMagic != magic || version != formatVersion)
             return;
-        SourceStamp stamp;
-        bool checkBytes = true;
-        quint32 sourceCrc = 0;
-        quint32 payloadCrc = 0;
         quint32 payloadSize = 0;
         // The payload, written as a byte array, closes the entry; it is read
         // in place rather than copied out of the stream.
-        in >> stamp >> checkBytes >> sourceCrc >> payloadCrc >> payloadSize;
+        in >> m_header >> payloadSize;
         const qint64 payloadStart = in.device()->pos();
         if (in.status() != QDataStream::Ok || m_bytes.size() - payloadStart != qint64(payloadSize)
-            || !(stamp == SourceStamp::of(sourcePath)))
+            || !(m_header.stamp == SourceStamp::of(sourcePath)))
             return;
-        if (source || checkBytes) {
+        if (source || m_header.checkBytes) {
             const std::optional<QByteArray> read = source ? std::nullopt : ServerListDocument::readFile(sourcePath);
             const QByteArray *bytes = source ? source : read ? &*read : nullptr;
-            if (!bytes || bytes->size() != stamp.size || checksum(*bytes) != sourceCrc)
+            if (!bytes || bytes->size() != m_header.stamp.size || checksum(*bytes) != m_header.sourceCrc)
                 return;
         }
         const QByteArrayView payload = QByteArrayView(m_bytes).sliced(payloadStart);
-        if (check == SourceOnly || checksum(payload) == payloadCrc)
+        if (check == SourceOnly)
             m_payload = payload;
+        else if (checksum(payload) == m_header.payloadCrc)
+            m_payload = m_checkedPayload = payload;
     }
 
     // The records' bytes; empty when the entry is missing, damaged or stale.
     QByteArrayView payload() const { return m_payload; }
 
+    // An entry whose bytes were checked, of a list whose last change is now
+    // long enough ago, is written again to be trusted on the list's status.
+    void settle(const QString &sourcePath) const
+    {
+        if (!m_header.checkBytes || m_checkedPayload.isEmpty()
+            || Clock::nowMs() - m_header.stamp.changed < sameTickMarginMs)
+            return;
+        EntryHeader settled = m_header;
+        settled.checkBytes = false;
+        writeEntry(entryPath(sourcePath), settled, m_checkedPayload);
+    }
+
 private:
     QFile m_file;
     QByteArray m_bytes;
+    EntryHeader m_header;
     QByteArrayView m_payload;
+    QByteArrayView m_checkedPayload;
 };
 
 std::shared_ptr<const ServerListRecords> ServerListDiskCache::load(const QString &sourcePath, const QByteArray &source)
@@ -156,6 +203,7 @@ std::shared_ptr<const ServerListRecords> ServerListDiskCache::load(const QString
     auto records = std::make_shared<ServerListRecords>();
     if (entry.payload().isEmpty() || !records->fromBytes(entry.payload()))
         return nullptr;
+    entry.settle(sourcePath);
     return records;
 }
 
@@ -166,6 +214,7 @@ std::shared_ptr<const ServerListRecords> ServerListDiskCache::loadForServer(cons
     auto records = std::make_shared<ServerListRecords>();
     if (entry.payload().isEmpty() || !records->fromBytesForServer(entry.payload(), host))
         return nullptr;
+    entry.settle(sourcePath);
     return records;
 }
 
@@ -187,18 +236,13 @@ void ServerListDiskCache::store(const QString &sourcePath, const QByteArray &sou
     const SourceStamp stamp = SourceStamp::of(sourcePath);
     if (stamp.size != source.size() || ServerListDocument::readFile(sourcePath) != source)
         return;
-    const qint64 age = Clock::nowMs() - stamp.changed;
-    const bool checkBytes = age < sameTickMarginMs;
     const QByteArray payload = records.toBytes();
-    QByteArray bytes;
-    {
-        QDataStream out(&bytes, QIODevice::WriteOnly);
-        out.setVersion(QDataStream::Qt_6_4);
-        out << magic << formatVersion << stamp << checkBytes << checksum(source) << checksum(payload) << payload;
-    }
-    // Whole or not at all: another instance may be reading the entry.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    EntryHeader header;
+    header.stamp = stamp;
+    header.checkBytes = Clock::nowMs() - stamp.changed < sameTickMarginMs;
+    header.sourceCrc = checksum(source);
+    header.payloadCrc = checksum(payload);
+    if (!writeEntry(path, header, payload))
         return;
     pruneEntries(folder);
 }

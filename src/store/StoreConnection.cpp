@@ -17,6 +17,11 @@ constexpr int sqliteLocked = 6;
 // SQLite waits this long for a lock itself before it reports the database busy.
 constexpr int busyTimeoutMs = 5000;
 constexpr int writeAttempts = 4;
+// Pages the write-ahead log may hold before a commit copies it into the
+// database. A process that ends without closing its connection leaves the
+// log behind, and the next one to open the file reads all of it, a page at a
+// time, before its first statement: a short log keeps every start quick.
+constexpr int walCheckpointPages = 100;
 
 } // namespace
 
@@ -41,7 +46,8 @@ StoreConnection::StoreConnection(const QString &path)
     }
     // Write-ahead logging is kept in the file; these hold per connection.
     if (!pragma(QStringLiteral("PRAGMA busy_timeout=%1").arg(busyTimeoutMs))
-        || !pragma(QStringLiteral("PRAGMA synchronous=NORMAL")) || !pragma(QStringLiteral("PRAGMA foreign_keys=ON")))
+        || !pragma(QStringLiteral("PRAGMA synchronous=NORMAL")) || !pragma(QStringLiteral("PRAGMA foreign_keys=ON"))
+        || !pragma(QStringLiteral("PRAGMA wal_autocheckpoint=%1").arg(walCheckpointPages)))
         m_db.close();
 }
 

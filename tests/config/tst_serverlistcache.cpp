@@ -210,6 +210,32 @@ private Q_SLOTS:
         QCOMPARE(partList.date(), whole.date());
     }
 
+    // An entry made right after the list changed is checked against the
+    // list's bytes; once that change is old, the entry is written again to be
+    // trusted on the list's status alone, and then stays as it is.
+    void freshEntrySettlesOnceTheListIsOld()
+    {
+        ConfigFixture fixture;
+        const QString path = fixture.write(oneServer(QStringLiteral("aa.example")));
+        const QByteArray bytes = readAll(path);
+        ServerListDiskCache::store(path, bytes, parsed(bytes));
+        const QString entry = ServerListDiskCache::entryPath(path);
+        const QByteArray fresh = readAll(entry);
+
+        QVERIFY(ServerListDiskCache::loadForServer(path, QStringLiteral("aa.example")));
+        QCOMPARE(readAll(entry), fresh);
+
+        FakeClock later(Clock::nowMs() + 60 * 1000);
+        QVERIFY(ServerListDiskCache::loadForServer(path, QStringLiteral("aa.example")));
+        const QByteArray settled = readAll(entry);
+        QVERIFY(settled != fresh);
+        QCOMPARE(settled.size(), fresh.size());
+        const auto records = ServerListDiskCache::load(path, bytes);
+        QVERIFY(records);
+        QVERIFY(*records == parsed(bytes));
+        QCOMPARE(readAll(entry), settled);
+    }
+
     void damagedOrStaleEntriesAreIgnored_data()
     {
         QTest::addColumn<QString>("damage");
