@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QDateTime>
 #include <QFile>
+#include <QDeadlineTimer>
 #include <QFileInfo>
+#include <QThread>
 
 #include <algorithm>
 #include <optional>
@@ -38,6 +40,25 @@ ServerListRecords parsed(const QByteArray &bytes)
     if (!ServerListReader::read(bytes, content))
         return {};
     return ServerListRecords::fromContent(content);
+}
+
+// Waits until a file written now gets a later status change time than the
+// file at path: file systems keep those times in coarse ticks.
+bool waitForLaterTick(const QString &path)
+{
+    const QDateTime changed = QFileInfo(path).metadataChangeTime();
+    const QString probe = path + QStringLiteral(".tick");
+    QDeadlineTimer deadline(5000);
+    while (!deadline.hasExpired()) {
+        QFile file(probe);
+        if (file.open(QIODevice::WriteOnly) && file.write("x") == 1) {
+            file.close();
+            if (QFileInfo(probe).metadataChangeTime() > changed)
+                return QFile::remove(probe);
+        }
+        QThread::msleep(5);
+    }
+    return false;
 }
 
 void overwrite(const QString &path, const QString &xml)
@@ -280,6 +301,11 @@ private Q_SLOTS:
             QFile file(entry);
             QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
             file.write(stored);
+        }
+        if (damage == QLatin1String("rewrite settled")) {
+            // A settled entry's list last changed seconds before it settled,
+            // so a rewrite falls in a later tick of the file system's clock.
+            QVERIFY(waitForLaterTick(path));
         }
         if (damage == QLatin1String("touch") || damage.startsWith(QLatin1String("rewrite"))) {
             QFile file(path);
