@@ -8,7 +8,9 @@
 
 namespace {
 
-constexpr quint32 format = 1;
+// Version 2 keeps whether a chunk was cut; version 1 events read as whole.
+constexpr quint32 format = 2;
+constexpr quint32 formatWithoutCut = 1;
 // A resolution asks a handful of servers; more events than this are no stored answer.
 constexpr quint32 maxEvents = 256;
 
@@ -18,7 +20,7 @@ void StoredAnswer::replay(ResolutionSink &sink) const
 {
     for (const Event &event : events) {
         if (event.isChunk)
-            sink.chunk({event.server, event.text, event.verdict, event.shown});
+            sink.chunk({event.server, event.text, event.verdict, event.shown, event.cut});
         else
             sink.exchange({event.server, event.text.toUtf8(), event.text});
     }
@@ -32,7 +34,8 @@ QByteArray StoredAnswer::encodedEvents() const
     out.setVersion(QDataStream::Qt_6_4);
     out << format << quint32(events.size());
     for (const Event &event : events)
-        out << event.isChunk << event.server.toUtf8() << event.text.toUtf8() << qint32(event.verdict) << event.shown;
+        out << event.isChunk << event.server.toUtf8() << event.text.toUtf8() << qint32(event.verdict) << event.shown
+            << event.cut;
     return bytes;
 }
 
@@ -43,7 +46,7 @@ bool StoredAnswer::decodeEvents(const QByteArray &bytes, QList<Event> *events)
     quint32 version = 0;
     quint32 count = 0;
     in >> version >> count;
-    if (in.status() != QDataStream::Ok || version != format || count > maxEvents)
+    if (in.status() != QDataStream::Ok || (version != format && version != formatWithoutCut) || count > maxEvents)
         return false;
     QList<Event> read;
     read.reserve(count);
@@ -53,6 +56,8 @@ bool StoredAnswer::decodeEvents(const QByteArray &bytes, QList<Event> *events)
         QByteArray server;
         QByteArray text;
         in >> event.isChunk >> server >> text >> verdict >> event.shown;
+        if (version == format)
+            in >> event.cut;
         event.server = QString::fromUtf8(server);
         event.text = QString::fromUtf8(text);
         if (in.status() != QDataStream::Ok || verdict < int(AnswerVerdict::Answer)

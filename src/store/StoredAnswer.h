@@ -21,6 +21,7 @@ struct StoredAnswer
         QString text;
         AnswerVerdict verdict = AnswerVerdict::Answer;
         bool shown = true;
+        bool cut = false; // a chunk the time-out or a size cap ended early
     };
 
     QString query;  // as it was asked

@@ -4,7 +4,10 @@
 // too old, failed, refused for now or asked with --refresh goes to the
 // network; the history keeps one entry per query.
 
+#include <QDataStream>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 #include "FakeClock.h"
 #include "FakeWhoisServer.h"
@@ -17,6 +20,7 @@
 #include "store/CachedLookup.h"
 #include "store/LookupHistory.h"
 #include "store/StoreConnection.h"
+#include "store/StoredAnswer.h"
 
 namespace {
 
@@ -106,6 +110,53 @@ private Q_SLOTS:
         QCOMPARE(second.logLines.value(0),
                  QStringLiteral("> Answer to Registered.TEST taken from the cache: fetched 10 minutes ago, at "
                                 "2024-06-30T12:00:00Z; nothing was sent"));
+    }
+
+    // An answer a size cap ended early is kept as such: taken from the
+    // cache, it is still said to be cut.
+    void cutAnswerStaysCut()
+    {
+        FakeClock clock(noon);
+        Setup setup;
+        setup.options.maxAnswerBytes = 40;
+        const LookupResult fresh = setup.lookUp(QStringLiteral("registered.test"));
+        QVERIFY(fresh.cut);
+
+        clock.advance(minute);
+        RecordingSink sink;
+        const LookupResult stored = setup.lookUp(QStringLiteral("registered.test"), &sink);
+        QVERIFY(stored.fromCache);
+        QVERIFY(stored.cut);
+        QCOMPARE(stored.error, fresh.error);
+        QVERIFY(std::any_of(sink.chunks.cbegin(), sink.chunks.cend(), [](const AnswerChunk &c) { return c.cut; }));
+    }
+
+    // Answers stored before chunks kept their cut mark still read, as whole.
+    void eventsOfTheFirstFormatStillRead()
+    {
+        QByteArray bytes;
+        {
+            QDataStream out(&bytes, QIODevice::WriteOnly);
+            out.setVersion(QDataStream::Qt_6_4);
+            out << quint32(1) << quint32(2);
+            out << false << QByteArray("whois.test") << QByteArray("raw") << qint32(AnswerVerdict::Answer) << true;
+            out << true << QByteArray("whois.test") << QByteArray("Domain: a.test") << qint32(AnswerVerdict::NoMatch)
+                << false;
+        }
+        QList<StoredAnswer::Event> events;
+        QVERIFY(StoredAnswer::decodeEvents(bytes, &events));
+        QCOMPARE(events.size(), 2);
+        QCOMPARE(events.at(1).text, QStringLiteral("Domain: a.test"));
+        QCOMPARE(events.at(1).verdict, AnswerVerdict::NoMatch);
+        QVERIFY(!events.at(1).shown);
+        QVERIFY(!events.at(1).cut);
+
+        StoredAnswer answer;
+        answer.events = events;
+        answer.events[1].cut = true;
+        QList<StoredAnswer::Event> again;
+        QVERIFY(StoredAnswer::decodeEvents(answer.encodedEvents(), &again));
+        QVERIFY(again.at(1).cut);
     }
 
     void whatGoesToTheNetworkAgain_data()
