@@ -324,7 +324,9 @@ private Q_SLOTS:
         });
         worker.whoisQuery(host, port, QStringLiteral("silent.test"));
         QTRY_COMPARE(server.connectionCount(), 1);
-        QCOMPARE(asking.count(), 1);
+        // Reports reach this thread queued, possibly after the fake counted
+        // the connection.
+        QTRY_COMPARE(asking.count(), 1);
         QCOMPARE(asking.at(0), server.host());
 
         QElapsedTimer clock;
