@@ -236,8 +236,9 @@ private Q_SLOTS:
         QCOMPARE(net.registry.connectionCount(), 0);
     }
 
-    // A line every half second would hold the exchange for ever; -t 3000
-    // bounds all of it, and every form says the answer was cut.
+    // A line every 250 ms would hold the exchange for ever; -t 2000, the
+    // shortest time-out, bounds all of it, and every form says the answer
+    // was cut.
     void tricklingServerIsCutAtTheTimeout_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -256,12 +257,12 @@ private Q_SLOTS:
         FakeWhoisReply trickle = FakeWhoisReply::answer("Domain Name: slow.test\r\n");
         trickle.repeat = -1;
         trickle.dripBytes = 24;
-        trickle.dripIntervalMs = 500;
+        trickle.dripIntervalMs = 250;
         net.registry.setReply("slow.test", trickle);
         arguments.replaceInStrings(QStringLiteral("REGISTRY"), net.registryArgument());
         arguments.replaceInStrings(QStringLiteral("INPUT"), net.inputFile("slow.test\n"));
         // Without the bound the exchange would go on past this wait.
-        const Run run = net.run(QStringList{QStringLiteral("-t"), QStringLiteral("3000")} + arguments, 15000);
+        const Run run = net.run(QStringList{QStringLiteral("-t"), QStringLiteral("2000")} + arguments, 15000);
         QCOMPARE(run.status, 0);
         if (!arguments.contains(QStringLiteral("--batch")))
             QVERIFY2(run.out.contains("Domain Name: slow.test"), run.out.left(300).constData());

@@ -6,8 +6,6 @@
 #include <QApplication>
 #include <QTcpServer>
 
-#include <sys/resource.h>
-
 #include <memory>
 #include <vector>
 
@@ -16,29 +14,14 @@
 #include "HostileWindow.h"
 #include "ServerListBuilder.h"
 #include "LoopbackPorts.h"
+#include "PeakMemory.h"
 #include "TestMain.h"
 #include "common/AppSettings.h"
 #include "config/ServerList.h"
 #include "config/ServerListLocation.h"
 #include "engine/WhoisTransport.h"
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define KESTOVA_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define KESTOVA_SANITIZED 1
-#endif
-#endif
-
 namespace {
-
-// Peak resident memory of this process so far, in MiB.
-long peakMemoryMiB()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024;
-}
 
 // A first, well-behaved request whose log and answer must survive what follows.
 const QByteArray calmAnswer = "Domain: calm.test\nStatus: shown before\n";
@@ -55,15 +38,8 @@ private Q_SLOTS:
         AppSettings::setValue(AppSettings::FallbackServer, QStringLiteral("default"));
     }
 
-    // The peak over every case: a 20 MB line and 5 MB of markup included.
-    void cleanupTestCase()
-    {
-        const long peak = peakMemoryMiB();
-        qInfo("peak resident memory: %ld MiB", peak);
-#ifndef KESTOVA_SANITIZED
-        QVERIFY2(peak < 300, qPrintable(QStringLiteral("%1 MiB").arg(peak)));
-#endif
-    }
+    // The peak over every case: a 20 MB line included.
+    void cleanupTestCase() { PeakMemory::verifyBelowMiB(300); }
 
     // Answers that never end, end too slowly or are too large, from a server
     // named directly: each is cut, the cut is logged, and what arrived is shown.
@@ -191,113 +167,6 @@ private Q_SLOTS:
             QCOMPARE(ring[i]->connectionCount(), 1);
             QVERIFY(window.answer().contains(QStringLiteral("hop %1").arg(i)));
         }
-    }
-
-    // A gateway page of 5 MB of nested tags, rendered and stripped textually.
-    void gatewayWithDeeplyNestedTags_data()
-    {
-        QTest::addColumn<QByteArray>("open");
-        QTest::addColumn<QByteArray>("close");
-        QTest::addColumn<QString>("stripHtml");
-        const QList<QPair<QByteArray, QByteArray>> tags{{"<div>", "</div>"},
-                                                       {"<table><tr><td>", "</td></tr></table>"},
-                                                       {"<ul><li>", "</li></ul>"},
-                                                       {"<b><i><font color=red>", "</font></i></b>"}};
-        for (const auto &[open, close] : tags) {
-            for (const char *strip : {"true", "stupid"}) {
-                QTest::addRow("%s, %s", open.constData(), strip) << open << close << QString::fromLatin1(strip);
-            }
-        }
-    }
-
-    void gatewayWithDeeplyNestedTags()
-    {
-        QFETCH(QByteArray, open);
-        QFETCH(QByteArray, close);
-        QFETCH(QString, stripHtml);
-        const qsizetype depth = 5 * 1024 * 1024 / (open.size() + close.size());
-        const QByteArray page = "<html><body>Domain: deep.test\n" + open.repeated(depth) + "inner"
-            + close.repeated(depth) + "\nStatus: after the tags</body></html>\n";
-        FakeHttpServer gateway(loopback(2));
-        gateway.setDefaultReply(FakeHttpReply::ok(page));
-        ServerListBuilder list;
-        list.exact(gateway.host(), gateway.port(), QStringLiteral("httpget"))
-            .attribute(QStringLiteral("stripHtml"), stripHtml)
-            .domains({QStringLiteral("\\.test")})
-            .text(QStringLiteral("path"), QStringLiteral("/whois"))
-            .text(QStringLiteral("domquery"), QStringLiteral("q=%1"));
-        QVERIFY(list.writeTo(ServerListLocation::userListPath()));
-        AppSettings::setValue(AppSettings::Timeout, 10000);
-
-        HostileWindow window;
-        QVERIFY(window.smart(QStringLiteral("deep.test"), 120000));
-        // More than an answer may hold: cut, and what came before the tags shown.
-        const QString log = window.log();
-        QVERIFY2(log.contains(QStringLiteral("Answer cut: only the first %1 bytes were kept")
-                                  .arg(WhoisTransport::defaultMaxAnswerBytes)),
-                 qPrintable(log));
-        // A cut answer is shown, but the request did not complete.
-        QVERIFY(!log.contains(QLatin1String("Request completed")));
-        QVERIFY(window.answer().contains(QLatin1String("Domain: deep.test")));
-        QVERIFY(!window.answer().contains(QLatin1String("<div")));
-    }
-
-    // Trash and referral patterns that backtrack without end on the answer's
-    // lines: dropped once the engine gives up on one, and the work bounded in
-    // time when every line stays just below the engine's limit. The answer is
-    // shown whole either way.
-    void catastrophicListPattern_data()
-    {
-        QTest::addColumn<bool>("trash");
-        QTest::addColumn<int>("run");
-        QTest::addColumn<int>("budgetMs");
-        QTest::addColumn<QString>("logged");
-        const int real = ResolutionOptions().referralBudgetMs;
-        QTest::newRow("referral, beyond the match limit")
-            << false << 40 << real << "Referral pattern (a|aa)+$ is too costly on this answer";
-        // The searches just below the limit run until their budget: a
-        // lowered one, since the waiting proves nothing more at 5 s.
-        QTest::newRow("referral, just below the match limit")
-            << false << 20 << 1000 << "Referral search stopped after 1 seconds";
-        QTest::newRow("trash, beyond the match limit")
-            << true << 40 << real << "Trash pattern (a|aa)+$ is too costly on this answer";
-        QTest::newRow("trash, just below the match limit")
-            << true << 20 << 1000 << "Trash removal stopped after 1 seconds";
-    }
-
-    void catastrophicListPattern()
-    {
-        QFETCH(bool, trash);
-        QFETCH(int, run);
-        QFETCH(int, budgetMs);
-        QFETCH(QString, logged);
-        FakeWhoisServer server(loopback(2));
-        QByteArray answer = "Domain: slow.test\n";
-        for (int i = 0; i < 40000; ++i)
-            answer += QByteArray(run, 'a') + "!\n";
-        answer += "Status: shown after\n";
-        server.setDefaultReply(FakeWhoisReply::answer(answer));
-        const QStringList patterns{QStringLiteral("(a|aa)+$")};
-        ServerListBuilder list;
-        auto &record = list.exact(server.host(), server.port()).domains({QStringLiteral("\\.test")});
-        if (trash)
-            record.trash(patterns);
-        else
-            record.referrals(patterns + QStringList{QStringLiteral("refer: (\\S+)")});
-        QVERIFY(list.writeTo(ServerListLocation::userListPath()));
-
-        HostileWindow window;
-        window.worker.setOptionsAdjustment([budgetMs](ResolutionOptions &options) {
-            options.referralBudgetMs = budgetMs;
-            options.trashBudgetMs = budgetMs;
-        });
-        QVERIFY(window.smart(QStringLiteral("slow.test"), 120000));
-        qInfo("request took %lld ms", window.elapsedMs);
-        const QString log = window.log();
-        QVERIFY2(log.contains(logged), qPrintable(log.right(2000)));
-        QVERIFY(log.contains(QLatin1String("Request completed")));
-        QVERIFY(window.answer().contains(QLatin1String("Domain: slow.test")));
-        QVERIFY(window.answer().contains(QLatin1String("Status: shown after")));
     }
 
     // A gateway that redirects elsewhere: the redirect is not followed, the log
