@@ -5,6 +5,7 @@
 #include <QTextBrowser>
 #include <QTest>
 
+#include "common/AppSettings.h"
 #include "query/LookupWorker.h"
 #include "query/LookupForm.h"
 
@@ -13,6 +14,14 @@
 class HostileWindow
 {
 public:
+    // What every hostile case starts from: the shortest time-out, and the
+    // list's own fallback server.
+    static void prepareSettings()
+    {
+        AppSettings::setValue(AppSettings::Timeout, AppSettings::minTimeoutMs);
+        AppSettings::setValue(AppSettings::FallbackServer, QStringLiteral("default"));
+    }
+
     HostileWindow()
     {
         QObject::connect(&worker, &LookupWorker::reported, &form, &LookupForm::workerReported);

@@ -32,11 +32,7 @@ class TestHostile : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void init()
-    {
-        AppSettings::setValue(AppSettings::Timeout, AppSettings::minTimeoutMs);
-        AppSettings::setValue(AppSettings::FallbackServer, QStringLiteral("default"));
-    }
+    void init() { HostileWindow::prepareSettings(); }
 
     // The peak over every case: a 20 MB line included.
     void cleanupTestCase() { PeakMemory::verifyBelowMiB(300); }

@@ -21,11 +21,7 @@ class TestHostileWork : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void init()
-    {
-        AppSettings::setValue(AppSettings::Timeout, AppSettings::minTimeoutMs);
-        AppSettings::setValue(AppSettings::FallbackServer, QStringLiteral("default"));
-    }
+    void init() { HostileWindow::prepareSettings(); }
 
     // The peak over every case: 5 MB of markup included.
     void cleanupTestCase() { PeakMemory::verifyBelowMiB(300); }
