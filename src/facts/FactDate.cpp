@@ -49,8 +49,11 @@ QString FactDate::normalise(const QString &value, const FactLabels &labels)
     const QString text = value.trimmed();
     if (text.isEmpty() || text.size() > 80)
         return {};
-    for (const QRegularExpression &format : labels.dateFormats()) {
-        const QRegularExpressionMatch m = format.match(text);
+    for (const FactLabels::DateFormat &format : labels.dateFormats()) {
+        const QRegularExpression *re = format.compiled();
+        if (!re)
+            continue;
+        const QRegularExpressionMatch m = re->match(text);
         if (!m.hasMatch())
             continue;
         const int year = m.captured(u"y").toInt();

@@ -112,6 +112,15 @@ QRegularExpression statementPattern(const QJsonObject &general, bool checked)
     return re;
 }
 
+// The labels of all the facts of groups.
+qsizetype labelCount(const QJsonObject &groups)
+{
+    qsizetype count = 0;
+    for (const QJsonValue &labels : groups)
+        count += labels.toArray().size();
+    return count;
+}
+
 int wordCount(const QString &label)
 {
     return int(label.count(QLatin1Char(' '))) + 1;
@@ -127,9 +136,34 @@ const FactLabels &FactLabels::shipped()
             qCWarning(lcFacts) << "facts table missing";
             return FactLabels();
         }
+        // Read in place (the compiled-in table is stored uncompressed):
+        // parsing needs the bytes only while it runs.
+        const qint64 size = file.size();
+        if (const uchar *mapped = size > 0 ? file.map(0, size) : nullptr)
+            return fromJson(QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), size));
         return fromJson(file.readAll());
     }();
     return table;
+}
+
+void FactLabels::addLabels(QHash<QString, QStringList> &table, const QJsonObject &groups, int *longestWords)
+{
+    table.reserve(table.size() + labelCount(groups));
+    for (auto it = groups.begin(); it != groups.end(); ++it) {
+        // One list for the fact, shared by all its labels: a label of two
+        // facts is the rare one that holds a list of its own.
+        const QStringList fact{it.key()};
+        for (const QJsonValue &label : it.value().toArray()) {
+            const QString key = normalise(label.toString());
+            QStringList &keys = table[key];
+            if (keys.isEmpty())
+                keys = fact;
+            else if (!keys.contains(fact.constFirst()))
+                keys << fact.constFirst();
+            if (longestWords)
+                *longestWords = std::max(*longestWords, wordCount(key));
+        }
+    }
 }
 
 FactLabels FactLabels::fromJson(const QByteArray &json)
@@ -137,16 +171,7 @@ FactLabels FactLabels::fromJson(const QByteArray &json)
     FactLabels t;
     const QJsonObject root = QJsonDocument::fromJson(json).object();
 
-    const QJsonObject fields = root.value(QLatin1String("fields")).toObject();
-    for (auto it = fields.begin(); it != fields.end(); ++it) {
-        for (const QJsonValue &label : it.value().toArray()) {
-            const QString key = normalise(label.toString());
-            QStringList &keys = t.m_fields[key];
-            if (!keys.contains(it.key()))
-                keys << it.key();
-            t.m_longestWords = std::max(t.m_longestWords, wordCount(key));
-        }
-    }
+    addLabels(t.m_fields, root.value(QLatin1String("fields")).toObject(), &t.m_longestWords);
 
     const QJsonObject sections = root.value(QLatin1String("sections")).toObject();
     for (auto it = sections.begin(); it != sections.end(); ++it) {
@@ -156,10 +181,7 @@ FactLabels FactLabels::fromJson(const QByteArray &json)
         s.firstLine = o.value(QLatin1String("first_line")).toString();
         s.everyLine = o.value(QLatin1String("every_line")).toBool();
         s.transparent = o.value(QLatin1String("transparent")).toBool();
-        const QJsonObject inner = o.value(QLatin1String("fields")).toObject();
-        for (auto f = inner.begin(); f != inner.end(); ++f)
-            for (const QJsonValue &label : f.value().toArray())
-                s.fields[normalise(label.toString())] << f.key();
+        addLabels(s.fields, o.value(QLatin1String("fields")).toObject(), nullptr);
         const int index = int(t.m_sections.size());
         t.m_sections.push_back(std::move(s));
         for (const QJsonValue &heading : o.value(QLatin1String("headings")).toArray())
@@ -171,13 +193,7 @@ FactLabels FactLabels::fromJson(const QByteArray &json)
     for (const QJsonValue &v : dates.value(QLatin1String("formats")).toArray()) {
         QString pattern = v.toString();
         pattern.replace(QLatin1String("{time}"), time);
-        QRegularExpression re(pattern);
-        if (!re.isValid()) {
-            qCWarning(lcFacts) << "facts table: date format does not compile:" << pattern;
-            continue;
-        }
-        re.optimize();
-        t.m_dateFormats.push_back(std::move(re));
+        t.m_dateFormats.emplace_back(pattern);
     }
     const QJsonObject months = dates.value(QLatin1String("months")).toObject();
     for (auto it = months.begin(); it != months.end(); ++it)
@@ -250,6 +266,23 @@ const FactLabels::Section *FactLabels::section(const QString &heading) const
 {
     const auto it = m_sectionOfHeading.constFind(heading);
     return it == m_sectionOfHeading.constEnd() ? nullptr : &m_sections[size_t(*it)];
+}
+
+FactLabels::DateFormat::DateFormat(const QString &pattern)
+    : m_state(std::make_shared<State>())
+{
+    m_state->re.setPattern(pattern);
+}
+
+const QRegularExpression *FactLabels::DateFormat::compiled() const
+{
+    State *s = m_state.get();
+    std::call_once(s->checked, [s] {
+        s->valid = s->re.isValid();
+        if (!s->valid)
+            qCWarning(lcFacts) << "facts table: date format does not compile:" << s->re.pattern();
+    });
+    return s->valid ? &s->re : nullptr;
 }
 
 bool FactLabels::zoneOffset(const QString &name, int *minutes) const

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+#include <mutex>
 #include <vector>
 
 // The table the facts reader works from (data/factlabels.json, compiled in as
@@ -39,7 +41,26 @@ public:
     // The section a normalised heading opens, or nullptr.
     const Section *section(const QString &heading) const;
 
-    const std::vector<QRegularExpression> &dateFormats() const { return m_dateFormats; }
+    // A date format of the table, compiled when a value is first read with
+    // it (an answer uses one or two of them). One that does not compile is
+    // reported then, once, and left out. Safe from any thread.
+    class DateFormat
+    {
+    public:
+        explicit DateFormat(const QString &pattern);
+        // The compiled format, or nullptr when it does not compile.
+        const QRegularExpression *compiled() const;
+
+    private:
+        struct State
+        {
+            QRegularExpression re;
+            std::once_flag checked;
+            bool valid = false;
+        };
+        std::shared_ptr<State> m_state;
+    };
+    const std::vector<DateFormat> &dateFormats() const { return m_dateFormats; }
     int month(const QString &name) const { return m_months.value(name.toLower(), 0); }
     // Minutes east of UTC of a zone abbreviation; false when unknown.
     bool zoneOffset(const QString &name, int *minutes) const;
@@ -63,12 +84,15 @@ public:
 
 private:
     static QString normaliseAscii(QStringView label);
+    // The normalised labels of each fact of groups into table; the words of
+    // the longest one into longestWords, when given.
+    static void addLabels(QHash<QString, QStringList> &table, const QJsonObject &groups, int *longestWords);
     void readGeneralRule(const QJsonObject &general);
 
     QHash<QString, QStringList> m_fields;
     std::vector<Section> m_sections;
     QHash<QString, int> m_sectionOfHeading;
-    std::vector<QRegularExpression> m_dateFormats;
+    std::vector<DateFormat> m_dateFormats;
     QHash<QString, int> m_months;
     QHash<QString, int> m_zones;
     QRegularExpression m_statement{QStringLiteral("(?!)")};

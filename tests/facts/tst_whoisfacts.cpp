@@ -249,6 +249,29 @@ private Q_SLOTS:
         QVERIFY(!labels.availableLine().match(QStringLiteral("[broken")).hasMatch());
     }
 
+    // A date format is compiled when a value is first read with it: one
+    // that does not compile is reported then, once, and the others still
+    // read their dates.
+    void brokenDateFormatIsReportedOnceAndSkipped()
+    {
+        const FactLabels labels = FactLabels::fromJson(
+            "{\"dates\": {\"formats\": [\"^(?<y>\\\\d{4}\","
+            " \"^(?<y>\\\\d{4})-(?<m>\\\\d{2})-(?<d>\\\\d{2})$\"]}}");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("date format does not compile")));
+        QCOMPARE(FactDate::normalise(QStringLiteral("2024-06-30"), labels), QStringLiteral("2024-06-30"));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("date format")));
+        QCOMPARE(FactDate::normalise(QStringLiteral("2024-07-01"), labels), QStringLiteral("2024-07-01"));
+    }
+
+    // The shipped formats are only compiled when used: each must compile.
+    void shippedDateFormatsCompile()
+    {
+        const std::vector<FactLabels::DateFormat> &formats = FactLabels::shipped().dateFormats();
+        QVERIFY(!formats.empty());
+        for (const FactLabels::DateFormat &format : formats)
+            QVERIFY(format.compiled());
+    }
+
     void unicodeForm()
     {
         const AnswerFacts facts = WhoisFactReader::read(QStringLiteral("Domain Name: xn--bcher-kva.example\n"),
