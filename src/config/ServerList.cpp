@@ -11,18 +11,8 @@
 #include "config/RdapBootstrap.h"
 #include "config/ServerListCache.h"
 #include "config/ServerListIndex.h"
+#include "config/ServerListLocation.h"
 #include "config/ServerListRecords.h"
-
-namespace {
-
-const QString dateFormat = QStringLiteral("yyyy-MM-dd HH:mm");
-
-QDateTime undatedListDate()
-{
-    return QDateTime::fromString(QStringLiteral("1975-01-10 12:20"), dateFormat);
-}
-
-} // namespace
 
 ServerList::ServerList()
     : m_index(std::make_unique<const ServerListIndex>(std::vector<const ServerRecord *>(),
@@ -35,10 +25,7 @@ ServerList::ServerList(std::shared_ptr<const ServerListRecords> records, std::sh
     , m_refreshed(std::move(refreshed))
 {
     const ServerListRecords &parsed = *m_records;
-    if (parsed.hasDate)
-        m_date = QDateTime::fromString(parsed.date, dateFormat);
-    if (!m_date.isValid())
-        m_date = undatedListDate();
+    m_date = ServerListLocation::listDate(parsed.hasDate ? parsed.date : QString());
     // Exact servers first, whatever the order in the file: of two super
     // servers the one read last wins. Of two exact servers of one name the
     // later stays in the map; the earlier stays alive through m_records,

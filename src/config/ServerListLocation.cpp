@@ -19,7 +19,6 @@
 namespace {
 
 const QString listFileName = QStringLiteral("serverslist.xml");
-const QString dateFormat = QStringLiteral("yyyy-MM-dd HH:mm");
 
 struct Overrides
 {
@@ -187,6 +186,15 @@ QDateTime ServerListLocation::listDateOf(const QString &path)
 
 QDateTime ServerListLocation::listDate(const QString &datetime)
 {
-    const QDateTime date = QDateTime::fromString(datetime, dateFormat);
-    return date.isValid() ? date : QDateTime::fromString(QStringLiteral("1975-01-10 12:20"), dateFormat);
+    // "yyyy-MM-dd HH:mm" is an ISO date and time with a space between: read
+    // as such, without the general format parser, which costs every start
+    // far more.
+    const QStringView text(datetime);
+    if (text.size() == 16 && text.at(10) == QLatin1Char(' ')) {
+        const QDate date = QDate::fromString(text.first(10), Qt::ISODate);
+        const QTime time = QTime::fromString(text.sliced(11), Qt::ISODate);
+        if (date.isValid() && time.isValid())
+            return QDateTime(date, time);
+    }
+    return QDateTime(QDate(1975, 1, 10), QTime(12, 20));
 }

@@ -252,6 +252,10 @@ private Q_SLOTS:
         QTest::newRow("given") << "datetime=\"2024-03-01 10:30\"" << QDateTime(QDate(2024, 3, 1), QTime(10, 30));
         QTest::newRow("absent") << "" << QDateTime(QDate(1975, 1, 10), QTime(12, 20));
         QTest::newRow("unparsable") << "datetime=\"yesterday\"" << QDateTime(QDate(1975, 1, 10), QTime(12, 20));
+        QTest::newRow("no such day") << "datetime=\"2024-02-30 10:30\"" << QDateTime(QDate(1975, 1, 10), QTime(12, 20));
+        QTest::newRow("no such hour") << "datetime=\"2024-03-01 24:30\"" << QDateTime(QDate(1975, 1, 10), QTime(12, 20));
+        QTest::newRow("seconds too") << "datetime=\"2024-03-01 10:30:15\"" << QDateTime(QDate(1975, 1, 10), QTime(12, 20));
+        QTest::newRow("ISO T between") << "datetime=\"2024-03-01T10:30\"" << QDateTime(QDate(1975, 1, 10), QTime(12, 20));
     }
 
     void listDate()
