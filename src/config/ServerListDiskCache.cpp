@@ -3,7 +3,6 @@
 
 #include <QCryptographicHash>
 #include <QDataStream>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +12,7 @@
 #include <algorithm>
 #include <optional>
 
+#include <sys/stat.h>
 #include <zlib.h>
 
 #include "common/Clock.h"
@@ -52,11 +52,14 @@ struct SourceStamp
 
     static SourceStamp of(const QString &path)
     {
-        const QFileInfo info(path);
-        if (!info.isFile())
+        // The times as the system gives them: through local time, as
+        // QFileInfo hands them out, they cost more than the rest of a check.
+        struct stat status;
+        if (::stat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
             return {};
-        return {info.size(), info.lastModified().toMSecsSinceEpoch(), info.metadataChangeTime().toMSecsSinceEpoch()};
+        return {qint64(status.st_size), milliseconds(status.st_mtim), milliseconds(status.st_ctim)};
     }
+    static qint64 milliseconds(const timespec &time) { return qint64(time.tv_sec) * 1000 + time.tv_nsec / 1000000; }
     friend bool operator==(const SourceStamp &, const SourceStamp &) = default;
 };
 
@@ -141,11 +144,17 @@ public:
     {
         if (!m_file.open(QIODevice::ReadOnly) || m_file.size() > maxEntrySize)
             return;
-        // Mapped rather than read: only the pages decoded are touched. Entries
-        // are only ever replaced whole (QSaveFile), so a mapping stays intact.
         const qint64 size = m_file.size();
-        const uchar *mapped = size > 0 ? m_file.map(0, size) : nullptr;
-        m_bytes = mapped ? QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), size) : m_file.readAll();
+        if (check == SourceOnly) {
+            // What the entry says of itself is all that is checked.
+            m_bytes = m_file.read(headSize);
+        } else {
+            // Mapped rather than read: only the pages decoded are touched.
+            // Entries are only ever replaced whole (QSaveFile), so a mapping
+            // stays intact.
+            const uchar *mapped = size > 0 ? m_file.map(0, size) : nullptr;
+            m_bytes = mapped ? QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), size) : m_file.readAll();
+        }
         QDataStream in(m_bytes);
         in.setVersion(QDataStream::Qt_6_4);
         quint32 fileMagic = 0;
@@ -158,7 +167,7 @@ public:
         // in place rather than copied out of the stream.
         in >> m_header >> payloadSize;
         const qint64 payloadStart = in.device()->pos();
-        if (in.status() != QDataStream::Ok || m_bytes.size() - payloadStart != qint64(payloadSize)
+        if (in.status() != QDataStream::Ok || size - payloadStart != qint64(payloadSize)
             || !(m_header.stamp == SourceStamp::of(sourcePath)))
             return;
         if (source || m_header.checkBytes) {
@@ -167,34 +176,40 @@ public:
             if (!bytes || bytes->size() != m_header.stamp.size || checksum(*bytes) != m_header.sourceCrc)
                 return;
         }
-        const QByteArrayView payload = QByteArrayView(m_bytes).sliced(payloadStart);
+        m_belongs = true;
         if (check == SourceOnly)
+            return;
+        const QByteArrayView payload = QByteArrayView(m_bytes).sliced(payloadStart);
+        if (checksum(payload) == m_header.payloadCrc)
             m_payload = payload;
-        else if (checksum(payload) == m_header.payloadCrc)
-            m_payload = m_checkedPayload = payload;
     }
 
-    // The records' bytes; empty when the entry is missing, damaged or stale.
+    // Whether the entry was made from the list file as it is.
+    bool belongs() const { return m_belongs; }
+    // The records' bytes, checked; empty when the entry is missing, damaged
+    // or stale, and when only the source was checked.
     QByteArrayView payload() const { return m_payload; }
 
     // An entry whose bytes were checked, of a list whose last change is now
     // long enough ago, is written again to be trusted on the list's status.
     void settle(const QString &sourcePath) const
     {
-        if (!m_header.checkBytes || m_checkedPayload.isEmpty()
-            || Clock::nowMs() - m_header.stamp.changed < sameTickMarginMs)
+        if (!m_header.checkBytes || m_payload.isEmpty() || Clock::nowMs() - m_header.stamp.changed < sameTickMarginMs)
             return;
         EntryHeader settled = m_header;
         settled.checkBytes = false;
-        writeEntry(entryPath(sourcePath), settled, m_checkedPayload);
+        writeEntry(entryPath(sourcePath), settled, m_payload);
     }
 
 private:
+    // The entry up to its records: magic, format version, header and size.
+    static constexpr qint64 headSize = 64;
+
     QFile m_file;
     QByteArray m_bytes;
     EntryHeader m_header;
+    bool m_belongs = false;
     QByteArrayView m_payload;
-    QByteArrayView m_checkedPayload;
 };
 
 std::shared_ptr<const ServerListRecords> ServerListDiskCache::load(const QString &sourcePath, const QByteArray &source)
@@ -222,7 +237,7 @@ bool ServerListDiskCache::holds(const QString &sourcePath)
 {
     // The records are checked when they are read: a damaged entry is then
     // passed over, and the list parsed.
-    return !Entry(sourcePath, nullptr, Entry::SourceOnly).payload().isEmpty();
+    return Entry(sourcePath, nullptr, Entry::SourceOnly).belongs();
 }
 
 void ServerListDiskCache::store(const QString &sourcePath, const QByteArray &source, const ServerListRecords &records)

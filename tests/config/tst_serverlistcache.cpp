@@ -318,6 +318,9 @@ private Q_SLOTS:
             QVERIFY(file.setFileTime(damage == QLatin1String("touch") ? stamp.addSecs(-60) : stamp,
                                      QFileDevice::FileModificationTime));
         }
+        // Only the entry's head is read to tell whether it belongs to the
+        // list: damaged records show when they are read.
+        QCOMPARE(ServerListDiskCache::holds(path), damage == QLatin1String("flip"));
         QVERIFY(!ServerListDiskCache::load(path, source));
         QVERIFY(!ServerListDiskCache::loadForServer(path, QStringLiteral("aa.example")));
         // Reading the list still works, by parsing it, and mends the entry.
