@@ -9,6 +9,8 @@
 
 #include <memory>
 
+#include "net/UserAgent.h"
+
 namespace {
 
 constexpr qint64 replyReadBufferSize = 256 * 1024;
@@ -44,8 +46,10 @@ Hop fetch(QNetworkAccessManager &manager, const QUrl &url, RdapClient::Reply &ou
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     request.setRawHeader("Accept", "application/rdap+json");
-    if (!options.userAgent.isEmpty())
-        request.setHeader(QNetworkRequest::UserAgentHeader, options.userAgent);
+    // The program's own, found when a request is made: a lookup that asks
+    // no RDAP server never reads the system's name.
+    request.setHeader(QNetworkRequest::UserAgentHeader,
+                      options.userAgent.isEmpty() ? UserAgent::text(false) : options.userAgent);
 
     Hop hop;
     out.body.clear();

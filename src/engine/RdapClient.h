@@ -29,7 +29,7 @@ public:
         int timeoutMs = 10000;          // each hop
         int maxRedirects = defaultMaxRedirects;
         qint64 maxBodyBytes = defaultMaxBodyBytes;
-        QString userAgent;              // none when empty
+        QString userAgent;              // the program's own when empty
         // Checked while waiting; true ends the request as cancelled.
         std::function<bool()> cancelled;
     };

@@ -13,7 +13,6 @@
 #include "engine/RdapRenderer.h"
 #include "engine/ResolutionSink.h"
 #include "engine/RetryAfter.h"
-#include "net/UserAgent.h"
 
 namespace {
 
@@ -42,7 +41,6 @@ RdapLookup::Options RdapLookup::fromSettings()
 {
     Options options;
     options.client.timeoutMs = AppSettings::timeout();
-    options.client.userAgent = UserAgent::text(false);
     const QString redirector = AppSettings::stringValue(AppSettings::RdapRedirector).trimmed();
     if (!redirector.isEmpty())
         options.redirector = QUrl(redirector, QUrl::StrictMode);

@@ -12,6 +12,7 @@
 #include "engine/RdapLookup.h"
 #include "engine/RdapResolution.h"
 #include "engine/RetryAfter.h"
+#include "net/UserAgent.h"
 
 namespace {
 
@@ -110,6 +111,8 @@ private Q_SLOTS:
         QCOMPARE(outcome, RdapLookup::Outcome::Answered);
         QCOMPARE(fake.paths(), QList<QByteArray>{path});
         QCOMPARE(fake.acceptHeaders().value(0), QByteArray("application/rdap+json"));
+        // Options that name no user agent send the program's own.
+        QCOMPARE(fake.requests().value(0).header("User-Agent"), UserAgent::text(false).toUtf8());
         QCOMPARE(sink.raws, QStringList{QString::fromUtf8(json)});
         QCOMPARE(sink.answers.size(), 1);
         QCOMPARE(sink.answers.first().first, QStringLiteral("127.0.0.1"));
