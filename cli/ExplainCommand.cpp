@@ -12,6 +12,7 @@
 #include "engine/RdapResolution.h"
 #include "engine/ResolutionOptions.h"
 #include "engine/ResponseFilters.h"
+#include "engine/RoutingPlan.h"
 #include "engine/SmartResolver.h"
 
 namespace {
@@ -23,38 +24,31 @@ QString serverLine(const QString &host, int port)
 
 // The protocol order smart resolution would follow, why, and the RDAP
 // address it would ask first.
-QString orderLines(const CliOptions &options, const SmartResolver::FirstRequest &first)
+QString orderLines(const RoutingPlan &plan)
+{
+    QString text;
+    switch (plan.order.first) {
+    case ProtocolOrder::First::Rdap: text = QStringLiteral("order: rdap, whois\n"); break;
+    case ProtocolOrder::First::RdapOnly: text = QStringLiteral("order: rdap\n"); break;
+    case ProtocolOrder::First::Whois:
+        text = plan.rdapQuery ? QStringLiteral("order: whois, rdap\n") : QStringLiteral("order: whois\n");
+        break;
+    }
+    if (!plan.order.reason.isEmpty())
+        text += QStringLiteral("reason: %1\n").arg(plan.order.reason);
+    if (plan.rdapFirst()) {
+        if (const QUrl url = plan.rdapUrl(); !url.isEmpty())
+            text += QStringLiteral("url: %1\n").arg(url.toString());
+    }
+    return text;
+}
+
+ResolutionOptions resolutionOptions(const CliOptions &options)
 {
     ResolutionOptions resolution = ResolutionOptions::fromSettings();
     if (options.protocol)
         resolution.protocol = *options.protocol;
-    // Special-use names and handles are never asked of RDAP's services.
-    std::optional<RdapLookup::Query> query = RdapResolution::queryFor(first.classified, first.classified.query, false);
-    if (query && RdapResolution::isSpecialUse(*query))
-        query.reset();
-    // The bootstrap only where the order or the address asked depends on it.
-    const bool rdapFirst = resolution.protocol == ProtocolOrder::Choice::Rdap
-        || ProtocolOrder::registryFor(resolution.protocol, resolution.rdapFallback, first.classified).has_value();
-    const RdapBootstrap bootstrap = query && rdapFirst ? RdapBootstrap::load() : RdapBootstrap();
-    const ProtocolOrder::Decision decision =
-        ProtocolOrder::decide(resolution.protocol, resolution.rdapFallback, first.classified, bootstrap);
-    QString text;
-    switch (decision.first) {
-    case ProtocolOrder::First::Rdap: text = QStringLiteral("order: rdap, whois\n"); break;
-    case ProtocolOrder::First::RdapOnly: text = QStringLiteral("order: rdap\n"); break;
-    case ProtocolOrder::First::Whois:
-        text = resolution.rdapFallback && query ? QStringLiteral("order: whois, rdap\n")
-                                                : QStringLiteral("order: whois\n");
-        break;
-    }
-    if (!decision.reason.isEmpty())
-        text += QStringLiteral("reason: %1\n").arg(decision.reason);
-    if (decision.first != ProtocolOrder::First::Whois && query) {
-        const QUrl service = RdapLookup::bootstrapService(bootstrap, *query);
-        if (!service.isEmpty())
-            text += QStringLiteral("url: %1\n").arg(RdapLookup::queryUrl(service, *query).toString());
-    }
-    return text;
+    return resolution;
 }
 
 } // namespace
@@ -82,7 +76,8 @@ int ExplainCommand::run(const CliOptions &options)
         return ExitStatus::Answered;
     }
 
-    const SmartResolver::FirstRequest first = SmartResolver::firstRequest(*list, options.query);
+    const RoutingPlan plan = RoutingPlan::of(*list, options.query, resolutionOptions(options));
+    const SmartResolver::FirstRequest &first = plan.first;
     if (!first.refusal.isEmpty()) {
         Console::err(tr("kestova-whois: %1\n").arg(first.refusal));
         return ExitStatus::Usage;
@@ -93,14 +88,14 @@ int ExplainCommand::run(const CliOptions &options)
     }
     if (!first.server) {
         // RDAP may still answer what no server of the list does.
-        if (const QString order = orderLines(options, first); order.contains(QLatin1String("url: "))) {
+        if (const QString order = orderLines(plan); order.contains(QLatin1String("url: "))) {
             Console::out(order);
             return ExitStatus::Answered;
         }
         Console::err(tr("kestova-whois: no server answers for %1\n").arg(options.query));
         return ExitStatus::NoAnswer;
     }
-    const QString order = orderLines(options, first);
+    const QString order = orderLines(plan);
     const ServerRecord &server = *first.server;
     const bool gateway =
         server.type == ServerRecord::HttpGet || server.type == ServerRecord::HttpPost;
@@ -114,10 +109,10 @@ int ExplainCommand::run(const CliOptions &options)
         text += QStringLiteral("target: %1?%2\n").arg(endpoint.path, first.query.wire);
     else if (server.type == ServerRecord::HttpPost)
         text += QStringLiteral("target: %1\nbody: %2\n").arg(endpoint.path, first.query.wire);
-    else if (first.server->type == ServerRecord::Rdap) {
+    else if (server.type == ServerRecord::Rdap && !plan.rdapFirst()) {
         if (const auto rdap = RdapResolution::queryFor(first.classified, first.classified.query, true)) {
             text += QStringLiteral("url: %1\n")
-                        .arg(RdapLookup::queryUrl(RdapLookup::serviceBase(*first.server), *rdap).toString());
+                        .arg(RdapLookup::queryUrl(RdapLookup::serviceBase(server), *rdap).toString());
         }
     }
     Console::out(text + order);

@@ -1,16 +1,22 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Write the shipped RDAP bootstrap files data/rdap/{dns,ipv4,ipv6,asn}.json.
+"""Write the shipped RDAP bootstrap files data/rdap/{dns,ipv4,ipv6,asn}.json
+and data/rdap/overrides.json.
 
-They follow the format of the IANA bootstrap registries (RFC 9224). The number
-registries list the same blocks as the server list (scripts/registry-tables.json:
-IANA's /8s, IPv6 unicast blocks and AS number blocks), each under its regional
-registry's RDAP service; the domain registry lists every TLD for which the
-npm package whoisserver-world names an RDAP service. The server-list updater
-replaces them with IANA's current files; what they do not name is asked of the
-RDAP redirect service. Every change is printed for review. The hand-kept
-data/rdap/overrides.json, which names services the DNS registry leaves out, is
-never written here; entries that the DNS registry now covers are reported.
+- dns.json is IANA's bootstrap file for domain names, copied byte for byte
+  from scripts/registries/rdap-dns.json (data.iana.org/rdap/dns.json; see the
+  README there for its date), so it keeps IANA's own publication date.
+- overrides.json names the RDAP services that country-code registries publish
+  themselves but IANA's file does not (scripts/registries/
+  cctld-rdap-supplement.tsv); an entry IANA has come to name is left out.
+- The number registries list the same blocks as the server list
+  (scripts/registry-tables.json: IANA's /8s, IPv6 unicast blocks and AS number
+  blocks), each under its regional registry's RDAP service, with the date of
+  the registry data they come from as their publication date.
+
+The server-list updater replaces all four with IANA's current files; what
+they do not name is asked of the RDAP redirect service. Every change is
+printed for review.
 """
 import difflib
 import importlib.util
@@ -20,7 +26,15 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "data", "rdap")
-PUBLICATION = "2025-04-30T00:00:00Z"
+REGISTRIES = os.path.join(HERE, "registries")
+IANA_DNS = os.path.join(REGISTRIES, "rdap-dns.json")
+SUPPLEMENT = os.path.join(REGISTRIES, "cctld-rdap-supplement.tsv")
+# The dates of the registry data behind the number files (registry-tables.json "sources").
+NUMBER_PUBLICATION = {
+    "ipv4.json": "2019-12-27T00:00:00Z",
+    "ipv6.json": "2019-11-06T00:00:00Z",
+    "asn.json": "2016-09-08T00:00:00Z",
+}
 
 RIR_RDAP = {
     "whois.arin.net": "https://rdap.arin.net/registry/",
@@ -45,10 +59,10 @@ def slash8_entries(text):
             yield f"{octet}.0.0.0/8"
 
 
-def registry(description, services):
+def registry(description, services, publication):
     return {
         "version": "1.0",
-        "publication": PUBLICATION,
+        "publication": publication,
         "description": description,
         "services": services,
     }
@@ -62,12 +76,28 @@ def by_rdap_url(rows):
     return [[entries, [url]] for url, entries in merged.items()]
 
 
-def dns_services(tlds):
+def supplement_overrides(iana_dns):
+    """The registries' own RDAP services that IANA's file does not name."""
+    named = {tld for names, _ in iana_dns["services"] for tld in names}
     merged = {}
-    for tld, entry in sorted(tlds.items()):
-        if entry.get("rdap"):
-            merged.setdefault(entry["rdap"], []).append(tld)
-    return [[names, [url]] for url, names in sorted(merged.items(), key=lambda kv: kv[1][0])]
+    with open(SUPPLEMENT, encoding="utf-8") as f:
+        for line in f:
+            if not line.strip() or line.startswith("#"):
+                continue
+            tld, base = line.split("\t")[:2]
+            if tld in named:
+                print(f"overrides.json: .{tld} is now in IANA's dns.json; left out")
+                continue
+            merged.setdefault(base, []).append(tld)
+    return {
+        "version": "1.0",
+        "description": "RDAP services that country-code registries publish themselves but IANA's "
+                       "DNS bootstrap registry does not name, in that registry's form (RFC 9224). "
+                       "Written by scripts/gen-rdap-bootstrap.py from "
+                       "scripts/registries/cctld-rdap-supplement.tsv; a TLD here counts only while "
+                       "the DNS registry in use names none for it.",
+        "services": [[sorted(tlds), [base]] for base, tlds in sorted(merged.items(), key=lambda kv: min(kv[1]))],
+    }
 
 
 def main():
@@ -76,32 +106,30 @@ def main():
     ipv4 = [(f"{int(o)}.0.0.0/8", h) for o, h in sorted(tables["ipv4"].items(), key=lambda kv: int(kv[0]))]
     ipv6 = [(block, h) for block, h in tables["ipv6"]]
     asn = [(f"{a}-{b}", h) for a, b, h in tables["asn"]]
-    dns = dns_services(tables["tlds"])
+    with open(IANA_DNS, encoding="utf-8") as f:
+        iana_text = f.read()
+    iana_dns = json.loads(iana_text)
     files = {
-        "ipv4.json": registry("RDAP bootstrap file for IPv4 address allocations", by_rdap_url(ipv4)),
-        "ipv6.json": registry("RDAP bootstrap file for IPv6 address allocations", by_rdap_url(ipv6)),
-        "asn.json": registry("RDAP bootstrap file for Autonomous System Number allocations", by_rdap_url(asn)),
-        "dns.json": registry("RDAP bootstrap file for Domain Name System registrations", dns),
+        "ipv4.json": registry("RDAP bootstrap file for IPv4 address allocations", by_rdap_url(ipv4),
+                              NUMBER_PUBLICATION["ipv4.json"]),
+        "ipv6.json": registry("RDAP bootstrap file for IPv6 address allocations", by_rdap_url(ipv6),
+                              NUMBER_PUBLICATION["ipv6.json"]),
+        "asn.json": registry("RDAP bootstrap file for Autonomous System Number allocations", by_rdap_url(asn),
+                             NUMBER_PUBLICATION["asn.json"]),
+        "overrides.json": supplement_overrides(iana_dns),
     }
-    for name, content in files.items():
+    texts = {name: json.dumps(content, indent=2) + "\n" for name, content in files.items()}
+    texts["dns.json"] = iana_text  # as IANA publishes it
+    for name, text in texts.items():
         path = os.path.join(OUT, name)
-        text = json.dumps(content, indent=2) + "\n"
         previous = open(path, encoding="utf-8").read() if os.path.exists(path) else ""
         for line in difflib.unified_diff(previous.splitlines(), text.splitlines(), n=0, lineterm=""):
             if not line.startswith(("---", "+++", "@@")):
                 print(f"{name}: {line}")
         with open(path, "w", encoding="utf-8") as f:
             f.write(text)
-    overrides_path = os.path.join(OUT, "overrides.json")
-    if os.path.exists(overrides_path):
-        named = {tld for names, _ in dns for tld in names}
-        with open(overrides_path, encoding="utf-8") as f:
-            for names, _ in json.load(f)["services"]:
-                for tld in names:
-                    if tld in named:
-                        print(f"overrides.json: .{tld} is now in dns.json; its override no longer counts")
-    covered = sum(len(names) for names, _ in dns)
-    print(f"{len(files)} files -> {os.path.normpath(OUT)}; dns.json covers {covered} TLDs, "
+    covered = sum(len(names) for names, _ in iana_dns["services"])
+    print(f"{len(texts)} files -> {os.path.normpath(OUT)}; dns.json ({iana_dns['publication']}) covers {covered} TLDs, "
           f"asn.json {len(asn)} blocks, ipv4.json {len(ipv4)} blocks, ipv6.json {len(ipv6)} blocks")
     return 0
 

@@ -1,31 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/ProtocolOrder.h"
 
-#include <QSet>
-#include <QUrl>
+#include "config/RootZone.h"
+#include "config/ServerRecord.h"
 
 namespace {
-
-// IANA's internationalised country-code top-level domains.
-const QSet<QString> &idnCountryCodes()
-{
-    static const QSet<QString> codes = [] {
-        static const char *const unicode[] = {
-            "рф", "бел", "қаз", "срб", "укр", "мкд", "мон", "бг", "ею", "ευ", "ελ", "გე", "հայ",
-            "مصر", "السعودية", "امارات", "الاردن", "الجزائر", "المغرب", "تونس", "فلسطين", "قطر",
-            "سورية", "عمان", "عراق", "سودان", "البحرين", "موريتانيا", "اليمن", "ليبيا", "ایران",
-            "پاکستان", "بھارت", "ڀارت", "بارت", "مليسيا", "ישראל", "中国", "中國", "香港", "台湾",
-            "台灣", "澳門", "澳门", "新加坡", "한국", "ไทย", "ලංකා", "இலங்கை", "சிங்கப்பூர்",
-            "இந்தியா", "भारत", "भारोत", "भारतम्", "ভারত", "ভাৰত", "বাংলা", "ભારત", "ਭਾਰਤ",
-            "ଭାରତ", "భారత్", "ಭಾರತ", "ഭാരതം", "ລາວ",
-        };
-        QSet<QString> ascii;
-        for (const char *name : unicode)
-            ascii.insert(QString::fromLatin1(QUrl::toAce(QString::fromUtf8(name))));
-        return ascii;
-    }();
-    return codes;
-}
 
 QString topLevelDomain(const QString &name)
 {
@@ -79,16 +58,31 @@ std::optional<RdapBootstrap::Registry> ProtocolOrder::registryFor(Choice choice,
 
 bool ProtocolOrder::isCountryCode(const QString &topLevelDomain)
 {
-    const QString lower = topLevelDomain.toLower();
-    if (lower.size() == 2)
-        return true;
-    return lower.startsWith(QLatin1String("xn--")) && idnCountryCodes().contains(lower);
+    switch (RootZone::shipped().kind(topLevelDomain)) {
+    case RootZone::Kind::CountryCode: return true;
+    case RootZone::Kind::Unknown: return topLevelDomain.size() == 2;
+    default: return false;
+    }
+}
+
+bool ProtocolOrder::hasNoWhois(const ClassifiedQuery &classified, const ServerRecord *listed)
+{
+    return classified.kind == ClassifiedQuery::Domain && listed && listed->type == ServerRecord::Rdap;
 }
 
 ProtocolOrder::Decision ProtocolOrder::decide(Choice choice, bool rdapAllowed,
                                               const ClassifiedQuery &classified,
-                                              const RdapBootstrap &bootstrap)
+                                              const RdapBootstrap &bootstrap, const ServerRecord *listed)
 {
+    // The list names an RDAP service for the zone: its registry runs no
+    // WHOIS, whatever the order chosen.
+    if (hasNoWhois(classified, listed) && choice != Choice::Rdap) {
+        const QString tld = topLevelDomain(classified.query);
+        return {First::RdapOnly,
+                choice == Choice::Whois
+                    ? tr("RDAP only, although WHOIS was chosen: the registry of .%1 runs no WHOIS service").arg(tld)
+                    : tr("RDAP only: the registry of .%1 runs no WHOIS service").arg(tld)};
+    }
     switch (choice) {
     case Choice::Rdap:
         return {First::RdapOnly, tr("RDAP only, as chosen")};

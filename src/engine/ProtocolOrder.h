@@ -9,12 +9,15 @@
 #include "config/RdapBootstrap.h"
 #include "engine/InputClassifier.h"
 
+struct ServerRecord;
+
 // Which protocol smart resolution asks first. "auto" asks RDAP first where
 // registries must run it (a generic top-level domain whose registry the RDAP
 // bootstrap names, or an address or AS number whose regional registry it
 // names) and WHOIS first elsewhere; "whois" keeps the order of the server
 // list; "rdap" asks RDAP only. Each order falls back to the other protocol
-// when the first has nothing.
+// when the first has nothing. A domain whose registry runs no WHOIS (the
+// list names an RDAP service for it) is asked over RDAP only, in every order.
 class ProtocolOrder
 {
     Q_DECLARE_TR_FUNCTIONS(ProtocolOrder)
@@ -36,15 +39,18 @@ public:
 
     // rdapAllowed: smart resolution may turn to services the list does not
     // name; without it "auto" is "whois".
+    // listed: the server list's record for the query, when it has one.
     static Decision decide(Choice choice, bool rdapAllowed, const ClassifiedQuery &classified,
-                           const RdapBootstrap &bootstrap);
+                           const RdapBootstrap &bootstrap, const ServerRecord *listed = nullptr);
+    // A domain the list sends to an RDAP service: its registry runs no WHOIS.
+    static bool hasNoWhois(const ClassifiedQuery &classified, const ServerRecord *listed);
 
     // The bootstrap registry that decide() reads for the query; none when
     // the choice needs none.
     static std::optional<RdapBootstrap::Registry> registryFor(Choice choice, bool rdapAllowed,
                                                               const ClassifiedQuery &classified);
 
-    // A two-letter top-level domain, or an internationalised one of a country
-    // or territory (IANA's table), given in ASCII.
+    // A country-code top-level domain (an internationalised one too, given
+    // in ASCII) as the root zone table has it; a two-letter one it does not know.
     static bool isCountryCode(const QString &topLevelDomain);
 };

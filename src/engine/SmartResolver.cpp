@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include "config/RdapBootstrap.h"
+#include "config/RootZone.h"
 #include "config/ServerList.h"
 #include "config/ServerSettings.h"
 #include "engine/CompiledPatterns.h"
@@ -97,6 +98,9 @@ SmartResolver::Prepared SmartResolver::prepare(const ServerList &config, const Q
                 classified.query = registered.domain;
             }
         }
+        prepared.localAnswer = retiredAnswer(classified.query);
+        if (!prepared.localAnswer.isEmpty())
+            return prepared;
         prepared.server = config.findConfigByDomainName(classified.query, true, false);
         break;
     case ClassifiedQuery::Handle:
@@ -111,6 +115,33 @@ SmartResolver::Prepared SmartResolver::prepare(const ServerList &config, const Q
         break;
     }
     return prepared;
+}
+
+QString SmartResolver::retiredAnswer(const QString &domain)
+{
+    QString lower = domain.toLower();
+    if (lower.endsWith(QLatin1Char('.')))
+        lower.chop(1);
+    const QString tld = lower.section(QLatin1Char('.'), -1);
+    if (RootZone::shipped().kind(tld) != RootZone::Kind::Retired)
+        return QString();
+    return QCoreApplication::translate("SmartResolver",
+                                       "The top-level domain .%1 has left the root zone: no name under it "
+                                       "exists any more, and no registry answers for it.")
+        .arg(tld);
+}
+
+QUrl SmartResolver::listedRdapService(const ServerRecord &listed, const RdapBootstrap &bootstrap,
+                                      const QString &domain)
+{
+    // A record without a path names the service's host; the bootstrap
+    // knows the base path, and where the service has moved since.
+    if (listed.path.trimmed().isEmpty()) {
+        const QList<QUrl> services = bootstrap.forDomain(domain);
+        if (!services.isEmpty())
+            return services.first();
+    }
+    return RdapLookup::serviceBase(listed);
 }
 
 QString SmartResolver::localAnswerSource()
@@ -186,16 +217,20 @@ ResolutionOutcome SmartResolver::resolve(const QString &query)
     // A failure of the list's server, held while RDAP is tried.
     ResolutionOutcome failure;
 
-    const std::optional<RdapBootstrap::Registry> registry =
+    const bool noWhois = ProtocolOrder::hasNoWhois(classified, prepared.server);
+    std::optional<RdapBootstrap::Registry> registry =
         ProtocolOrder::registryFor(m_options.protocol, m_options.rdapFallback, classified);
+    if (noWhois)
+        registry = RdapBootstrap::Dns;
+    const RdapBootstrap bootstrap = registry ? RdapBootstrap::load(*registry) : RdapBootstrap();
     const ProtocolOrder::Decision order =
-        ProtocolOrder::decide(m_options.protocol, m_options.rdapFallback, classified,
-                              registry ? RdapBootstrap::load(*registry) : RdapBootstrap());
+        ProtocolOrder::decide(m_options.protocol, m_options.rdapFallback, classified, bootstrap, prepared.server);
     if (!order.reason.isEmpty())
         m_sink.log({Kind::ProtocolChosen, {m_prepared, order.reason}});
     if (order.first != ProtocolOrder::First::Whois) {
+        const QUrl base = noWhois ? listedRdapService(*prepared.server, bootstrap, m_prepared) : QUrl();
         if (const std::optional<ResolutionOutcome> settled =
-                askRdapFirst(classified, order.first == ProtocolOrder::First::RdapOnly, failure))
+                askRdapFirst(classified, base, order.first == ProtocolOrder::First::RdapOnly, failure))
             return *settled;
     }
 
@@ -334,11 +369,11 @@ ResolutionOutcome SmartResolver::resolve(const QString &query)
     }
 }
 
-std::optional<ResolutionOutcome> SmartResolver::askRdapFirst(const ClassifiedQuery &classified, bool only,
-                                                             ResolutionOutcome &failure)
+std::optional<ResolutionOutcome> SmartResolver::askRdapFirst(const ClassifiedQuery &classified, const QUrl &base,
+                                                             bool only, ResolutionOutcome &failure)
 {
     using Outcome = ResolutionOutcome::Kind;
-    const std::optional<RdapLookup::Outcome> rdap = askRdap(classified, QUrl(), false, &failure);
+    const std::optional<RdapLookup::Outcome> rdap = askRdap(classified, base, false, &failure);
     if (m_sink.cancelled())
         return ended(Outcome::Cancelled);
     if (rdap == RdapLookup::Outcome::Answered)

@@ -14,6 +14,7 @@
 
 #include <optional>
 
+class RdapBootstrap;
 class ServerList;
 struct Referral;
 class Resolution;
@@ -64,6 +65,12 @@ public:
     ResolutionOutcome resolve(const QString &query);
 
     static Prepared prepare(const ServerList &config, const QString &query);
+    // The local answer for a name under a top-level domain that has left
+    // the root zone; empty for any other name.
+    static QString retiredAnswer(const QString &domain);
+    // The RDAP service the list's RDAP record for a domain names.
+    static QUrl listedRdapService(const ServerRecord &listed, const RdapBootstrap &bootstrap,
+                                  const QString &domain);
     // The name a local answer is shown under, in place of a server.
     static QString localAnswerSource();
     // query is what the user typed; it is reduced as a request would be.
@@ -77,7 +84,8 @@ private:
                                                bool handles, ResolutionOutcome *failure);
     // RDAP before WHOIS, as the protocol order asks: the outcome when RDAP
     // settled the lookup, none when WHOIS is to be asked.
-    std::optional<ResolutionOutcome> askRdapFirst(const ClassifiedQuery &classified, bool only,
+    // base: as for askRdap.
+    std::optional<ResolutionOutcome> askRdapFirst(const ClassifiedQuery &classified, const QUrl &base, bool only,
                                                   ResolutionOutcome &failure);
     void cleanHttpAnswer(const ServerRecord &server, QString &answer) const;
     void removeTrash(const ServerRecord &server, QString &answer);

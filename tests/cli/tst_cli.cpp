@@ -558,12 +558,12 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("expected");
         QTest::newRow("auto, gTLD") << QStringList{"www.example.dev"}
             << QByteArray("query: example.dev\norder: rdap, whois\nreason: RDAP first: .dev is a generic top-level "
-                          "domain with an RDAP service\nurl: https://www.registry.google/rdap/domain/example.dev\n");
+                          "domain with an RDAP service\nurl: https://pubapi.registry.google/rdap/domain/example.dev\n");
         QTest::newRow("whois") << QStringList{"--protocol", "whois", "www.example.dev"}
             << QByteArray("query: example.dev\norder: whois, rdap\n");
         QTest::newRow("rdap") << QStringList{"--protocol", "RDAP", "example.dev"}
             << QByteArray("order: rdap\nreason: RDAP only, as chosen\n"
-                          "url: https://www.registry.google/rdap/domain/example.dev\n");
+                          "url: https://pubapi.registry.google/rdap/domain/example.dev\n");
     }
     void explainProtocolOrder()
     {

@@ -262,18 +262,20 @@ private Q_SLOTS:
         row("com", "example.com", "whois.verisign-grs.com", "domain example.com");
         row("net upper case", "EXAMPLE.NET", "whois.verisign-grs.com", "domain EXAMPLE.NET");
         row("org", "wikipedia.org", "whois.publicinterestregistry.org", "wikipedia.org");
-        row("info", "example.info", "whois.nic.info", "example.info");
+        // A registry without WHOIS: the list names its RDAP service's host.
+        row("info", "example.info", "rdap.identitydigital.services", "example.info", 443);
         row("edu", "mit.edu", "whois.educause.edu", "mit.edu");
         row("gov", "nasa.gov", "whois.nic.gov", "nasa.gov");
         row("int", "who.int", "whois.iana.org", "who.int");
         // New generic TLDs.
-        row("app", "example.app", "whois.nic.google", "example.app");
+        row("app", "example.app", "pubapi.registry.google", "example.app", 443);
         row("xyz", "example.xyz", "whois.nic.xyz", "example.xyz");
         row("berlin", "example.berlin", "whois.nic.berlin", "example.berlin");
         row("IDN gTLD", "example.xn--55qx5d", "whois.ngtld.cn", "example.xn--55qx5d");
         // Country codes, with and without second-level zones.
         row("de", "example.de", "whois.denic.de", "-T dn,ace example.de");
-        row("uk second level", "bbc.co.uk", "whois.nic.uk", "bbc.co.uk");
+        row("uk second level", "bbc.co.uk", "rdap.nominet.uk", "bbc.co.uk", 443);
+        row("uk zone of its own", "example.ac.uk", "whois.nic.ac.uk", "example.ac.uk");
         row("jp second level", "example.co.jp", "whois.jprs.jp", "example.co.jp/e");
         row("br", "example.com.br", "whois.registro.br", "example.com.br");
         row("au", "example.com.au", "whois.auda.org.au", "example.com.au");

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/RoutingPlan.h"
+
+#include "config/RdapBootstrap.h"
+#include "engine/RdapResolution.h"
+#include "engine/ResolutionOptions.h"
+
+RoutingPlan RoutingPlan::of(const ServerList &list, const QString &query, const ResolutionOptions &options)
+{
+    RoutingPlan plan;
+    plan.first = SmartResolver::firstRequest(list, query);
+    if (!plan.first.refusal.isEmpty() || !plan.first.localAnswer.isEmpty())
+        return plan;
+    const ClassifiedQuery &classified = plan.first.classified;
+    // Special-use names and handles are never asked of RDAP's services.
+    std::optional<RdapLookup::Query> rdap = RdapResolution::queryFor(classified, classified.query, false);
+    if (rdap && RdapResolution::isSpecialUse(*rdap))
+        rdap.reset();
+    const ServerRecord *listed = plan.first.fallback ? nullptr : plan.first.server;
+    const bool noWhois = ProtocolOrder::hasNoWhois(classified, listed);
+    std::optional<RdapBootstrap::Registry> registry =
+        ProtocolOrder::registryFor(options.protocol, options.rdapFallback, classified);
+    if (noWhois || options.protocol == ProtocolOrder::Choice::Rdap)
+        registry = ProtocolOrder::registryFor(ProtocolOrder::Choice::Auto, true, classified);
+    const RdapBootstrap bootstrap = rdap && registry ? RdapBootstrap::load(*registry) : RdapBootstrap();
+    plan.order = ProtocolOrder::decide(options.protocol, options.rdapFallback, classified, bootstrap, listed);
+    if (!rdap)
+        return plan;
+    if (noWhois) {
+        plan.rdapService = SmartResolver::listedRdapService(*listed, bootstrap, classified.query);
+    } else if (plan.rdapFirst()) {
+        plan.rdapService = RdapLookup::bootstrapService(bootstrap, *rdap);
+    } else if (listed && listed->type == ServerRecord::Rdap) {
+        plan.rdapService = RdapLookup::serviceBase(*listed);
+    }
+    if (!plan.rdapService.isEmpty() || (options.rdapFallback && !plan.rdapFirst()))
+        plan.rdapQuery = rdap;
+    return plan;
+}
+
+QUrl RoutingPlan::rdapUrl() const
+{
+    if (!rdapQuery || rdapService.isEmpty())
+        return QUrl();
+    return RdapLookup::queryUrl(rdapService, *rdapQuery);
+}
