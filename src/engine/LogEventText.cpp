@@ -69,6 +69,7 @@ constexpr Line lines[] = {
     {Kind::Stopped, Tone::Warning, QT_TRANSLATE_NOOP("LogEventText", "Request stopped")},
     {Kind::StoredAnswer, Tone::Information, QT_TRANSLATE_NOOP("LogEventText", "Answer to %1 taken from the cache: fetched %2 ago, at %3; nothing was sent")},
     {Kind::NothingStored, Tone::Warning, QT_TRANSLATE_NOOP("LogEventText", "No stored answer to %1; nothing was sent")},
+    {Kind::RdapPlainHttp, Tone::Warning, QT_TRANSLATE_NOOP("LogEventText", "%1 cannot be reached over HTTPS (%2); asking it over plain HTTP: the answer comes unencrypted")},
 };
 // clang-format on
 
@@ -78,7 +79,7 @@ constexpr bool tableFollowsKinds()
         if (lines[i].kind != Kind(i))
             return false;
     }
-    return std::size(lines) == std::size_t(Kind::NothingStored) + 1;
+    return std::size(lines) == std::size_t(Kind::RdapPlainHttp) + 1;
 }
 static_assert(tableFollowsKinds(), "one line per kind, in the order of the kinds");
 

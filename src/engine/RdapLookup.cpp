@@ -3,6 +3,7 @@
 
 #include <QElapsedTimer>
 #include <QHostAddress>
+#include <QNetworkReply>
 #include <QThread>
 
 #include "common/AppSettings.h"
@@ -131,8 +132,37 @@ RdapLookup::Outcome RdapLookup::run(const Query &query, const QUrl &base, const 
             return Outcome::NoService;
         }
     }
-    const Outcome outcome = ask(queryUrl(service, query), query.value, false, errorText, errorCode);
-    return outcome;
+    if (service.scheme().compare(QLatin1String("http"), Qt::CaseInsensitive) == 0)
+        return askOverHttpsFirst(service, query, errorText, errorCode);
+    return ask(queryUrl(service, query), query.value, false, errorText, errorCode);
+}
+
+bool RdapLookup::httpsUnreachable(int errorCode)
+{
+    // Transport failures that plain HTTP may not share; a name that does
+    // not resolve, a stop or a refused redirect end the lookup as they are.
+    if (errorCode == RdapClient::TimedOut)
+        return true;
+    return errorCode > 0 && errorCode < 100 && errorCode != QNetworkReply::HostNotFoundError
+        && errorCode != QNetworkReply::OperationCanceledError;
+}
+
+RdapLookup::Outcome RdapLookup::askOverHttpsFirst(const QUrl &service, const Query &query, QString &errorText,
+                                                 int &errorCode)
+{
+    // RDAP is an HTTPS protocol (RFC 7481): a service listed as http:// is
+    // asked over HTTPS first, and over plain HTTP only when that fails.
+    QUrl secure = service;
+    secure.setScheme(QStringLiteral("https"));
+    if (secure.port() == 80)
+        secure.setPort(-1);
+    const Outcome outcome = ask(queryUrl(secure, query), query.value, false, errorText, errorCode);
+    if (outcome != Outcome::Failed || m_sink.cancelled() || !httpsUnreachable(errorCode))
+        return outcome;
+    m_sink.log({LogEvent::Kind::RdapPlainHttp, {secure.host(), errorText}});
+    errorText.clear();
+    errorCode = 0;
+    return ask(queryUrl(service, query), query.value, false, errorText, errorCode);
 }
 
 RdapLookup::Outcome RdapLookup::ask(const QUrl &url, const QString &what, bool related,
@@ -158,6 +188,12 @@ RdapLookup::Outcome RdapLookup::ask(const QUrl &url, const QString &what, bool r
         return Outcome::Failed;
 
     const QString server = reply.url.host();
+    const bool unencrypted = reply.url.scheme().compare(QLatin1String("http"), Qt::CaseInsensitive) == 0;
+    const auto chunk = [&](const QString &text, AnswerVerdict verdict, bool shown = true) {
+        AnswerChunk answer{server, text, verdict, shown};
+        answer.unencrypted = unencrypted;
+        m_sink.chunk(answer);
+    };
     m_sink.exchange({server, reply.body, QString::fromUtf8(reply.body)});
     bool throttled = false;
     if (const std::optional<qint64> waitMs = waitAsked(reply, &throttled)) {
@@ -172,12 +208,12 @@ RdapLookup::Outcome RdapLookup::ask(const QUrl &url, const QString &what, bool r
     }
     if (throttled) {
         m_sink.log({LogEvent::Kind::RdapThrottled, {server, QString::number(reply.status)}});
-        m_sink.chunk({server, QString(), AnswerVerdict::Throttled, false});
+        chunk(QString(), AnswerVerdict::Throttled, false);
         return Outcome::Throttled;
     }
     if (reply.status == 404) {
         m_sink.log({LogEvent::Kind::NoRecords, {}});
-        m_sink.chunk({server, QString(), AnswerVerdict::NoMatch, false});
+        chunk(QString(), AnswerVerdict::NoMatch, false);
         return Outcome::NotFound;
     }
     if (reply.truncated) {
@@ -189,15 +225,15 @@ RdapLookup::Outcome RdapLookup::ask(const QUrl &url, const QString &what, bool r
     if (reply.status != 200) {
         m_sink.log({LogEvent::Kind::RdapHttpStatus, {QString::number(reply.status)}});
         if (rendered.ok)
-            m_sink.chunk({server, text, AnswerVerdict::Answer});
+            chunk(text, AnswerVerdict::Answer);
         return Outcome::Unusable;
     }
     if (!rendered.ok) {
-        m_sink.chunk({server, text, AnswerVerdict::Answer});
+        chunk(text, AnswerVerdict::Answer);
         m_sink.log({LogEvent::Kind::RdapUnusable, {rendered.lines.value(0)}});
         return Outcome::Unusable;
     }
-    m_sink.chunk({server, text, AnswerVerdict::Answer});
+    chunk(text, AnswerVerdict::Answer);
     m_sink.log({LogEvent::Kind::RequestCompleted, {}});
 
     // A thin registry's answer points to the registrar's record; follow it

@@ -70,6 +70,10 @@ public:
 
 private:
     Outcome ask(const QUrl &url, const QString &what, bool related, QString &errorText, int &errorCode);
+    // A service given as http://: HTTPS first, plain HTTP only when HTTPS
+    // cannot be reached.
+    Outcome askOverHttpsFirst(const QUrl &service, const Query &query, QString &errorText, int &errorCode);
+    static bool httpsUnreachable(int errorCode);
     // A 429 or 503 answer: the wait it asks for when the lookup makes it,
     // else none (and a 429 or a 503 with a wait is reported throttled).
     std::optional<qint64> waitAsked(const RdapClient::Reply &reply, bool *throttled) const;

@@ -68,6 +68,7 @@ struct LogEvent
         Stopped,               // the request was stopped before it was done
         StoredAnswer,          // query, age (see LogEventText::age), when fetched
         NothingStored,         // query
+        RdapPlainHttp,         // host, why HTTPS failed: asked again over plain HTTP
     };
 
     Kind kind;
@@ -95,6 +96,9 @@ struct AnswerChunk
     bool shown = true;
     // The time-out or a size cap ended the answer before the server did.
     bool cut = false;
+    // An RDAP answer that came over plain HTTP: its service could not be
+    // reached over HTTPS.
+    bool unencrypted = false;
 };
 
 // One exchange as it came off the wire: the bytes received and their text.

@@ -14,4 +14,7 @@ struct AnswerFacts
     DomainFacts domain;
     NetworkFacts network;
     AsFacts as;
+    // An answer came over plain HTTP: its RDAP service could not be reached
+    // over HTTPS, so what it says may have been read or changed on the way.
+    bool unencrypted = false;
 };

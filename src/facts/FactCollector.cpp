@@ -64,6 +64,7 @@ void FactCollector::addChunk(const AnswerChunk &chunk)
 {
     if (m_answers.size() >= maxAnswers)
         return;
+    m_unencrypted = m_unencrypted || chunk.unencrypted;
     const auto rdap = m_rdapByServer.constFind(chunk.server);
     if (rdap == m_rdapByServer.constEnd()) {
         AnswerFacts facts = WhoisFactReader::read(chunk.text, chunk.server, m_labels);
@@ -94,11 +95,14 @@ AnswerFacts FactCollector::facts() const
 {
     AnswerFacts facts = FactMerger::merge(m_answers);
     cleanValues(facts);
+    facts.unencrypted = m_unencrypted;
     if (facts.kind != AnswerFacts::Kind::Domain || !facts.domain.name.isEmpty() || m_query.isEmpty())
         return facts;
-    if (namesDomain(m_query))
+    if (namesDomain(m_query)) {
         FactValues::domainNames(m_query, &facts.domain.name, &facts.domain.unicodeName);
-    else
+    } else {
         facts = AnswerFacts(); // a "not found" for an address or a handle says nothing of a domain
+        facts.unencrypted = m_unencrypted;
+    }
     return facts;
 }

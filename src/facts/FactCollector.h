@@ -32,4 +32,5 @@ private:
     QString m_query;
     QHash<QString, QJsonObject> m_rdapByServer; // RDAP answers awaiting their chunk
     QList<AnswerFacts> m_answers;
+    bool m_unencrypted = false;
 };

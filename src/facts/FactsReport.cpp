@@ -104,14 +104,18 @@ QString FactsReport::statusName(Availability availability)
 
 QJsonObject FactsReport::json(const AnswerFacts &facts)
 {
+    QJsonObject object;
     switch (facts.kind) {
-    case AnswerFacts::Kind::Domain: return domainJson(facts.domain);
-    case AnswerFacts::Kind::Network: return networkJson(facts.network);
-    case AnswerFacts::Kind::AutonomousSystem: return asJson(facts.as);
-    case AnswerFacts::Kind::None: break;
-    }
+    case AnswerFacts::Kind::Domain: object = domainJson(facts.domain); break;
+    case AnswerFacts::Kind::Network: object = networkJson(facts.network); break;
+    case AnswerFacts::Kind::AutonomousSystem: object = asJson(facts.as); break;
     // Nothing read: a domain whose every value is unknown.
-    return domainJson(DomainFacts());
+    case AnswerFacts::Kind::None: object = domainJson(DomainFacts()); break;
+    }
+    // Said only when it is so: every other answer came as its protocol sends it.
+    if (facts.unencrypted)
+        object.insert(QStringLiteral("transport"), QStringLiteral("http"));
+    return object;
 }
 
 QString FactsReport::lines(const AnswerFacts &facts)
@@ -135,5 +139,7 @@ QString FactsReport::lines(const AnswerFacts &facts)
         if (!value.isEmpty())
             text += key + QStringLiteral(": ") + value + QLatin1Char('\n');
     }
+    if (facts.unencrypted)
+        text += QStringLiteral("transport: http (unencrypted)\n");
     return text;
 }

@@ -45,7 +45,8 @@ void AnswerRecorder::exchange(const RawExchange &exchange)
 
 void AnswerRecorder::chunk(const AnswerChunk &chunk)
 {
-    m_events << StoredAnswer::Event{true, chunk.server, chunk.text, chunk.verdict, chunk.shown, chunk.cut};
+    m_events << StoredAnswer::Event{true, chunk.server, chunk.text, chunk.verdict, chunk.shown, chunk.cut,
+                                     chunk.unencrypted};
     m_textSize += chunk.text.size();
     m_facts.addChunk(chunk);
     m_judge.chunk(chunk);

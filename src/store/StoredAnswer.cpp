@@ -8,8 +8,10 @@
 
 namespace {
 
-// Version 2 keeps whether a chunk was cut; version 1 events read as whole.
-constexpr quint32 format = 2;
+// Version 3 keeps whether a chunk came unencrypted, version 2 whether it was
+// cut; version 1 events read as whole, and older ones as encrypted.
+constexpr quint32 format = 3;
+constexpr quint32 formatWithoutUnencrypted = 2;
 constexpr quint32 formatWithoutCut = 1;
 // A resolution asks a handful of servers; more events than this are no stored answer.
 constexpr quint32 maxEvents = 256;
@@ -20,7 +22,7 @@ void StoredAnswer::replay(ResolutionSink &sink) const
 {
     for (const Event &event : events) {
         if (event.isChunk)
-            sink.chunk({event.server, event.text, event.verdict, event.shown, event.cut});
+            sink.chunk({event.server, event.text, event.verdict, event.shown, event.cut, event.unencrypted});
         else
             sink.exchange({event.server, event.text.toUtf8(), event.text});
     }
@@ -35,7 +37,7 @@ QByteArray StoredAnswer::encodedEvents() const
     out << format << quint32(events.size());
     for (const Event &event : events)
         out << event.isChunk << event.server.toUtf8() << event.text.toUtf8() << qint32(event.verdict) << event.shown
-            << event.cut;
+            << event.cut << event.unencrypted;
     return bytes;
 }
 
@@ -46,7 +48,9 @@ bool StoredAnswer::decodeEvents(const QByteArray &bytes, QList<Event> *events)
     quint32 version = 0;
     quint32 count = 0;
     in >> version >> count;
-    if (in.status() != QDataStream::Ok || (version != format && version != formatWithoutCut) || count > maxEvents)
+    if (in.status() != QDataStream::Ok
+        || (version != format && version != formatWithoutUnencrypted && version != formatWithoutCut)
+        || count > maxEvents)
         return false;
     QList<Event> read;
     read.reserve(count);
@@ -56,8 +60,10 @@ bool StoredAnswer::decodeEvents(const QByteArray &bytes, QList<Event> *events)
         QByteArray server;
         QByteArray text;
         in >> event.isChunk >> server >> text >> verdict >> event.shown;
-        if (version == format)
+        if (version >= formatWithoutUnencrypted)
             in >> event.cut;
+        if (version >= format)
+            in >> event.unencrypted;
         event.server = QString::fromUtf8(server);
         event.text = QString::fromUtf8(text);
         if (in.status() != QDataStream::Ok || verdict < int(AnswerVerdict::Answer)

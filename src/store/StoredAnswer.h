@@ -22,6 +22,7 @@ struct StoredAnswer
         AnswerVerdict verdict = AnswerVerdict::Answer;
         bool shown = true;
         bool cut = false; // a chunk the time-out or a size cap ended early
+        bool unencrypted = false; // an RDAP chunk that came over plain HTTP
     };
 
     QString query;  // as it was asked
