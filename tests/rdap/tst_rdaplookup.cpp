@@ -176,6 +176,46 @@ private Q_SLOTS:
         QVERIFY(sink.logContains(QStringLiteral("RDAP bootstrap names")));
     }
 
+    // A service the bootstrap gives as http:// is asked over HTTPS first;
+    // plain HTTP only when nothing speaks TLS there, and the log and the
+    // answer say it came unencrypted.
+    void httpServiceAskedOverHttpsFirst_data()
+    {
+        QTest::addColumn<bool>("tls");
+        QTest::newRow("HTTPS answers") << true;
+        QTest::newRow("only plain HTTP") << false;
+    }
+    void httpServiceAskedOverHttpsFirst()
+    {
+        QFETCH(bool, tls);
+        const QByteArray path = "/rdap/domain/example.test";
+        const QByteArray body = object("domain", "\"ldhName\":\"EXAMPLE.TEST\"");
+        FakeRdapServer secure;
+        FakeRdapServer::Trust trust;
+        FakeHttpServer plain;
+        secure.setReply(path, FakeRdapReply::json(body));
+        FakeHttpReply reply = FakeHttpReply::ok(body);
+        reply.headers = {{"Content-Type", "application/rdap+json"}};
+        plain.setReply(path, reply);
+        const int port = tls ? secure.port() : plain.port();
+        const QByteArray service = "http://127.0.0.1:" + QByteArray::number(port) + "/rdap/";
+        RdapBootstrap bootstrap;
+        QVERIFY(bootstrap.read(RdapBootstrap::Dns,
+                               "{\"version\":\"1.0\",\"services\":[[[\"test\"],[\"" + service + "\"]]]}"));
+        RecordingSink sink;
+        RdapLookup lookup(sink, quickOptions());
+        QString errorText;
+        int errorCode = 0;
+        QCOMPARE(lookup.run({RdapLookup::Kind::Domain, "example.test"}, QUrl(), bootstrap, errorText, errorCode),
+                 RdapLookup::Outcome::Answered);
+        QCOMPARE(secure.paths(), tls ? QList<QByteArray>{path} : QList<QByteArray>{});
+        QCOMPARE(plain.requests().size(), tls ? 0 : 1);
+        QCOMPARE(sink.logContains("over plain HTTP"), !tls);
+        QCOMPARE(sink.chunks.size(), 1);
+        QCOMPARE(sink.chunks.at(0).unencrypted, !tls);
+        QCOMPARE(sink.answers.value(0).second.value(0), QStringLiteral("Domain Name: EXAMPLE.TEST"));
+    }
+
     // Nothing in the bootstrap: the redirect service is asked and its
     // redirect followed to the service that answers.
     void redirectorWhenBootstrapNamesNone()
