@@ -36,11 +36,24 @@ QString orderLines(const RoutingPlan &plan)
     }
     if (!plan.order.reason.isEmpty())
         text += QStringLiteral("reason: %1\n").arg(plan.order.reason);
-    if (plan.rdapFirst()) {
-        if (const QUrl url = plan.rdapUrl(); !url.isEmpty())
-            text += QStringLiteral("url: %1\n").arg(url.toString());
+    if (const QUrl url = plan.rdapUrl(); !url.isEmpty()) {
+        text += (plan.rdapFirst() ? QStringLiteral("url: %1\n") : QStringLiteral("after-whois: %1\n"))
+                    .arg(url.toString());
     }
     return text;
+}
+
+// How old the data behind the answer is: the list's date and the
+// publication of the bootstrap registry the query would use.
+QString dataLines(const ServerList &list, const ClassifiedQuery &classified)
+{
+    const RdapBootstrap::Registry registry =
+        ProtocolOrder::registryFor(ProtocolOrder::Choice::Auto, true, classified).value_or(RdapBootstrap::Dns);
+    const QDateTime published = RdapBootstrap::publicationInUse(registry);
+    return QStringLiteral("list-date: %1\nbootstrap-date: %2 (%3)\n")
+        .arg(list.date().toString(QStringLiteral("yyyy-MM-dd HH:mm")),
+             published.isValid() ? published.toUTC().toString(Qt::ISODate) : QStringLiteral("unknown"),
+             RdapBootstrap::fileName(registry));
 }
 
 ResolutionOptions resolutionOptions(const CliOptions &options)
@@ -71,8 +84,9 @@ int ExplainCommand::run(const CliOptions &options)
             return ExitStatus::Usage;
         }
         // A named server gets the reduced query as it is, untrimmed.
-        Console::out(serverLine(host, port) + QStringLiteral("query: %1\n")
-                                                  .arg(ResponseFilters::stripUrl(options.query)));
+        Console::out(serverLine(host, port)
+                     + QStringLiteral("query: %1\n").arg(ResponseFilters::stripUrl(options.query))
+                     + dataLines(*list, InputClassifier::classify(reduced.trimmed())));
         return ExitStatus::Answered;
     }
 
@@ -83,13 +97,14 @@ int ExplainCommand::run(const CliOptions &options)
         return ExitStatus::Usage;
     }
     if (!first.localAnswer.isEmpty()) {
-        Console::out(QStringLiteral("server: none\nlocal: %1\n").arg(first.localAnswer));
+        Console::out(QStringLiteral("server: none\nlocal: %1\n").arg(first.localAnswer)
+                     + dataLines(*list, first.classified));
         return ExitStatus::Answered;
     }
     if (!first.server) {
         // RDAP may still answer what no server of the list does.
         if (const QString order = orderLines(plan); order.contains(QLatin1String("url: "))) {
-            Console::out(order);
+            Console::out(order + dataLines(*list, first.classified));
             return ExitStatus::Answered;
         }
         Console::err(tr("kestova-whois: no server answers for %1\n").arg(options.query));
@@ -115,6 +130,6 @@ int ExplainCommand::run(const CliOptions &options)
                         .arg(RdapLookup::queryUrl(RdapLookup::serviceBase(server), *rdap).toString());
         }
     }
-    Console::out(text + order);
+    Console::out(text + order + dataLines(*list, first.classified));
     return ExitStatus::Answered;
 }

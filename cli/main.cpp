@@ -6,6 +6,7 @@
 #include "BatchCommand.h"
 #include "CommandLine.h"
 #include "Console.h"
+#include "DataAgeNotice.h"
 #include "ExitStatus.h"
 #include "ExplainCommand.h"
 #include "LookupSession.h"
@@ -57,6 +58,7 @@ int main(int argc, char **argv)
     }
 
     const CliOptions &options = commandLine.options();
+    DataAgeNotice::sayWhenOutdated();
     switch (options.mode) {
     case CliOptions::Explain:
         return Console::finish(ExplainCommand::run(options));

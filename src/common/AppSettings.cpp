@@ -60,6 +60,7 @@ constexpr KeySpec keyTable[] = {
     {AppSettings::BatchInterval, "batch/interval", T::Int},
     {AppSettings::LookupProtocol, "rdap/protocol", T::String},
     {AppSettings::Proxy, "network/proxy", T::String},
+    {AppSettings::RdapAgeNoticeDay, "rdap/agenoticeday", T::String},
 };
 static_assert(std::size(keyTable) == AppSettings::KeyCount, "every key needs a row");
 
@@ -167,6 +168,8 @@ QVariant AppSettings::defaultValue(Key key)
     // The proxy of every connection as a URL (see ProxyChoice); empty: none,
     // or ALL_PROXY when the environment names one.
     case Proxy: return QString();
+    // The day (ISO) the command line last said the RDAP bootstrap is outdated.
+    case RdapAgeNoticeDay: return QString();
     case KeyCount: break;
     }
     return {};

@@ -46,6 +46,7 @@ public:
         BatchInterval,
         LookupProtocol,
         Proxy,
+        RdapAgeNoticeDay,
         KeyCount
     };
 

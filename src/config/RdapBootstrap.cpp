@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include "common/ShippedData.h"
@@ -135,6 +136,39 @@ void RdapBootstrap::loadRegistry(Registry registry)
         if (overrides.size() <= maxFileSize && overrides.open(QIODevice::ReadOnly))
             addDomains(overrides.readAll());
     }
+}
+
+QDateTime RdapBootstrap::publicationInUse(Registry registry)
+{
+    QFile user(userFolder() + QLatin1Char('/') + fileName(registry));
+    if (user.exists() && user.size() <= maxFileSize && user.open(QIODevice::ReadOnly)) {
+        const QByteArray data = user.readAll();
+        if (isValid(registry, data))
+            return publicationOf(data);
+    }
+    QFile shipped(shippedPath(registry));
+    if (!shipped.open(QIODevice::ReadOnly))
+        return QDateTime();
+    return publicationOf(shipped.read(4096));
+}
+
+QDateTime RdapBootstrap::publicationOf(const QByteArray &data)
+{
+    // IANA's files name it before their services; a text search spares
+    // reading the whole file as JSON.
+    static const QRegularExpression publication(QStringLiteral("\"publication\"\\s*:\\s*\"([^\"]{1,40})\""));
+    const QRegularExpressionMatch m = publication.match(QString::fromLatin1(data.left(4096)));
+    if (!m.hasMatch())
+        return QDateTime();
+    QDateTime date = QDateTime::fromString(m.captured(1), Qt::ISODate);
+    if (!date.isValid())
+        date = QDateTime(QDate::fromString(m.captured(1).left(10), Qt::ISODate), QTime(0, 0), Qt::UTC);
+    return date;
+}
+
+bool RdapBootstrap::isOutdated(const QDateTime &publication, const QDateTime &now)
+{
+    return publication.isValid() && publication.addMonths(6) < now;
 }
 
 bool RdapBootstrap::addDomains(const QByteArray &data, QString *why)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QHash>
 #include <QHostAddress>
 #include <QList>
@@ -52,6 +53,15 @@ public:
     static bool isValid(Registry registry, const QByteArray &data, QString *why = nullptr);
     // Replaces the user's copy when data is valid, through a temporary file.
     static bool store(Registry registry, const QByteArray &data, const QString &folder = userFolder());
+
+    // The "publication" date of the registry's file in use (the user's
+    // refreshed copy when it reads, else the shipped one); invalid when
+    // the file names none.
+    static QDateTime publicationInUse(Registry registry);
+    // The "publication" date a bootstrap file names near its start.
+    static QDateTime publicationOf(const QByteArray &data);
+    // Older than six months at now: IANA publishes changes every few weeks.
+    static bool isOutdated(const QDateTime &publication, const QDateTime &now);
 
     // Base URLs of the service, HTTPS first; empty when the registry names none.
     QList<QUrl> forDomain(const QString &name) const;

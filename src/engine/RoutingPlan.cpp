@@ -26,13 +26,12 @@ RoutingPlan RoutingPlan::of(const ServerList &list, const QString &query, const 
     plan.order = ProtocolOrder::decide(options.protocol, options.rdapFallback, classified, bootstrap, listed);
     if (!rdap)
         return plan;
-    if (noWhois) {
+    if (noWhois)
         plan.rdapService = SmartResolver::listedRdapService(*listed, bootstrap, classified.query);
-    } else if (plan.rdapFirst()) {
-        plan.rdapService = RdapLookup::bootstrapService(bootstrap, *rdap);
-    } else if (listed && listed->type == ServerRecord::Rdap) {
+    else if (!plan.rdapFirst() && listed && listed->type == ServerRecord::Rdap)
         plan.rdapService = RdapLookup::serviceBase(*listed);
-    }
+    else
+        plan.rdapService = RdapLookup::bootstrapService(bootstrap, *rdap); // none when it was not read
     if (!plan.rdapService.isEmpty() || (options.rdapFallback && !plan.rdapFirst()))
         plan.rdapQuery = rdap;
     return plan;

@@ -21,7 +21,8 @@ struct RoutingPlan
     SmartResolver::FirstRequest first;
     ProtocolOrder::Decision order;
     // The RDAP request the resolution would make, first or after WHOIS;
-    // none when RDAP would not be asked or knows no service for the query.
+    // none when RDAP would not be asked. Its service is empty where the
+    // bootstrap was not needed for the order, or names none.
     std::optional<RdapLookup::Query> rdapQuery;
     QUrl rdapService;
 

@@ -26,6 +26,13 @@ namespace {
 
 using Run = CliRun;
 
+// --explain's lines before the dates of the data, which close every output.
+QByteArray withoutDates(const QByteArray &out)
+{
+    const qsizetype at = out.indexOf("list-date: ");
+    return at < 0 ? out : out.left(at);
+}
+
 // A registry that refers x.test to a registrar, both on fakes; a list file
 // naming them; a private environment for the program.
 class Network
@@ -541,7 +548,7 @@ private Q_SLOTS:
         QCOMPARE(explained.status, 0);
         QVERIFY2(explained.out.startsWith("server: none\nlocal: " + query.toUtf8() + " "), explained.out.constData());
         QVERIFY(explained.out.contains(rfc));
-        QCOMPARE(explained.out.count('\n'), 2);
+        QCOMPARE(withoutDates(explained.out).count('\n'), 2);
 
         const Run looked = net.run({QStringLiteral("-c"), net.listFile(), query});
         QCOMPARE(looked.status, 0);
@@ -574,8 +581,46 @@ private Q_SLOTS:
         const Run explained = net.run(QStringList{QStringLiteral("--explain"), QStringLiteral("-c"), net.listFile()}
                                       + arguments);
         QCOMPARE(explained.status, 0);
-        QVERIFY2(explained.out.endsWith(expected), explained.out.constData());
+        // The dates of the data come last.
+        QVERIFY2(withoutDates(explained.out).endsWith(expected),
+                 explained.out.constData());
         QCOMPARE(net.registry.connectionCount(), 0);
+    }
+
+    // --explain names the dates of the data it routes by; a bootstrap older
+    // than six months is said on standard error, once a day.
+    void dataDates_data()
+    {
+        QTest::addColumn<int>("ageDays");
+        QTest::addColumn<bool>("outdated");
+        QTest::newRow("recent") << 10 << false;
+        QTest::newRow("outdated") << 400 << true;
+    }
+    void dataDates()
+    {
+        QFETCH(int, ageDays);
+        QFETCH(bool, outdated);
+        Network net;
+        const QDateTime published = QDateTime(QDate::currentDate().addDays(-ageDays), QTime(2, 0), Qt::UTC);
+        const QString stamp = published.toString(Qt::ISODate);
+        const QString folder = net.home.filePath(QStringLiteral("config/BRONSK/KestovaPro/rdap"));
+        QVERIFY(QDir().mkpath(folder));
+        QFile refreshed(folder + QStringLiteral("/dns.json"));
+        QVERIFY(refreshed.open(QIODevice::WriteOnly));
+        refreshed.write(QStringLiteral("{\"version\":\"1.0\",\"publication\":\"%1\",\"services\":"
+                                       "[[[\"test\"],[\"https://rdap.example.net/\"]]]}").arg(stamp).toUtf8());
+        refreshed.close();
+
+        const QStringList arguments{QStringLiteral("--explain"), QStringLiteral("-c"), net.listFile(),
+                                    QStringLiteral("example.test")};
+        const Run first = net.run(arguments);
+        QCOMPARE(first.status, 0);
+        QVERIFY2(first.out.contains("list-date: "), first.out.constData());
+        QVERIFY2(first.out.contains(QStringLiteral("bootstrap-date: %1 (dns.json)").arg(stamp).toUtf8()),
+                 first.out.constData());
+        QCOMPARE(first.err.contains("more than six months ago"), outdated);
+        const Run second = net.run(arguments);
+        QVERIFY2(!second.err.contains("more than six months ago"), second.err.constData());
     }
 
     // The run's connections go through the proxy of --proxy, else of
@@ -651,7 +696,7 @@ private Q_SLOTS:
             .text(QStringLiteral("handlequery"), QStringLiteral("h=%1"));
         const Run run = net.run({QStringLiteral("--explain"), QStringLiteral("-c"), net.listFile(), query});
         QCOMPARE(run.status, 0);
-        QCOMPARE(run.out, out.replace("%port", QByteArray::number(net.registry.port())));
+        QCOMPARE(withoutDates(run.out), out.replace("%port", QByteArray::number(net.registry.port())));
         QCOMPARE(net.registry.connectionCount(), 0);
     }
 
