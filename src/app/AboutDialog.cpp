@@ -2,9 +2,14 @@
 #include "app/AboutDialog.h"
 
 #include <QDesktopServices>
+#include <QLabel>
+#include <QLocale>
 #include <QUrl>
 
 #include "common/AppSettings.h"
+#include "config/CurrentServerList.h"
+#include "config/RdapBootstrap.h"
+#include "config/ServerList.h"
 #include "ui_AboutDialog.h"
 
 AboutDialog::AboutDialog(QWidget *parent)
@@ -19,6 +24,24 @@ AboutDialog::AboutDialog(QWidget *parent)
         address += QLatin1Char(':') + QString::number(site.port());
     if (!address.isEmpty())
         ui->pushButton->setText(address);
+
+    auto *data = new QLabel(dataDates(), this);
+    data->setObjectName(QStringLiteral("dataDates"));
+    data->setAlignment(Qt::AlignCenter);
+    data->setWordWrap(true);
+    data->setStyleSheet(QStringLiteral("font-size: 11px;"));
+    ui->vboxLayout->insertWidget(ui->vboxLayout->indexOf(ui->pushButton), data);
+}
+
+QString AboutDialog::dataDates()
+{
+    const QLocale locale;
+    const QDateTime list = CurrentServerList::get()->date();
+    const QDateTime bootstrap = RdapBootstrap::publicationInUse(RdapBootstrap::Dns);
+    //: The dates of the routing data in use; %1 the server list's, %2 the RDAP bootstrap's.
+    return tr("Server list of %1, RDAP bootstrap of %2")
+        .arg(locale.toString(list.date(), QLocale::LongFormat),
+             bootstrap.isValid() ? locale.toString(bootstrap.toUTC().date(), QLocale::LongFormat) : tr("unknown date"));
 }
 
 AboutDialog::~AboutDialog() = default;

@@ -18,5 +18,8 @@ private slots:
     void on_pushButton_clicked();
 
 private:
+    // The dates of the server list and of the RDAP bootstrap in use.
+    static QString dataDates();
+
     std::unique_ptr<Ui_AboutDialogClass> ui;
 };

@@ -18,6 +18,8 @@
 #include "app/AboutDialog.h"
 #include "app/NewVersionEvent.h"
 #include "common/AppSettings.h"
+#include "common/Clock.h"
+#include "gui/DataAgeNote.h"
 #include "preferences/PreferencesDialog.h"
 #include "query/BatchWindow.h"
 #include "query/FactsCard.h"
@@ -106,6 +108,12 @@ MainWindow::MainWindow(int offset, QWidget *parent, Qt::WindowFlags flags)
     windowMade = true;
     if (isFirst)
         firstWindow = this;
+
+    // Said once a run: routing data older than six months, with a link that updates it.
+    if (isFirst) {
+        if (DataAgeNote *note = DataAgeNote::createIfOutdated(Clock::nowUtc(), ui->statusBar))
+            ui->statusBar->addPermanentWidget(note);
+    }
 
     checker = new VersionChecker(this);
     if (isFirst && AppSettings::intValue(AppSettings::ChkUpdDisable) == 0) {

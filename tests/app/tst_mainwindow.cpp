@@ -28,8 +28,13 @@
 #include "FakeWhoisServer.h"
 #include "FormSynopsisFakes.h"
 #include "TestMain.h"
+#include "app/AboutDialog.h"
 #include "app/MainWindow.h"
 #include "common/AppSettings.h"
+#include "config/CurrentServerList.h"
+#include "config/RdapBootstrap.h"
+#include "config/ServerList.h"
+#include "gui/DataAgeNote.h"
 #include "preferences/PreferencesDialog.h"
 #include "facts/AnswerFacts.h"
 #include "query/FactsCard.h"
@@ -160,6 +165,26 @@ private slots:
         QTest::qWait(300);
         QCOMPARE(server->requests().size(), 1);
         answerer.stop();
+    }
+
+    // Routing data older than six months is noted with a link that updates
+    // it; the About box gives the dates of the data in use.
+    void ageOfTheRoutingData()
+    {
+        const QDateTime published = RdapBootstrap::publicationInUse(RdapBootstrap::Dns);
+        QVERIFY(published.isValid());
+        QVERIFY(!DataAgeNote::createIfOutdated(published.addMonths(5)));
+        const std::unique_ptr<DataAgeNote> note(DataAgeNote::createIfOutdated(published.addMonths(7)));
+        QVERIFY(note);
+        QVERIFY2(note->text().contains(QLatin1String("<a href=\"update\">")), qPrintable(note->text()));
+        QVERIFY(note->text().contains(QLocale().toString(published.toUTC().date(), QLocale::ShortFormat)));
+        QVERIFY(!note->openExternalLinks());
+
+        AboutDialog about;
+        const auto *dates = about.findChild<QLabel *>(QStringLiteral("dataDates"));
+        QVERIFY(dates);
+        QVERIFY(dates->text().contains(QLocale().toString(CurrentServerList::get()->date().date(), QLocale::LongFormat)));
+        QVERIFY(dates->text().contains(QLocale().toString(published.toUTC().date(), QLocale::LongFormat)));
     }
 
     // File > Recent Queries lists the history, newest first, and reopens an
