@@ -322,6 +322,12 @@ bool RdapBootstrap::parse(Registry registry, const QByteArray &data, Tables &int
     return true;
 }
 
+bool RdapBootstrap::isStoredCopyValid(Registry registry, const QString &folder)
+{
+    QFile file(folder + QLatin1Char('/') + fileName(registry));
+    return file.size() <= maxFileSize && file.open(QIODevice::ReadOnly) && isValid(registry, file.readAll());
+}
+
 bool RdapBootstrap::store(Registry registry, const QByteArray &data, const QString &folder)
 {
     if (!isValid(registry, data))

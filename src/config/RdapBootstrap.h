@@ -51,6 +51,8 @@ public:
     // is not a bootstrap file of that registry with at least one service.
     bool read(Registry registry, const QByteArray &data, QString *why = nullptr);
     static bool isValid(Registry registry, const QByteArray &data, QString *why = nullptr);
+    // The user's copy of the registry in folder exists and reads.
+    static bool isStoredCopyValid(Registry registry, const QString &folder = userFolder());
     // Replaces the user's copy when data is valid, through a temporary file.
     static bool store(Registry registry, const QByteArray &data, const QString &folder = userFolder());
 

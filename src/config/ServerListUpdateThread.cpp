@@ -5,6 +5,9 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QEventLoop>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -89,7 +92,10 @@ bool httpGet(const QUrl &url, const QString &userAgent, int timeoutMs, QIODevice
 
 // The blocking client speaks plain HTTP only; HTTPS gets the same treatment
 // here: one GET bounded as a whole by the time-out, no redirects, a size cap.
-bool httpsGet(const QUrl &url, const QString &userAgent, int timeoutMs, QIODevice *to)
+// With validators, the GET is conditional, and the reply's validators and
+// status are written back.
+bool httpsGet(const QUrl &url, const QString &userAgent, int timeoutMs, QIODevice *to,
+              ServerListUpdateThread::Validators *validators = nullptr, int *status = nullptr)
 {
     QNetworkAccessManager manager;
     QNetworkRequest request(url.adjusted(QUrl::RemoveUserInfo | QUrl::RemoveFragment));
@@ -98,6 +104,10 @@ bool httpsGet(const QUrl &url, const QString &userAgent, int timeoutMs, QIODevic
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     request.setHeader(QNetworkRequest::UserAgentHeader, userAgent);
     request.setRawHeader("Connection", "Keep-Alive");
+    if (validators && !validators->etag.isEmpty())
+        request.setRawHeader("If-None-Match", validators->etag);
+    if (validators && !validators->lastModified.isEmpty())
+        request.setRawHeader("If-Modified-Since", validators->lastModified);
 
     QEventLoop loop;
     QTimer timer;
@@ -127,10 +137,31 @@ bool httpsGet(const QUrl &url, const QString &userAgent, int timeoutMs, QIODevic
     timer.stop();
     copyBody();
 
-    const bool answered = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+    const QVariant code = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const QNetworkReply::NetworkError error = reply->error();
+    if (status)
+        *status = code.toInt();
+    // Headers of a server are bounded like its body: a validator is a short token.
+    if (validators && code.toInt() == 200) {
+        validators->etag = reply->rawHeader("ETag").left(256);
+        validators->lastModified = reply->rawHeader("Last-Modified").left(64);
+    }
     reply->disconnect();
-    return !truncated && answered && (error == QNetworkReply::NoError || isHttpStatusError(error));
+    return !truncated && code.isValid() && (error == QNetworkReply::NoError || isHttpStatusError(error));
+}
+
+QString validatorsPath(const QString &folder)
+{
+    return folder + QStringLiteral("/validators.json");
+}
+
+// The validators of each stored bootstrap file, by file name.
+QJsonObject readValidators(const QString &folder)
+{
+    QFile file(validatorsPath(folder));
+    if (file.size() > 64 * 1024 || !file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object();
 }
 
 } // namespace
@@ -245,6 +276,8 @@ void ServerListUpdateThread::refreshRdapBootstrap()
     QUrl base(setting, QUrl::StrictMode);
     if (!base.path().endsWith(QLatin1Char('/')))
         base.setPath(base.path() + QLatin1Char('/'));
+    const QString folder = RdapBootstrap::userFolder();
+    QJsonObject stored = readValidators(folder);
     for (int r = 0; r < RdapBootstrap::registryCount; ++r) {
         {
             std::lock_guard locker(mutex);
@@ -252,12 +285,38 @@ void ServerListUpdateThread::refreshRdapBootstrap()
                 return;
         }
         const auto registry = RdapBootstrap::Registry(r);
+        const QString name = RdapBootstrap::fileName(registry);
         QBuffer buffer;
         buffer.open(QIODevice::ReadWrite);
+        // Asked only when changed since the copy the user has; a copy that
+        // is gone or unreadable is asked for whole.
+        Validators validators;
+        const QJsonObject known = stored.value(name).toObject();
+        if (RdapBootstrap::isStoredCopyValid(registry, folder)) {
+            validators.etag = known.value(QLatin1String("etag")).toString().toLatin1();
+            validators.lastModified = known.value(QLatin1String("lastModified")).toString().toLatin1();
+        }
+        const QUrl url = base.resolved(QUrl(name));
+        int status = 0;
+        const bool secure = url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
+        const bool fetched = secure ? httpsGet(url, UserAgent::text(false), AppSettings::timeout(), &buffer,
+                                               &validators, &status)
+                                    : download(url, &buffer);
         // Each file replaces the user's copy only when it is a bootstrap file
-        // of its registry; anything else leaves the copy in use as it was.
-        if (download(base.resolved(QUrl(RdapBootstrap::fileName(registry))), &buffer))
-            RdapBootstrap::store(registry, buffer.data());
+        // of its registry; anything else (a 304 among them) leaves the copy
+        // in use as it was.
+        if (!fetched || !RdapBootstrap::store(registry, buffer.data(), folder))
+            continue;
+        QJsonObject entry;
+        if (!validators.etag.isEmpty())
+            entry.insert(QLatin1String("etag"), QString::fromLatin1(validators.etag));
+        if (!validators.lastModified.isEmpty())
+            entry.insert(QLatin1String("lastModified"), QString::fromLatin1(validators.lastModified));
+        stored.insert(name, entry);
+        QSaveFile file(validatorsPath(folder));
+        const QByteArray text = QJsonDocument(stored).toJson(QJsonDocument::Compact);
+        if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size())
+            file.commit();
     }
 }
 

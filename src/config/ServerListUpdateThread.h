@@ -25,6 +25,13 @@ class ServerListUpdateThread : public QThread
 public:
     static ServerListUpdateThread *getGlobalWhoisConfigUpdater();
 
+    // What a conditional download sends and gets back ("ETag", "Last-Modified").
+    struct Validators
+    {
+        QByteArray etag;
+        QByteArray lastModified;
+    };
+
     // Starts a pass unless one is running; a request during a pass is answered
     // by that pass.
     void startUpdate();
