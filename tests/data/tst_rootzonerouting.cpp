@@ -117,6 +117,26 @@ private Q_SLOTS:
         QVERIFY2(misses.isEmpty(), qPrintable(misses.join(QLatin1Char('\n'))));
     }
 
+    // The registries' own RDAP services that IANA's file lacks: .li has its own.
+    void supplementedServices_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("service");
+        QTest::newRow("li") << "example.li" << "https://rdap.nic.li/";
+        QTest::newRow("ch") << "example.ch" << "https://rdap.nic.ch/";
+        QTest::newRow("de") << "example.de" << "https://rdap.denic.de/";
+    }
+    void supplementedServices()
+    {
+        QFETCH(QString, query);
+        QFETCH(QString, service);
+        ResolutionOptions options;
+        options.protocol = ProtocolOrder::Choice::Auto;
+        const RoutingPlan plan = RoutingPlan::of(*m_list, query, options);
+        QVERIFY(!plan.rdapFirst()); // country codes keep WHOIS first
+        QCOMPARE(plan.rdapService, QUrl(service));
+    }
+
     // A TLD that has left the root zone is answered here; one still in it never is.
     void retiredTopLevelDomains_data()
     {

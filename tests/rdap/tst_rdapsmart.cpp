@@ -291,6 +291,56 @@ private Q_SLOTS:
             QVERIFY(log.logged("No records found"));
     }
 
+    // A zone whose registry runs no WHOIS: the list names only its RDAP
+    // service's host, and RDAP is all that is asked, whatever the order
+    // chosen; the bootstrap gives the base path where it names the zone.
+    void registryWithoutWhois_data()
+    {
+        QTest::addColumn<QString>("protocol");
+        QTest::addColumn<bool>("bootstrapNamesIt");
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("auto") << "auto" << true << QByteArray("/rdap/domain/name.nowhois")
+                              << "RDAP only: the registry of .nowhois runs no WHOIS service";
+        QTest::newRow("whois chosen") << "whois" << true << QByteArray("/rdap/domain/name.nowhois")
+                                      << "RDAP only, although WHOIS was chosen";
+        QTest::newRow("rdap chosen") << "rdap" << true << QByteArray("/rdap/domain/name.nowhois")
+                                     << "RDAP only, as chosen";
+        QTest::newRow("bootstrap names none") << "auto" << false << QByteArray("/domain/name.nowhois")
+                                              << "RDAP only: the registry of .nowhois runs no WHOIS service";
+    }
+    void registryWithoutWhois()
+    {
+        QFETCH(QString, protocol);
+        QFETCH(bool, bootstrapNamesIt);
+        QFETCH(QByteArray, path);
+        QFETCH(QString, reason);
+        AppSettings::setValue(AppSettings::LookupProtocol, protocol);
+        FakeRdapServer rdap;
+        FakeRdapServer::Trust trust;
+        FakeWhoisServer whois(whoisAddress);
+        whois.setDefaultReply(FakeWhoisReply::answer("domain: name.nowhois\r\n"));
+        rdap.setReply(path, FakeRdapReply::json(domainJson("NAME.NOWHOIS")));
+        const QByteArray bootstrap = "{\"version\":\"1.0\",\"services\":[[[\""
+            + QByteArray(bootstrapNamesIt ? "nowhois" : "other") + "\"],[\"" + rdap.url("/rdap/").toString().toUtf8()
+            + "\"]]]}";
+        QVERIFY(RdapBootstrap::store(RdapBootstrap::Dns, bootstrap));
+        // The WHOIS fake answers everything else, as the fallback server.
+        QVERIFY(writeList("<server exactname=\"127.0.0.1\" type=\"rdap\" port=\"" + QByteArray::number(rdap.port())
+                          + "\"><domains>\n|\\.nowhois|\n</domains></server>"
+                          + "<server exactname=\"" + whois.host().toUtf8() + "\" type=\"whois\" superserver=\"true\" port=\""
+                          + QByteArray::number(whois.port()) + "\"><domains>\n|default|\n</domains></server>"));
+        LookupWorker worker;
+        SignalLog log(&worker);
+        worker.whoisQuery(QString(), 0, QStringLiteral("name.nowhois"));
+        QVERIFY(log.wait());
+        QFile::remove(QDir(RdapBootstrap::userFolder()).filePath(RdapBootstrap::fileName(RdapBootstrap::Dns)));
+        QCOMPARE(whois.connectionCount(), 0);
+        QCOMPARE(rdap.paths(), QList<QByteArray>{path});
+        QCOMPARE(log.answers, QStringList{"127.0.0.1 Domain Name: NAME.NOWHOIS"});
+        QVERIFY2(log.logged(reason), qPrintable(reason));
+    }
+
     // A service that answers 429 with Retry-After is asked again after the
     // wait, which the window's status bar is told of, and its answer shown.
     void rateLimitedThenAnswered()
