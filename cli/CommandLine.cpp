@@ -44,7 +44,8 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
                                     "chunks."));
     const QCommandLineOption explain(
         QStringLiteral("explain"),
-        tr("Print the first server smart resolution would ask and the query it would send, then "
+        tr("Print the first server smart resolution would ask and the query it would send, the "
+           "protocol order, and the dates of the server list and of the RDAP bootstrap in use, then "
            "exit without network traffic."));
     const QCommandLineOption json(
         QStringLiteral("json"),

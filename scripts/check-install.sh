@@ -32,6 +32,7 @@ expected=(
     bin/kestova-whois
     share/kestova-pro/serverslist.xml
     share/kestova-pro/factlabels.json
+    share/kestova-pro/rootzone.tsv
     share/kestova-pro/rdap/dns.json
     share/kestova-pro/rdap/ipv4.json
     share/kestova-pro/rdap/ipv6.json
