@@ -54,6 +54,16 @@ QByteArray LookupReport::rawText(const QString &raw)
     return bytes;
 }
 
+QByteArray LookupReport::rawBytes(const RawExchange &exchange)
+{
+    if (exchange.bytes.isEmpty())
+        return rawText(exchange.text);
+    QByteArray bytes = exchange.bytes;
+    if (!bytes.endsWith('\n'))
+        bytes += '\n';
+    return bytes;
+}
+
 QByteArray LookupReport::json(const QString &query, bool withRaw) const
 {
     QJsonArray chunks;

@@ -78,6 +78,7 @@ ResolutionOutcome::Failure ServerExchange::ask(const ServerRecord &server,
     }
     default:
         options.utf8 = server.utf8;
+        options.asciiOnly = server.asciiOnly;
         options.utf8Query = m_utf8Query;
         options.rwhois = server.type == ServerRecord::RWhois;
         if (WhoisTransport::simpleRequest(server.name, wirePort(server.port), query.text, errorText,
@@ -113,6 +114,7 @@ bool ServerExchange::askWhois(const QString &host, quint16 port, const QString &
     named.name = host;
     named.port = port;
     named.utf8 = listed && listed->utf8;
+    named.asciiOnly = listed && listed->asciiOnly;
     m_utf8Query = !listed || listed->utf8;
     const bool asked = ask(named, AdaptedQuery{query, query}, answer, errorText, errorCode)
         == ResolutionOutcome::Failure::None;

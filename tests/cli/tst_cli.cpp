@@ -161,6 +161,47 @@ private Q_SLOTS:
         QCOMPARE(run.out, QByteArray("Domain: x.test\r\nWhois: 127.0.0.3\r\nRegistrant: someone\r\n"));
     }
 
+    // --raw writes the bytes as they came; the text (and so the facts) is
+    // UTF-8 when the bytes are, else Latin-1, and flattened to ASCII only
+    // for a server whose record asks for it.
+    void rawBytesAndTheirText_data()
+    {
+        QTest::addColumn<QByteArray>("registrar"); // the registrar line as sent
+        QTest::addColumn<QString>("record");       // attribute of the server's list record; "" for none
+        QTest::addColumn<QByteArray>("facts");
+        QTest::newRow("UTF-8, unlisted server") << QByteArray("Registrar: \xc3\x89vian Registrar") << ""
+                                                << QByteArray("registrar: \xc3\x89vian Registrar\n");
+        QTest::newRow("Latin-1, unlisted server") << QByteArray("Registrar: \xc9vian Registrar") << ""
+                                                  << QByteArray("registrar: \xc3\x89vian Registrar\n");
+        QTest::newRow("UTF-8, listed server") << QByteArray("Registrar: \xc3\x89vian Registrar") << "listed"
+                                              << QByteArray("registrar: \xc3\x89vian Registrar\n");
+        QTest::newRow("record asks for ASCII") << QByteArray("Registrar: \xc3\x89vian Registrar") << "ascii"
+                                               << QByteArray("registrar: vian Registrar\n");
+    }
+    void rawBytesAndTheirText()
+    {
+        QFETCH(QByteArray, registrar);
+        QFETCH(QString, record);
+        QFETCH(QByteArray, facts);
+        Network net;
+        FakeWhoisServer server(loopback(5));
+        const QByteArray answer = "Domain Name: EVIAN.TEST\r\n" + registrar + "\r\n";
+        server.setDefaultReply(FakeWhoisReply::answer(answer));
+        if (!record.isEmpty()) {
+            ServerListBuilder::Server &listed = net.list.exact(server.host(), server.port());
+            if (record == QLatin1String("ascii"))
+                listed.attribute(QStringLiteral("ascii"), QStringLiteral("true"));
+        }
+        const QStringList asked{"-c", net.listFile(), "-s", QStringLiteral("%1:%2").arg(server.host()).arg(server.port()),
+                                "evian.test"};
+        const Run raw = net.run(QStringList{"--raw"} + asked);
+        QCOMPARE(raw.status, 0);
+        QCOMPARE(raw.out, answer);
+        const Run read = net.run(QStringList{"--facts", "--refresh"} + asked);
+        QCOMPARE(read.status, 0);
+        QVERIFY2(read.out.contains(facts), read.out.constData());
+    }
+
     void json()
     {
         Network net;
