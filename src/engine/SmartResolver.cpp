@@ -144,7 +144,7 @@ ResolutionOutcome SmartResolver::resolve(const QString &query)
 {
     using Outcome = ResolutionOutcome::Kind;
     const QString trimmed = query.trimmed();
-    m_sink.log({Kind::SmartStarted, {trimmed}});
+    m_sink.log({Kind::SmartStarted, {InputValidator::shown(trimmed)}});
 
     // Classify, and find the first server to ask.
     const Prepared prepared = prepare(m_config, trimmed);
