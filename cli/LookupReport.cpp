@@ -27,6 +27,10 @@ void LookupReport::addChunk(const QString &server, const QString &text, bool cut
 
 int LookupReport::exitStatus() const
 {
+    // A malformed answer is no network failure: the server was reached and read.
+    if (m_result.status == LookupStatus::Failed
+        && m_result.outcome.failure == ResolutionOutcome::Failure::Unreadable)
+        return ExitStatus::Unreadable;
     return ExitStatus::of(m_result.status);
 }
 

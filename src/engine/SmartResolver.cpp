@@ -9,6 +9,7 @@
 #include "config/ServerList.h"
 #include "config/ServerSettings.h"
 #include "engine/CompiledPatterns.h"
+#include "engine/GatewayEndpoint.h"
 #include "engine/IdnQuery.h"
 #include "engine/ProtocolOrder.h"
 #include "engine/InputValidator.h"
@@ -387,16 +388,26 @@ std::optional<RdapLookup::Outcome> SmartResolver::askRdap(const ClassifiedQuery 
     RdapLookup::Options options = m_options.rdap;
     options.client.cancelled = [this] { return m_sink.cancelled(); };
     options.gate = m_options.gate;
+    options.referrals = m_options.referrals;
     const RdapLookup::Outcome outcome =
         RdapResolution::run(m_sink, options, *query, base, attempt.errorText, attempt.errorCode);
     m_resolution.exchange().count(clock.nsecsElapsed());
     if (outcome == RdapLookup::Outcome::Failed && !m_sink.cancelled()) {
-        m_sink.log({Kind::SocketError, {attempt.errorText}});
+        // A refused redirect has its own log line already.
+        if (attempt.errorCode != RdapClient::RefusedRedirect)
+            m_sink.log({Kind::SocketError, {attempt.errorText}});
         if (failure) {
             attempt.kind = ResolutionOutcome::Kind::NetworkFailure;
             attempt.failure = ResolutionOutcome::Failure::Rdap;
             *failure = attempt;
         }
+    }
+    // The service answered, but with nothing RDAP reads: a failure of its
+    // own, which the log already told.
+    if (outcome == RdapLookup::Outcome::Malformed && failure) {
+        attempt.kind = ResolutionOutcome::Kind::NetworkFailure;
+        attempt.failure = ResolutionOutcome::Failure::Unreadable;
+        *failure = attempt;
     }
     return outcome;
 }
@@ -470,6 +481,11 @@ ServerRecord SmartResolver::referralRecord(const Referral &referral) const
         record.handleQuery = QStringLiteral("%1");
     }
     record.name = referral.host;
+    // "rwhois://" asks for the RWHOIS exchange, on its own port unless one is named.
+    if (referral.rwhois && record.type != ServerRecord::RWhois) {
+        record.type = ServerRecord::RWhois;
+        record.port = 4321;
+    }
     if (referral.port)
         record.port = *referral.port;
     return record;
@@ -481,21 +497,40 @@ const ServerRecord *SmartResolver::followReferral(const ServerRecord &named,
     QString alreadyAsked;
     ServerRecord target;
     PatternGiveUps scan;
-    const std::optional<Referral> referral = ReferralScanner::find(
-        answer, named.referralMasks, named.name,
-        [&](const Referral &candidate) {
-            ServerRecord record = referralRecord(candidate);
-            if (m_asked.contains(serverKey(record.name, record.port))) {
-                if (alreadyAsked.isEmpty())
-                    alreadyAsked = candidate.shownName;
-                return false;
-            }
-            target = std::move(record);
-            return true;
-        },
-        &scan, m_options.referralBudgetMs);
-    reportGiveUps(scan, Kind::ReferralPatternTooCostly, Kind::ReferralOutOfTime,
-                  m_options.referralBudgetMs);
+    std::optional<Referral> referral;
+    // A target the policy refuses is passed over and the scan goes on; the
+    // look-ups it needs stay out of the scan's time budget.
+    QSet<QString> refused;
+    for (int candidates = 0; candidates < maxRefusedReferrals; ++candidates) {
+        referral = ReferralScanner::find(
+            answer, named.referralMasks, named.name,
+            [&](const Referral &candidate) {
+                ServerRecord record = referralRecord(candidate);
+                const QString key = serverKey(record.name, record.port);
+                if (refused.contains(key))
+                    return false;
+                if (m_asked.contains(key)) {
+                    if (alreadyAsked.isEmpty())
+                        alreadyAsked = candidate.shownName;
+                    return false;
+                }
+                target = std::move(record);
+                return true;
+            },
+            &scan, m_options.referralBudgetMs);
+        reportGiveUps(scan, Kind::ReferralPatternTooCostly, Kind::ReferralOutOfTime,
+                      m_options.referralBudgetMs);
+        if (!referral || m_sink.cancelled())
+            break;
+        const ReferralPolicy::Decision decision = judge(named, target);
+        if (decision.allowed)
+            break;
+        m_sink.log({Kind::ReferralRefused, {referral->shownName, decision.reason}});
+        refused.insert(serverKey(target.name, target.port));
+        referral.reset();
+    }
+    if (m_sink.cancelled())
+        return nullptr;
 
     if (!referral) {
         if (!alreadyAsked.isEmpty())
@@ -511,6 +546,17 @@ const ServerRecord *SmartResolver::followReferral(const ServerRecord &named,
     ++m_referralsFollowed;
     m_referral = target;
     return &m_referral;
+}
+
+ReferralPolicy::Decision SmartResolver::judge(const ServerRecord &from, const ServerRecord &target) const
+{
+    if (isHttp(target)) {
+        const GatewayEndpoint gateway = GatewayEndpoint::of(target);
+        return m_options.referrals.check(ServerExchange::hostOf(from), gateway.host, gateway.port,
+                                         ReferralPolicy::Protocol::Https);
+    }
+    return m_options.referrals.check(ServerExchange::hostOf(from), target.name, target.port,
+                                     ReferralPolicy::Protocol::Whois);
 }
 
 std::optional<ResolutionOutcome> SmartResolver::disambiguate(const ServerRecord *named,

@@ -10,6 +10,7 @@
 #include "engine/ServerQueryAdapter.h"
 #include "engine/InputClassifier.h"
 #include "engine/RdapLookup.h"
+#include "engine/ReferralPolicy.h"
 #include "engine/ResolutionEvents.h"
 
 #include <optional>
@@ -95,6 +96,10 @@ private:
     // The record of a referral target: the list's record when it knows the
     // host, with the port the referral names.
     ServerRecord referralRecord(const Referral &referral) const;
+    // The referral policy's word on asking target after from referred to it.
+    ReferralPolicy::Decision judge(const ServerRecord &from, const ServerRecord &target) const;
+    // Refused targets passed over in one answer before the search gives up.
+    static constexpr int maxRefusedReferrals = 8;
     // An IP answer that names a more specific network: ask for it as a
     // request of its own. Returns the nested outcome, or none.
     std::optional<ResolutionOutcome> disambiguate(const ServerRecord *named,

@@ -206,6 +206,18 @@ SocketConnector::Result SocketConnector::connect(QTcpSocket &socket, const QStri
     return result;
 }
 
+std::optional<QList<QHostAddress>> SocketConnector::resolve(const QString &host,
+                                                            const QDeadlineTimer &deadline,
+                                                            const std::function<bool()> &cancelled)
+{
+    if (QHostAddress literal; literal.setAddress(host))
+        return QList<QHostAddress>{literal};
+    const std::optional<QHostInfo> info = lookUp(host, deadline, cancelled);
+    if (!info)
+        return std::nullopt;
+    return info->error() == QHostInfo::NoError ? info->addresses() : QList<QHostAddress>();
+}
+
 SocketConnector::Result SocketConnector::attempt(QTcpSocket &socket, const QString &host,
                                                  quint16 port, const QDeadlineTimer &deadline,
                                                  const std::function<bool()> &cancelled,

@@ -5,7 +5,11 @@
 #include <QDeadlineTimer>
 #include <QString>
 
+#include <QHostAddress>
+#include <QList>
+
 #include <functional>
+#include <optional>
 
 class QTcpSocket;
 
@@ -29,6 +33,12 @@ public:
     static Result connect(QTcpSocket &socket, const QString &host, quint16 port,
                           const QDeadlineTimer &deadline, const std::function<bool()> &cancelled,
                           QString &errorText, int &errorCode);
+
+    // The addresses of host (a literal address is its own), looked up as a
+    // connection would: none when the lookup was stopped or ran out of time,
+    // an empty list when the name is unknown.
+    static std::optional<QList<QHostAddress>> resolve(const QString &host, const QDeadlineTimer &deadline,
+                                                      const std::function<bool()> &cancelled);
 
 private:
     static Result attempt(QTcpSocket &socket, const QString &host, quint16 port,

@@ -390,6 +390,46 @@ private Q_SLOTS:
         QCOMPARE(object.value("result").toInt(-1), status);
     }
 
+    // An RDAP service that answers but says nothing usable: a malformed
+    // answer is a failure of its own (exit 4, not a network failure), and a
+    // 503 is an unavailable service, not a rate limit.
+    void rdapAnswersWithoutRecord_data()
+    {
+        QTest::addColumn<int>("httpStatus");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("said");
+        QTest::addColumn<QByteArray>("notSaid");
+        QTest::newRow("malformed JSON") << 200 << QByteArray(R"({"objectClassName":"domain","ldhName":)") << 4
+                                        << QByteArray("could not be read: Malformed RDAP answer")
+                                        << QByteArray("network");
+        QTest::newRow("503 asking for an hour") << 503 << QByteArray() << 3
+                                                << QByteArray("the service is unavailable for now")
+                                                << QByteArray("rate limit");
+    }
+    void rdapAnswersWithoutRecord()
+    {
+        QFETCH(int, httpStatus);
+        QFETCH(QByteArray, body);
+        QFETCH(int, status);
+        QFETCH(QByteArray, said);
+        QFETCH(QByteArray, notSaid);
+        Network net;
+        FakeHttpServer rdap(loopback(5));
+        FakeHttpReply reply = FakeHttpReply::withStatus(httpStatus, httpStatus == 200 ? "OK" : "Service Unavailable", body);
+        reply.headers << qMakePair(QByteArray("Content-Type"), QByteArray("application/rdap+json"));
+        if (httpStatus == 503)
+            reply.headers << qMakePair(QByteArray("Retry-After"), QByteArray("3600"));
+        rdap.setDefaultReply(reply);
+        net.list.exact(rdap.host(), rdap.port(), QStringLiteral("rdap"))
+            .domains({QStringLiteral("\\.rdap")})
+            .text(QStringLiteral("path"), QStringLiteral("http://%1:%2/rdap/").arg(rdap.host()).arg(rdap.port()));
+        const Run run = net.run({"-c", net.listFile(), "x.rdap"});
+        QCOMPARE(run.status, status);
+        QVERIFY2(run.err.contains(said), run.err.constData());
+        QVERIFY2(!run.err.contains(notSaid), run.err.constData());
+    }
+
     // A named server gets a domain name in its ASCII form, and other text in
     // UTF-8 unless the list says it reads Latin-1; never a '?'.
     void queryBytesOfANamedServer_data()

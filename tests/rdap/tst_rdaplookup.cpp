@@ -304,7 +304,9 @@ private Q_SLOTS:
         int errorCode = 0;
         QCOMPARE(lookup.run({RdapLookup::Kind::Domain, "bad.test"}, fake.url("/rdap/"), RdapBootstrap(), errorText,
                             errorCode),
-                 RdapLookup::Outcome::Unusable);
+                 RdapLookup::Outcome::Malformed);
+        QVERIFY2(errorText.startsWith(QStringLiteral("The answer of 127.0.0.1 could not be read: Malformed RDAP answer")),
+                 qPrintable(errorText));
         QCOMPARE(sink.answers.size(), 1);
         QVERIFY(sink.answers.first().second.value(0).startsWith("Malformed RDAP answer"));
         QVERIFY(sink.logContains("> Malformed RDAP answer"));
