@@ -114,7 +114,7 @@ RdapLookup::RdapLookup(ResolutionSink &sink, Options options)
     if (!m_options.client.cancelled)
         m_options.client.cancelled = [this] { return m_sink.cancelled(); };
     m_options.client.redirectGuard = [this](const QUrl &from, const QUrl &to) {
-        const ReferralPolicy::Decision decision = m_options.referrals.check(from, to);
+        const ReferralPolicy::Decision decision = m_options.referrals.check(from, to, m_options.client.cancelled);
         return decision.allowed ? QString() : decision.reason;
     };
 }
@@ -123,7 +123,7 @@ QString RdapLookup::refusal(const QUrl &from, const QUrl &to) const
 {
     if (!RdapClient::redirectAllowed(from, to))
         return RdapClient::schemeRefusal();
-    const ReferralPolicy::Decision decision = m_options.referrals.check(from, to);
+    const ReferralPolicy::Decision decision = m_options.referrals.check(from, to, m_options.client.cancelled);
     return decision.allowed ? QString() : decision.reason;
 }
 

@@ -43,8 +43,8 @@ QString bareHost(const QString &host)
 } // namespace
 
 ReferralPolicy::ReferralPolicy()
-    : m_resolver([](const QString &host) {
-        return SocketConnector::resolve(host, QDeadlineTimer(lookupTimeoutMs), {});
+    : m_resolver([](const QString &host, const std::function<bool()> &cancelled) {
+        return SocketConnector::resolve(host, QDeadlineTimer(lookupTimeoutMs), cancelled);
     })
 {
 }
@@ -59,16 +59,18 @@ void ReferralPolicy::addUserNamed(const QString &host, int port)
     m_userNamed.insert(keyOf(bareHost(host), port));
 }
 
-std::optional<QList<QHostAddress>> ReferralPolicy::addressesOf(const QString &host) const
+std::optional<QList<QHostAddress>> ReferralPolicy::addressesOf(const QString &host,
+                                                               const std::function<bool()> &cancelled) const
 {
     if (QHostAddress literal; literal.setAddress(host))
         return QList<QHostAddress>{literal};
-    return m_resolver ? m_resolver(host) : std::nullopt;
+    return m_resolver ? m_resolver(host, cancelled) : std::nullopt;
 }
 
-bool ReferralPolicy::referrerWithin(const QString &from, const QList<QHostAddress> &targets) const
+bool ReferralPolicy::referrerWithin(const QString &from, const QList<QHostAddress> &targets,
+                                    const std::function<bool()> &cancelled) const
 {
-    const std::optional<QList<QHostAddress>> addresses = addressesOf(bareHost(from));
+    const std::optional<QList<QHostAddress>> addresses = addressesOf(bareHost(from), cancelled);
     if (!addresses || addresses->isEmpty())
         return false;
     // Every address of the referrer in special-use space, and every one of
@@ -88,12 +90,12 @@ bool ReferralPolicy::referrerWithin(const QString &from, const QList<QHostAddres
 }
 
 ReferralPolicy::Decision ReferralPolicy::check(const QString &from, const QString &hostText, int port,
-                                               Protocol protocol) const
+                                               Protocol protocol, const std::function<bool()> &cancelled) const
 {
     const QString host = bareHost(hostText);
     if (m_userNamed.contains(keyOf(host, port)))
         return {};
-    const std::optional<QList<QHostAddress>> addresses = addressesOf(host);
+    const std::optional<QList<QHostAddress>> addresses = addressesOf(host, cancelled);
     if (!addresses)
         return {false, tr("the address of %1 could not be looked up in time").arg(host)};
     // A special-use address anywhere among them is what a connection may
@@ -108,7 +110,7 @@ ReferralPolicy::Decision ReferralPolicy::check(const QString &from, const QStrin
         }
     }
     // Inside the referring server's own range, ports are its business too.
-    if (special && referrerWithin(from, *addresses))
+    if (special && referrerWithin(from, *addresses, cancelled))
         return {};
     if (special) {
         const QString shown = specialAddress.toString() == host
@@ -125,7 +127,8 @@ ReferralPolicy::Decision ReferralPolicy::check(const QString &from, const QStrin
     return {};
 }
 
-ReferralPolicy::Decision ReferralPolicy::check(const QUrl &from, const QUrl &to) const
+ReferralPolicy::Decision ReferralPolicy::check(const QUrl &from, const QUrl &to,
+                                               const std::function<bool()> &cancelled) const
 {
-    return check(from.host(), to.host(), to.port(443), Protocol::Https);
+    return check(from.host(), to.host(), to.port(443), Protocol::Https, cancelled);
 }

@@ -27,8 +27,10 @@ public:
     enum class Protocol { Whois, Https };
 
     // The addresses of a host name: an empty list when the name is unknown,
-    // none when the look-up did not finish. Tests give their own.
-    using Resolver = std::function<std::optional<QList<QHostAddress>>(const QString &host)>;
+    // none when the look-up did not finish or was stopped (cancelled may be
+    // empty). Tests give their own.
+    using Resolver = std::function<std::optional<QList<QHostAddress>>(const QString &host,
+                                                                      const std::function<bool()> &cancelled)>;
 
     struct Decision
     {
@@ -45,16 +47,20 @@ public:
     // followed wherever it is.
     void addUserNamed(const QString &host, int port);
 
-    // from: the host of the server that referred.
-    Decision check(const QString &from, const QString &host, int port, Protocol protocol) const;
+    // from: the host of the server that referred. A look-up stops when
+    // cancelled says so, and the target is then refused.
+    Decision check(const QString &from, const QString &host, int port, Protocol protocol,
+                   const std::function<bool()> &cancelled = {}) const;
     // An RDAP redirect or link; the port is the URL's, 443 by default.
-    Decision check(const QUrl &from, const QUrl &to) const;
+    Decision check(const QUrl &from, const QUrl &to, const std::function<bool()> &cancelled = {}) const;
 
 private:
-    std::optional<QList<QHostAddress>> addressesOf(const QString &host) const;
+    std::optional<QList<QHostAddress>> addressesOf(const QString &host,
+                                                   const std::function<bool()> &cancelled) const;
     // Whether the referrer from is in special-use space, and every one of
     // targets in a range of its own.
-    bool referrerWithin(const QString &from, const QList<QHostAddress> &targets) const;
+    bool referrerWithin(const QString &from, const QList<QHostAddress> &targets,
+                        const std::function<bool()> &cancelled) const;
 
     Resolver m_resolver;
     QSet<QString> m_userNamed; // "host:port", lower case

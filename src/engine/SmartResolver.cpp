@@ -292,7 +292,7 @@ ResolutionOutcome SmartResolver::resolve(const QString &query)
             if (fallback || !named || named->referralMasks.isEmpty())
                 break;
             bool boundReached = false;
-            current = followReferral(*named, answer, boundReached);
+            current = followReferral(server, *named, answer, boundReached);
             if (boundReached)
                 return ended(answered ? Outcome::Answered : Outcome::NoRecords);
             if (current) {
@@ -491,8 +491,8 @@ ServerRecord SmartResolver::referralRecord(const Referral &referral) const
     return record;
 }
 
-const ServerRecord *SmartResolver::followReferral(const ServerRecord &named,
-                                                       const QString &answer, bool &boundReached)
+const ServerRecord *SmartResolver::followReferral(const ServerRecord &asked, const ServerRecord &named,
+                                                  const QString &answer, bool &boundReached)
 {
     QString alreadyAsked;
     ServerRecord target;
@@ -522,8 +522,8 @@ const ServerRecord *SmartResolver::followReferral(const ServerRecord &named,
                       m_options.referralBudgetMs);
         if (!referral || m_sink.cancelled())
             break;
-        const ReferralPolicy::Decision decision = judge(named, target);
-        if (decision.allowed)
+        const ReferralPolicy::Decision decision = judge(asked, target);
+        if (decision.allowed || m_sink.cancelled())
             break;
         m_sink.log({Kind::ReferralRefused, {referral->shownName, decision.reason}});
         refused.insert(serverKey(target.name, target.port));
@@ -550,13 +550,14 @@ const ServerRecord *SmartResolver::followReferral(const ServerRecord &named,
 
 ReferralPolicy::Decision SmartResolver::judge(const ServerRecord &from, const ServerRecord &target) const
 {
+    const auto cancelled = [this] { return m_sink.cancelled(); };
     if (isHttp(target)) {
         const GatewayEndpoint gateway = GatewayEndpoint::of(target);
         return m_options.referrals.check(ServerExchange::hostOf(from), gateway.host, gateway.port,
-                                         ReferralPolicy::Protocol::Https);
+                                         ReferralPolicy::Protocol::Https, cancelled);
     }
     return m_options.referrals.check(ServerExchange::hostOf(from), target.name, target.port,
-                                     ReferralPolicy::Protocol::Whois);
+                                     ReferralPolicy::Protocol::Whois, cancelled);
 }
 
 std::optional<ResolutionOutcome> SmartResolver::disambiguate(const ServerRecord *named,

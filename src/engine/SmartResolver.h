@@ -89,14 +89,16 @@ private:
     // most twice per server and only while the query as sent has two dots;
     // never for a name whose registered domain the suffix list gave.
     bool retryShorter();
-    // The record to ask for a referral found in answer; null when there is
-    // none to follow. boundReached: the referral limit stopped the search.
-    const ServerRecord *followReferral(const ServerRecord &named, const QString &answer,
-                                            bool &boundReached);
+    // The record to ask for a referral found in the answer of asked, whose
+    // list record is named; null when there is none to follow.
+    // boundReached: the referral limit stopped the search.
+    const ServerRecord *followReferral(const ServerRecord &asked, const ServerRecord &named,
+                                       const QString &answer, bool &boundReached);
     // The record of a referral target: the list's record when it knows the
     // host, with the port the referral names.
     ServerRecord referralRecord(const Referral &referral) const;
-    // The referral policy's word on asking target after from referred to it.
+    // The referral policy's word on asking target after from (the server
+    // asked, not a mask record) referred to it.
     ReferralPolicy::Decision judge(const ServerRecord &from, const ServerRecord &target) const;
     // Refused targets passed over in one answer before the search gives up.
     static constexpr int maxRefusedReferrals = 8;

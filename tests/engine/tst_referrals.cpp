@@ -28,7 +28,7 @@ const QString publicRegistry = QStringLiteral("localhost");
 
 ReferralPolicy::Resolver fakeResolver()
 {
-    return [](const QString &host) -> std::optional<QList<QHostAddress>> {
+    return [](const QString &host, const std::function<bool()> &) -> std::optional<QList<QHostAddress>> {
         static const QHash<QString, QString> table{
             {QStringLiteral("localhost"), QStringLiteral("93.184.215.14")},
             {QStringLiteral("registrar.corp.example"), QStringLiteral("10.0.0.2")},
