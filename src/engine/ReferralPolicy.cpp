@@ -97,7 +97,7 @@ ReferralPolicy::Decision ReferralPolicy::check(const QString &from, const QStrin
         return {};
     const std::optional<QList<QHostAddress>> addresses = addressesOf(host, cancelled);
     if (!addresses)
-        return {false, tr("the address of %1 could not be looked up in time").arg(host)};
+        return {false, tr("the address of %1 could not be looked up in time").arg(host), {}};
     // A special-use address anywhere among them is what a connection may
     // end up at; the first such one decides.
     std::optional<SpecialUse::Range> special;
@@ -111,20 +111,21 @@ ReferralPolicy::Decision ReferralPolicy::check(const QString &from, const QStrin
     }
     // Inside the referring server's own range, ports are its business too.
     if (special && referrerWithin(from, *addresses, cancelled))
-        return {};
+        return {true, QString(), *addresses};
     if (special) {
         const QString shown = specialAddress.toString() == host
             ? host
             : QStringLiteral("%1 (%2)").arg(host, specialAddress.toString());
-        return {false, tr("%1 is in %2, %3 (%4)").arg(shown, special->range, special->name, special->rfc)};
+        return {false, tr("%1 is in %2, %3 (%4)").arg(shown, special->range, special->name, special->rfc), {}};
     }
     if (!portAllowed(protocol, port)) {
         return {false, protocol == Protocol::Https
                            ? tr("port %1 is not the HTTPS port 443").arg(port)
-                           : tr("port %1 is not a WHOIS port (43 or 4321)").arg(port)};
+                           : tr("port %1 is not a WHOIS port (43 or 4321)").arg(port),
+                {}};
     }
     // A name no resolver knows is left to the connection, which fails.
-    return {};
+    return {true, QString(), *addresses};
 }
 
 ReferralPolicy::Decision ReferralPolicy::check(const QUrl &from, const QUrl &to,

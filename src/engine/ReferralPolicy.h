@@ -36,6 +36,10 @@ public:
     {
         bool allowed = true;
         QString reason; // why not, as the log says it
+        // The addresses judged, for the connection to go to them and no
+        // others; empty when none were looked up (a server the user named,
+        // a name no resolver knows).
+        QList<QHostAddress> addresses;
     };
 
     // The system's resolver, each look-up bounded by lookupTimeoutMs.

@@ -40,7 +40,7 @@ WhoisTransport::Options ServerExchange::transportOptions() const
 ResolutionOutcome::Failure ServerExchange::ask(const ServerRecord &server,
                                                const AdaptedQuery &query,
                                                WhoisTransport::Answer &answer, QString &errorText,
-                                               int &errorCode)
+                                               int &errorCode, const QList<QHostAddress> &addresses)
 {
     using Failure = ResolutionOutcome::Failure;
     const Failure failureKind = server.type == ServerRecord::HttpGet ? Failure::HttpGet
@@ -81,6 +81,7 @@ ResolutionOutcome::Failure ServerExchange::ask(const ServerRecord &server,
         options.asciiOnly = server.asciiOnly;
         options.utf8Query = m_utf8Query;
         options.rwhois = server.type == ServerRecord::RWhois;
+        options.addresses = addresses;
         if (WhoisTransport::simpleRequest(server.name, wirePort(server.port), query.text, errorText,
                                           errorCode, answer, options, &notes) < 0)
             failure = Failure::Whois;

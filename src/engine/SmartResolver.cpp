@@ -224,8 +224,10 @@ ResolutionOutcome SmartResolver::resolve(const QString &query)
 
             WhoisTransport::Answer received;
             ResolutionOutcome attempt;
-            attempt.failure = m_resolution.exchange().ask(server, adapted, received,
-                                                          attempt.errorText, attempt.errorCode);
+            // A referral goes to the addresses its target was judged by.
+            attempt.failure = m_resolution.exchange().ask(
+                server, adapted, received, attempt.errorText, attempt.errorCode,
+                current == &m_referral ? m_referralAddresses : QList<QHostAddress>());
             if (attempt.failure != ResolutionOutcome::Failure::None) {
                 if (m_sink.cancelled())
                     return ended(Outcome::Cancelled);
@@ -523,6 +525,7 @@ const ServerRecord *SmartResolver::followReferral(const ServerRecord &asked, con
         if (!referral || m_sink.cancelled())
             break;
         const ReferralPolicy::Decision decision = judge(asked, target);
+        m_referralAddresses = decision.addresses;
         if (decision.allowed || m_sink.cancelled())
             break;
         m_sink.log({Kind::ReferralRefused, {referral->shownName, decision.reason}});

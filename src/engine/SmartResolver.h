@@ -120,6 +120,7 @@ private:
     int m_retries = 0;
     bool m_suffixKnown = false;
     ServerRecord m_referral;
+    QList<QHostAddress> m_referralAddresses; // of m_referral, as the policy judged them
     QSet<QString> m_asked;
     bool m_rdapAsked = false;
     int m_referralsFollowed = 0;

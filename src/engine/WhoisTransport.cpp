@@ -151,7 +151,8 @@ int WhoisTransport::simpleRequest(const QString &host, quint16 port, const QStri
     // byte: a server that trickles its answer cannot hold it any longer.
     const QDeadlineTimer deadline(options.timeoutMs);
     QTcpSocket socket;
-    if (SocketConnector::connect(socket, host, port, deadline, options.cancelled, errorText, errorCode)
+    if (SocketConnector::connect(socket, host, port, deadline, options.cancelled, errorText, errorCode,
+                                 options.addresses)
         != SocketConnector::Result::Connected)
         return -1;
 

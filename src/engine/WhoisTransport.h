@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QString>
 #include <QByteArray>
+#include <QHostAddress>
+#include <QList>
 #include <QUrl>
 
 #include <functional>
@@ -38,6 +40,9 @@ public:
         bool utf8 = false;
         // Every character above 127 of the answer's text becomes a space.
         bool asciiOnly = false;
+        // The host's addresses as judged before (a referral's): connected
+        // to without a second look-up. Empty: the host is looked up.
+        QList<QHostAddress> addresses;
         // Queries go as UTF-8 even where answers are read otherwise: a
         // server whose encoding no list tells.
         bool utf8Query = false;

@@ -33,6 +33,9 @@ ReferralPolicy::Resolver fakeResolver()
             {QStringLiteral("localhost"), QStringLiteral("93.184.215.14")},
             {QStringLiteral("registrar.corp.example"), QStringLiteral("10.0.0.2")},
             {QStringLiteral("whois.registrar.example"), QStringLiteral("93.184.215.15")},
+            // Known to the policy's resolver alone: reached only through the
+            // addresses the policy judged, never by a second look-up.
+            {QStringLiteral("registrar.pinned.example"), QStringLiteral("127.0.0.3")},
         };
         const QString address = table.value(host.toLower());
         if (address.isEmpty())
@@ -87,6 +90,8 @@ private Q_SLOTS:
             << "127.0.0.1" << "whois://127.0.0.3:%target" << "" << "";
         QTest::newRow("a server the user named") << publicRegistry << "whois://127.0.0.3:%target"
                                                  << "127.0.0.3:%target" << "";
+        QTest::newRow("connected to the address judged") << "127.0.0.1" << "whois://registrar.pinned.example:%target"
+                                                         << "" << "";
     }
     void whoisReferrals()
     {
