@@ -18,11 +18,12 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
            "\n"
            "Exit status: 0 an answer was shown, 1 no records, an ambiguous query, or the\n"
            "name is available or reserved, 2 a network failure, 3 a server refused for\n"
-           "now (a rate limit; try later), 64 a usage error, 74 the output could not be\n"
-           "written. A batch exits with 0 when every query got an answer or an\n"
-           "availability verdict, else with 1. A watch-list check exits with 0 when it has\n"
-           "nothing to report, 1 when it reports changes or near expiries, 2 when some\n"
-           "names could not be checked and nothing else was reported."));
+           "now (a rate limit; try later), 4 an answer that could not be read (a malformed\n"
+           "RDAP answer), 64 a usage error, 74 the output could not be written. A batch\n"
+           "exits with 0 when every query got an answer or an availability verdict, else\n"
+           "with 1. A watch-list check exits with 0 when it has nothing to report, 1 when\n"
+           "it reports changes or near expiries, 2 when some names could not be checked and\n"
+           "nothing else was reported."));
     const QCommandLineOption server(
         {QStringLiteral("s"), QStringLiteral("server")},
         tr("Ask this server directly (port 43 when none), exactly as the window does with a "

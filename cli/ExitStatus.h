@@ -9,6 +9,7 @@ inline constexpr int Answered = 0;       // an answer was shown
 inline constexpr int NoAnswer = 1;       // no records, the query was ambiguous, or the name is free or reserved
 inline constexpr int NetworkFailure = 2; // a server could not be reached or read
 inline constexpr int Throttled = 3;      // a server refused for now; try later
+inline constexpr int Unreadable = 4;     // a server answered, but not in a form that can be read
 inline constexpr int Usage = 64;         // the command line was wrong
 inline constexpr int OutputError = 74;   // what was to be written could not be (EX_IOERR)
 inline constexpr int Stopped = 130;      // stopped by an interrupt, as a shell reports SIGINT

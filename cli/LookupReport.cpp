@@ -27,6 +27,10 @@ void LookupReport::addChunk(const QString &server, const QString &text, bool cut
 
 int LookupReport::exitStatus() const
 {
+    // A malformed answer is no network failure: the server was reached and read.
+    if (m_result.status == LookupStatus::Failed
+        && m_result.outcome.failure == ResolutionOutcome::Failure::Unreadable)
+        return ExitStatus::Unreadable;
     return ExitStatus::of(m_result.status);
 }
 
@@ -49,6 +53,16 @@ QString LookupReport::cutLine()
 QByteArray LookupReport::rawText(const QString &raw)
 {
     QByteArray bytes = raw.toUtf8();
+    if (!bytes.endsWith('\n'))
+        bytes += '\n';
+    return bytes;
+}
+
+QByteArray LookupReport::rawBytes(const RawExchange &exchange)
+{
+    if (exchange.bytes.isEmpty())
+        return rawText(exchange.text);
+    QByteArray bytes = exchange.bytes;
     if (!bytes.endsWith('\n'))
         bytes += '\n';
     return bytes;

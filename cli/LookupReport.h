@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "engine/LookupResult.h"
+#include "engine/ResolutionEvents.h"
 
 // What one lookup produced, and its forms on standard output.
 class LookupReport
@@ -30,6 +31,9 @@ public:
     static QString cutLine();
     // The answer exactly as received, ending with a line feed.
     static QByteArray rawText(const QString &raw);
+    // What --raw writes of an exchange: its bytes as received (the text, in
+    // UTF-8, for a stored answer that kept none), ending in a line feed.
+    static QByteArray rawBytes(const RawExchange &exchange);
     // One JSON object: query, chunks, log, status (the verdict's name),
     // result (the exit status), from_cache, the facts, and the network error
     // or the refusal, the raw answers and the synopsis when there are any.

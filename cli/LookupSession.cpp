@@ -119,7 +119,7 @@ void LookupSession::exchange(const RawExchange &exchange)
 {
     m_report.addRaw(exchange.text);
     if (!m_options.json && m_options.raw)
-        Console::out(LookupReport::rawText(exchange.text));
+        Console::out(LookupReport::rawBytes(exchange));
 }
 
 QString LookupSession::synopsisText() const

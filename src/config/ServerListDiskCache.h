@@ -21,7 +21,7 @@ class ServerListDiskCache
 {
 public:
     // Raised whenever what the entries hold changes.
-    static constexpr quint32 formatVersion = 7;
+    static constexpr quint32 formatVersion = 8;
 
     // The records stored for the list at sourcePath whose bytes are source;
     // null when there is no usable entry.

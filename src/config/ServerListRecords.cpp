@@ -35,7 +35,7 @@ template <typename Stream, typename Record>
 void fields(Stream &stream, Record &r)
 {
     stream & r.name & r.isExact & r.port & r.type & r.domQuery & r.handleQuery & r.path & r.stripHtml
-        & r.stripHtmlStupid & r.preStrip & r.truncDomain & r.queryIntervalMs & r.utf8 & r.asnPrefix & r.ipAdjustment
+        & r.stripHtmlStupid & r.preStrip & r.truncDomain & r.queryIntervalMs & r.utf8 & r.asciiOnly & r.asnPrefix & r.ipAdjustment
         & r.referralMasks & r.ipBlocks & r.ip6Blocks & r.asBlocks & r.handles & r.domains & r.trashMasks;
 }
 // The size of the record as fields() knows it: a field added to the record
@@ -286,6 +286,7 @@ std::optional<ServerRecord> ServerListRecords::build(const ServerElement &elemen
     record.stripHtml = strip == QLatin1String("true") || strip == QLatin1String("stupid");
     record.stripHtmlStupid = strip == QLatin1String("stupid");
     record.utf8 = element.attribute(QStringLiteral("utf8")).toLower() == QLatin1String("true");
+    record.asciiOnly = element.attribute(QStringLiteral("ascii")).toLower() == QLatin1String("true");
 
     bool ok = false;
     const int trunc = element.attribute(QStringLiteral("truncdomain")).toInt(&ok);

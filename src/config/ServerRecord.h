@@ -21,7 +21,8 @@ struct ServerRecord
     bool stripHtmlStupid = false;
     QString preStrip;        // pattern, "" for none
     qint32 truncDomain = -1; // -1 for no truncation
-    bool utf8 = false;
+    bool utf8 = false;       // answers that are not valid UTF-8 are still read as UTF-8, not Latin-1
+    bool asciiOnly = false;  // every character above 127 of an answer becomes a space
     QString asnPrefix;
     QString ipAdjustment;    // pattern with capture 1
     qint32 queryIntervalMs = -1; // the pause this server wants between two queries; -1 for none

@@ -33,8 +33,7 @@ QString controlProblem(const QString &trimmed)
 
 QString shortened(const QString &text)
 {
-    constexpr int shown = 24;
-    return text.size() <= shown ? text : text.left(shown) + QChar(0x2026);
+    return InputValidator::shown(text);
 }
 
 QString addressProblem(const QString &query)
@@ -118,6 +117,11 @@ QString domainProblem(const QString &query)
 }
 
 } // namespace
+
+QString InputValidator::shown(const QString &text)
+{
+    return text.size() <= maxShownChars ? text : text.left(maxShownChars) + QChar(0x2026);
+}
 
 QString InputValidator::problemForNamedServer(const QString &query)
 {

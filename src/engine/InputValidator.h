@@ -20,6 +20,11 @@ public:
     // empty query and control characters are refused.
     static QString problemForNamedServer(const QString &query);
 
+    // Typed text as a message or the log echoes it: the first maxShownChars
+    // characters and "…" when it is longer.
+    static QString shown(const QString &text);
+    static constexpr int maxShownChars = 80;
+
     // The largest AS number (RFC 6793).
     static constexpr quint64 maxAsNumber = 4294967295ULL;
     static constexpr int maxLabelOctets = 63;

@@ -60,7 +60,7 @@ constexpr Line lines[] = {
     {Kind::RdapWaiting, Tone::Warning, QT_TRANSLATE_NOOP("LogEventText", "%1 answered HTTP %2 and asks to come back in %3 s; waiting, then asking again")},
     {Kind::RdapThrottled, Tone::Warning, QT_TRANSLATE_NOOP("LogEventText", "%1 refuses to answer for now (HTTP %2, a rate limit)")},
     {Kind::RdapUnusable, Tone::Error, QT_TRANSLATE_NOOP("LogEventText", "%1")},
-    {Kind::RdapRegistrarRefused, Tone::Warning, QT_TRANSLATE_NOOP("LogEventText", "Registrar link %1 not followed: only HTTPS addresses are followed")},
+    {Kind::RdapRegistrarRefused, Tone::Warning, QT_TRANSLATE_NOOP("LogEventText", "Registrar link %1 not followed: %2")},
     {Kind::RdapRegistrarRecord, Tone::Information, QT_TRANSLATE_NOOP("LogEventText", "Registrar RDAP record: %1")},
     {Kind::RdapRegistrarFailed, Tone::Warning, QT_TRANSLATE_NOOP("LogEventText", "Registrar RDAP record not read: %1")},
     {Kind::QueryRefused, Tone::Error, QT_TRANSLATE_NOOP("LogEventText", "Query refused, nothing was sent: %1")},
@@ -69,6 +69,9 @@ constexpr Line lines[] = {
     {Kind::Stopped, Tone::Warning, QT_TRANSLATE_NOOP("LogEventText", "Request stopped")},
     {Kind::StoredAnswer, Tone::Information, QT_TRANSLATE_NOOP("LogEventText", "Answer to %1 taken from the cache: fetched %2 ago, at %3; nothing was sent")},
     {Kind::NothingStored, Tone::Warning, QT_TRANSLATE_NOOP("LogEventText", "No stored answer to %1; nothing was sent")},
+    {Kind::ReferralRefused, Tone::Warning, QT_TRANSLATE_NOOP("LogEventText", "Referral to %1 not followed: %2")},
+    {Kind::RedirectRefused, Tone::Warning, QT_TRANSLATE_NOOP("LogEventText", "Redirect refused: from %1 to %2: %3")},
+    {Kind::RdapUnavailable, Tone::Warning, QT_TRANSLATE_NOOP("LogEventText", "%1 answered HTTP %2: the service is unavailable for now")},
     {Kind::RdapPlainHttp, Tone::Warning, QT_TRANSLATE_NOOP("LogEventText", "%1 cannot be reached over HTTPS (%2); asking it over plain HTTP: the answer comes unencrypted")},
 };
 // clang-format on

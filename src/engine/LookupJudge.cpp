@@ -19,6 +19,7 @@ void LookupJudge::log(const LogEvent &event)
     case Kind::RdapRegistrarFailed: failed(event.args.value(0)); break;
     case Kind::RdapHttpStatus: failed(tr("HTTP status %1").arg(event.args.value(0))); break;
     case Kind::AnsweredLocally: m_local = true; break;
+    case Kind::RdapUnavailable: m_unavailable = true; break;
     default: break;
     }
     if (m_forward)
@@ -92,8 +93,9 @@ LookupResult LookupJudge::verdict(const ResolutionOutcome &outcome,
         result.error = tr("Stopped before it was done");
     } else if ((!m_throttledBy.isEmpty() && !m_record) || factsSay == LookupStatus::Throttled) {
         result.status = LookupStatus::Throttled;
-        result.error = tr("%1 refused to answer for now (a rate limit or quota)")
-                           .arg(m_throttledBy.isEmpty() ? result.server : m_throttledBy);
+        const QString by = m_throttledBy.isEmpty() ? result.server : m_throttledBy;
+        result.error = m_unavailable ? tr("%1 answered that the service is unavailable for now").arg(by)
+                                     : tr("%1 refused to answer for now (a rate limit or quota)").arg(by);
     } else if (outcome.failed() && !saysNoName && (m_record || !m_noMatch)) {
         // A registry's "not found" is an answer even where another server
         // failed afterwards; a record cut short by a failure is not.

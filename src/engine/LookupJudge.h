@@ -40,5 +40,6 @@ private:
     bool m_noMatch = false;  // some registry said "not found"
     bool m_recordAfterNoMatch = false; // a record was shown after the last "not found"
     bool m_local = false;
+    bool m_unavailable = false; // an RDAP service answered 503
     bool m_cut = false;      // a shown answer was cut before its end
 };

@@ -121,6 +121,11 @@ bool RdapClient::redirectAllowed(const QUrl &from, const QUrl &to)
     return from.scheme().compare(QLatin1String("http"), Qt::CaseInsensitive) == 0;
 }
 
+QString RdapClient::schemeRefusal()
+{
+    return tr("only HTTPS addresses are followed");
+}
+
 int RdapClient::get(const QUrl &url, Reply &reply, QString &errorText, int &errorCode,
                     const Options &options)
 {
@@ -154,10 +159,15 @@ int RdapClient::get(const QUrl &url, Reply &reply, QString &errorText, int &erro
         }
         if (!isRedirect(hop.status) || hop.location.isEmpty())
             return 0;
-        if (!redirectAllowed(current, hop.location)) {
+        QString refusal = redirectAllowed(current, hop.location) ? QString() : schemeRefusal();
+        if (refusal.isEmpty() && options.redirectGuard)
+            refusal = options.redirectGuard(current, hop.location);
+        if (!refusal.isEmpty()) {
             errorCode = RefusedRedirect;
-            errorText = tr("Redirect from %1 to %2 not followed: only HTTPS addresses are followed")
-                            .arg(current.toDisplayString(), hop.location.toDisplayString());
+            errorText = tr("Redirect from %1 to %2 not followed: %3")
+                            .arg(current.toDisplayString(), hop.location.toDisplayString(), refusal);
+            reply.refusedRedirect = hop.location;
+            reply.refusedWhy = refusal;
             return -1;
         }
         if (hops >= options.maxRedirects) {

@@ -32,6 +32,9 @@ public:
         QString userAgent;              // the program's own when empty
         // Checked while waiting; true ends the request as cancelled.
         std::function<bool()> cancelled;
+        // Asked before a redirect is followed, after the scheme rule: why
+        // not (from, to), empty to follow it. None follows every one.
+        std::function<QString(const QUrl &, const QUrl &)> redirectGuard;
     };
 
     struct Reply
@@ -43,6 +46,9 @@ public:
         QUrl url;              // where the answer finally came from
         QList<QUrl> redirects; // every Location followed, in order
         bool truncated = false; // the body reached maxBodyBytes and was cut
+        // A redirect not followed: where it led and why not.
+        QUrl refusedRedirect;
+        QString refusedWhy;
     };
 
     // 0 when an answer arrived (any status); -1 on a transport failure, a
@@ -53,4 +59,6 @@ public:
 
     // A redirect may go to https anywhere, and to http only from http.
     static bool redirectAllowed(const QUrl &from, const QUrl &to);
+    // Why the scheme rule refuses a redirect or link.
+    static QString schemeRefusal();
 };

@@ -114,6 +114,18 @@ RdapLookup::RdapLookup(ResolutionSink &sink, Options options)
 {
     if (!m_options.client.cancelled)
         m_options.client.cancelled = [this] { return m_sink.cancelled(); };
+    m_options.client.redirectGuard = [this](const QUrl &from, const QUrl &to) {
+        const ReferralPolicy::Decision decision = m_options.referrals.check(from, to, m_options.client.cancelled);
+        return decision.allowed ? QString() : decision.reason;
+    };
+}
+
+QString RdapLookup::refusal(const QUrl &from, const QUrl &to) const
+{
+    if (!RdapClient::redirectAllowed(from, to))
+        return RdapClient::schemeRefusal();
+    const ReferralPolicy::Decision decision = m_options.referrals.check(from, to, m_options.client.cancelled);
+    return decision.allowed ? QString() : decision.reason;
 }
 
 RdapLookup::Outcome RdapLookup::run(const Query &query, const QUrl &base, const RdapBootstrap &bootstrap,
@@ -184,6 +196,10 @@ RdapLookup::Outcome RdapLookup::ask(const QUrl &url, const QString &what, bool r
         gate->leave(host);
     for (const QUrl &hop : std::as_const(reply.redirects))
         m_sink.log({LogEvent::Kind::RdapRedirect, {hop.toDisplayString()}});
+    if (!reply.refusedRedirect.isEmpty()) {
+        m_sink.log({LogEvent::Kind::RedirectRefused,
+                    {reply.url.toDisplayString(), reply.refusedRedirect.toDisplayString(), reply.refusedWhy}});
+    }
     if (result < 0)
         return Outcome::Failed;
 
@@ -207,7 +223,9 @@ RdapLookup::Outcome RdapLookup::ask(const QUrl &url, const QString &what, bool r
         return ask(url, what, related, errorText, errorCode);
     }
     if (throttled) {
-        m_sink.log({LogEvent::Kind::RdapThrottled, {server, QString::number(reply.status)}});
+        // 429 is a rate limit; 503 says the service is down for now.
+        m_sink.log({reply.status == 503 ? LogEvent::Kind::RdapUnavailable : LogEvent::Kind::RdapThrottled,
+                    {server, QString::number(reply.status)}});
         chunk(QString(), AnswerVerdict::Throttled, false);
         return Outcome::Throttled;
     }
@@ -231,7 +249,9 @@ RdapLookup::Outcome RdapLookup::ask(const QUrl &url, const QString &what, bool r
     if (!rendered.ok) {
         chunk(text, AnswerVerdict::Answer);
         m_sink.log({LogEvent::Kind::RdapUnusable, {rendered.lines.value(0)}});
-        return Outcome::Unusable;
+        errorText = RdapClient::tr("The answer of %1 could not be read: %2").arg(server, rendered.lines.value(0));
+        errorCode = 0;
+        return Outcome::Malformed;
     }
     chunk(text, AnswerVerdict::Answer);
     m_sink.log({LogEvent::Kind::RequestCompleted, {}});
@@ -241,8 +261,8 @@ RdapLookup::Outcome RdapLookup::ask(const QUrl &url, const QString &what, bool r
     if (!related && rendered.objectClass == QLatin1String("domain")) {
         const QUrl link = reply.url.resolved(RdapRenderer::relatedLink(rendered.object));
         if (!link.isEmpty() && link != reply.url) {
-            if (!RdapClient::redirectAllowed(reply.url, link)) {
-                m_sink.log({LogEvent::Kind::RdapRegistrarRefused, {link.toDisplayString()}});
+            if (const QString why = refusal(reply.url, link); !why.isEmpty()) {
+                m_sink.log({LogEvent::Kind::RdapRegistrarRefused, {link.toDisplayString(), why}});
             } else if (!m_sink.cancelled()) {
                 m_sink.log({LogEvent::Kind::RdapRegistrarRecord, {link.toDisplayString()}});
                 QString relatedError;

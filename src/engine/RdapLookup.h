@@ -10,6 +10,7 @@
 
 #include "config/RdapBootstrap.h"
 #include "engine/RdapClient.h"
+#include "engine/ReferralPolicy.h"
 
 class ExchangeGate;
 class ResolutionSink;
@@ -26,8 +27,9 @@ public:
     enum class Kind { Domain, Ip, Autnum, Entity };
     // NoService: neither the bootstrap nor a redirect service names one.
     // Throttled: the service refused for now (HTTP 429, or 503 with a wait
-    // longer than the lookup may make).
-    enum class Outcome { Answered, NotFound, NoService, Unusable, Failed, Throttled };
+    // longer than the lookup may make). Malformed: a 200 answer that is no
+    // RDAP document. Unusable: any other answer that holds no record.
+    enum class Outcome { Answered, NotFound, NoService, Unusable, Failed, Throttled, Malformed };
 
     struct Query
     {
@@ -47,6 +49,8 @@ public:
         // come back later ("Retry-After"); 0 reports throttled at once, as
         // a batch wants, whose host gate holds the host back instead.
         int retryWaitBudgetMs = 60000;
+        // Judges every redirect and the registrar's link before they are followed.
+        ReferralPolicy referrals;
     };
 
     // Options from the settings: time-out, redirect service, User-Agent.
@@ -64,7 +68,8 @@ public:
     RdapLookup(ResolutionSink &sink, Options options);
 
     // base empty: bootstrap, then redirect service. Failed comes with the
-    // transport's errorText and errorCode; the caller logs it.
+    // transport's errorText and errorCode; the caller logs it. Malformed
+    // comes with errorText saying what is wrong with the answer.
     Outcome run(const Query &query, const QUrl &base, const RdapBootstrap &bootstrap,
                 QString &errorText, int &errorCode);
 
@@ -79,6 +84,8 @@ private:
     std::optional<qint64> waitAsked(const RdapClient::Reply &reply, bool *throttled) const;
     // Spends ms of the lookup's wait; false when it was stopped meanwhile.
     bool wait(qint64 ms);
+    // Why a redirect or link from a service is not followed; empty when it is.
+    QString refusal(const QUrl &from, const QUrl &to) const;
 
     static constexpr int maxRetries = 3;
 

@@ -77,6 +77,8 @@ std::optional<Referral> ReferralScanner::find(const QString &answer, const QStri
                 : referral.host + QLatin1Char(':') + portText;
             if (!portText.isEmpty())
                 referral.port = portOf(portText);
+            referral.rwhois = QStringView(line).left(m.capturedStart(1)).endsWith(
+                QLatin1String("rwhois://"), Qt::CaseInsensitive);
             if (accept && !accept(referral))
                 continue;
             return referral;

@@ -15,6 +15,7 @@ struct Referral
     QString host;               // capture 1
     QString shownName;          // host, or host:capture 2 when capture 2 is not empty
     std::optional<quint16> port; // from capture 2 when it is a port number
+    bool rwhois = false;        // the line names it as "rwhois://host"
 };
 
 class ReferralScanner

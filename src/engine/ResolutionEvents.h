@@ -59,7 +59,7 @@ struct LogEvent
         RdapWaiting,           // server, status, seconds asked to wait
         RdapThrottled,         // server, status
         RdapUnusable,          // error text
-        RdapRegistrarRefused,  // link
+        RdapRegistrarRefused,  // link, why
         RdapRegistrarRecord,   // link
         RdapRegistrarFailed,   // error text
         QueryRefused,          // what is wrong
@@ -68,6 +68,9 @@ struct LogEvent
         Stopped,               // the request was stopped before it was done
         StoredAnswer,          // query, age (see LogEventText::age), when fetched
         NothingStored,         // query
+        ReferralRefused,       // target, why
+        RedirectRefused,       // where from, where to, why
+        RdapUnavailable,       // server, status: 503, the wait it asks too long or none
         RdapPlainHttp,         // host, why HTTPS failed: asked again over plain HTTP
     };
 
@@ -120,8 +123,9 @@ struct ResolutionOutcome
         Cancelled,      // stopped before it was done
         Refused,        // the query cannot be right; errorText says why, nothing was sent
     };
-    // Which exchange failed.
-    enum class Failure { None, NamedServer, Whois, HttpGet, HttpPost, Rdap };
+    // Which exchange failed. Unreadable: an answer came whole, but it is
+    // no RDAP document (malformed JSON, no object class); no network failure.
+    enum class Failure { None, NamedServer, Whois, HttpGet, HttpPost, Rdap, Unreadable };
 
     Kind kind = Kind::NoRecords;
     Failure failure = Failure::None;

@@ -9,6 +9,7 @@
 #include "config/ServerRecord.h"
 #include "engine/ProtocolOrder.h"
 #include "engine/RdapLookup.h"
+#include "engine/ReferralPolicy.h"
 
 class ExchangeGate;
 class ServerList;
@@ -36,6 +37,9 @@ struct ResolutionOptions
     std::optional<ServerRecord> fallbackServer;
     // Entered before and left after every exchange, RDAP included; none asks at once.
     std::shared_ptr<ExchangeGate> gate;
+    // Judges every referral, RDAP redirect and link before it is followed;
+    // the settings add the servers the user named.
+    ReferralPolicy referrals;
 
     // The user's settings; timeoutMs > 0 takes the place of the stored time-out.
     static ResolutionOptions fromSettings(int timeoutOverrideMs = 0);

@@ -7,7 +7,8 @@
 #include <optional>
 
 // The "Retry-After" header of an HTTP answer (RFC 9110): a number of seconds,
-// or an HTTP date. A date in the past means now.
+// or an HTTP date in any of its three forms (IMF-fixdate, RFC 850, asctime).
+// A date in the past means now.
 class RetryAfter
 {
 public:

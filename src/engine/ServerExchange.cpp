@@ -40,7 +40,7 @@ WhoisTransport::Options ServerExchange::transportOptions() const
 ResolutionOutcome::Failure ServerExchange::ask(const ServerRecord &server,
                                                const AdaptedQuery &query,
                                                WhoisTransport::Answer &answer, QString &errorText,
-                                               int &errorCode)
+                                               int &errorCode, const QList<QHostAddress> &addresses)
 {
     using Failure = ResolutionOutcome::Failure;
     const Failure failureKind = server.type == ServerRecord::HttpGet ? Failure::HttpGet
@@ -78,8 +78,10 @@ ResolutionOutcome::Failure ServerExchange::ask(const ServerRecord &server,
     }
     default:
         options.utf8 = server.utf8;
+        options.asciiOnly = server.asciiOnly;
         options.utf8Query = m_utf8Query;
         options.rwhois = server.type == ServerRecord::RWhois;
+        options.addresses = addresses;
         if (WhoisTransport::simpleRequest(server.name, wirePort(server.port), query.text, errorText,
                                           errorCode, answer, options, &notes) < 0)
             failure = Failure::Whois;
@@ -113,6 +115,7 @@ bool ServerExchange::askWhois(const QString &host, quint16 port, const QString &
     named.name = host;
     named.port = port;
     named.utf8 = listed && listed->utf8;
+    named.asciiOnly = listed && listed->asciiOnly;
     m_utf8Query = !listed || listed->utf8;
     const bool asked = ask(named, AdaptedQuery{query, query}, answer, errorText, errorCode)
         == ResolutionOutcome::Failure::None;

@@ -31,9 +31,10 @@ public:
 
     // A record of the server list: WHOIS, RWHOIS or an HTTP gateway. Returns
     // Failure::None, or which kind of exchange failed with its error.
+    // addresses: a WHOIS server's, as the referral policy judged them.
     ResolutionOutcome::Failure ask(const ServerRecord &server, const AdaptedQuery &query,
                                    WhoisTransport::Answer &answer, QString &errorText,
-                                   int &errorCode);
+                                   int &errorCode, const QList<QHostAddress> &addresses = {});
     // A plain WHOIS exchange with a server the user named; listed is its
     // entry in the server list, null when it has none.
     bool askWhois(const QString &host, quint16 port, const QString &query,

@@ -10,6 +10,7 @@
 #include "config/ServerList.h"
 #include "config/ServerSettings.h"
 #include "engine/CompiledPatterns.h"
+#include "engine/GatewayEndpoint.h"
 #include "engine/IdnQuery.h"
 #include "engine/ProtocolOrder.h"
 #include "engine/InputValidator.h"
@@ -175,7 +176,7 @@ ResolutionOutcome SmartResolver::resolve(const QString &query)
 {
     using Outcome = ResolutionOutcome::Kind;
     const QString trimmed = query.trimmed();
-    m_sink.log({Kind::SmartStarted, {trimmed}});
+    m_sink.log({Kind::SmartStarted, {InputValidator::shown(trimmed)}});
 
     // Classify, and find the first server to ask.
     const Prepared prepared = prepare(m_config, trimmed);
@@ -258,8 +259,10 @@ ResolutionOutcome SmartResolver::resolve(const QString &query)
 
             WhoisTransport::Answer received;
             ResolutionOutcome attempt;
-            attempt.failure = m_resolution.exchange().ask(server, adapted, received,
-                                                          attempt.errorText, attempt.errorCode);
+            // A referral goes to the addresses its target was judged by.
+            attempt.failure = m_resolution.exchange().ask(
+                server, adapted, received, attempt.errorText, attempt.errorCode,
+                current == &m_referral ? m_referralAddresses : QList<QHostAddress>());
             if (attempt.failure != ResolutionOutcome::Failure::None) {
                 if (m_sink.cancelled())
                     return ended(Outcome::Cancelled);
@@ -326,7 +329,7 @@ ResolutionOutcome SmartResolver::resolve(const QString &query)
             if (fallback || !named || named->referralMasks.isEmpty())
                 break;
             bool boundReached = false;
-            current = followReferral(*named, answer, boundReached);
+            current = followReferral(server, *named, answer, boundReached);
             if (boundReached)
                 return ended(answered ? Outcome::Answered : Outcome::NoRecords);
             if (current) {
@@ -422,16 +425,26 @@ std::optional<RdapLookup::Outcome> SmartResolver::askRdap(const ClassifiedQuery 
     RdapLookup::Options options = m_options.rdap;
     options.client.cancelled = [this] { return m_sink.cancelled(); };
     options.gate = m_options.gate;
+    options.referrals = m_options.referrals;
     const RdapLookup::Outcome outcome =
         RdapResolution::run(m_sink, options, *query, base, attempt.errorText, attempt.errorCode);
     m_resolution.exchange().count(clock.nsecsElapsed());
     if (outcome == RdapLookup::Outcome::Failed && !m_sink.cancelled()) {
-        m_sink.log({Kind::SocketError, {attempt.errorText}});
+        // A refused redirect has its own log line already.
+        if (attempt.errorCode != RdapClient::RefusedRedirect)
+            m_sink.log({Kind::SocketError, {attempt.errorText}});
         if (failure) {
             attempt.kind = ResolutionOutcome::Kind::NetworkFailure;
             attempt.failure = ResolutionOutcome::Failure::Rdap;
             *failure = attempt;
         }
+    }
+    // The service answered, but with nothing RDAP reads: a failure of its
+    // own, which the log already told.
+    if (outcome == RdapLookup::Outcome::Malformed && failure) {
+        attempt.kind = ResolutionOutcome::Kind::NetworkFailure;
+        attempt.failure = ResolutionOutcome::Failure::Unreadable;
+        *failure = attempt;
     }
     return outcome;
 }
@@ -505,32 +518,57 @@ ServerRecord SmartResolver::referralRecord(const Referral &referral) const
         record.handleQuery = QStringLiteral("%1");
     }
     record.name = referral.host;
+    // "rwhois://" asks for the RWHOIS exchange, on its own port unless one is named.
+    if (referral.rwhois && record.type != ServerRecord::RWhois) {
+        record.type = ServerRecord::RWhois;
+        record.port = 4321;
+    }
     if (referral.port)
         record.port = *referral.port;
     return record;
 }
 
-const ServerRecord *SmartResolver::followReferral(const ServerRecord &named,
-                                                       const QString &answer, bool &boundReached)
+const ServerRecord *SmartResolver::followReferral(const ServerRecord &asked, const ServerRecord &named,
+                                                  const QString &answer, bool &boundReached)
 {
     QString alreadyAsked;
     ServerRecord target;
     PatternGiveUps scan;
-    const std::optional<Referral> referral = ReferralScanner::find(
-        answer, named.referralMasks, named.name,
-        [&](const Referral &candidate) {
-            ServerRecord record = referralRecord(candidate);
-            if (m_asked.contains(serverKey(record.name, record.port))) {
-                if (alreadyAsked.isEmpty())
-                    alreadyAsked = candidate.shownName;
-                return false;
-            }
-            target = std::move(record);
-            return true;
-        },
-        &scan, m_options.referralBudgetMs);
-    reportGiveUps(scan, Kind::ReferralPatternTooCostly, Kind::ReferralOutOfTime,
-                  m_options.referralBudgetMs);
+    std::optional<Referral> referral;
+    // A target the policy refuses is passed over and the scan goes on; the
+    // look-ups it needs stay out of the scan's time budget.
+    QSet<QString> refused;
+    for (int candidates = 0; candidates < maxRefusedReferrals; ++candidates) {
+        referral = ReferralScanner::find(
+            answer, named.referralMasks, named.name,
+            [&](const Referral &candidate) {
+                ServerRecord record = referralRecord(candidate);
+                const QString key = serverKey(record.name, record.port);
+                if (refused.contains(key))
+                    return false;
+                if (m_asked.contains(key)) {
+                    if (alreadyAsked.isEmpty())
+                        alreadyAsked = candidate.shownName;
+                    return false;
+                }
+                target = std::move(record);
+                return true;
+            },
+            &scan, m_options.referralBudgetMs);
+        reportGiveUps(scan, Kind::ReferralPatternTooCostly, Kind::ReferralOutOfTime,
+                      m_options.referralBudgetMs);
+        if (!referral || m_sink.cancelled())
+            break;
+        const ReferralPolicy::Decision decision = judge(asked, target);
+        m_referralAddresses = decision.addresses;
+        if (decision.allowed || m_sink.cancelled())
+            break;
+        m_sink.log({Kind::ReferralRefused, {referral->shownName, decision.reason}});
+        refused.insert(serverKey(target.name, target.port));
+        referral.reset();
+    }
+    if (m_sink.cancelled())
+        return nullptr;
 
     if (!referral) {
         if (!alreadyAsked.isEmpty())
@@ -546,6 +584,18 @@ const ServerRecord *SmartResolver::followReferral(const ServerRecord &named,
     ++m_referralsFollowed;
     m_referral = target;
     return &m_referral;
+}
+
+ReferralPolicy::Decision SmartResolver::judge(const ServerRecord &from, const ServerRecord &target) const
+{
+    const auto cancelled = [this] { return m_sink.cancelled(); };
+    if (isHttp(target)) {
+        const GatewayEndpoint gateway = GatewayEndpoint::of(target);
+        return m_options.referrals.check(ServerExchange::hostOf(from), gateway.host, gateway.port,
+                                         ReferralPolicy::Protocol::Https, cancelled);
+    }
+    return m_options.referrals.check(ServerExchange::hostOf(from), target.name, target.port,
+                                     ReferralPolicy::Protocol::Whois, cancelled);
 }
 
 std::optional<ResolutionOutcome> SmartResolver::disambiguate(const ServerRecord *named,

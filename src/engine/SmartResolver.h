@@ -10,6 +10,7 @@
 #include "engine/ServerQueryAdapter.h"
 #include "engine/InputClassifier.h"
 #include "engine/RdapLookup.h"
+#include "engine/ReferralPolicy.h"
 #include "engine/ResolutionEvents.h"
 
 #include <optional>
@@ -96,13 +97,19 @@ private:
     // most twice per server and only while the query as sent has two dots;
     // never for a name whose registered domain the suffix list gave.
     bool retryShorter();
-    // The record to ask for a referral found in answer; null when there is
-    // none to follow. boundReached: the referral limit stopped the search.
-    const ServerRecord *followReferral(const ServerRecord &named, const QString &answer,
-                                            bool &boundReached);
+    // The record to ask for a referral found in the answer of asked, whose
+    // list record is named; null when there is none to follow.
+    // boundReached: the referral limit stopped the search.
+    const ServerRecord *followReferral(const ServerRecord &asked, const ServerRecord &named,
+                                       const QString &answer, bool &boundReached);
     // The record of a referral target: the list's record when it knows the
     // host, with the port the referral names.
     ServerRecord referralRecord(const Referral &referral) const;
+    // The referral policy's word on asking target after from (the server
+    // asked, not a mask record) referred to it.
+    ReferralPolicy::Decision judge(const ServerRecord &from, const ServerRecord &target) const;
+    // Refused targets passed over in one answer before the search gives up.
+    static constexpr int maxRefusedReferrals = 8;
     // An IP answer that names a more specific network: ask for it as a
     // request of its own. Returns the nested outcome, or none.
     std::optional<ResolutionOutcome> disambiguate(const ServerRecord *named,
@@ -121,6 +128,7 @@ private:
     int m_retries = 0;
     bool m_suffixKnown = false;
     ServerRecord m_referral;
+    QList<QHostAddress> m_referralAddresses; // of m_referral, as the policy judged them
     QSet<QString> m_asked;
     bool m_rdapAsked = false;
     int m_referralsFollowed = 0;

@@ -29,19 +29,19 @@ void flattenToAscii(QString &text)
 }
 
 // Finds the end of an RWHOIS answer among the complete lines starting at
-// scanFrom; returns the length of the text up to and including that line, or
+// scanFrom; returns the length of the bytes up to and including that line, or
 // -1. scanFrom moves past every complete line looked at.
-qsizetype rwhoisAnswerEnd(const QString &text, qsizetype &scanFrom)
+qsizetype rwhoisAnswerEnd(const QByteArray &bytes, qsizetype &scanFrom)
 {
     for (;;) {
-        const qsizetype lf = text.indexOf(QLatin1Char('\n'), scanFrom);
+        const qsizetype lf = bytes.indexOf('\n', scanFrom);
         if (lf < 0)
             return -1;
-        QStringView line = QStringView(text).mid(scanFrom, lf - scanFrom);
-        if (line.endsWith(QLatin1Char('\r')))
+        QByteArrayView line = QByteArrayView(bytes).sliced(scanFrom, lf - scanFrom);
+        if (line.endsWith('\r'))
             line.chop(1);
         scanFrom = lf + 1;
-        if (line == QLatin1String("%ok") || line.startsWith(QLatin1String("%error")))
+        if (line == "%ok" || line.startsWith("%error"))
             return lf + 1;
     }
 }
@@ -103,6 +103,19 @@ QString pageText(const QByteArray &body, qsizetype maxLines, bool *cut)
 
 } // namespace
 
+QString WhoisTransport::answerText(const QByteArray &bytes, bool utf8, bool asciiOnly)
+{
+    // A stateful decoder keeps an incomplete last character back instead of
+    // calling it an error: a cut answer stays UTF-8.
+    QStringDecoder decoder(QStringConverter::Utf8);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        text = utf8 ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes);
+    if (asciiOnly)
+        flattenToAscii(text);
+    return text;
+}
+
 bool WhoisTransport::isSendableQuery(const QString &query)
 {
     for (const QChar c : query) {
@@ -138,7 +151,8 @@ int WhoisTransport::simpleRequest(const QString &host, quint16 port, const QStri
     // byte: a server that trickles its answer cannot hold it any longer.
     const QDeadlineTimer deadline(options.timeoutMs);
     QTcpSocket socket;
-    if (SocketConnector::connect(socket, host, port, deadline, options.cancelled, errorText, errorCode)
+    if (SocketConnector::connect(socket, host, port, deadline, options.cancelled, errorText, errorCode,
+                                 options.addresses)
         != SocketConnector::Result::Connected)
         return -1;
 
@@ -157,26 +171,19 @@ int WhoisTransport::simpleRequest(const QString &host, quint16 port, const QStri
         return -3;
     }
 
-    QStringDecoder decoder(options.utf8 ? QStringConverter::Utf8 : QStringConverter::System);
-    QString text;
     QByteArray bytesIn;
     qint64 received = 0;
     qsizetype scanFrom = 0;
+    qsizetype answerEnd = -1;
     for (;;) {
         const qint64 room = options.maxAnswerBytes - received;
         const QByteArray bytes = socket.read(qMin(socket.bytesAvailable(), room));
         received += bytes.size();
         bytesIn += bytes;
-        QString piece = decoder.decode(bytes);
-        if (!options.utf8)
-            flattenToAscii(piece);
-        text += piece;
         if (options.rwhois) {
-            const qsizetype end = rwhoisAnswerEnd(text, scanFrom);
-            if (end >= 0) {
-                text.truncate(end);
+            answerEnd = rwhoisAnswerEnd(bytesIn, scanFrom);
+            if (answerEnd >= 0)
                 break;
-            }
         }
         if (received >= options.maxAnswerBytes) {
             note.truncated = true;
@@ -191,6 +198,9 @@ int WhoisTransport::simpleRequest(const QString &host, quint16 port, const QStri
             break;
         }
     }
+    // The text is read from the whole answer at once: whether it is UTF-8
+    // shows only there.
+    QString text = answerText(answerEnd >= 0 ? bytesIn.left(answerEnd) : bytesIn, options.utf8, options.asciiOnly);
     note.tooManyLines = capLines(text, options.maxAnswerLines);
     answer.text = std::move(text);
     answer.bytes = std::move(bytesIn);

@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QString>
 #include <QByteArray>
+#include <QHostAddress>
+#include <QList>
 #include <QUrl>
 
 #include <functional>
@@ -32,8 +34,15 @@ public:
         // Bounds a WHOIS exchange as a whole, from connecting to the last byte;
         // an HTTP gateway's request as the HTTP client bounds it.
         int timeoutMs = 10000;
-        // The server speaks UTF-8: answers are read and queries sent so.
+        // The server speaks UTF-8: queries are sent so, and answers read so
+        // even where they are not valid UTF-8. Any answer that is valid UTF-8
+        // is read as UTF-8; the others as Latin-1 unless this is set.
         bool utf8 = false;
+        // Every character above 127 of the answer's text becomes a space.
+        bool asciiOnly = false;
+        // The host's addresses as judged before (a referral's): connected
+        // to without a second look-up. Empty: the host is looked up.
+        QList<QHostAddress> addresses;
         // Queries go as UTF-8 even where answers are read otherwise: a
         // server whose encoding no list tells.
         bool utf8Query = false;
@@ -68,6 +77,11 @@ public:
         bool timeLimitHit = false;   // the time-out ended the exchange with the connection open
         QUrl redirectNotFollowed;    // an HTTP gateway redirected here; its page is the answer
     };
+
+    // The text of an answer's bytes: UTF-8 when they are valid UTF-8 (an
+    // incomplete character at the end aside), else UTF-8 or Latin-1 as utf8
+    // says; flattened to ASCII when asciiOnly.
+    static QString answerText(const QByteArray &bytes, bool utf8, bool asciiOnly);
 
     // Whether a query may go on the wire: a line break would smuggle a second
     // request line to the server, a NUL would end it early on many servers.

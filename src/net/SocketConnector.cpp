@@ -193,9 +193,10 @@ SocketConnector::Result connectTo(QTcpSocket &socket, const QHostAddress &addres
 SocketConnector::Result SocketConnector::connect(QTcpSocket &socket, const QString &host,
                                                  quint16 port, const QDeadlineTimer &deadline,
                                                  const std::function<bool()> &cancelled,
-                                                 QString &errorText, int &errorCode)
+                                                 QString &errorText, int &errorCode,
+                                                 const QList<QHostAddress> &addresses)
 {
-    const Result result = attempt(socket, host, port, deadline, cancelled, errorText, errorCode);
+    const Result result = attempt(socket, host, port, deadline, cancelled, errorText, errorCode, addresses);
     if (result == Result::Cancelled) {
         errorText = tr("Stopped while connecting to %1").arg(host);
         errorCode = -1;
@@ -206,21 +207,38 @@ SocketConnector::Result SocketConnector::connect(QTcpSocket &socket, const QStri
     return result;
 }
 
+std::optional<QList<QHostAddress>> SocketConnector::resolve(const QString &host,
+                                                            const QDeadlineTimer &deadline,
+                                                            const std::function<bool()> &cancelled)
+{
+    if (QHostAddress literal; literal.setAddress(host))
+        return QList<QHostAddress>{literal};
+    const std::optional<QHostInfo> info = lookUp(host, deadline, cancelled);
+    if (!info)
+        return std::nullopt;
+    return info->error() == QHostInfo::NoError ? info->addresses() : QList<QHostAddress>();
+}
+
 SocketConnector::Result SocketConnector::attempt(QTcpSocket &socket, const QString &host,
                                                  quint16 port, const QDeadlineTimer &deadline,
                                                  const std::function<bool()> &cancelled,
-                                                 QString &errorText, int &errorCode)
+                                                 QString &errorText, int &errorCode,
+                                                 const QList<QHostAddress> &known)
 {
     errorText.clear();
     if (isCancelled(cancelled))
         return Result::Cancelled;
-    if (proxied(host, port)) {
+    // Addresses judged already are what the proxy question is about; through
+    // a proxy, the name still goes as given.
+    if (proxied(known.isEmpty() ? host : known.first().toString(), port)) {
         socket.connectToHost(host, port, QIODevice::ReadWrite);
         return socket.waitForConnected(remainingMs(deadline)) ? Result::Connected : Result::Failed;
     }
 
-    QList<QHostAddress> addresses;
-    if (QHostAddress literal; literal.setAddress(host)) {
+    QList<QHostAddress> addresses = known;
+    if (!addresses.isEmpty()) {
+        // Looked up and judged by the caller already.
+    } else if (QHostAddress literal; literal.setAddress(host)) {
         addresses << literal;
     } else {
         const std::optional<QHostInfo> info = lookUp(host, deadline, cancelled);

@@ -5,7 +5,11 @@
 #include <QDeadlineTimer>
 #include <QString>
 
+#include <QHostAddress>
+#include <QList>
+
 #include <functional>
+#include <optional>
 
 class QTcpSocket;
 
@@ -25,13 +29,22 @@ public:
 
     // Unless Connected, errorText and errorCode say why, in the socket's
     // words and codes where it has them (-1 for a stop); the socket is then
-    // closed. `cancelled` may be empty.
+    // closed. `cancelled` may be empty. addresses, when given, are host's as
+    // already looked up and judged: they are connected to instead of a new
+    // look-up, which could answer otherwise (a proxy still gets the name).
     static Result connect(QTcpSocket &socket, const QString &host, quint16 port,
                           const QDeadlineTimer &deadline, const std::function<bool()> &cancelled,
-                          QString &errorText, int &errorCode);
+                          QString &errorText, int &errorCode,
+                          const QList<QHostAddress> &addresses = {});
+
+    // The addresses of host (a literal address is its own), looked up as a
+    // connection would: none when the lookup was stopped or ran out of time,
+    // an empty list when the name is unknown.
+    static std::optional<QList<QHostAddress>> resolve(const QString &host, const QDeadlineTimer &deadline,
+                                                      const std::function<bool()> &cancelled);
 
 private:
     static Result attempt(QTcpSocket &socket, const QString &host, quint16 port,
                           const QDeadlineTimer &deadline, const std::function<bool()> &cancelled,
-                          QString &errorText, int &errorCode);
+                          QString &errorText, int &errorCode, const QList<QHostAddress> &known);
 };

@@ -13,6 +13,8 @@ int RoutingWhoisExchange::request(const QString &host, quint16 port, const QStri
     options.maxAnswerBytes = maxAnswerBytes;
     // The routing service reads the application's name on a line of its own.
     options.multiLineQuery = true;
+    // The synopsis shows the routing service's words in ASCII, as it always has.
+    options.asciiOnly = true;
     if (cancel)
         options.cancelled = [cancel] { return cancel->load(); };
     WhoisTransport::Answer answer;

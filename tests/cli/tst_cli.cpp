@@ -168,6 +168,47 @@ private Q_SLOTS:
         QCOMPARE(run.out, QByteArray("Domain: x.test\r\nWhois: 127.0.0.3\r\nRegistrant: someone\r\n"));
     }
 
+    // --raw writes the bytes as they came; the text (and so the facts) is
+    // UTF-8 when the bytes are, else Latin-1, and flattened to ASCII only
+    // for a server whose record asks for it.
+    void rawBytesAndTheirText_data()
+    {
+        QTest::addColumn<QByteArray>("registrar"); // the registrar line as sent
+        QTest::addColumn<QString>("record");       // attribute of the server's list record; "" for none
+        QTest::addColumn<QByteArray>("facts");
+        QTest::newRow("UTF-8, unlisted server") << QByteArray("Registrar: \xc3\x89vian Registrar") << ""
+                                                << QByteArray("registrar: \xc3\x89vian Registrar\n");
+        QTest::newRow("Latin-1, unlisted server") << QByteArray("Registrar: \xc9vian Registrar") << ""
+                                                  << QByteArray("registrar: \xc3\x89vian Registrar\n");
+        QTest::newRow("UTF-8, listed server") << QByteArray("Registrar: \xc3\x89vian Registrar") << "listed"
+                                              << QByteArray("registrar: \xc3\x89vian Registrar\n");
+        QTest::newRow("record asks for ASCII") << QByteArray("Registrar: \xc3\x89vian Registrar") << "ascii"
+                                               << QByteArray("registrar: vian Registrar\n");
+    }
+    void rawBytesAndTheirText()
+    {
+        QFETCH(QByteArray, registrar);
+        QFETCH(QString, record);
+        QFETCH(QByteArray, facts);
+        Network net;
+        FakeWhoisServer server(loopback(5));
+        const QByteArray answer = "Domain Name: EVIAN.TEST\r\n" + registrar + "\r\n";
+        server.setDefaultReply(FakeWhoisReply::answer(answer));
+        if (!record.isEmpty()) {
+            ServerListBuilder::Server &listed = net.list.exact(server.host(), server.port());
+            if (record == QLatin1String("ascii"))
+                listed.attribute(QStringLiteral("ascii"), QStringLiteral("true"));
+        }
+        const QStringList asked{"-c", net.listFile(), "-s", QStringLiteral("%1:%2").arg(server.host()).arg(server.port()),
+                                "evian.test"};
+        const Run raw = net.run(QStringList{"--raw"} + asked);
+        QCOMPARE(raw.status, 0);
+        QCOMPARE(raw.out, answer);
+        const Run read = net.run(QStringList{"--facts", "--refresh"} + asked);
+        QCOMPARE(read.status, 0);
+        QVERIFY2(read.out.contains(facts), read.out.constData());
+    }
+
     void json()
     {
         Network net;
@@ -354,6 +395,46 @@ private Q_SLOTS:
         const QJsonObject object = QJsonDocument::fromJson(json.out).object();
         QCOMPARE(object.value("status").toString(), word);
         QCOMPARE(object.value("result").toInt(-1), status);
+    }
+
+    // An RDAP service that answers but says nothing usable: a malformed
+    // answer is a failure of its own (exit 4, not a network failure), and a
+    // 503 is an unavailable service, not a rate limit.
+    void rdapAnswersWithoutRecord_data()
+    {
+        QTest::addColumn<int>("httpStatus");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("said");
+        QTest::addColumn<QByteArray>("notSaid");
+        QTest::newRow("malformed JSON") << 200 << QByteArray(R"({"objectClassName":"domain","ldhName":)") << 4
+                                        << QByteArray("could not be read: Malformed RDAP answer")
+                                        << QByteArray("network");
+        QTest::newRow("503 asking for an hour") << 503 << QByteArray() << 3
+                                                << QByteArray("the service is unavailable for now")
+                                                << QByteArray("rate limit");
+    }
+    void rdapAnswersWithoutRecord()
+    {
+        QFETCH(int, httpStatus);
+        QFETCH(QByteArray, body);
+        QFETCH(int, status);
+        QFETCH(QByteArray, said);
+        QFETCH(QByteArray, notSaid);
+        Network net;
+        FakeHttpServer rdap(loopback(5));
+        FakeHttpReply reply = FakeHttpReply::withStatus(httpStatus, httpStatus == 200 ? "OK" : "Service Unavailable", body);
+        reply.headers << qMakePair(QByteArray("Content-Type"), QByteArray("application/rdap+json"));
+        if (httpStatus == 503)
+            reply.headers << qMakePair(QByteArray("Retry-After"), QByteArray("3600"));
+        rdap.setDefaultReply(reply);
+        net.list.exact(rdap.host(), rdap.port(), QStringLiteral("rdap"))
+            .domains({QStringLiteral("\\.rdap")})
+            .text(QStringLiteral("path"), QStringLiteral("http://%1:%2/rdap/").arg(rdap.host()).arg(rdap.port()));
+        const Run run = net.run({"-c", net.listFile(), "x.rdap"});
+        QCOMPARE(run.status, status);
+        QVERIFY2(run.err.contains(said), run.err.constData());
+        QVERIFY2(!run.err.contains(notSaid), run.err.constData());
     }
 
     // A named server gets a domain name in its ASCII form, and other text in

@@ -88,38 +88,54 @@ private Q_SLOTS:
         QCOMPARE(server.received(), QList<QByteArray>{expected});
     }
 
+    // Valid UTF-8 is read as UTF-8 whatever the list says; other bytes as
+    // Latin-1, or as UTF-8 where the list says the server speaks it; the
+    // flattening to ASCII only where the record asks for it.
     void answerLines_data()
     {
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<bool>("utf8");
+        QTest::addColumn<bool>("ascii");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("CR LF lines") << QByteArray("first\r\nsecond\r\n") << false
+        QTest::newRow("CR LF lines") << QByteArray("first\r\nsecond\r\n") << false << false
                                      << QStringList{"first\r", "second\r", ""};
-        QTest::newRow("no final line feed") << QByteArray("one\ntwo") << false
+        QTest::newRow("no final line feed") << QByteArray("one\ntwo") << false << false
                                             << QStringList{"one", "two"};
-        QTest::newRow("empty lines kept") << QByteArray("a\n\n\nb\n") << false
+        QTest::newRow("empty lines kept") << QByteArray("a\n\n\nb\n") << false << false
                                           << QStringList{"a", "", "", "b", ""};
-        QTest::newRow("utf-8 off: one space per letter") << QByteArray("caf\xc3\xa9 ok\n") << false
-                                                         << QStringList{"caf  ok", ""};
-        QTest::newRow("utf-8 on: letter kept") << QByteArray("caf\xc3\xa9 ok\n") << true
-                                               << QStringList{QStringLiteral("caf\u00e9 ok"), ""};
-        QTest::newRow("utf-8 on: non-Latin text") << QByteArray("\xd0\xbf\xd1\x80\xd0\xb8\n") << true
-                                                  << QStringList{QStringLiteral("\u043f\u0440\u0438"), ""};
+        QTest::newRow("UTF-8 from a server the list does not mark")
+            << QByteArray("\xc3\x89vian caf\xc3\xa9\n") << false << false
+            << QStringList{QStringLiteral("\u00c9vian caf\u00e9"), ""};
+        QTest::newRow("Latin-1 when not UTF-8") << QByteArray("\xc9vian caf\xe9\n") << false << false
+                                                << QStringList{QStringLiteral("\u00c9vian caf\u00e9"), ""};
+        QTest::newRow("UTF-8 server, a stray byte") << QByteArray("caf\xe9 ok\n") << true << false
+                                                    << QStringList{QStringLiteral("caf\ufffd ok"), ""};
+        QTest::newRow("UTF-8 server, letter kept") << QByteArray("caf\xc3\xa9 ok\n") << true << false
+                                                   << QStringList{QStringLiteral("caf\u00e9 ok"), ""};
+        QTest::newRow("UTF-8 server, non-Latin text") << QByteArray("\xd0\xbf\xd1\x80\xd0\xb8\n") << true << false
+                                                      << QStringList{QStringLiteral("\u043f\u0440\u0438"), ""};
+        QTest::newRow("cut inside the last letter") << QByteArray("caf\xc3\xa9\nend\xc3") << false << false
+                                                    << QStringList{QStringLiteral("caf\u00e9"), "end"};
+        QTest::newRow("ASCII asked: one space per letter") << QByteArray("caf\xc3\xa9 ok\n") << false << true
+                                                           << QStringList{"caf  ok", ""};
     }
 
     void answerLines()
     {
         QFETCH(QByteArray, answer);
         QFETCH(bool, utf8);
+        QFETCH(bool, ascii);
         QFETCH(QStringList, expected);
         FakeWhoisServer server;
         server.setReply("q", FakeWhoisReply::answer(answer));
         WhoisTransport::Options options = quick();
         options.utf8 = utf8;
+        options.asciiOnly = ascii;
 
         const Exchange e = ask(server, QStringLiteral("q"), options);
         QCOMPARE(e.result, 0);
         QCOMPARE(e.lines, expected);
+        QCOMPARE(e.bytes, answer);
         QVERIFY(e.errorText.isEmpty());
     }
 

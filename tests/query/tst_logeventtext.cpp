@@ -62,7 +62,7 @@ private Q_SLOTS:
     void everyKindHasPlainWords()
     {
         static const QRegularExpression unfilled(QStringLiteral("%[0-9n]"));
-        for (int k = 0; k <= int(LogEvent::Kind::NothingStored); ++k) {
+        for (int k = 0; k <= int(LogEvent::Kind::RdapPlainHttp); ++k) {
             const LogEvent event{LogEvent::Kind(k), {"A", "B", "C", "D"}, 2};
             const QString plain = LogEventText::plain(event);
             QVERIFY2(plain.startsWith(QLatin1String("> ")) && plain.size() > 2, qPrintable(plain));

@@ -344,7 +344,9 @@ private Q_SLOTS:
         int errorCode = 0;
         QCOMPARE(lookup.run({RdapLookup::Kind::Domain, "bad.test"}, fake.url("/rdap/"), RdapBootstrap(), errorText,
                             errorCode),
-                 RdapLookup::Outcome::Unusable);
+                 RdapLookup::Outcome::Malformed);
+        QVERIFY2(errorText.startsWith(QStringLiteral("The answer of 127.0.0.1 could not be read: Malformed RDAP answer")),
+                 qPrintable(errorText));
         QCOMPARE(sink.answers.size(), 1);
         QVERIFY(sink.answers.first().second.value(0).startsWith("Malformed RDAP answer"));
         QVERIFY(sink.logContains("> Malformed RDAP answer"));
@@ -434,6 +436,14 @@ private Q_SLOTS:
         QTest::newRow("spaces") << QByteArray(" 2 ") << qint64(2000);
         QTest::newRow("HTTP date ahead") << QByteArray("Wed, 16 Dec 2026 12:00:45 GMT") << qint64(45000);
         QTest::newRow("HTTP date past") << QByteArray("Wed, 16 Dec 2026 11:00:00 GMT") << qint64(0);
+        QTest::newRow("RFC 850 date ahead") << QByteArray("Wednesday, 16-Dec-26 12:01:00 GMT") << qint64(60000);
+        QTest::newRow("RFC 850 date past") << QByteArray("Tuesday, 15-Dec-26 08:00:00 GMT") << qint64(0);
+        // Two digits more than 50 years ahead are the century before.
+        QTest::newRow("RFC 850 year 99 is 1999") << QByteArray("Friday, 31-Dec-99 23:59:59 GMT") << qint64(0);
+        QTest::newRow("asctime date ahead") << QByteArray("Wed Dec 16 12:00:30 2026") << qint64(30000);
+        QTest::newRow("asctime day padded") << QByteArray("Sat Jan  2 12:00:00 2027") << qint64(7) * 24 * 3600 * 1000;
+        QTest::newRow("RFC 850 bad month") << QByteArray("Wednesday, 16-Dez-26 12:01:00 GMT") << qint64(-1);
+        QTest::newRow("RFC 850 bad day") << QByteArray("Wednesday, 31-Feb-26 12:01:00 GMT") << qint64(-1);
         QTest::newRow("huge number") << QByteArray("99999999999999999999") << qint64(7) * 24 * 3600 * 1000;
         QTest::newRow("negative") << QByteArray("-5") << qint64(-1);
         QTest::newRow("words") << QByteArray("later") << qint64(-1);

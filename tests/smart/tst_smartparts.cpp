@@ -5,6 +5,7 @@
 
 #include <QTemporaryDir>
 
+#include "RecordingSink.h"
 #include "TestMain.h"
 #include "ServerListBuilder.h"
 #include "common/AppSettings.h"
@@ -13,6 +14,7 @@
 #include "engine/IdnQuery.h"
 #include "engine/ServerQueryAdapter.h"
 #include "engine/InputClassifier.h"
+#include "engine/Resolution.h"
 #include "engine/ReferralScanner.h"
 #include "engine/SmartResolver.h"
 #include "engine/TrashRemover.h"
@@ -291,6 +293,24 @@ private Q_SLOTS:
         }
         QVERIFY2(first.refusal.contains(says), qPrintable(first.refusal));
         QVERIFY(!first.server);
+    }
+
+    // A long name refused is echoed, in the message and the log, as its
+    // first 80 characters and "…", never whole.
+    void longRefusedNameIsShortened()
+    {
+        const std::shared_ptr<const ServerList> loaded = load(takesAnything());
+        QVERIFY(loaded);
+        const QString name = QString(4000, QLatin1Char('a')) + QString(6000, QLatin1Char('b')) + QStringLiteral(".com");
+        const QString shown = QString(80, QLatin1Char('a')) + QChar(0x2026);
+        RecordingSink sink;
+        ResolutionOptions options;
+        const ResolutionOutcome outcome = Resolution(*loaded, options, sink).run(name);
+        QCOMPARE(outcome.kind, ResolutionOutcome::Kind::Refused);
+        QVERIFY2(outcome.errorText.contains(QLatin1Char('"') + shown + QLatin1Char('"')), qPrintable(outcome.errorText));
+        QVERIFY(sink.logContains(QStringLiteral("query=") + shown));
+        for (const QString &line : std::as_const(sink.logLines))
+            QVERIFY2(line.size() < 300, qPrintable(line.left(300)));
     }
 
     // Addresses and AS numbers at the edges of special-use space: inside,
