@@ -115,5 +115,8 @@ private:
     ServerRecord m_referral;
     QSet<QString> m_asked;
     bool m_rdapAsked = false;
+    // RDAP's failure, kept so that a query nobody else answered ends as the
+    // failure it is rather than as a query no server knows.
+    ResolutionOutcome m_rdapFailure;
     int m_referralsFollowed = 0;
 };
