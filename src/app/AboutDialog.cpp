@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include "common/AppSettings.h"
+#include "gui/ColourContrast.h"
 #include "ui_AboutDialog.h"
 
 AboutDialog::AboutDialog(QWidget *parent)
@@ -19,6 +20,11 @@ AboutDialog::AboutDialog(QWidget *parent)
         address += QLatin1Char(':') + QString::number(site.port());
     if (!address.isEmpty())
         ui->pushButton->setText(address);
+    // The palette's link colour, made readable on a light or a dark window.
+    QPalette link = ui->pushButton->palette();
+    link.setColor(QPalette::ButtonText,
+                  ColourContrast::readable(palette().color(QPalette::Link), palette().color(QPalette::Window)));
+    ui->pushButton->setPalette(link);
 }
 
 AboutDialog::~AboutDialog() = default;
