@@ -23,6 +23,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "batch/BatchEstimate.h"
 #include "batch/BatchInput.h"
 #include "batch/BatchRunner.h"
@@ -316,8 +318,25 @@ void BatchWindow::drain()
     if (arrived.isEmpty())
         return;
     m_model->addResults(arrived);
+    fitColumns();
     updateProgress();
     updateButtons();
+}
+
+void BatchWindow::fitColumns()
+{
+    // The first rows set the widths: what they hold shows whole, never
+    // narrower than the window began with. Later rows leave them be, so
+    // that thousands of rows are not measured again and again.
+    constexpr int rowsThatSetWidths = 200;
+    if (m_model->doneCount() > rowsThatSetWidths)
+        return;
+    for (const int column : {BatchTableModel::Query, BatchTableModel::Status, BatchTableModel::Registrar,
+                             BatchTableModel::Expires, BatchTableModel::NameServers, BatchTableModel::Server}) {
+        const int before = m_table->columnWidth(column);
+        m_table->resizeColumnToContents(column);
+        m_table->setColumnWidth(column, std::max(before, m_table->columnWidth(column)));
+    }
 }
 
 void BatchWindow::threadEnded()

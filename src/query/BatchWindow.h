@@ -76,6 +76,8 @@ protected:
 private:
     // The File and Run menus, with their keys; loadButton is what Load does.
     QMenuBar *makeMenus(QPushButton *loadButton);
+    // Widens the columns to what the first rows hold.
+    void fitColumns();
     void loadFile();
     void exportAs(BatchRowFormat::Kind kind);
     void openRow(const QModelIndex &index);

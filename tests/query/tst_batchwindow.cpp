@@ -130,10 +130,14 @@ private Q_SLOTS:
         BatchWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QVERIFY(registry.run(window, QStringLiteral("a.b0\nfree.b0\n")));
+        registry.fake.setReply("long-enough-name.b0",
+                               FakeWhoisReply::answer("Domain Name: LONG-ENOUGH-NAME.B0\r\nRegistrar: Example Registrar\r\n"
+                                                      "Name Server: NS1.A-LONGER-HOSTING-NAME.EXAMPLE\r\n"
+                                                      "Name Server: NS2.A-LONGER-HOSTING-NAME.EXAMPLE\r\n"));
+        QVERIFY(registry.run(window, QStringLiteral("a.b0\nfree.b0\nlong-enough-name.b0\n")));
         QTableView *table = window.table();
         for (int column = 0; column < BatchTableModel::Error; ++column) {
-            for (int row = 0; row < 2; ++row) {
+            for (int row = 0; row < 3; ++row) {
                 const QString text = cell(window, row, column);
                 const int needed = table->fontMetrics().horizontalAdvance(text) + 6;
                 QVERIFY2(table->columnWidth(column) >= needed,
