@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTcpServer>
 #include <QTemporaryDir>
 
@@ -306,6 +307,30 @@ private Q_SLOTS:
             QCOMPARE(run.err, QByteArray("kestova-whois: NOBODY-X: no server answers for this query; name one with -s\n"));
         else
             QCOMPARE(run.err, QByteArray());
+    }
+
+    // At a terminal a person is told the verdict beside the registry's own
+    // words (a script, as above, has the exit status). util-linux's script
+    // gives the program a terminal; where it is missing, the test is skipped.
+    void verdictLineAtATerminal()
+    {
+        const QString script = QStandardPaths::findExecutable(QStringLiteral("script"));
+        if (script.isEmpty())
+            QSKIP("no script(1) to give the program a terminal");
+        Network net;
+        QStringList command{QStringLiteral(KESTOVA_WHOIS_PATH), QStringLiteral("-c"), net.listFile(),
+                            QStringLiteral("y.test")};
+        for (QString &word : command)
+            word = QLatin1Char('\'') + word + QLatin1Char('\'');
+        QProcess process;
+        net.home.prepare(process);
+        process.start(script, {QStringLiteral("-qec"), command.join(QLatin1Char(' ')), QStringLiteral("/dev/null")});
+        process.closeWriteChannel();
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitCode(), 1);
+        const QByteArray seen = process.readAllStandardOutput();
+        QVERIFY2(seen.contains("NO MATCH"), seen.constData());
+        QVERIFY2(seen.contains("kestova-whois: y.test: available: the registry holds no such name"), seen.constData());
     }
 
     // One verdict per lookup, the same in the exit status and in --json,
