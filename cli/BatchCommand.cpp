@@ -187,11 +187,29 @@ int BatchCommand::run(const CliOptions &given)
         return fail(tr("Not every row could be written to %1.").arg(QDir::toNativeSeparators(options.outputFile)),
                     ExitStatus::OutputError);
 
-    // Every item must have come to an answer or a word on the name.
-    for (const QString &word : std::as_const(statuses)) {
+    return exitStatusOf(statuses, items.size());
+}
+
+int BatchCommand::exitStatusOf(const QMap<int, QString> &statuses, qsizetype items)
+{
+    // Every item must have come to an answer or a word on the name; where
+    // every one failed on the network, the network is what failed.
+    bool learned = statuses.size() == items;
+    bool allFailed = !statuses.isEmpty();
+    QMap<QString, int> counts;
+    for (const QString &word : statuses) {
         const std::optional<LookupStatus> status = LookupResult::statusOfWord(word);
-        if (!status || !lookupStatusLearned(*status))
-            return ExitStatus::NoAnswer;
+        learned = learned && status && lookupStatusLearned(*status);
+        allFailed = allFailed && status == LookupStatus::Failed;
+        ++counts[word];
     }
-    return statuses.size() == items.size() ? ExitStatus::Answered : ExitStatus::NoAnswer;
+    if (learned)
+        return ExitStatus::Answered;
+    QStringList parts;
+    for (auto count = counts.cbegin(); count != counts.cend(); ++count)
+        parts << tr("%1 %2").arg(count.value()).arg(count.key());
+    const QString counted = items == 1 ? tr("kestova-whois: 1 query: %1\n")
+                                       : tr("kestova-whois: %n queries: %1\n", nullptr, int(items));
+    Console::err(counted.arg(parts.join(QStringLiteral(", "))));
+    return allFailed && statuses.size() == items ? ExitStatus::NetworkFailure : ExitStatus::NoAnswer;
 }

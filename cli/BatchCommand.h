@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QMap>
+#include <QString>
 
 struct CliOptions;
 
@@ -14,4 +16,9 @@ class BatchCommand
     Q_DECLARE_TR_FUNCTIONS(BatchCommand)
 public:
     static int run(const CliOptions &options);
+
+private:
+    // The exit status of a batch whose rows (by position) have these status
+    // words; short of every answer, a line of counts by status on standard error.
+    static int exitStatusOf(const QMap<int, QString> &statuses, qsizetype items);
 };

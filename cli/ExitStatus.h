@@ -25,7 +25,8 @@ constexpr int of(LookupStatus status)
     case LookupStatus::Answered:
     case LookupStatus::Local: return Answered;
     case LookupStatus::Available:
-    case LookupStatus::Reserved: return NoAnswer;
+    case LookupStatus::Reserved:
+    case LookupStatus::NoService: return NoAnswer;
     case LookupStatus::Failed: return NetworkFailure;
     case LookupStatus::Throttled: return Throttled;
     case LookupStatus::Stopped: return Stopped;

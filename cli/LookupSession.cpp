@@ -3,6 +3,8 @@
 
 #include <optional>
 
+#include <unistd.h>
+
 #include "Console.h"
 #include "ServerListChoice.h"
 #include "common/ControlCharacters.h"
@@ -67,23 +69,14 @@ int LookupSession::run()
         return runner.run(m_store, list(), options, *this, request);
     }();
     m_report.setResult(result);
-    switch (result.status) {
-    case LookupStatus::Refused:
+    if (result.status == LookupStatus::Refused) {
         if (!m_options.json)
             Console::err(tr("kestova-whois: %1\n").arg(result.error));
         else
             Console::out(m_report.json(m_options.query, m_options.raw));
         return m_report.exitStatus();
-    case LookupStatus::Failed:
-        if (!m_options.verbose && !m_options.json)
-            Console::err(tr("kestova-whois: %1\n").arg(result.error));
-        break;
-    case LookupStatus::Throttled:
-        if (!m_options.json)
-            Console::err(tr("kestova-whois: %1; try again later\n").arg(result.error));
-        break;
-    default: break;
     }
+    reportVerdict(result);
     if (m_options.facts && result.answerFacts)
         Console::out(FactsReport::lines(*result.answerFacts).toUtf8());
     if (m_options.synopsis) {
@@ -97,6 +90,41 @@ int LookupSession::run()
     return m_report.exitStatus();
 }
 
+void LookupSession::reportVerdict(const LookupResult &result)
+{
+    if (m_options.json)
+        return;
+    const bool plainAnswers = !m_options.raw && !m_options.facts;
+    const QString query = ControlCharacters::shown(m_options.query);
+    switch (result.status) {
+    case LookupStatus::Failed:
+        if (!m_options.verbose)
+            Console::err(tr("kestova-whois: %1\n").arg(result.failureText()));
+        break;
+    case LookupStatus::Throttled:
+        Console::err(tr("kestova-whois: %1; try again later\n").arg(result.error));
+        break;
+    case LookupStatus::NoService:
+        Console::err(tr("kestova-whois: %1: no server answers for this query; name one with -s\n").arg(query));
+        break;
+    case LookupStatus::Available:
+    case LookupStatus::Reserved:
+        // The registry's own words, as any WHOIS client shows them.
+        if (plainAnswers && !m_shownAny) {
+            for (const AnswerChunk &chunk : std::as_const(m_passedOver))
+                Console::out(LookupReport::chunkText(chunk.server, chunk.text, chunk.cut));
+        }
+        // A person at a terminal is told the verdict; a script has the exit status.
+        if (isatty(STDOUT_FILENO) == 1) {
+            Console::err(result.status == LookupStatus::Available
+                             ? tr("kestova-whois: %1: available: the registry holds no such name\n").arg(query)
+                             : tr("kestova-whois: %1: reserved: the registry withholds the name\n").arg(query));
+        }
+        break;
+    default: break;
+    }
+}
+
 void LookupSession::log(const LogEvent &event)
 {
     // Log lines quote what servers sent, and go to a terminal too.
@@ -108,8 +136,12 @@ void LookupSession::log(const LogEvent &event)
 
 void LookupSession::chunk(const AnswerChunk &chunk)
 {
-    if (!chunk.shown)
+    if (!chunk.shown) {
+        if (chunk.verdict == AnswerVerdict::NoMatch && !chunk.text.trimmed().isEmpty() && m_passedOver.size() < 16)
+            m_passedOver << chunk;
         return;
+    }
+    m_shownAny = true;
     m_report.addChunk(chunk.server, chunk.text, chunk.cut);
     if (!m_options.json && !m_options.raw && !m_options.facts)
         Console::out(LookupReport::chunkText(chunk.server, chunk.text, chunk.cut));

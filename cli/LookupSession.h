@@ -41,11 +41,19 @@ private:
     // as the window's view.
     QString synopsisText() const;
     bool listCanWait() const;
+    // What is said beside the answers once the verdict is in: the server's
+    // own "not found" where nothing else was shown, and the verdict where
+    // no answer says it.
+    void reportVerdict(const LookupResult &result);
     const ServerList &list();
 
     CliOptions m_options;
     StoreConnection &m_store;
     LookupReport m_report;
+    // The "not found" answers smart resolution passed over, shown when they
+    // are all there is.
+    QList<AnswerChunk> m_passedOver;
+    bool m_shownAny = false;
     // Read when the lookup needs the server list.
     std::shared_ptr<const ServerList> m_list;
 };

@@ -67,11 +67,22 @@ int addOrRemove(WatchList &list, const CliOptions &options)
     return ExitStatus::WatchNothing;
 }
 
+// Said on standard error, so that what a script reads stays empty.
+void sayEmpty()
+{
+    Console::err(WatchCommand::tr("kestova-whois: the watch list is empty; add a name with "
+                                  "\"kestova-whois --watch add NAME\"\n"));
+}
+
 int list(const WatchList &watchList, const CliOptions &options)
 {
     const std::optional<QList<WatchRecords::Entry>> entries = watchList.entries();
     if (!entries)
         return fail(WatchCommand::tr("the watch list cannot be read: %1").arg(watchList.errorText()));
+    if (entries->isEmpty()) {
+        sayEmpty();
+        return ExitStatus::WatchNothing;
+    }
     const bool jsonl = options.format == QLatin1String("jsonl");
     qsizetype width = 0;
     for (const WatchRecords::Entry &entry : *entries)
@@ -149,6 +160,10 @@ QJsonObject eventJson(const WatchEvent &event)
 int check(WatchList &watchList, const CliOptions &given)
 {
     CliOptions options = given;
+    if (const std::optional<QList<WatchRecords::Entry>> entries = watchList.entries(); entries && entries->isEmpty()) {
+        sayEmpty();
+        return ExitStatus::WatchNothing;
+    }
     QString error;
     const std::shared_ptr<const ServerList> config = ServerListChoice::prepare(options, &error);
     if (!config)

@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the pictures of the README and the AppStream metadata: builds the
 # window harness, starts it on a 1280 x 900 Xvfb screen against loopback fake
-# servers, runs a query and saves PNGs of the window with its answer, of its
-# facts card, of the synopsis, of the preferences, of the Watch List window
-# and of the window and the card in a dark palette.
+# servers, runs a query and saves PNGs of every window at its default size,
+# columns as they open, in a light and in a dark palette: the window with its
+# answer, its facts card, the synopsis, the preferences, the Watch List, a
+# batch and the About box (NAME.png and NAME-dark.png).
 # Usage: scripts/screenshot.sh [FOLDER]   (default docs/screenshots)
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"

@@ -10,6 +10,7 @@
 #include "config/CurrentServerList.h"
 #include "config/RdapBootstrap.h"
 #include "config/ServerList.h"
+#include "gui/ColourContrast.h"
 #include "ui_AboutDialog.h"
 
 AboutDialog::AboutDialog(QWidget *parent)
@@ -24,6 +25,11 @@ AboutDialog::AboutDialog(QWidget *parent)
         address += QLatin1Char(':') + QString::number(site.port());
     if (!address.isEmpty())
         ui->pushButton->setText(address);
+    // The palette's link colour, made readable on a light or a dark window.
+    QPalette link = ui->pushButton->palette();
+    link.setColor(QPalette::ButtonText,
+                  ColourContrast::readable(palette().color(QPalette::Link), palette().color(QPalette::Window)));
+    ui->pushButton->setPalette(link);
 
     auto *data = new QLabel(dataDates(), this);
     data->setObjectName(QStringLiteral("dataDates"));

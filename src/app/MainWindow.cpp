@@ -13,6 +13,8 @@
 #include <QStyle>
 #include <QUrl>
 
+#include <algorithm>
+
 #include "ui_MainWindow.h"
 
 #include "app/AboutDialog.h"
@@ -20,6 +22,7 @@
 #include "common/AppSettings.h"
 #include "common/Clock.h"
 #include "gui/DataAgeNote.h"
+#include "facts/AnswerFacts.h"
 #include "preferences/PreferencesDialog.h"
 #include "query/BatchWindow.h"
 #include "query/FactsCard.h"
@@ -70,6 +73,13 @@ MainWindow::MainWindow(int offset, QWidget *parent, Qt::WindowFlags flags)
 
     queryStatus = new RequestStatus(ui->statusBar);
     ui->statusBar->addWidget(queryStatus, 1);
+    // One text at a time: a lookup's status replaces a short message.
+    connect(ui->widget, &LookupForm::requestStarted, ui->statusBar, &QStatusBar::clearMessage);
+    connect(ui->widget, &LookupForm::verdictReady, ui->statusBar, &QStatusBar::clearMessage);
+    // The query names the window, as a document's name does.
+    connect(ui->widget, &LookupForm::queryStarted, this, [this](const QString &query) {
+        setWindowTitle(tr("%1 \u2014 Kestova Pro").arg(query.simplified().left(80)));
+    });
     connect(ui->widget, &LookupForm::requestStarted, queryStatus, &RequestStatus::requestStarted);
     connect(ui->widget, &LookupForm::askingServer, queryStatus, &RequestStatus::askingServer);
     connect(ui->widget, &LookupForm::serverAskedToWait, queryStatus, &RequestStatus::serverAskedToWait);
@@ -108,6 +118,7 @@ MainWindow::MainWindow(int offset, QWidget *parent, Qt::WindowFlags flags)
     windowMade = true;
     if (isFirst)
         firstWindow = this;
+    lastOpened = this;
 
     // Said once a run: routing data older than six months, with a link that updates it.
     if (isFirst) {
@@ -130,7 +141,9 @@ MainWindow::~MainWindow() = default;
 
 int MainWindow::cascadeOffset() const
 {
-    return 2 * ui->toolBar->style()->pixelMetric(QStyle::PM_LayoutTopMargin) - 2;
+    // At least a title bar's height, so that the one below shows its title.
+    return std::max({2 * ui->toolBar->style()->pixelMetric(QStyle::PM_LayoutTopMargin) - 2,
+                     style()->pixelMetric(QStyle::PM_TitleBarHeight), 24});
 }
 
 void MainWindow::applyToolbarStyle(Qt::ToolButtonStyle style)
@@ -394,7 +407,17 @@ void MainWindow::reopen(const QString &query, const QString &target)
 
 MainWindow *MainWindow::openWithAnswer(const QString &query, const QString &target)
 {
+    const QPointer<MainWindow> previous = lastOpened;
     auto *window = new MainWindow(0, nullptr, {});
+    // Below and beside the window opened last, not on top of it.
+    if (previous) {
+        const int offset = window->cascadeOffset();
+        QPoint place = previous->pos() + QPoint(offset, offset);
+        const QRect area = window->availableArea();
+        if (area.isValid() && !area.contains(QRect(place, window->size())))
+            place = area.topLeft();
+        window->move(place);
+    }
     window->show();
     window->reopen(query, target);
     return window;
@@ -417,12 +440,18 @@ void MainWindow::showWatchList()
 void MainWindow::watchDomain(const QString &domain)
 {
     QString why;
-    const std::optional<QStringList> added = WatchList().add({domain}, &why);
+    WatchList list;
+    const std::optional<QStringList> added = list.add({domain}, &why);
     if (!added)
         ui->statusBar->showMessage(why, 5000);
     else
         ui->statusBar->showMessage(added->isEmpty() ? tr("%1 is watched already.").arg(domain)
                                                     : tr("%1 is on the watch list.").arg(domain), 5000);
+    // The lookup on display is the name's first check: it shows at once.
+    const std::optional<LookupResult> &shown = ui->widget->lastResult();
+    if (added && !added->isEmpty() && shown && shown->answerFacts
+        && shown->answerFacts->domain.name.compare(domain, Qt::CaseInsensitive) == 0)
+        list.keep(added->first(), *shown);
     for (QWidget *window : QApplication::topLevelWidgets()) {
         if (auto *watch = qobject_cast<WatchWindow *>(window))
             watch->reload();

@@ -84,6 +84,7 @@ private:
     RequestStatus *queryStatus = nullptr;
 
     static QPointer<MainWindow> firstWindow;
+    static inline QPointer<MainWindow> lastOpened; // new answer windows cascade from it
     // Stays set when the first window is gone: no later window checks.
     static inline bool windowMade = false;
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch/BatchEstimate.h"
 
+#include <cmath>
+
 BatchEstimate::BatchEstimate(int done, int total)
     : m_doneAtStart(done)
     , m_done(done)
@@ -21,9 +23,15 @@ double BatchEstimate::rate() const
 QString BatchEstimate::timeLeft() const
 {
     const double perSecond = rate();
-    if (perSecond <= 0)
+    const int left = m_total - m_done;
+    if (perSecond <= 0 || left <= 0)
         return QString();
-    return duration(qint64(qMax(m_total - m_done, 0) / perSecond + 0.5));
+    // Under a second at the rate so far, yet items remain: they wait for an
+    // answer or a time-out, and how long that takes is not known.
+    const double seconds = left / perSecond;
+    if (seconds < 1)
+        return QString();
+    return duration(qint64(std::ceil(seconds)));
 }
 
 QString BatchEstimate::duration(qint64 seconds)

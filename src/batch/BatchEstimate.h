@@ -20,7 +20,8 @@ public:
     int total() const { return m_total; }
     // Items a second in this stretch; 0 before one has ended.
     double rate() const;
-    // In words; empty while the rate is not known.
+    // In words; empty while the rate is not known, and when the rest would
+    // take less than a second (a lookup is waiting: nobody knows how long).
     QString timeLeft() const;
     qint64 elapsedMs() const { return m_started.elapsed(); }
 

@@ -39,6 +39,7 @@ constexpr Line lines[] = {
     {Kind::AskingRdap, Tone::Plain, QT_TRANSLATE_NOOP("LogEventText", "Asking RDAP for %1")},
     {Kind::ProtocolChosen, Tone::Plain, QT_TRANSLATE_NOOP("LogEventText", "Protocol for %1: %2")},
     {Kind::ProtocolFallback, Tone::Information, QT_TRANSLATE_NOOP("LogEventText", "%1 had nothing for this query; asking %2")},
+    {Kind::ProtocolFailed, Tone::Error, QT_TRANSLATE_NOOP("LogEventText", "%1 failed: %2; asking %3")},
     {Kind::QueryingFallback, Tone::Plain, QT_TRANSLATE_NOOP("LogEventText", "Querying fallback server %1")},
     {Kind::Ambiguous, Tone::Error, QT_TRANSLATE_NOOP("LogEventText", "Ambiguous query: %1")},
     {Kind::TrashPatternTooCostly, Tone::Warning, QT_TRANSLATE_NOOP("LogEventText", "Trash pattern %1 is too costly on this answer; what it would remove is kept")},

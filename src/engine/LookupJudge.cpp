@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/LookupJudge.h"
 
+#include <QUrl>
+
 #include "engine/SmartResolver.h"
 
 LookupJudge::LookupJudge(ResolutionSink *forward)
@@ -12,8 +14,11 @@ void LookupJudge::log(const LogEvent &event)
 {
     using Kind = LogEvent::Kind;
     switch (event.kind) {
-    case Kind::DirectStarted: m_asking = event.args.value(0); break;
-    case Kind::RequestStarted: m_asking = event.args.value(1); break;
+    case Kind::DirectStarted: asking(event.args.value(0), event.args.value(1)); break;
+    case Kind::RequestStarted: asking(event.args.value(1), event.args.value(2)); break;
+    case Kind::RdapBootstrapService: askingService(event.args.value(0)); break;
+    case Kind::RdapRedirectService: askingService(event.args.value(1)); break;
+    case Kind::RdapRedirect: askingService(event.args.value(0)); break;
     case Kind::SocketError:
     case Kind::RdapUnusable:
     case Kind::RdapRegistrarFailed: failed(event.args.value(0)); break;
@@ -64,9 +69,22 @@ bool LookupJudge::cancelled() const
     return m_forward && m_forward->cancelled();
 }
 
+void LookupJudge::asking(const QString &host, const QString &port)
+{
+    m_asking = host;
+    m_askingPort = port.toUShort();
+}
+
+void LookupJudge::askingService(const QString &url)
+{
+    const QUrl service(url);
+    m_asking = service.host();
+    m_askingPort = quint16(service.port(service.scheme() == QLatin1String("http") ? 80 : 443));
+}
+
 void LookupJudge::failed(const QString &why)
 {
-    m_failures << LookupResult::ServerFailure{m_asking, why};
+    m_failures << LookupResult::ServerFailure{m_asking, why, m_askingPort};
 }
 
 LookupResult LookupJudge::verdict(const ResolutionOutcome &outcome,
@@ -102,7 +120,7 @@ LookupResult LookupJudge::verdict(const ResolutionOutcome &outcome,
         result.status = LookupStatus::Failed;
         result.error = outcome.errorText;
         if (result.failures.isEmpty())
-            result.failures << LookupResult::ServerFailure{m_asking, outcome.errorText};
+            result.failures << LookupResult::ServerFailure{m_asking, outcome.errorText, m_askingPort};
     } else if (saysNoName) {
         result.status = *factsSay;
     } else if (outcome.failed()) {
@@ -111,10 +129,17 @@ LookupResult LookupJudge::verdict(const ResolutionOutcome &outcome,
         result.status = LookupStatus::Local;
     } else if (outcome.kind == Kind::Answered) {
         result.status = LookupStatus::Answered;
+    } else if (!m_failures.isEmpty() && !m_noMatch) {
+        // Every server that might have known failed: nobody said the name
+        // is free, so it is not "available".
+        result.status = LookupStatus::Failed;
+        result.error = m_failures.constLast().why;
+    } else if (outcome.kind == Kind::Ambiguous && !m_noMatch) {
+        result.status = LookupStatus::NoService;
+        result.error = tr("No server answers for this query");
     } else {
         result.status = LookupStatus::Available;
-        result.error = outcome.kind == Kind::Ambiguous ? tr("No server answers for this query")
-                                                       : tr("No records found");
+        result.error = tr("No records found");
     }
     if (m_cut && result.error.isEmpty())
         result.error = tr("The answer was cut before its end: the time-out or a size limit ended it");

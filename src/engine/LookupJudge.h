@@ -29,9 +29,12 @@ public:
 
 private:
     void failed(const QString &why);
+    void asking(const QString &host, const QString &port);
+    void askingService(const QString &url);
 
     ResolutionSink *m_forward;
     QString m_asking;        // the host of the exchange under way
+    quint16 m_askingPort = 0;
     QString m_lastServer;    // whoever spoke last
     QString m_recordServer;  // whose shown record came last
     QString m_throttledBy;

@@ -27,6 +27,10 @@ struct LookupResult
     {
         QString server;
         QString why;
+        quint16 port = 0; // 0 where it is not known
+
+        // "whois.example.net:43: host not found": where and how it failed.
+        QString text() const;
     };
 
     ResolutionOutcome outcome;
@@ -43,6 +47,9 @@ struct LookupResult
     std::shared_ptr<const AnswerFacts> answerFacts;
 
     QString statusName() const { return lookupStatusName(status); }
+    // Why a failed lookup failed, naming the server and the step where it
+    // can ("whois.example.net:43: host not found"); else the error.
+    QString failureText() const;
     // The status as batch rows and the history word it: a domain's record is
     // "registered", a query refused "invalid", else the status name.
     QString word() const;

@@ -6,12 +6,13 @@
 
 namespace {
 
-constexpr std::array<std::pair<LookupStatus, const char *>, 8> names{{
+constexpr std::array<std::pair<LookupStatus, const char *>, 9> names{{
     {LookupStatus::Answered, "answered"},
     {LookupStatus::Available, "available"},
     {LookupStatus::Reserved, "reserved"},
     {LookupStatus::Local, "local"},
     {LookupStatus::Failed, "failed"},
+    {LookupStatus::NoService, "no_service"},
     {LookupStatus::Throttled, "throttled"},
     {LookupStatus::Stopped, "stopped"},
     {LookupStatus::Refused, "refused"},

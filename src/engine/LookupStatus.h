@@ -12,13 +12,14 @@ enum class LookupStatus {
     Reserved,  // the registry withholds the name (reserved, blocked, premium)
     Local,     // special-use space, answered without asking anyone
     Failed,    // no server could be reached or read
+    NoService, // no server answers for the query's zone; nothing was learned
     Throttled, // a server refused for now (rate limit), nothing learned
     Stopped,   // the user stopped it
     Refused,   // the query cannot be right; nothing was sent
 };
 
 // The status in the words of JSON, batch rows and the history: "answered",
-// "available", ... as the enum names them, in lower case.
+// "available", ... as the enum names them, in lower case ("no_service").
 QString lookupStatusName(LookupStatus status);
 // The status of a name; none for a word no status has.
 std::optional<LookupStatus> lookupStatusFromName(const QString &name);

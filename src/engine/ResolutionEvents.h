@@ -38,6 +38,7 @@ struct LogEvent
         AskingRdap,            // query
         ProtocolChosen,        // query, which protocol comes first and why
         ProtocolFallback,      // protocol that had nothing, protocol asked now
+        ProtocolFailed,        // protocol that failed, why, protocol asked now
         QueryingFallback,      // server
         Ambiguous,             // query
         TrashPatternTooCostly, // pattern

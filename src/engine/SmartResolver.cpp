@@ -360,6 +360,8 @@ ResolutionOutcome SmartResolver::resolve(const QString &query)
                 fallback = true;
                 continue;
             }
+            if (m_rdapFailure.failed())
+                return m_rdapFailure;
             m_sink.log({Kind::Ambiguous, {m_prepared}});
             return ended(Outcome::Ambiguous);
         }
@@ -398,8 +400,12 @@ std::optional<ResolutionOutcome> SmartResolver::askRdapFirst(const ClassifiedQue
         m_sink.log({Kind::Ambiguous, {m_prepared}});
         return ended(Outcome::Ambiguous);
     }
-    // Nothing from RDAP: WHOIS is asked as if RDAP had not been.
-    m_sink.log({Kind::ProtocolFallback, {QStringLiteral("RDAP"), QStringLiteral("WHOIS")}});
+    // Nothing from RDAP: WHOIS is asked as if RDAP had not been. A failure
+    // is said to be one, not that RDAP had nothing.
+    if (failure.failed())
+        m_sink.log({Kind::ProtocolFailed, {QStringLiteral("RDAP"), failure.errorText, QStringLiteral("WHOIS")}});
+    else
+        m_sink.log({Kind::ProtocolFallback, {QStringLiteral("RDAP"), QStringLiteral("WHOIS")}});
     failure = ResolutionOutcome();
     return std::nullopt;
 }
@@ -433,11 +439,11 @@ std::optional<RdapLookup::Outcome> SmartResolver::askRdap(const ClassifiedQuery 
         // A refused redirect has its own log line already.
         if (attempt.errorCode != RdapClient::RefusedRedirect)
             m_sink.log({Kind::SocketError, {attempt.errorText}});
-        if (failure) {
-            attempt.kind = ResolutionOutcome::Kind::NetworkFailure;
-            attempt.failure = ResolutionOutcome::Failure::Rdap;
+        attempt.kind = ResolutionOutcome::Kind::NetworkFailure;
+        attempt.failure = ResolutionOutcome::Failure::Rdap;
+        m_rdapFailure = attempt;
+        if (failure)
             *failure = attempt;
-        }
     }
     // The service answered, but with nothing RDAP reads: a failure of its
     // own, which the log already told.

@@ -131,5 +131,8 @@ private:
     QList<QHostAddress> m_referralAddresses; // of m_referral, as the policy judged them
     QSet<QString> m_asked;
     bool m_rdapAsked = false;
+    // RDAP's failure, kept so that a query nobody else answered ends as the
+    // failure it is rather than as a query no server knows.
+    ResolutionOutcome m_rdapFailure;
     int m_referralsFollowed = 0;
 };

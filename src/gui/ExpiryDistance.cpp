@@ -64,3 +64,9 @@ QColor ExpiryDistance::highlightColour()
 {
     return QColor(0xff, 0xe0, 0x8a);
 }
+
+QColor ExpiryDistance::expiredColour()
+{
+    // A light red: black text on it reads at well over 4.5:1.
+    return QColor(0xf5, 0xa3, 0xa3);
+}

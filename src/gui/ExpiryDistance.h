@@ -21,6 +21,8 @@ public:
     // soonDays of today or already past; the colour that marks it.
     static bool isSoon(const QString &expires, const QDate &today);
     static QColor highlightColour();
+    // The colour of an expiry already past, apart from one still to come.
+    static QColor expiredColour();
 
 private:
     static QString span(const QDate &from, const QDate &to);

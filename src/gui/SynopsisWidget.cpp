@@ -176,6 +176,12 @@ void SynopsisWidget::recomposeSynopsisPage(int index)
         createTable(doc, section.title, section.prefix, section.content);
 }
 
+QColor SynopsisWidget::titleColour()
+{
+    // The title bitmaps are light whatever the palette: their text is dark.
+    return QColor(Qt::black);
+}
+
 QTextTable *SynopsisWidget::createTable(QTextDocument *doc, const QString &title,
                                            const QString &prefix, const QString &content)
 {
@@ -197,8 +203,9 @@ QTextTable *SynopsisWidget::createTable(QTextDocument *doc, const QString &title
     setCellBackground(table->cellAt(0, 1), prefix + QStringLiteral("_t.png"));
     table->cellAt(0, 1).firstCursorPosition().insertHtml(
         QStringLiteral("<table border=\"0\" cellpadding=\"0\" cellspacing=\"5\" width=\"100%\" "
-                       "height=\"100%\"><tr><td><b>")
-        + title + QStringLiteral("</b></td></tr></table>"));
+                       "height=\"100%\"><tr><td><b><span style=\"color: %1;\">")
+            .arg(titleColour().name())
+        + title + QStringLiteral("</span></b></td></tr></table>"));
     setCellImage(table->cellAt(0, 2), prefix + QStringLiteral("_rt.png"));
 
     setCellBackground(table->cellAt(1, 0), QStringLiteral("left.png"));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QColor>
 #include <QWidget>
 
 #include <memory>
@@ -41,6 +42,8 @@ public:
     void recomposeSynopsisPage(int index);
     QTextTable *createTable(QTextDocument *doc, const QString &title, const QString &prefix,
                             const QString &content);
+    // The colour of a section's title, drawn on its light title bitmap.
+    static QColor titleColour();
 
     // The synopsis on display as plain bordered HTML.
     QString synopsisForExport() const;

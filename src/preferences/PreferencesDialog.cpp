@@ -5,10 +5,14 @@
 #include <QFont>
 #include <QIcon>
 #include <QImage>
+#include <QLocale>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QStringList>
+
+#include <cmath>
 
 #include "common/ServerAddress.h"
 #include "gui/ServerListUpdateDialog.h"
@@ -23,7 +27,6 @@
 
 namespace {
 
-const QString dateFormat = QStringLiteral("yyyy-MM-dd HH:mm");
 
 } // namespace
 
@@ -70,7 +73,8 @@ PreferencesDialog::PreferencesDialog(QWidget *parent)
 
     ui->EnableChkUpdCheckBox->setChecked(AppSettings::intValue(AppSettings::ChkUpdDisable) == 0);
     // The spin box's range clamps a stored value outside it.
-    ui->spinBox->setValue(AppSettings::timeout());
+    // Shown in seconds, kept in milliseconds.
+    ui->spinBox->setValue(AppSettings::timeout() / 1000.0);
     ui->cacheAgeSpinBox->setValue(AppSettings::intValue(AppSettings::CacheMaxAge) / 60);
 
     loadAppearance();
@@ -249,7 +253,7 @@ void PreferencesDialog::on_errMsgFont_clicked()
 void PreferencesDialog::saveRegistrySettings()
 {
     AppSettings::setValue(AppSettings::ChkUpdDisable, ui->EnableChkUpdCheckBox->isChecked() ? 0 : 1);
-    AppSettings::setValue(AppSettings::Timeout, ui->spinBox->value());
+    AppSettings::setValue(AppSettings::Timeout, int(std::lround(ui->spinBox->value() * 1000.0)));
     // A colour the user left alone is not stored, so it keeps following the
     // desktop's palette.
     const auto storeChanged = [](AppSettings::Key key, const QColor &colour) {
@@ -269,7 +273,7 @@ void PreferencesDialog::saveRegistrySettings()
 
 void PreferencesDialog::showConfigurationDate()
 {
-    ui->labelDateTime->setText(serverList->date().toString(dateFormat));
+    ui->labelDateTime->setText(QLocale().toString(serverList->date(), QLocale::ShortFormat));
 }
 
 void PreferencesDialog::connectServerInsertion(bool on)
@@ -359,6 +363,14 @@ void PreferencesDialog::on_pbUpdate_clicked()
 
 void PreferencesDialog::on_pbClearHistory_clicked()
 {
+    const bool sure = confirmClearHistory.ask([](QWidget *parent) {
+        return QMessageBox::question(parent, tr("Clear History"),
+                                     tr("Forget every query in the history, and the answers kept for them?"),
+                                     QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel)
+            == QMessageBox::Yes;
+    }, this);
+    if (!sure)
+        return;
     // The stored answers go too: they would tell the same queries.
     StoreConnection store;
     const bool cleared = LookupHistory(store).clear() && AnswerCache(store).clear();

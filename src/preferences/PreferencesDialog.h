@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "common/AppSettings.h"
+#include "common/DialogSeam.h"
 #include "gui/GuiSettings.h"
 #include "common/SignalHub.h"
 #include "config/ServerListUpdater.h"
@@ -38,6 +39,9 @@ public:
     void updateFontFontButtonExampleLabel(QString &style, QToolButton *button, QLabel *example);
     void updateColorColorButtonExampleLabel(QColor &colour, QToolButton *button, QLabel *example,
                                             bool background);
+
+    // Asks before the history and the stored answers go; tests answer it.
+    DialogSeam<bool(QWidget *parent)> confirmClearHistory;
 
     // Stores the fallback server chosen in the chooser while selection is live.
     void on_fallbackComboBox_currentIndexChanged(const QString &text);

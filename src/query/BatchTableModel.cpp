@@ -4,6 +4,7 @@
 #include <QBrush>
 #include <QFont>
 #include <QJsonArray>
+#include <QLocale>
 
 #include <algorithm>
 
@@ -96,6 +97,13 @@ QString BatchTableModel::text(const BatchItemResult &result, int column) const
     return QString();
 }
 
+QString BatchTableModel::localDate(const QString &iso)
+{
+    // The registry's day (UTC), not moved into the local zone.
+    const QDate date = QDate::fromString(iso.left(10), Qt::ISODate);
+    return date.isValid() ? QLocale().toString(date, QLocale::ShortFormat) : iso;
+}
+
 QVariant BatchTableModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= m_items.size())
@@ -111,6 +119,9 @@ QVariant BatchTableModel::data(const QModelIndex &index, int role) const
             return m_items.at(index.row()).query;
         if (!result)
             return index.column() == Status ? tr("waiting") : QString();
+        // The date in the user's words; its tooltip as the registry gave it.
+        if (index.column() == Expires && role == Qt::DisplayRole)
+            return localDate(text(*result, Expires));
         return text(*result, index.column());
     case Qt::BackgroundRole:
         return soon ? QVariant(QBrush(ExpiryDistance::highlightColour())) : QVariant();

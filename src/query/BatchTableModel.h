@@ -39,6 +39,10 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
+    // An ISO date or date and time as a short date of the locale; any
+    // other text as it is.
+    static QString localDate(const QString &iso);
+
 private:
     QString text(const BatchItemResult &result, int column) const;
 

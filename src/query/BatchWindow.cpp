@@ -3,12 +3,16 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -18,6 +22,8 @@
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "batch/BatchEstimate.h"
 #include "batch/BatchInput.h"
@@ -88,6 +94,16 @@ BatchWindow::BatchWindow(QWidget *parent)
     // Fixed row heights: a view of thousands of rows never measures them all.
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->horizontalHeader()->setStretchLastSection(true);
+    // Room for what a typical row holds; the error, last, takes what is left.
+    const QFontMetrics metrics(m_table->font());
+    const auto widthOf = [&metrics](const QString &sample) { return metrics.horizontalAdvance(sample) + 16; };
+    m_table->setColumnWidth(BatchTableModel::Query, widthOf(QStringLiteral("subdomain.example-name.com")));
+    m_table->setColumnWidth(BatchTableModel::Status, widthOf(QStringLiteral("no_service")));
+    m_table->setColumnWidth(BatchTableModel::Registrar, widthOf(QStringLiteral("Example Registrar, LLC")));
+    m_table->setColumnWidth(BatchTableModel::Expires,
+                            widthOf(QLocale().toString(QDate(2000, 12, 28), QLocale::ShortFormat)));
+    m_table->setColumnWidth(BatchTableModel::NameServers, widthOf(QStringLiteral("ns1.example.net ns2.example.net")));
+    m_table->setColumnWidth(BatchTableModel::Server, widthOf(QStringLiteral("whois.registrar.example")));
 
     m_progress = new QProgressBar(this);
     m_progress->setFormat(tr("%v/%m"));
@@ -105,6 +121,7 @@ BatchWindow::BatchWindow(QWidget *parent)
     splitter->addWidget(m_table);
     splitter->setSizes({120, 480});
     auto *layout = new QVBoxLayout(this);
+    layout->setMenuBar(makeMenus(loadButton));
     layout->addLayout(controls);
     layout->addWidget(splitter, 1);
     layout->addLayout(bottom);
@@ -127,6 +144,7 @@ BatchWindow::BatchWindow(QWidget *parent)
     });
 
     restoreUnfinishedRun();
+    updateProgress();
     updateButtons();
 }
 
@@ -135,6 +153,34 @@ BatchWindow::~BatchWindow()
     stop();
     if (m_thread.joinable())
         m_thread.join();
+}
+
+QMenuBar *BatchWindow::makeMenus(QPushButton *loadButton)
+{
+    auto *bar = new QMenuBar(this);
+    const auto add = [this](QMenu *menu, const QString &text, const QKeySequence &keys, auto slot) {
+        QAction *action = menu->addAction(text);
+        action->setShortcut(keys);
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+    QMenu *file = bar->addMenu(tr("&File"));
+    add(file, tr("&Load File..."), QKeySequence::Open, [loadButton] { loadButton->click(); });
+    m_csvAction = add(file, tr("Export &CSV..."), QKeySequence(QStringLiteral("Ctrl+E")),
+                      [this] { exportAs(BatchRowFormat::Kind::Csv); });
+    m_jsonAction = add(file, tr("Export &JSON Lines..."), QKeySequence(QStringLiteral("Ctrl+Shift+E")),
+                       [this] { exportAs(BatchRowFormat::Kind::JsonLines); });
+    file->addSeparator();
+    add(file, tr("&Close"), QKeySequence::Close, [this] { close(); });
+    QMenu *run = bar->addMenu(tr("&Run"));
+    m_startAction = add(run, tr("&Start"), QKeySequence(QStringLiteral("Ctrl+Return")), [this] { start(); });
+    m_stopAction = add(run, tr("S&top"), QKeySequence(QStringLiteral("Esc")), [this] { stop(); });
+    m_resumeAction = add(run, tr("&Resume"), QKeySequence(QStringLiteral("Ctrl+R")), [this] { resume(); });
+    // The buttons name their keys.
+    m_startButton->setToolTip(tr("Start (%1)").arg(m_startAction->shortcut().toString(QKeySequence::NativeText)));
+    m_stopButton->setToolTip(tr("Stop (%1)").arg(m_stopAction->shortcut().toString(QKeySequence::NativeText)));
+    m_resumeButton->setToolTip(tr("Resume (%1)").arg(m_resumeAction->shortcut().toString(QKeySequence::NativeText)));
+    return bar;
 }
 
 void BatchWindow::closeEvent(QCloseEvent *event)
@@ -272,7 +318,25 @@ void BatchWindow::drain()
     if (arrived.isEmpty())
         return;
     m_model->addResults(arrived);
+    fitColumns();
     updateProgress();
+    updateButtons();
+}
+
+void BatchWindow::fitColumns()
+{
+    // The first rows set the widths: what they hold shows whole, never
+    // narrower than the window began with. Later rows leave them be, so
+    // that thousands of rows are not measured again and again.
+    constexpr int rowsThatSetWidths = 200;
+    if (m_model->doneCount() > rowsThatSetWidths)
+        return;
+    for (const int column : {BatchTableModel::Query, BatchTableModel::Status, BatchTableModel::Registrar,
+                             BatchTableModel::Expires, BatchTableModel::NameServers, BatchTableModel::Server}) {
+        const int before = m_table->columnWidth(column);
+        m_table->resizeColumnToContents(column);
+        m_table->setColumnWidth(column, std::max(before, m_table->columnWidth(column)));
+    }
 }
 
 void BatchWindow::threadEnded()
@@ -292,6 +356,8 @@ void BatchWindow::updateProgress()
     const int done = m_model->doneCount();
     m_progress->setRange(0, qMax(total, 1));
     m_progress->setValue(done);
+    // Nothing run yet: no count of nothing.
+    m_progress->setTextVisible(total > 0);
     if (!isRunning()) {
         QStringList notes;
         if (done != total)
@@ -321,6 +387,15 @@ void BatchWindow::updateButtons()
     m_stopButton->setEnabled(running);
     m_resumeButton->setEnabled(!running && m_runId >= 0 && m_model->doneCount() < m_model->items().size());
     m_input->setReadOnly(running);
+    // Something to export once a row has its result.
+    const bool rows = m_model->doneCount() > 0;
+    m_csvButton->setEnabled(rows);
+    m_jsonButton->setEnabled(rows);
+    m_csvAction->setEnabled(rows);
+    m_jsonAction->setEnabled(rows);
+    m_startAction->setEnabled(m_startButton->isEnabled());
+    m_stopAction->setEnabled(m_stopButton->isEnabled());
+    m_resumeAction->setEnabled(m_resumeButton->isEnabled());
 }
 
 void BatchWindow::openRow(const QModelIndex &index)

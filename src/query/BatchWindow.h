@@ -19,7 +19,9 @@
 class BatchEstimate;
 class BatchRunner;
 class BatchTableModel;
+class QAction;
 class QLabel;
+class QMenuBar;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
@@ -72,6 +74,10 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The File and Run menus, with their keys; loadButton is what Load does.
+    QMenuBar *makeMenus(QPushButton *loadButton);
+    // Widens the columns to what the first rows hold.
+    void fitColumns();
     void loadFile();
     void exportAs(BatchRowFormat::Kind kind);
     void openRow(const QModelIndex &index);
@@ -99,6 +105,11 @@ private:
     QPushButton *m_resumeButton = nullptr;
     QPushButton *m_csvButton = nullptr;
     QPushButton *m_jsonButton = nullptr;
+    QAction *m_csvAction = nullptr;
+    QAction *m_jsonAction = nullptr;
+    QAction *m_startAction = nullptr;
+    QAction *m_stopAction = nullptr;
+    QAction *m_resumeAction = nullptr;
     QTimer m_drainTimer;
     QString m_listFile;
     qint64 m_runId = -1;

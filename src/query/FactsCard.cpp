@@ -15,6 +15,7 @@
 #include "common/AppSettings.h"
 #include "facts/Availability.h"
 #include "gui/ExpiryDistance.h"
+#include "query/ElidedLabel.h"
 #include "query/StatusBadge.h"
 
 namespace {
@@ -55,6 +56,8 @@ FactsCard::FactsCard(QWidget *parent) : QFrame(parent)
     outer->setSpacing(0);
 
     auto *header = new QHBoxLayout;
+    // The outer layout's spacing is none; the header's words need theirs.
+    header->setSpacing(6);
     m_fold = new QToolButton(this);
     m_fold->setAutoRaise(true);
     m_fold->setCheckable(true);
@@ -100,33 +103,32 @@ FactsCard::FactsCard(QWidget *parent) : QFrame(parent)
     addRow(1, 1, QStringLiteral("nameservers"), tr("Name servers"));
     addRow(2, 1, QStringLiteral("abuse"), tr("Abuse contact"));
     m_grid->setColumnStretch(1, 1);
-    m_grid->setColumnStretch(5, 1);
-    m_grid->setColumnMinimumWidth(3, 12);
+    m_grid->setColumnStretch(4, 1);
+    m_grid->setColumnMinimumWidth(2, 12);
     outer->addWidget(m_form);
 
     connect(m_fold, &QToolButton::toggled, this, [this](bool folded) {
         m_fold->setArrowType(folded ? Qt::RightArrow : Qt::DownArrow);
-        m_form->setVisible(!folded);
+        m_form->setVisible(!folded && m_hasValues);
         AppSettings::setValue(AppSettings::LayoutFactsFolded, folded ? 1 : 0);
     });
     const bool folded = AppSettings::intValue(AppSettings::LayoutFactsFolded) != 0;
     m_fold->setChecked(folded);
     m_fold->setArrowType(folded ? Qt::RightArrow : Qt::DownArrow);
-    m_form->setVisible(!folded);
+    m_form->setVisible(!folded && m_hasValues);
     clearFacts();
 }
 
 void FactsCard::addRow(int row, int column, const QString &key, const QString &title)
 {
-    const int at = column * 4;
+    const int at = column * 3;
     auto *label = new QLabel(title + QLatin1Char(':'), m_form);
-    auto *value = new QLabel(m_form);
+    auto *value = new ElidedLabel(m_form);
     value->setTextFormat(Qt::PlainText);
     value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    // A long value is cut at the column's edge; its tooltip and its copy
-    // button give all of it.
-    value->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    value->setMinimumWidth(80);
+    // A long value ends in an ellipsis at the column's edge; its tooltip and
+    // its copy button give all of it. The button sits right after it.
+    value->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     auto *copy = new QToolButton(m_form);
     copy->setAutoRaise(true);
     copy->setIcon(copyIcon(palette()));
@@ -139,9 +141,13 @@ void FactsCard::addRow(int row, int column, const QString &key, const QString &t
         QApplication::clipboard()->setText(value->property(copyProperty).toString());
     });
     label->setBuddy(copy);
+    auto *cell = new QHBoxLayout;
+    cell->setSpacing(2);
+    cell->addWidget(value);
+    cell->addWidget(copy);
+    cell->addStretch(1);
     m_grid->addWidget(label, row, at);
-    m_grid->addWidget(value, row, at + 1);
-    m_grid->addWidget(copy, row, at + 2);
+    m_grid->addLayout(cell, row, at + 1);
     m_values.insert(key, value);
     m_copies.insert(key, copy);
 }
@@ -234,21 +240,32 @@ void FactsCard::showFacts(const AnswerFacts &facts, const QDate &today)
             setValue(it.key(), tr("withheld"));
     }
 
+    // A notice that names the domain stands in for the name: said once.
     if (d.availability == Availability::Available)
         m_notice->setText(tr("%1 is available: no one has registered this name.").arg(domainOf(d)));
     else if (d.availability == Availability::Reserved)
         m_notice->setText(tr("%1 is reserved: the registry keeps it, blocks it or sells it apart.").arg(domainOf(d)));
+    m_name->setVisible(m_notice->text().isEmpty());
     if (ExpiryDistance::isSoon(d.expires, today)) {
         const qint64 days = today.daysTo(expiry);
         if (days < 0)
             m_notice->setText(tr("This registration expired on %1.").arg(localDate(d.expires)));
+        else if (days == 0)
+            m_notice->setText(tr("This registration expires today."));
+        else if (days == 1)
+            m_notice->setText(tr("This registration expires tomorrow."));
         else
-            m_notice->setText(tr("This registration expires in %n day(s).", nullptr, int(days)));
+            m_notice->setText(tr("This registration expires in %n days.", nullptr, int(days)));
         m_expiryHighlighted = true;
         field(QStringLiteral("expires"))->setStyleSheet(QStringLiteral("background-color: %1; color: black;")
                                                             .arg(ExpiryDistance::highlightColour().name()));
     }
     m_notice->setToolTip(m_notice->text());
+    // A name nobody holds has no registrar or dates: no empty rows.
+    m_hasValues = std::any_of(m_values.cbegin(), m_values.cend(),
+                              [](const QLabel *value) { return !value->text().isEmpty(); });
+    m_form->setVisible(!isFolded() && m_hasValues);
+    m_fold->setVisible(m_hasValues);
     show();
 }
 

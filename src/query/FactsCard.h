@@ -69,6 +69,7 @@ private:
     QToolButton *m_watch = nullptr;
     QString m_domain;
     QWidget *m_form = nullptr;
+    bool m_hasValues = false; // some row holds a value
     QGridLayout *m_grid = nullptr;
     QHash<QString, QLabel *> m_values;
     QHash<QString, QToolButton *> m_copies;

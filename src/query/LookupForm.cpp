@@ -21,12 +21,14 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QBoxLayout>
+#include <QCollator>
 #include <QCompleter>
 #include <QDateTime>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -54,6 +56,10 @@ LookupForm::LookupForm(QWidget *parent)
     QFont answerFont = ui->answerTextBrowser->font();
     answerFont.setStyleStrategy(QFont::PreferNoShaping);
     ui->answerTextBrowser->setFont(answerFont);
+    // What came off the wire, in columns as the server laid it out.
+    QFont rawFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    rawFont.setStyleStrategy(QFont::PreferNoShaping);
+    ui->rawTextBrowser->setFont(rawFont);
     answerView = std::make_unique<AnswerView>(ui->answerTextBrowser);
     answerExport = std::make_unique<AnswerExport>(this, ui->tabWidget, ui->answerTextBrowser,
                                                   ui->rawTextBrowser, ui->synopsisGenerator,
@@ -81,6 +87,13 @@ LookupForm::LookupForm(QWidget *parent)
     QStringList servers;
     worker->getWhoisServersList(servers, false);
     setServers(servers);
+
+    // Typing in the server box lists the hosts that hold what was typed.
+    auto *serverFilter = new QCompleter(ui->serverCombo->model(), this);
+    serverFilter->setFilterMode(Qt::MatchContains);
+    serverFilter->setCaseSensitivity(Qt::CaseInsensitive);
+    serverFilter->setCompletionMode(QCompleter::PopupCompletion);
+    ui->serverCombo->setCompleter(serverFilter);
 
     // The query box takes the keyboard whenever the form is given it.
     setFocusProxy(ui->queryCombo);
@@ -184,6 +197,7 @@ void LookupForm::startRequest(LookupRequest::Source source)
     requestRunning = true;
     ui->pb_Go->setEnabled(false);
     emit requestStarted();
+    emit queryStarted(query);
 
     worker->whoisQuery(server.host, server.port, query, source);
     // The synopsis asks the network itself: a reopened answer goes without it.
@@ -227,7 +241,7 @@ void LookupForm::workerReported(const WorkerReport &report)
     case Kind::AskingServer: Q_EMIT askingServer(report.server); break;
     case Kind::ServerAskedToWait: Q_EMIT serverAskedToWait(report.server, report.number); break;
     case Kind::Answer: whoisAnswerChunk(report.server, report.text); break;
-    case Kind::Raw: whoisRawChunk(report.text); break;
+    case Kind::Raw: whoisRawChunk(report.text, report.server); break;
     case Kind::LookupEnded: whoisLookupEnded(report.result); break;
     // The verdict and its words came with the lookup's result.
     case Kind::Failed: break;
@@ -239,6 +253,9 @@ void LookupForm::whoisMessage(QString msg)
 {
     const QString size = QString::number(ui->logTextBrowser->fontPointSize());
     ui->logTextBrowser->append(tr("<span style=\"font-size: %1pt\">%2</span>").arg(size, msg));
+    // The log follows its newest line, wherever it was scrolled to.
+    QScrollBar *bar = ui->logTextBrowser->verticalScrollBar();
+    bar->setValue(bar->maximum());
 }
 
 bool LookupForm::isRenderingAnswer() const
@@ -252,10 +269,18 @@ void LookupForm::whoisAnswerChunk(QString servName, const QString &text)
     answerView->append(servName, text);
 }
 
-void LookupForm::whoisRawChunk(const QString &chunk)
+void LookupForm::whoisRawChunk(const QString &chunk, const QString &server)
 {
     QTextCursor cursor(ui->rawTextBrowser->document());
     cursor.movePosition(QTextCursor::End);
+    // Each server's bytes under a line that names it, never run together.
+    if (!server.isEmpty()) {
+        QString marker;
+        if (!ui->rawTextBrowser->document()->isEmpty() && !ui->rawTextBrowser->toPlainText().endsWith(QLatin1Char('\n')))
+            marker += QLatin1Char('\n');
+        marker += tr("\u2500\u2500\u2500 %1 \u2500\u2500\u2500").arg(server) + QLatin1Char('\n');
+        cursor.insertText(marker);
+    }
     cursor.insertText(chunk);
 }
 
@@ -322,8 +347,15 @@ void LookupForm::serversListChangedHandler()
         ui->serverCombo->findText(current, Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
 
-void LookupForm::setServers(const QStringList &servers)
+void LookupForm::setServers(const QStringList &given)
 {
+    // Some 1,400 hosts are found by name: in order, "Smart (Automatic)" first.
+    QStringList servers = given;
+    const auto first = servers.begin() + (servers.value(0) == smartName() ? 1 : 0);
+    QCollator order;
+    order.setCaseSensitivity(Qt::CaseInsensitive);
+    order.setNumericMode(true);
+    std::sort(first, servers.end(), [&order](const QString &a, const QString &b) { return order.compare(a, b) < 0; });
     ui->serverCombo->addItems(servers);
     // The closed chooser keeps a modest width so the query box gets the room;
     // its list opens as wide as the widest name. Measuring all of some 1,400
@@ -471,6 +503,7 @@ void LookupForm::deleteHandler()
 void LookupForm::updateColorConfig()
 {
     answerView->reloadColours();
+    worker->setSeparatorColour(ui->logTextBrowser->palette().color(QPalette::Text));
 }
 
 double LookupForm::getUIFontSize() const

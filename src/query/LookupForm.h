@@ -75,6 +75,7 @@ Q_SIGNALS:
     void setPasteEnabled(bool enabled);
     // A request began, is asking a server (its host), and is over.
     void requestStarted();
+    void queryStarted(const QString &query);
     void askingServer(const QString &server);
     void serverAskedToWait(const QString &server, int seconds);
     void requestEnded();
@@ -90,7 +91,7 @@ public Q_SLOTS:
     void workerReported(const WorkerReport &report);
     void whoisMessage(QString msg);
     void whoisAnswerChunk(QString servName, const QString &text);
-    void whoisRawChunk(const QString &chunk);
+    void whoisRawChunk(const QString &chunk, const QString &server = QString());
     // Shows the facts, and in words why there is no answer where none came.
     void whoisLookupEnded(const LookupResult &result);
     void whoisFinished();
@@ -120,7 +121,7 @@ private:
     void selectFallbackServer();
     void connectServerInsertion(bool on);
     // Fills the server chooser; its list opens wide enough for every name.
-    void setServers(const QStringList &servers);
+    void setServers(const QStringList &given);
     void orderTabStops();
     static QString smartName();
 

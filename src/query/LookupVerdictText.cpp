@@ -15,7 +15,8 @@ QString LookupVerdictText::statusLine(const LookupResult &result)
     case LookupStatus::Available: line = tr("No match: %1").arg(result.error.isEmpty() ? tr("the registry holds no such name") : result.error); break;
     case LookupStatus::Reserved: line = tr("Reserved: the registry withholds the name"); break;
     case LookupStatus::Local: line = tr("Answered locally: special-use space, nobody was asked"); break;
-    case LookupStatus::Failed: line = tr("Failed: %1").arg(result.error); break;
+    case LookupStatus::Failed: line = tr("Failed: %1").arg(result.failureText()); break;
+    case LookupStatus::NoService: line = tr("No service: no server answers for this query"); break;
     case LookupStatus::Throttled: line = tr("Refused for now: %1").arg(result.error); break;
     case LookupStatus::Stopped: line = tr("Stopped"); break;
     case LookupStatus::Refused: line = tr("Not sent: %1").arg(result.error); break;
@@ -51,6 +52,10 @@ QString LookupVerdictText::noAnswerText(const LookupResult &result)
         if (result.failures.isEmpty() && !result.error.isEmpty())
             lines << result.error;
         lines << tr("Check the network connection, the proxy settings, and whether the server is up, then try again.");
+        break;
+    case LookupStatus::NoService:
+        lines << tr("No server answers for this query: the server list names none for it.")
+              << tr("Choose a server in the Server box, or set a fallback server in the preferences.");
         break;
     case LookupStatus::Throttled:
         lines << tr("No answer: %1.").arg(result.error)

@@ -26,7 +26,7 @@ public:
     }
     void exchange(const RawExchange &exchange) override
     {
-        send(WorkerReport::Kind::Raw, QString(), exchange.text);
+        send(WorkerReport::Kind::Raw, exchange.server, exchange.text);
     }
     void chunk(const AnswerChunk &chunk) override
     {
@@ -222,12 +222,12 @@ void LookupWorker::updateColorConfig()
     styles.reload();
 }
 
-QStringList LookupWorker::separatorFragments()
+QStringList LookupWorker::separatorFragments(const QColor &colour)
 {
     const QString gap = QStringLiteral("<table width=\"100%\" height=\"5\"><tr><td></td></tr></table>");
+    const QString name = colour == QColor(Qt::black) ? QStringLiteral("black") : colour.name();
     return {gap,
-            QStringLiteral(
-                "<table width=\"100%\" height=\"2\" bgcolor=\"black\"><tr><td></td></tr></table>"),
+            QStringLiteral("<table width=\"100%\" height=\"2\" bgcolor=\"%1\"><tr><td></td></tr></table>").arg(name),
             gap};
 }
 
@@ -246,7 +246,7 @@ void LookupWorker::run()
 
         const LookupResult result = whoisMain(request.host, request.port, request.query, request.source);
         const ResolutionOutcome &outcome = result.outcome;
-        for (const QString &fragment : separatorFragments())
+        for (const QString &fragment : separatorFragments(QColor::fromRgb(separatorRgb.load())))
             report(WorkerReport::Kind::LogLine, fragment);
         WorkerReport ended;
         ended.kind = WorkerReport::Kind::LookupEnded;

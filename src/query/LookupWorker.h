@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QStringList>
 #include <QThread>
@@ -96,7 +97,11 @@ public:
     static constexpr int releaseWaitMs = 500;
 
     // The three fragments that close every request in the log.
-    static QStringList separatorFragments();
+    // The log lines that part one lookup from the next; the rule in colour.
+    static QStringList separatorFragments(const QColor &colour = QColor(Qt::black));
+    // The rule's colour from now on: the log's text colour, so that it shows
+    // on a light or a dark log alike. Any thread.
+    void setSeparatorColour(const QColor &colour) { separatorRgb.store(colour.rgb()); }
 
 public Q_SLOTS:
     void configurationIsUpdated();
@@ -159,4 +164,5 @@ private:
     std::shared_ptr<LookupRunner> lookupRunner;
     LogLineMarker styles;
     SignalHub signalProvider;
+    std::atomic<QRgb> separatorRgb{qRgb(0, 0, 0)};
 };

@@ -2,7 +2,6 @@
 #include "query/ProgressiveAppender.h"
 
 #include <QElapsedTimer>
-#include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -22,22 +21,16 @@ ProgressiveAppender::ProgressiveAppender(QObject *parent)
 
 void ProgressiveAppender::append(const QString &html)
 {
-    if (m_pending.empty()) {
-        m_view->append(html);
-        return;
-    }
-    appendLater([html](QTextCursor &cursor) { cursor.insertHtml(html); });
+    append([html](QTextCursor &cursor) { cursor.insertHtml(html); });
 }
 
 void ProgressiveAppender::append(Writer piece)
 {
     if (m_pending.empty()) {
-        // As QTextEdit::append: a view that shows its end keeps showing it.
-        QScrollBar *bar = m_view->verticalScrollBar();
-        const bool atBottom = bar->value() >= bar->maximum();
+        // Unlike QTextEdit::append, the view stays where it is: an answer
+        // is read from its top, which a view showing its (empty) end would
+        // scroll away.
         insertParagraph(piece);
-        if (atBottom)
-            bar->setValue(bar->maximum());
         return;
     }
     appendLater(std::move(piece));

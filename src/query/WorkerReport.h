@@ -16,7 +16,7 @@ struct WorkerReport
         AskingServer,      // server: the host a request is about to ask
         ServerAskedToWait, // server; number: the seconds it asked to wait
         Answer,            // server, text: an answer to show
-        Raw,               // text: an exchange as it came off the wire
+        Raw,               // server, text: an exchange as it came off the wire
         LookupEnded,       // result: what the request came to
         Failed,            // number: the socket error code; text: why
         Finished,          // the request is over, stopped or not

@@ -62,6 +62,10 @@ LookupResult AnswerRecorder::result(const ResolutionOutcome &outcome) const
     auto facts = std::make_shared<const AnswerFacts>(m_facts.facts());
     LookupResult result = m_judge.verdict(outcome, statusOf(*facts));
     result.facts = FactsReport::json(*facts);
+    // One status: where the verdict is more than "a record came", the facts
+    // say what it says.
+    if (result.status != LookupStatus::Answered && result.facts.contains(QLatin1String("status")))
+        result.facts.insert(QStringLiteral("status"), result.statusName());
     result.answerFacts = std::move(facts);
     return result;
 }

@@ -32,11 +32,16 @@ SynopsisSectionList SynopsisComposer::sections(const SynopsisStore &store, int i
         list.append({tr("E-MAIL"), QStringLiteral("eml"), store.emailRows.value(index)});
     if (record->hasDns)
         list.append({tr("DNS"), QStringLiteral("dns"), record->dnsParts.value(sel)});
-    list.append({tr("ROUTING"), QStringLiteral("rou"), record->routingParts.value(sel)});
+    // A section with nothing to say is left out: no address, no routing.
+    const QString routing = record->routingParts.value(sel);
+    if (!routing.isEmpty())
+        list.append({tr("ROUTING"), QStringLiteral("rou"), routing});
     const QString location = record->locationParts.value(sel);
     if (!location.isEmpty())
         list.append({tr("LOCATION"), QStringLiteral("reg"), location});
-    list.append({tr("INTERCEPT"), QStringLiteral("int"), record->interceptParts.value(sel)});
+    const QString intercept = record->interceptParts.value(sel);
+    if (!intercept.isEmpty())
+        list.append({tr("INTERCEPT"), QStringLiteral("int"), intercept});
     return list;
 }
 

@@ -303,6 +303,25 @@ bool SynopsisWorker::generateDnsPart(const QString &host)
     const bool resolved = nameInput ? resolver->lookupName(host, entry)
                                     : resolver->lookupAddress(host, entry);
 
+    // A host name, not a handle or an AS number, which the routing service
+    // may know as they are.
+    const bool hostName = nameInput && host.contains(QLatin1Char('.'));
+    if (hostName && (!resolved || entry.addresses.isEmpty())) {
+        // A lookup the stop cut short found nothing, and says nothing.
+        if (stopped())
+            return false;
+        // No address: there is nothing to route or intercept, and no section
+        // is built on the name as if it were one.
+        SynopsisByEmail *record = store->appendRecord();
+        record->hasDns = true;
+        record->dnsParts.append(tr("The name <b>%1</b> did not resolve: DNS holds no address record for it.")
+                                    .arg(escaped(host)));
+        record->routingParts.append(QString());
+        record->locationParts.append(QString());
+        record->interceptParts.append(QString());
+        return true;
+    }
+
     SynopsisByEmail *record = store->appendRecord();
     QString orgName;
     if (!resolved || entry.addresses.isEmpty()) {
@@ -316,7 +335,6 @@ bool SynopsisWorker::generateDnsPart(const QString &host)
 
     record->hasDns = true;
     const QString first = escaped(entry.addresses.first());
-    const QString official = escaped(entry.officialName);
     QString aliases;
     for (int a = 0; a < entry.aliases.size(); ++a)
         aliases += QString::fromLatin1(a == 0 ? "<i>%1</i>" : "<br><i>%1</i>").arg(escaped(entry.aliases.at(a)));
@@ -358,7 +376,7 @@ bool SynopsisWorker::generateDnsPart(const QString &host)
             body += tr("<tr><td><b><i>Forward DNS (A-records)</i></b></td><td>")
                     + QStringLiteral("<i>%1</i></td></tr>").arg(forward);
         body += tr("<tr><td><b><i>Reverse DNS (PTR-record)</i></b></td><td>")
-                + QStringLiteral("<i>%1</i>").arg(official);
+                + QStringLiteral("<i>%1</i>").arg(escaped(reverseName(entry, j, nameInput)));
         if (entry.aliases.size() == 1)
             body += tr("</td></tr><tr><td><b><i>Alternate Name</i></b></td><td>") + aliases;
         else if (entry.aliases.size() > 1)
@@ -367,6 +385,18 @@ bool SynopsisWorker::generateDnsPart(const QString &host)
         record->dnsParts.append(body);
     }
     return true;
+}
+
+QString SynopsisWorker::reverseName(const HostEntry &entry, int index, bool nameInput)
+{
+    // An address looked up in reverse holds its PTR name already; a name's
+    // official name is the forward answer's, so each address is asked.
+    if (!nameInput)
+        return entry.officialName;
+    HostEntry reverse;
+    if (resolver->lookupAddress(entry.addresses.at(index), reverse) && !reverse.officialName.isEmpty())
+        return reverse.officialName;
+    return tr("none");
 }
 
 bool SynopsisWorker::generateRoutingPart(SynopsisByEmail *record, const QString &ip,
@@ -383,8 +413,15 @@ bool SynopsisWorker::generateRoutingPart(SynopsisByEmail *record, const QString 
     int errorCode = 0;
     QStringList lines;
     if (simpleRequest(host, port, RoutingService::query(applicationId(), ip), errorText,
-                      errorCode, lines) != 0)
-        lines.clear();
+                      errorCode, lines) != 0) {
+        // Nothing came: say so, rather than route the address to "Unknown".
+        orgName.clear();
+        record->locationParts.append(QString());
+        record->routingParts.append(tr("No routing data for <b>%1</b>: the routing service %2 could not be asked (%3).")
+                                        .arg(escaped(ip), escaped(QStringLiteral("%1:%2").arg(host).arg(port)),
+                                             escaped(errorText)));
+        return true;
+    }
 
     const QString mapRecord = request.emailMode ? request.emailAddress : request.analysedHost;
     const RoutingReport report = RoutingReport::fromAnswer(lines, mapRecord, ip);
@@ -399,6 +436,10 @@ bool SynopsisWorker::generateInterceptPart(SynopsisByEmail *record, const QStrin
     if (stopped())
         return false;
     postMessage(tr("Generating intercept synopsis..."));
+    if (orgName.isEmpty()) {
+        record->interceptParts.append(QString());
+        return true;
+    }
     RoutingReport report;
     report.orgName = orgName;
     record->interceptParts.append(report.interceptSentence());

@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 
+#include "synopsis/HostResolver.h"
 #include "synopsis/SynopsisRequest.h"
 
 class HostResolver;
@@ -68,6 +69,8 @@ private:
     void generateAll();
     bool generateDnsPart(const QString &host);
     bool generateRoutingPart(SynopsisByEmail *record, const QString &ip, QString &orgName);
+    // The PTR name of address index of entry.
+    QString reverseName(const HostEntry &entry, int index, bool nameInput);
     bool generateInterceptPart(SynopsisByEmail *record, const QString &orgName);
     int simpleRequest(const QString &host, quint16 port, const QString &query, QString &errorText,
                       int &errorCode, QStringList &lines);

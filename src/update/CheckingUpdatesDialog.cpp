@@ -65,8 +65,17 @@ void CheckingUpdatesDialog::vercheckedhandler(QString verstr, QString build)
     stopProgress();
 }
 
-void CheckingUpdatesDialog::vercheckerrhandler()
+void CheckingUpdatesDialog::vercheckerrhandler(const QString &why)
 {
     disconnectChecker();
-    showNotNewer();
+    // Not "no newer version": nothing is known of one.
+    ui->label->setText(tr("You are running version %1.%2 build %3.\nThe check for a newer version could not be "
+                          "made: %4.")
+                           .arg(majorversion)
+                           .arg(minorversion)
+                           .arg(buildnumber)
+                           .arg(why));
+    ui->UpgradeButton->hide();
+    ui->CancelButton->setText(tr("OK"));
+    stopProgress();
 }

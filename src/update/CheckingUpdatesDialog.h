@@ -23,7 +23,7 @@ public:
 
 private slots:
     void vercheckedhandler(QString verstr, QString build);
-    void vercheckerrhandler();
+    void vercheckerrhandler(const QString &why);
 
 private:
     void disconnectChecker();

@@ -70,6 +70,7 @@ void VersionChecker::checkVersion()
         return; // one check at a time; the one in flight reports
     m_reported = false;
     m_redirects = 0;
+    m_failure.clear();
     sendRequest();
 }
 
@@ -81,6 +82,7 @@ void VersionChecker::sendRequest()
 
     if (!m_checkUrl.isValid() || !isWebScheme(m_checkUrl) || m_checkUrl.host().isEmpty()) {
         // Report later so that the caller sees the same order as for a network failure.
+        m_failure = tr("%1 is no web address").arg(m_checkUrl.toDisplayString());
         QTimer::singleShot(0, this, &VersionChecker::finishWithError);
         return;
     }
@@ -116,6 +118,7 @@ void VersionChecker::readResponseHeader()
             return;
         }
     }
+    failBecause(tr("the server answered HTTP status %1").arg(code));
     m_aborted = true;
     // Aborting from inside the reply's own header signal upsets its error
     // bookkeeping; the queued call is dropped if the reply is gone by then.
@@ -132,8 +135,15 @@ void VersionChecker::readBody()
     m_body += chunk.left(qMax<qsizetype>(0, bodyCap - m_body.size()));
 }
 
+void VersionChecker::failBecause(const QString &why)
+{
+    if (m_failure.isEmpty())
+        m_failure = why;
+}
+
 void VersionChecker::timeExpired()
 {
+    failBecause(tr("no answer came within %1 seconds").arg((m_timeoutTimer->interval() + 999) / 1000));
     m_aborted = true;
     if (m_reply)
         m_reply->abort(); // completes through httpRequestFinished()
@@ -155,7 +165,7 @@ void VersionChecker::finishWithError()
     if (m_reported)
         return;
     m_reported = true;
-    emit versionCheckFailed();
+    emit versionCheckFailed(m_failure.isEmpty() ? tr("the server gave no usable answer") : m_failure);
 }
 
 void VersionChecker::httpRequestFinished()
@@ -170,6 +180,7 @@ void VersionChecker::httpRequestFinished()
 
     const bool failed = m_aborted || m_reply->error() != QNetworkReply::NoError;
     if (failed) {
+        failBecause(m_reply->errorString());
         finishWithError();
         return;
     }
@@ -177,6 +188,7 @@ void VersionChecker::httpRequestFinished()
     if (m_redirected) {
         dropReply();
         if (++m_redirects > maxRedirects) {
+            failBecause(tr("more than %1 redirects").arg(maxRedirects));
             finishWithError();
             return;
         }
@@ -187,6 +199,7 @@ void VersionChecker::httpRequestFinished()
     qsizetype pos = 0;
     m_versionText = takeLine(m_body, pos);
     if (m_versionText.isEmpty()) {
+        failBecause(tr("the answer named no version"));
         finishWithError();
         return;
     }

@@ -38,7 +38,8 @@ public:
 
 signals:
     void versionChecked(QString verstr, QString build);
-    void versionCheckFailed();
+    // why: what stopped the check, in words ("Connection refused").
+    void versionCheckFailed(QString why);
 
 private slots:
     void httpRequestFinished();
@@ -50,6 +51,8 @@ private:
     void sendRequest();
     void finishWithError();
     void dropReply();
+    // The reason the check fails, kept until it is reported.
+    void failBecause(const QString &why);
 
     QUrl m_checkUrl;
     QNetworkAccessManager *m_http = nullptr;
@@ -62,4 +65,5 @@ private:
     bool m_aborted = false;
     bool m_redirected = false;
     bool m_reported = false;
+    QString m_failure;
 };

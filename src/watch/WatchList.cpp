@@ -196,17 +196,39 @@ void WatchList::stop()
         m_stopped.store(true);
 }
 
+bool WatchList::learned(const LookupResult &looked)
+{
+    return lookupStatusLearned(looked.status) && looked.status != LookupStatus::Local
+        && looked.facts.value(QStringLiteral("status")).toString() != QLatin1String("throttled");
+}
+
+WatchSnapshot WatchList::snapshotOf(const QString &name, const LookupResult &looked)
+{
+    WatchSnapshot snapshot;
+    snapshot.name = name;
+    snapshot.takenMs = Clock::nowMs();
+    snapshot.status = looked.word();
+    snapshot.facts = looked.facts;
+    return snapshot;
+}
+
+bool WatchList::keep(const QString &name, const LookupResult &looked)
+{
+    if (!learned(looked))
+        return false;
+    const WatchSnapshot snapshot = snapshotOf(name, looked);
+    WatchSnapshot previous;
+    return m_connection.write([&](QSqlDatabase &db, QSqlError &sqlError) {
+        return WatchRecords::insert(db, sqlError, snapshot, &previous);
+    });
+}
+
 void WatchList::record(const BatchItemResult &result, const CheckOptions &options, Summary *summary,
                        const Listener &listener)
 {
     const LookupResult &looked = result.result;
-    const bool learned = lookupStatusLearned(looked.status) && looked.status != LookupStatus::Local
-        && looked.facts.value(QStringLiteral("status")).toString() != QLatin1String("throttled");
-    WatchSnapshot snapshot;
-    snapshot.name = result.item.query;
-    snapshot.takenMs = Clock::nowMs();
-    snapshot.status = looked.word();
-    snapshot.facts = looked.facts;
+    const bool learned = WatchList::learned(looked);
+    const WatchSnapshot snapshot = snapshotOf(result.item.query, looked);
     WatchSnapshot previous;
     QString error;
     if (!learned) {

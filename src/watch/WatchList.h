@@ -12,6 +12,7 @@
 #include <mutex>
 #include <optional>
 
+#include "engine/LookupResult.h"
 #include "engine/ResolutionOptions.h"
 #include "store/StoreConnection.h"
 #include "store/WatchRecords.h"
@@ -86,8 +87,14 @@ public:
                   const Listener &listener);
     // Stops a check running on another thread; the names in flight stay due.
     void stop();
+    // Keeps a lookup made elsewhere (the window's, of a name just added) as
+    // the name's snapshot, as a check would; false when it learned nothing
+    // or the store failed.
+    bool keep(const QString &name, const LookupResult &looked);
 
 private:
+    static bool learned(const LookupResult &looked);
+    static WatchSnapshot snapshotOf(const QString &name, const LookupResult &looked);
     std::optional<QStringList> normalised(const QStringList &names, QString *why) const;
     void record(const BatchItemResult &result, const CheckOptions &options, Summary *summary,
                 const Listener &listener);

@@ -27,6 +27,7 @@
 #include "gui/ExpiryDistance.h"
 #include "watch/CalendarWriter.h"
 #include "watchwindow/DesktopNotifier.h"
+#include "watchwindow/WatchFieldText.h"
 #include "watch/SnapshotDiff.h"
 
 namespace {
@@ -79,7 +80,9 @@ WatchWindow::WatchWindow(QWidget *parent) : QMainWindow(parent), m_notifier(&Des
     m_table->sortByColumn(NameColumn, Qt::AscendingOrder);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->verticalHeader()->hide();
-    m_table->horizontalHeader()->setStretchLastSection(true);
+    // Each column as wide as what it holds; the registrar takes what is left.
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_table->horizontalHeader()->setSectionResizeMode(RegistrarColumn, QHeaderView::Stretch);
     connect(m_table, &QTableView::doubleClicked, this, [this](const QModelIndex &index) {
         Q_EMIT openAnswer(m_proxy->index(index.row(), NameColumn).data().toString(), QString());
     });
@@ -178,6 +181,9 @@ void WatchWindow::addNames(const QStringList &names)
     statusBar()->showMessage(added->isEmpty() ? tr("Already watched.")
                                               : tr("Watching %1.").arg(added->join(QStringLiteral(", "))));
     reload();
+    // A name just added is due: it is checked now, not left blank.
+    if (!added->isEmpty())
+        checkNow(false);
 }
 
 void WatchWindow::removeSelected()
@@ -207,22 +213,36 @@ void WatchWindow::reload()
         if (expires.isValid())
             expiry = tr("%1 (%2)").arg(QLocale().toString(expires, QLocale::ShortFormat),
                                        ExpiryDistance::text(today, expires));
+        // A registration past its expiry is no longer "registered".
+        const bool expired = latest.isValid() && expires.isValid() && expires < today
+            && latest.status != QLatin1String("available");
         QList<QStandardItem *> row{cell(entry.name),
-                                   cell(latest.status),
+                                   cell(expired ? tr("expired") : latest.status),
                                    cell(SnapshotDiff::value(latest, QStringLiteral("registrar"))),
                                    cell(expiry, expires.isValid() ? QVariant(expires.toJulianDay()) : QVariant(qint64(0))),
                                    cell(localTime(latest.takenMs), latest.takenMs),
                                    cell(localTime(lastChange.value(entry.name)), lastChange.value(entry.name))};
         if (latest.isValid() && ExpiryDistance::isSoon(expires.toString(Qt::ISODate), today)
-            && latest.status != QLatin1String("available"))
-            row.at(ExpiryColumn)->setBackground(ExpiryDistance::highlightColour());
+            && latest.status != QLatin1String("available")) {
+            // Text of its own colour on the highlight, whatever the palette.
+            const QColor background = expired ? ExpiryDistance::expiredColour() : ExpiryDistance::highlightColour();
+            for (const int column : {int(StatusColumn), int(ExpiryColumn)}) {
+                if (column == StatusColumn && !expired)
+                    continue;
+                row.at(column)->setBackground(background);
+                row.at(column)->setForeground(QColor(Qt::black));
+            }
+        }
         m_model->appendRow(row);
     }
+    if (m_model->rowCount() == 0 && m_list.isOpen())
+        statusBar()->showMessage(emptyListText());
 
     m_changes->clear();
     for (const WatchEvent &change : changes) {
-        auto *item = new QTreeWidgetItem(
-            {localTime(change.timeMs), change.name, change.field, change.before, change.after});
+        auto *item = new QTreeWidgetItem({localTime(change.timeMs), change.name, WatchFieldText::label(change.field),
+                                          WatchFieldText::value(change.field, change.before),
+                                          WatchFieldText::value(change.field, change.after)});
         m_changes->addTopLevelItem(item);
     }
     for (int column = 0; column < m_changes->columnCount(); ++column)
@@ -243,7 +263,10 @@ void WatchWindow::showHistory(const QString &name)
     const QStringList fields = SnapshotDiff::fields();
     m_history->setRowCount(int(fields.size()));
     m_history->setColumnCount(int(snapshots.size()));
-    m_history->setVerticalHeaderLabels(fields);
+    QStringList labels;
+    for (const QString &field : fields)
+        labels << WatchFieldText::label(field);
+    m_history->setVerticalHeaderLabels(labels);
     QStringList times;
     for (const WatchSnapshot &snapshot : snapshots)
         times << localTime(snapshot.takenMs);
@@ -256,12 +279,14 @@ void WatchWindow::showHistory(const QString &name)
         for (const SnapshotDiff::Change &change : SnapshotDiff::changes(older, snapshot))
             changed << change.field;
         for (int row = 0; row < fields.size(); ++row) {
-            auto *item = new QTableWidgetItem(SnapshotDiff::value(snapshot, fields.at(row)));
+            auto *item = new QTableWidgetItem(
+                WatchFieldText::value(fields.at(row), SnapshotDiff::value(snapshot, fields.at(row))));
             if (changed.contains(fields.at(row))) {
                 QFont font = item->font();
                 font.setBold(true);
                 item->setFont(font);
                 item->setBackground(ExpiryDistance::highlightColour());
+                item->setForeground(QColor(Qt::black));
                 item->setData(Qt::UserRole, true);
             }
             m_history->setItem(row, column, item);
@@ -333,10 +358,16 @@ void WatchWindow::notifyAbout(const QList<WatchEvent> &events)
     for (const WatchEvent &event : events) {
         switch (event.kind) {
         case WatchEvent::Kind::Change:
-            lines << tr("%1: %2: %3 -> %4").arg(event.name, event.field, event.before, event.after);
+            lines << tr("%1: %2: %3 -> %4")
+                         .arg(event.name, WatchFieldText::label(event.field),
+                              WatchFieldText::value(event.field, event.before),
+                              WatchFieldText::value(event.field, event.after));
             break;
         case WatchEvent::Kind::Expiry:
-            lines << tr("%1 expires on %2").arg(event.name, QLocale().toString(event.expires, QLocale::ShortFormat));
+            // A past date expired; it does not expire.
+            lines << (event.days < 0
+                          ? tr("%1 expired on %2").arg(event.name, QLocale().toString(event.expires, QLocale::ShortFormat))
+                          : tr("%1 expires on %2").arg(event.name, QLocale().toString(event.expires, QLocale::ShortFormat)));
             break;
         case WatchEvent::Kind::NotChecked:
             ++notChecked;
@@ -344,8 +375,14 @@ void WatchWindow::notifyAbout(const QList<WatchEvent> &events)
         }
     }
     if (lines.isEmpty()) {
-        statusBar()->showMessage(notChecked > 0 ? tr("Checked; %1 name(s) could not be checked.").arg(notChecked)
-                                                : tr("Checked; nothing new."));
+        if (m_model->rowCount() == 0)
+            statusBar()->showMessage(emptyListText());
+        else if (notChecked == 1)
+            statusBar()->showMessage(tr("Checked; 1 name could not be checked."));
+        else if (notChecked > 0)
+            statusBar()->showMessage(tr("Checked; %n names could not be checked.", nullptr, notChecked));
+        else
+            statusBar()->showMessage(tr("Checked; nothing new."));
         return;
     }
     const QString title = tr("Watch list: %1 to report").arg(lines.size());
@@ -355,6 +392,12 @@ void WatchWindow::notifyAbout(const QList<WatchEvent> &events)
         statusBar()->showMessage(title + QStringLiteral(": ") + lines.join(QStringLiteral("; ")));
     else
         statusBar()->showMessage(title);
+}
+
+QString WatchWindow::emptyListText()
+{
+    return tr("The watch list is empty. Add a name with Add (%1), or with Watch on a lookup's facts.")
+        .arg(QKeySequence(QKeySequence::New).toString(QKeySequence::NativeText));
 }
 
 void WatchWindow::exportCalendar()

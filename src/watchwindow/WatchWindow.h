@@ -76,6 +76,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // What the status bar says of an empty list, and how to fill it.
+    static QString emptyListText();
     void buildActions();
     void runOnThread(bool refresh);
     void threadEnded();

@@ -571,6 +571,56 @@ private slots:
                     .contains(QLatin1String("Domain: answers.test")));
     }
 
+    // After a lookup: the window is named by its query, the status bar shows
+    // one text (a short message gives way to the lookup's status), the log
+    // shows its newest line, the answer its first, and Raw names each server
+    // in the fixed font.
+    void lookupLeavesTheWindowTidy()
+    {
+        FakeWhoisServer whois;
+        QByteArray longAnswer;
+        for (int i = 0; i < 300; ++i)
+            longAnswer += "Line " + QByteArray::number(i) + ": some value\r\n";
+        whois.setReply("long.test", FakeWhoisReply::answer("Domain: long.test\r\n" + longAnswer));
+        FormSynopsisFakes synopsis;
+        clearLayout();
+        auto *window = new MainWindow(0, nullptr, {});
+        synopsis.apply(*window);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto *form = window->findChild<LookupForm *>(QStringLiteral("widget"));
+        auto *status = window->findChild<RequestStatus *>();
+        auto *log = window->findChild<QTextBrowser *>(QStringLiteral("logTextBrowser"));
+        for (int i = 0; i < 200; ++i)
+            form->whoisMessage(QStringLiteral("an earlier line %1").arg(i));
+        log->verticalScrollBar()->setValue(0);
+
+        window->statusBar()->showMessage(QStringLiteral("example.test is on the watch list."), 5000);
+        window->findChild<QComboBox *>(QStringLiteral("serverCombo"))
+            ->setEditText(QStringLiteral("%1:%2").arg(whois.host()).arg(whois.port()));
+        auto *query = window->findChild<QComboBox *>(QStringLiteral("queryCombo"));
+        query->setEditText(QStringLiteral("long.test"));
+        QTest::keyClick(query, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->isRequestRunning(), 10000);
+        QTRY_VERIFY(!form->isRenderingAnswer());
+        QCoreApplication::processEvents();
+
+        QCOMPARE(window->windowTitle(), QStringLiteral("long.test \u2014 Kestova Pro"));
+        QVERIFY(status->isVisible());
+        QCOMPARE(window->statusBar()->currentMessage(), QString());
+        QCOMPARE(log->verticalScrollBar()->value(), log->verticalScrollBar()->maximum());
+        auto *answer = window->findChild<QTextBrowser *>(QStringLiteral("answerTextBrowser"));
+        QVERIFY(answer->verticalScrollBar()->maximum() > 0);
+        QCOMPARE(answer->verticalScrollBar()->value(), 0);
+        auto *raw = window->findChild<QTextBrowser *>(QStringLiteral("rawTextBrowser"));
+        QVERIFY(raw->toPlainText().startsWith(QStringLiteral("\u2500\u2500\u2500 %1 \u2500\u2500\u2500\n").arg(whois.host())));
+        QVERIFY(QFontInfo(raw->font()).fixedPitch());
+
+        // A short message then replaces the status: still one text.
+        window->statusBar()->showMessage(QStringLiteral("a note"), 5000);
+        QVERIFY(!status->isVisible());
+    }
+
     void layoutRestored()
     {
         AppSettings::setValue(AppSettings::LayoutPos, QPoint(300, 250));

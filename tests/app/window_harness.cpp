@@ -9,9 +9,10 @@
 //       state at every change while xdotool types into it
 //       (scripts/check-window.sh); quits when the window closes.
 //   kestova_window_harness pictures DIR
-//       Runs a query and saves PNG pictures of the window with its answer, of
-//       the synopsis, of the preferences, of the Watch List window and of the
-//       window in a dark palette (scripts/screenshot.sh).
+//       Runs a query and saves PNG pictures of every window at its default
+//       size, in a light and in a dark palette: the window with its answer,
+//       its facts card, the synopsis, the preferences, the Watch List, a
+//       batch and the About box (scripts/screenshot.sh).
 //   kestova_window_harness screen FILE
 //       Saves a PNG picture of the whole screen, as it is (what a failed
 //       window check leaves behind).
@@ -37,11 +38,13 @@
 #include "FormSynopsisFakes.h"
 #include "ServerListBuilder.h"
 #include "TestMain.h"
+#include "app/AboutDialog.h"
 #include "app/MainWindow.h"
 #include "common/AppSettings.h"
 #include "config/ServerList.h"
 #include "config/ServerListLocation.h"
 #include "preferences/PreferencesDialog.h"
+#include "query/BatchWindow.h"
 #include "query/FactsCard.h"
 #include "query/LookupForm.h"
 #include "query/RequestStatus.h"
@@ -196,7 +199,6 @@ bool watchListPicture(FakeWhoisServer &whois, FactsCard *card, const QString &fo
     auto *watch = new WatchWindow;
     watch->setNotifier([](const QString &, const QString &) { return true; });
     watch->addNames({QStringLiteral("harbour.example"), QStringLiteral("beacon.example")});
-    watch->resize(1100, 640);
     watch->show();
     bool ended = false;
     QObject::connect(watch, &WatchWindow::checkEnded, watch, [&ended] { ended = true; });
@@ -208,11 +210,48 @@ bool watchListPicture(FakeWhoisServer &whois, FactsCard *card, const QString &fo
     watch->checkNow();
     done = waitFor([&] { return ended; }, 20000) && done;
     watch->table()->setCurrentIndex(watch->proxy()->index(0, 0));
-    watch->table()->resizeColumnsToContents();
     waitFor([] { return false; }, 300);
     const bool saved = done && save(watch, folder, QStringLiteral("watch-list.png"));
     watch->close();
     delete watch;
+    return saved;
+}
+
+// The windows that need no network of their own, at their default sizes,
+// as they look now: the Watch List (from the store), a batch of three names,
+// the About box. name gets suffix before ".png".
+bool otherWindowsPictures(const QString &folder, const QString &suffix)
+{
+    bool saved = true;
+    {
+        WatchWindow watch;
+        watch.setNotifier([](const QString &, const QString &) { return true; });
+        watch.show();
+        watch.table()->setCurrentIndex(watch.proxy()->index(0, 0));
+        waitFor([] { return false; }, 300);
+        if (!suffix.isEmpty())
+            saved = save(&watch, folder, QStringLiteral("watch-list%1.png").arg(suffix)) && saved;
+        watch.close();
+    }
+    {
+        BatchWindow batch;
+        batch.setAttribute(Qt::WA_DeleteOnClose, false);
+        batch.setQueries(QStringLiteral("lighthouse.example\nharbour.example\nbeacon.example\n"));
+        batch.show();
+        bool ended = false;
+        QObject::connect(&batch, &BatchWindow::runEnded, &batch, [&ended] { ended = true; });
+        batch.start();
+        saved = waitFor([&] { return ended; }, 20000) && saved;
+        waitFor([] { return false; }, 300);
+        saved = save(&batch, folder, QStringLiteral("batch-window%1.png").arg(suffix)) && saved;
+        batch.close();
+    }
+    {
+        AboutDialog about;
+        about.show();
+        waitFor([] { return false; }, 200);
+        saved = save(&about, folder, QStringLiteral("about%1.png").arg(suffix)) && saved;
+    }
     return saved;
 }
 
@@ -250,7 +289,7 @@ int pictures(const QString &folder)
     fakes.resolver->addAddress(QStringLiteral("192.0.2.80"),
                                HostEntry{QStringLiteral("www.lighthouse.example"), {}, {QStringLiteral("192.0.2.80")}});
     fakes.routing.setAnswer(QStringLiteral("192.0.2.80"),
-                            "route: 192.0.2.0/24\norigin: AS64500\norg-name: Lighthouse Hosting\ncity: Bergen\n"
+                            "prefix: 192.0.2.0/24\norigin-as: 64500\norg-name: Lighthouse Hosting\ncity: Bergen\n"
                             "country: NO\n");
     MainWindow *window = openWindow(fakes);
     auto *form = child<LookupForm>(window, "widget");
@@ -292,13 +331,30 @@ int pictures(const QString &folder)
     preferences->close();
     saved = watchListPicture(whois, card, folder) && saved;
 
-    // The same answer in a dark palette: colours the user has not chosen follow it.
+    saved = otherWindowsPictures(folder, QString()) && saved;
+
+    // The same windows in a dark palette: colours the user has not chosen follow it.
     QApplication::setPalette(darkPalette());
     form->smartRequest(QStringLiteral("lighthouse.example"));
-    waitFor([&] { return !form->isRequestRunning() && !form->isRenderingAnswer(); }, 20000);
+    waitFor([&] {
+        return !form->isRequestRunning() && !form->isRenderingAnswer()
+            && synopsis->display() == SynopsisWidget::Display::Synopsis;
+    }, 20000);
     waitFor([] { return false; }, 300);
     saved = save(window, folder, QStringLiteral("main-window-dark.png")) && saved;
     saved = save(card, folder, QStringLiteral("facts-card-dark.png")) && saved;
+    tabs->setCurrentIndex(2);
+    waitFor([] { return false; }, 200);
+    saved = save(window, folder, QStringLiteral("synopsis-dark.png")) && saved;
+    tabs->setCurrentIndex(0);
+    preferences = new PreferencesDialog(window);
+    preferences->setModal(false);
+    child<QTabWidget>(preferences, "tabWidget")->setCurrentIndex(1);
+    preferences->show();
+    waitFor([] { return false; }, 200);
+    saved = save(preferences, folder, QStringLiteral("preferences-dark.png")) && saved;
+    preferences->close();
+    saved = otherWindowsPictures(folder, QStringLiteral("-dark")) && saved;
 
     window->close();
     return saved ? 0 : 1;

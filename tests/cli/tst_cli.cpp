@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTcpServer>
 #include <QTemporaryDir>
 
@@ -324,7 +325,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("arguments"); // %closed is a closed port of 127.0.0.4
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("out");
-        QTest::newRow("no records") << QStringList{"y.test"} << 1 << QByteArray();
+        // A "not found" is shown as the registry said it, as any WHOIS client does.
+        QTest::newRow("no records") << QStringList{"y.test"} << 1 << QByteArray("[127.0.0.2]\nNO MATCH\n\n");
         QTest::newRow("ambiguous") << QStringList{"NOBODY-X"} << 1 << QByteArray();
         QTest::newRow("named server") << QStringList{"-s", "127.0.0.3:%registrar", "anything"} << 0
                                       << QByteArray("[127.0.0.3]\nRegistrant: someone\n\n");
@@ -338,16 +340,45 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(QByteArray, out);
         Network net;
+        const quint16 closed = closedPort(loopback(4));
         for (QString &argument : arguments) {
             argument.replace(QStringLiteral("%registrar"), QString::number(net.registrar.port()));
-            argument.replace(QStringLiteral("%closed"), QString::number(closedPort(loopback(4))));
+            argument.replace(QStringLiteral("%closed"), QString::number(closed));
         }
         const Run run = net.run(QStringList{"-c", net.listFile()} + arguments);
         QCOMPARE(run.status, status);
         QCOMPARE(run.out, out);
-        if (status == 2) {
-            QCOMPARE(run.err, QByteArray("kestova-whois: Connection refused\n"));
-        }
+        // Not a terminal: the verdict is the exit status; a failure names the server and the step.
+        if (status == 2)
+            QCOMPARE(run.err, QByteArray("kestova-whois: 127.0.0.4:" + QByteArray::number(closed) + ": connection refused\n"));
+        else if (QTest::currentDataTag() == QLatin1String("ambiguous"))
+            QCOMPARE(run.err, QByteArray("kestova-whois: NOBODY-X: no server answers for this query; name one with -s\n"));
+        else
+            QCOMPARE(run.err, QByteArray());
+    }
+
+    // At a terminal a person is told the verdict beside the registry's own
+    // words (a script, as above, has the exit status). util-linux's script
+    // gives the program a terminal; where it is missing, the test is skipped.
+    void verdictLineAtATerminal()
+    {
+        const QString script = QStandardPaths::findExecutable(QStringLiteral("script"));
+        if (script.isEmpty())
+            QSKIP("no script(1) to give the program a terminal");
+        Network net;
+        QStringList command{QStringLiteral(KESTOVA_WHOIS_PATH), QStringLiteral("-c"), net.listFile(),
+                            QStringLiteral("y.test")};
+        for (QString &word : command)
+            word = QLatin1Char('\'') + word + QLatin1Char('\'');
+        QProcess process;
+        net.home.prepare(process);
+        process.start(script, {QStringLiteral("-qec"), command.join(QLatin1Char(' ')), QStringLiteral("/dev/null")});
+        process.closeWriteChannel();
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitCode(), 1);
+        const QByteArray seen = process.readAllStandardOutput();
+        QVERIFY2(seen.contains("NO MATCH"), seen.constData());
+        QVERIFY2(seen.contains("kestova-whois: y.test: available: the registry holds no such name"), seen.constData());
     }
 
     // One verdict per lookup, the same in the exit status and in --json,
@@ -493,12 +524,13 @@ private Q_SLOTS:
     void failureAtTheReferralTarget()
     {
         Network net;
-        net.list.exact(QStringLiteral("127.0.0.3"), closedPort(loopback(3)));
+        const quint16 closed = closedPort(loopback(3));
+        net.list.exact(QStringLiteral("127.0.0.3"), closed);
         // The later entry of the same name is the one found.
         const Run run = net.run({QStringLiteral("-c"), net.listFile(), QStringLiteral("x.test")});
         QCOMPARE(run.status, 2);
         QVERIFY(run.out.startsWith("[127.0.0.2]\n"));
-        QCOMPARE(run.err, QByteArray("kestova-whois: Connection refused\n"));
+        QCOMPARE(run.err, QByteArray("kestova-whois: 127.0.0.3:" + QByteArray::number(closed) + ": connection refused\n"));
     }
 
     // A store of answers that cannot be read is moved aside with one line

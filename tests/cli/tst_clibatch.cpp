@@ -163,7 +163,8 @@ private Q_SLOTS:
                                        "# portfolio\nb.b1\na.b0\nfree.b0\n\n  A.B0\nbad\x07.b0\n"
                                        "\xC2\xA0\nc.b1\nb.b1\n" + QByteArray(256, 'x') + "\n");
         const CliRun run = net.home.run(net.arguments(input, {QStringLiteral("--interval"), QStringLiteral("0")}));
-        QCOMPARE(run.err, QByteArray());
+        // Short of an answer for each: the counts by status.
+        QCOMPARE(run.err, QByteArray("kestova-whois: 7 queries: 1 available, 3 invalid, 3 registered\n"));
         QCOMPARE(run.out,
                  header + registeredRow("b.b1") + registeredRow("a.b0")
                      + "free.b0,available,127.0.0.20,,,,,,\n"
@@ -178,6 +179,39 @@ private Q_SLOTS:
         const CliRun answered = net.home.run(net.arguments(clean, {QStringLiteral("--refresh")}));
         QCOMPARE(answered.status, 0);
         QCOMPARE(answered.out.count('\n'), 3);
+    }
+
+    // A batch where every lookup failed on the network ends as a network
+    // failure; one with a name no server knows, with nothing learned of it.
+    // Neither is "available".
+    void nothingLearned_data()
+    {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("err");
+        QTest::newRow("every one failed") << QByteArray("a.dead\nb.dead\n") << 2
+                                          << QByteArray("kestova-whois: 2 queries: 2 failed\n");
+        QTest::newRow("failed and no service") << QByteArray("a.dead\nnosuch.zzzz\n") << 1
+                                               << QByteArray("kestova-whois: 2 queries: 1 failed, 1 no_service\n");
+    }
+
+    void nothingLearned()
+    {
+        QFETCH(QByteArray, input);
+        QFETCH(int, status);
+        QFETCH(QByteArray, err);
+        Network net(1);
+        net.list.exact(QStringLiteral("127.0.0.9"), closedPort(loopback(9))).domains({QStringLiteral("\\.dead$")});
+        const QString file = net.file(QStringLiteral("in.txt"), input);
+        const CliRun run = net.home.run(net.arguments(file, {QStringLiteral("--format"), QStringLiteral("jsonl")}));
+        QCOMPARE(run.status, status);
+        QCOMPARE(run.err, err);
+        for (const QByteArray &line : run.out.trimmed().split('\n')) {
+            const QJsonObject row = QJsonDocument::fromJson(line).object();
+            const QString query = row.value(QStringLiteral("query")).toString();
+            QCOMPARE(row.value(QStringLiteral("status")).toString(),
+                     query.endsWith(QLatin1String(".dead")) ? QStringLiteral("failed") : QStringLiteral("no_service"));
+        }
     }
 
     void jsonLines()

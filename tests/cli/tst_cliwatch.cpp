@@ -104,6 +104,19 @@ private Q_SLOTS:
         QCOMPARE(net.listed().size(), 1);
     }
 
+    // An empty list says so, and how to fill it, where a script reads nothing.
+    void emptyListSaysSo()
+    {
+        WatchHome net;
+        for (const QString &action : {QStringLiteral("list"), QStringLiteral("check")}) {
+            const CliRun run = net.watch({action});
+            QCOMPARE(run.status, 0);
+            QCOMPARE(run.out, QByteArray());
+            QCOMPARE(run.err, QByteArray("kestova-whois: the watch list is empty; add a name with "
+                                         "\"kestova-whois --watch add NAME\"\n"));
+        }
+    }
+
     // The whole life of three names: a baseline that reports only the near
     // expiry, a renewal, a registrar change and a deletion each reported once
     // with old and new values, and checks with nothing new.

@@ -93,7 +93,9 @@ private Q_SLOTS:
         QVERIFY2(log.contains(logged), qPrintable(log.right(2000)));
         // What arrived before the cut is shown, raw and as the answer.
         const QString first = QString::fromLatin1(data.left(dripIntervalMs >= 1000 ? 1 : 8));
-        QVERIFY(window.raw().startsWith(first));
+        // Raw names the server on a line of its own, then the bytes.
+        const QString raw = window.raw();
+        QVERIFY(raw.mid(raw.indexOf(QLatin1Char('\n')) + 1).startsWith(first));
         QVERIFY(window.answer().contains(first));
         // The answer view says so after what it shows.
         QVERIFY2(window.answer().contains(QLatin1String("The answer above was cut before its end")),

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
@@ -151,7 +152,7 @@ private Q_SLOTS:
         PreferencesDialog dialog(nullptr);
         QVERIFY(dialog.isModal());
         QVERIFY(child<QCheckBox>(dialog, "EnableChkUpdCheckBox")->isChecked());
-        QCOMPARE(child<QSpinBox>(dialog, "spinBox")->value(), 10000);
+        QCOMPARE(child<QDoubleSpinBox>(dialog, "spinBox")->value(), 10.0);
 
         const QString style = GuiSettings::styleOf(appFont());
         // The answer's colours follow the palette, the log's keep their hues.
@@ -194,7 +195,18 @@ private Q_SLOTS:
         QSpinBox *age = child<QSpinBox>(dialog, "cacheAgeSpinBox");
         QCOMPARE(age->value(), 120);
         QPushButton *clear = child<QPushButton>(dialog, "pbClearHistory");
+        // Asked first: a "no" keeps everything.
+        int asked = 0;
+        dialog.confirmClearHistory.answerWith([&asked](QWidget *) { return ++asked > 1; });
         clear->click();
+        QCOMPARE(asked, 1);
+        QVERIFY(clear->isEnabled());
+        {
+            StoreConnection store;
+            QCOMPARE(LookupHistory(store).recent(10).size(), 1);
+        }
+        clear->click();
+        QCOMPARE(asked, 2);
         QVERIFY(!clear->isEnabled());
         {
             StoreConnection store;
@@ -273,7 +285,8 @@ private Q_SLOTS:
         AppSettings::setValue(AppSettings::Timeout, stored);
         AppSettings::setValue(AppSettings::ChkUpdDisable, 1);
         PreferencesDialog dialog(nullptr);
-        QCOMPARE(child<QSpinBox>(dialog, "spinBox")->value(), shown);
+        // Seconds on screen, milliseconds in the settings.
+        QCOMPARE(child<QDoubleSpinBox>(dialog, "spinBox")->value(), shown / 1000.0);
         QVERIFY(!child<QCheckBox>(dialog, "EnableChkUpdCheckBox")->isChecked());
         press(dialog, QDialogButtonBox::Ok);
         QCOMPARE(AppSettings::intValue(AppSettings::Timeout), shown);
@@ -293,7 +306,7 @@ private Q_SLOTS:
 
         PreferencesDialog dialog(nullptr);
         child<QCheckBox>(dialog, "EnableChkUpdCheckBox")->setChecked(false);
-        child<QSpinBox>(dialog, "spinBox")->setValue(4321);
+        child<QDoubleSpinBox>(dialog, "spinBox")->setValue(4.3);
 
         QHash<AppSettings::Key, QColor> colours;
         QHash<AppSettings::Key, QFont> fonts;
@@ -322,7 +335,7 @@ private Q_SLOTS:
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(colorsChanged.count(), 1);
         QCOMPARE(AppSettings::intValue(AppSettings::ChkUpdDisable), 1);
-        QCOMPARE(AppSettings::intValue(AppSettings::Timeout), 4321);
+        QCOMPARE(AppSettings::intValue(AppSettings::Timeout), 4300);
         for (auto it = colours.cbegin(); it != colours.cend(); ++it) {
             QCOMPARE(GuiSettings::colour(it.key()), it.value());
             // Stored as a 32-bit ARGB number, opaque.
@@ -357,7 +370,7 @@ private Q_SLOTS:
         QSignalSpy colorsChanged(&hub, &SignalHub::colorsWasChanged);
         PreferencesDialog dialog(nullptr);
         child<QCheckBox>(dialog, "EnableChkUpdCheckBox")->setChecked(false);
-        child<QSpinBox>(dialog, "spinBox")->setValue(77777);
+        child<QDoubleSpinBox>(dialog, "spinBox")->setValue(77.7);
         for (const Row &row : rows) {
             fx.colourAnswers << QColor(1, 2, 3);
             child<QToolButton>(dialog, row.foregroundButton)->click();

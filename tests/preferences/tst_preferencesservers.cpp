@@ -82,7 +82,7 @@ private Q_SLOTS:
 
         PreferencesDialog dialog(nullptr);
         QLabel *date = child<QLabel>(dialog, "labelDateTime");
-        QCOMPARE(date->text(), QStringLiteral("2024-03-01 10:30"));
+        QCOMPARE(date->text(), QLocale().toString(QDateTime(QDate(2024, 3, 1), QTime(10, 30)), QLocale::ShortFormat));
         QVERIFY(date->font().bold());
         // HTTP gateways are no choice for a WHOIS fallback.
         QCOMPARE(itemsOf(fallbackChooser(dialog)), listChoices);
@@ -236,7 +236,9 @@ private Q_SLOTS:
         QVERIFY(progress->isVisible());
 
         QLabel *date = child<QLabel>(dialog, "labelDateTime");
-        QTRY_COMPARE_WITH_TIMEOUT(date->text(), QStringLiteral("2025-06-01 08:00"), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(date->text(),
+                                  QLocale().toString(QDateTime(QDate(2025, 6, 1), QTime(8, 0)), QLocale::ShortFormat),
+                                  15000);
         QTRY_VERIFY(progress.isNull());
         QComboBox *chooser = fallbackChooser(dialog);
         QVERIFY(itemsOf(chooser).contains(QStringLiteral("whois.epsilon.test:43")));

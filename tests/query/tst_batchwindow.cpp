@@ -6,6 +6,9 @@
 #include <QApplication>
 #include <QBrush>
 #include <QFile>
+#include <QLocale>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTableView>
@@ -91,6 +94,60 @@ private Q_SLOTS:
         AppSettings::setValue(AppSettings::CacheMaxAge, 0);
     }
 
+    // An empty window counts nothing and has nothing to export; once a row
+    // has its result, it has.
+    void emptyWindowShowsNoCount()
+    {
+        Registry registry;
+        BatchWindow window;
+        QVERIFY(!window.progressBar()->isTextVisible());
+        const auto exports = [&window] {
+            QList<bool> enabled;
+            for (QPushButton *button : window.findChildren<QPushButton *>()) {
+                if (button->text().startsWith(QLatin1String("Export")))
+                    enabled << button->isEnabled();
+            }
+            return enabled;
+        };
+        QCOMPARE(exports(), (QList<bool>{false, false}));
+        QVERIFY(registry.run(window, QStringLiteral("a.b0\n")));
+        QVERIFY(window.progressBar()->isTextVisible());
+        QCOMPARE(exports(), (QList<bool>{true, true}));
+        // The menus name the same commands, with keys.
+        QStringList menus;
+        for (QMenuBar *bar : window.findChildren<QMenuBar *>()) {
+            for (QAction *menu : bar->actions())
+                menus << menu->text();
+        }
+        QCOMPARE(menus, (QStringList{"&File", "&Run"}));
+    }
+
+    // At the window's default size a typical row shows whole: no cell is
+    // narrower than its text.
+    void typicalRowIsNotCut()
+    {
+        Registry registry;
+        BatchWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        registry.fake.setReply("long-enough-name.b0",
+                               FakeWhoisReply::answer("Domain Name: LONG-ENOUGH-NAME.B0\r\nRegistrar: Example Registrar\r\n"
+                                                      "Name Server: NS1.A-LONGER-HOSTING-NAME.EXAMPLE\r\n"
+                                                      "Name Server: NS2.A-LONGER-HOSTING-NAME.EXAMPLE\r\n"));
+        QVERIFY(registry.run(window, QStringLiteral("a.b0\nfree.b0\nlong-enough-name.b0\n")));
+        QTableView *table = window.table();
+        for (int column = 0; column < BatchTableModel::Error; ++column) {
+            for (int row = 0; row < 3; ++row) {
+                const QString text = cell(window, row, column);
+                const int needed = table->fontMetrics().horizontalAdvance(text) + 6;
+                QVERIFY2(table->columnWidth(column) >= needed,
+                         qPrintable(QStringLiteral("column %1: %2").arg(column).arg(text)));
+            }
+        }
+        // Nothing a typical row shows is an ISO date.
+        QVERIFY(!cell(window, 0, BatchTableModel::Expires).contains(QLatin1Char('T')));
+    }
+
     void tableFillsIn()
     {
         Registry registry;
@@ -101,7 +158,10 @@ private Q_SLOTS:
         QCOMPARE(cell(window, 0, BatchTableModel::Query), QStringLiteral("a.b0"));
         QCOMPARE(cell(window, 0, BatchTableModel::Status), QStringLiteral("registered"));
         QCOMPARE(cell(window, 0, BatchTableModel::Registrar), QStringLiteral("Example Registrar"));
-        QCOMPARE(cell(window, 0, BatchTableModel::Expires), QStringLiteral("2030-01-02T03:04:05Z"));
+        // The date in the locale's words; the registry's form in its tooltip.
+        QCOMPARE(cell(window, 0, BatchTableModel::Expires), QLocale().toString(QDate(2030, 1, 2), QLocale::ShortFormat));
+        QCOMPARE(window.model()->index(0, BatchTableModel::Expires).data(Qt::ToolTipRole).toString(),
+                 QStringLiteral("2030-01-02T03:04:05Z"));
         QCOMPARE(cell(window, 0, BatchTableModel::NameServers), QStringLiteral("ns1.example.net"));
         QCOMPARE(cell(window, 0, BatchTableModel::Server), registry.fake.host());
         QCOMPARE(cell(window, 1, BatchTableModel::Status), QStringLiteral("available"));

@@ -12,6 +12,7 @@
 #include "TestMain.h"
 #include "common/AppSettings.h"
 #include "gui/ExpiryDistance.h"
+#include "query/ElidedLabel.h"
 #include "query/FactsCard.h"
 #include "query/StatusBadge.h"
 
@@ -72,9 +73,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("notice");
         QTest::newRow("far off") << "2029-02-13T04:00:00Z" << "13/02/2029 (in 2 years 8 months)" << false << QString();
         QTest::newRow("in 30 days") << "2026-07-01" << "01/07/2026 (in 1 month)" << true
-                                    << "This registration expires in 30 day(s).";
+                                    << "This registration expires in 30 days.";
         QTest::newRow("today") << "2026-06-01T23:00:00Z" << "01/06/2026 (expires today)" << true
-                               << "This registration expires in 0 day(s).";
+                               << "This registration expires today.";
         QTest::newRow("past") << "2026-05-29T12:00:00Z" << "29/05/2026 (expired 3 days ago)" << true
                               << "This registration expired on 29/05/2026.";
         QTest::newRow("unknown") << QString() << QString() << false << QString();
@@ -170,6 +171,56 @@ private Q_SLOTS:
         FactsCard card;
         card.showFacts(domain(Availability(availability), QString()), today);
         QCOMPARE(card.notice()->text(), notice);
+        // The name shows once: in the notice where it names it, else on its own.
+        int shown = card.notice()->text().count(QStringLiteral("example.test"));
+        for (const QLabel *label : card.findChildren<QLabel *>()) {
+            if (label != card.notice() && label->isVisibleTo(&card) && label->text() == QLatin1String("example.test"))
+                ++shown;
+        }
+        QCOMPARE(shown, 1);
+    }
+
+    // Wide, each copy button stays beside its value; narrow, a long value
+    // ends in an ellipsis and keeps its whole text for the tooltip and copy.
+    void copyButtonsStayBesideTheirValues()
+    {
+        FactsCard card;
+        AnswerFacts facts = domain(Availability::Registered, QString());
+        facts.domain.registrar = QStringLiteral("A Registrar With A Rather Long Name Indeed, Incorporated");
+        card.showFacts(facts, today);
+        card.resize(1900, card.sizeHint().height());
+        card.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&card));
+        for (const char *key : {"registrar", "created", "nameservers", "abuse"}) {
+            QLabel *value = card.field(key);
+            QToolButton *copy = card.copyButton(key);
+            const int gap = copy->mapTo(&card, QPoint()).x() - value->mapTo(&card, QPoint(value->width(), 0)).x();
+            QVERIFY2(gap >= 0 && gap <= 12, qPrintable(QStringLiteral("%1: %2 px").arg(key).arg(gap)));
+        }
+        card.resize(500, card.sizeHint().height());
+        QTRY_VERIFY(card.width() <= 500);
+        QCoreApplication::processEvents();
+        auto *registrar = qobject_cast<ElidedLabel *>(card.field("registrar"));
+        QVERIFY(registrar && registrar->isElided());
+        QCOMPARE(registrar->text(), facts.domain.registrar);
+        QVERIFY(card.copyButton("registrar")->mapTo(&card, QPoint()).x() + card.copyButton("registrar")->width()
+                <= card.width());
+    }
+
+    // A name nobody holds shows no empty rows, and no copy buttons for them.
+    void availableNameHasNoEmptyRows()
+    {
+        FactsCard card;
+        AnswerFacts facts;
+        facts.kind = AnswerFacts::Kind::Domain;
+        facts.domain.name = QStringLiteral("free.test");
+        facts.domain.availability = Availability::Available;
+        card.showFacts(facts, today);
+        QVERIFY(card.badge()->isVisibleTo(&card));
+        QVERIFY(!card.copyButton("registrar")->isVisibleTo(&card));
+        QVERIFY(!card.field("expires")->isVisibleTo(&card));
+        card.showFacts(domain(Availability::Registered, QString()), today);
+        QVERIFY(card.copyButton("registrar")->isVisibleTo(&card));
     }
 
     // Each row copies the value it shows; an empty row has nothing to copy.

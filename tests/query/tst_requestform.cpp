@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <QClipboard>
+#include <QCollator>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QCompleter>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -84,6 +85,32 @@ private Q_SLOTS:
         QCOMPARE(choice.error, error);
     }
 
+    // Some 1,400 hosts: in order after "Smart (Automatic)", and typing
+    // part of a name lists those that hold it.
+    void serverChooserIsSortedAndFilters()
+    {
+        LookupForm form;
+        QComboBox *servers = serverCombo(form);
+        QStringList hosts;
+        for (int row = 1; row < servers->count(); ++row)
+            hosts << servers->itemText(row);
+        QStringList sorted = hosts;
+        QCollator order;
+        order.setCaseSensitivity(Qt::CaseInsensitive);
+        order.setNumericMode(true);
+        std::sort(sorted.begin(), sorted.end(), [&order](const QString &a, const QString &b) { return order.compare(a, b) < 0; });
+        QCOMPARE(hosts, sorted);
+        QCompleter *filter = servers->completer();
+        QVERIFY(filter);
+        QCOMPARE(filter->filterMode(), Qt::MatchContains);
+        filter->setCompletionPrefix(QStringLiteral("VERISIGN"));
+        QVERIFY(filter->completionCount() > 0);
+        for (int row = 0; row < filter->completionCount(); ++row) {
+            filter->setCurrentRow(row);
+            QVERIFY(filter->currentCompletion().contains(QLatin1String("verisign"), Qt::CaseInsensitive));
+        }
+    }
+
     void widgetTree()
     {
         LookupForm form;
@@ -144,8 +171,9 @@ private Q_SLOTS:
         QCOMPARE(server.connectionCount(), 1);
         QVERIFY(server.received().value(0).startsWith("first.test"));
         QVERIFY(view(form, "answerTextBrowser")->toPlainText().contains("Status: ok"));
+        // What came off the wire, under a line naming the server.
         QCOMPARE(view(form, "rawTextBrowser")->toPlainText().trimmed(),
-                 QStringLiteral("Domain: first.test\nStatus: ok"));
+                 QStringLiteral("\u2500\u2500\u2500 127.0.0.1 \u2500\u2500\u2500\nDomain: first.test\nStatus: ok"));
         const QString firstLog = view(form, "logTextBrowser")->toPlainText();
         QVERIFY(!firstLog.isEmpty());
 

@@ -24,6 +24,9 @@
 #include "config/ServerList.h"
 #include "config/ServerListLocation.h"
 #include "engine/ResolutionOptions.h"
+#include "batch/BatchInput.h"
+#include "batch/BatchRowFormat.h"
+#include "query/BatchTableModel.h"
 #include "query/LookupForm.h"
 
 namespace {
@@ -53,7 +56,8 @@ public:
         list.exact(rdap.host(), rdap.port(), QStringLiteral("rdap"))
             .domains({QStringLiteral("\\.rdap$")})
             .text(QStringLiteral("path"), QStringLiteral("http://%1:%2/rdap/").arg(rdap.host()).arg(rdap.port()));
-        list.exact(QStringLiteral("127.0.0.4"), closedPort(loopback(4))).domains({QStringLiteral("\\.fail$")});
+        closed = closedPort(loopback(4));
+        list.exact(QStringLiteral("127.0.0.4"), closed).domains({QStringLiteral("\\.fail$")});
         list.notFound({QStringLiteral("^NO MATCH")});
         QDir().mkpath(QFileInfo(ServerListLocation::userListPath()).absolutePath());
         written = list.writeTo(ServerListLocation::userListPath());
@@ -74,6 +78,7 @@ public:
     CliHome home;
     FakeWhoisServer registry;
     FakeHttpServer rdap;
+    quint16 closed = 0;
     bool written = false;
 };
 
@@ -90,20 +95,47 @@ private Q_SLOTS:
         AppSettings::setValue(AppSettings::CacheMaxAge, 0);
     }
 
+    // Each row: the status the window reports, the word of a batch row
+    // (table, CSV, JSON lines), and the command line's exit status, its
+    // plain output and its JSON. "available" is a registry's word alone.
     void sameStatusEverywhere_data()
     {
         QTest::addColumn<QString>("query");
         QTest::addColumn<bool>("named");  // asked of the registry by name, else smart
         QTest::addColumn<bool>("stopped"); // stopped after the first bytes
         QTest::addColumn<int>("status");  // a LookupStatus
-        QTest::newRow("answered") << "x.test" << false << false << int(LookupStatus::Answered);
-        QTest::newRow("no match") << "y.test" << false << false << int(LookupStatus::Available);
-        QTest::newRow("no match, named server") << "y.test" << true << false << int(LookupStatus::Available);
-        QTest::newRow("throttled") << "busy.test" << false << false << int(LookupStatus::Throttled);
-        QTest::newRow("throttled, named server") << "busy.test" << true << false << int(LookupStatus::Throttled);
-        QTest::newRow("RDAP 404") << "gone.rdap" << false << false << int(LookupStatus::Available);
-        QTest::newRow("failed") << "x.fail" << false << false << int(LookupStatus::Failed);
-        QTest::newRow("stopped, named server") << "slow.test" << true << true << int(LookupStatus::Stopped);
+        QTest::addColumn<QString>("word"); // the batch row's status
+        QTest::addColumn<int>("exit");    // kestova-whois's exit status
+        QTest::addColumn<QByteArray>("out"); // its standard output, plain
+        QTest::addColumn<QByteArray>("err"); // on its standard error; %closed: the closed port
+        QTest::newRow("answered") << "x.test" << false << false << int(LookupStatus::Answered) << "registered" << 0
+                                  << QByteArray("[127.0.0.2]\nDomain Name: x.test\nRegistrar: Example\n\n")
+                                  << QByteArray();
+        QTest::newRow("no match") << "y.test" << false << false << int(LookupStatus::Available) << "available" << 1
+                                  << QByteArray("[127.0.0.2]\nNO MATCH\n\n") << QByteArray();
+        QTest::newRow("no match, named server") << "y.test" << true << false << int(LookupStatus::Available)
+                                                << "available" << 1 << QByteArray("[127.0.0.2]\nNO MATCH\n\n")
+                                                << QByteArray();
+        QTest::newRow("throttled") << "busy.test" << false << false << int(LookupStatus::Throttled) << "throttled"
+                                   << 3
+                                   << QByteArray("[127.0.0.2]\nQuery rate limit exceeded. Please try again later.\n\n")
+                                   << QByteArray("refused to answer for now");
+        QTest::newRow("throttled, named server") << "busy.test" << true << false << int(LookupStatus::Throttled)
+                                                 << "throttled" << 3
+                                                 << QByteArray("[127.0.0.2]\nQuery rate limit exceeded. "
+                                                               "Please try again later.\n\n")
+                                                 << QByteArray("refused to answer for now");
+        QTest::newRow("RDAP 404") << "gone.rdap" << false << false << int(LookupStatus::Available) << "available"
+                                  << 1 << QByteArray() << QByteArray();
+        QTest::newRow("failed") << "x.fail" << false << false << int(LookupStatus::Failed) << "failed" << 2
+                                << QByteArray() << QByteArray("kestova-whois: 127.0.0.4:%closed: connection refused\n");
+        QTest::newRow("no server for the zone") << "nosuch.zzzz" << false << false << int(LookupStatus::NoService)
+                                                << "no_service" << 1 << QByteArray()
+                                                << QByteArray("nosuch.zzzz: no server answers for this query");
+        QTest::newRow("invalid query") << "AS99999999999" << false << false << int(LookupStatus::Refused) << "invalid" << 64
+                                       << QByteArray() << QByteArray("kestova-whois: ");
+        QTest::newRow("stopped, named server") << "slow.test" << true << true << int(LookupStatus::Stopped)
+                                               << "stopped" << 0 << QByteArray() << QByteArray();
     }
 
     void sameStatusEverywhere()
@@ -112,9 +144,14 @@ private Q_SLOTS:
         QFETCH(bool, named);
         QFETCH(bool, stopped);
         QFETCH(int, status);
+        QFETCH(QString, word);
+        QFETCH(int, exit);
+        QFETCH(QByteArray, out);
+        QFETCH(QByteArray, err);
         Servers servers;
         QVERIFY(servers.written);
         const auto expected = LookupStatus(status);
+        const bool available = expected == LookupStatus::Available;
 
         // The window.
         {
@@ -135,6 +172,8 @@ private Q_SLOTS:
             QTRY_VERIFY_WITH_TIMEOUT(!form.isRequestRunning(), 20000);
             QVERIFY(form.lastResult().has_value());
             QCOMPARE(form.lastResult()->status, expected);
+            const QString facts = form.lastResult()->facts.value(QStringLiteral("status")).toString();
+            QCOMPARE(facts == QLatin1String("available"), available);
         }
 
         // A batch of one; a stopped lookup ends nowhere, so no row at all.
@@ -154,8 +193,9 @@ private Q_SLOTS:
             }
             BatchRunner runner(configList, resolution, options);
             QList<BatchItemResult> rows;
+            const BatchItem item = BatchInput::parse(query.toUtf8()).value(0);
             std::thread batch([&] {
-                runner.run({BatchItem{0, query, QString()}}, [&rows](const BatchItemResult &row) { rows << row; });
+                runner.run({item}, [&rows](const BatchItemResult &row) { rows << row; });
             });
             if (stopped) {
                 QTRY_VERIFY_WITH_TIMEOUT(servers.registry.received().count("slow.test\r\n") >= 2, 10000);
@@ -167,17 +207,43 @@ private Q_SLOTS:
             } else {
                 QCOMPARE(rows.size(), 1);
                 QCOMPARE(rows.first().result.status, expected);
+                BatchTableModel table;
+                table.reset({item}, rows);
+                QCOMPARE(table.data(table.index(0, BatchTableModel::Status)).toString(), word);
+                const QList<QByteArray> csv = BatchRowFormat::row(BatchRowFormat::Kind::Csv, rows.first()).split(',');
+                QCOMPARE(QString::fromUtf8(csv.value(1)), word);
+                const QJsonObject line = QJsonDocument::fromJson(
+                    BatchRowFormat::row(BatchRowFormat::Kind::JsonLines, rows.first())).object();
+                QCOMPARE(line.value(QStringLiteral("status")).toString(), word);
             }
         }
 
         // The command line, which nothing stops but a signal.
         if (!stopped) {
-            QStringList arguments{QStringLiteral("--json"), QStringLiteral("-c"), ServerListLocation::userListPath()};
+            QStringList arguments{QStringLiteral("-c"), ServerListLocation::userListPath()};
             if (named)
                 arguments << QStringLiteral("-s") << servers.registryText();
-            const CliRun run = servers.home.run(arguments << query);
+            arguments << query;
+            const CliRun plain = servers.home.run(arguments);
+            QCOMPARE(plain.status, exit);
+            QCOMPARE(plain.out, out);
+            err.replace("%closed", QByteArray::number(servers.closed));
+            if (err.isEmpty())
+                QCOMPARE(plain.err, err);
+            else
+                QVERIFY2(plain.err.contains(err), plain.err.constData());
+
+            const CliRun run = servers.home.run(QStringList{QStringLiteral("--json"), QStringLiteral("--refresh")}
+                                                + arguments);
+            QCOMPARE(run.status, exit);
             const QJsonObject object = QJsonDocument::fromJson(run.out).object();
             QCOMPARE(lookupStatusFromName(object.value(QStringLiteral("status")).toString()), expected);
+            const QString facts = object.value(QStringLiteral("facts")).toObject().value(QStringLiteral("status")).toString();
+            // One status: the facts' is the verdict's, or what the record says.
+            if (expected == LookupStatus::Answered)
+                QCOMPARE(facts, QStringLiteral("registered"));
+            else if (expected != LookupStatus::Refused)
+                QCOMPARE(facts, lookupStatusName(expected));
         }
     }
 

@@ -6,16 +6,21 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSslSocket>
 #include <QTest>
 
+#include <optional>
+
 #include "FakeRdapServer.h"
 #include "FakeWhoisServer.h"
+#include "LoopbackPorts.h"
 #include "TestMain.h"
 #include "common/AppSettings.h"
 #include "config/RdapBootstrap.h"
 #include "config/ServerList.h"
 #include "config/ServerListLocation.h"
+#include "engine/LogEventText.h"
 #include "query/LookupWorker.h"
 
 namespace {
@@ -386,6 +391,38 @@ private Q_SLOTS:
         QCOMPARE(era.whois.connectionCount(), 1);
         QCOMPARE(log.answers, QStringList{"127.0.0.2 Domain Name: broken.dev\r|"});
         QVERIFY(log.logged("RDAP had nothing for this query; asking WHOIS"));
+    }
+
+    // RDAP first that cannot reach its host, for a zone the list names no
+    // WHOIS server for: the lookup failed, and the log says RDAP failed, and
+    // why, as an error; no "ambiguous query", no name said to be free.
+    void rdapFirstThatCannotConnect()
+    {
+        const QByteArray file = "{\"version\":\"1.0\",\"services\":[[[\"dev\"],[\"https://127.0.0.1:"
+            + QByteArray::number(closedPort()) + "/rdap/\"]]]}";
+        QVERIFY(RdapBootstrap::store(RdapBootstrap::Dns, file));
+        const auto forget = qScopeGuard([] {
+            QFile::remove(QDir(RdapBootstrap::userFolder()).filePath(RdapBootstrap::fileName(RdapBootstrap::Dns)));
+        });
+        FakeWhoisServer whois(whoisAddress);
+        QVERIFY(writeList(whoisServer(whois, "<domains>\n|\\.other|\n</domains>")));
+        LookupWorker worker;
+        SignalLog log(&worker);
+        std::optional<LookupResult> result;
+        connect(&worker, &LookupWorker::reported, this, [&result](const WorkerReport &report) {
+            if (report.kind == WorkerReport::Kind::LookupEnded)
+                result = report.result;
+        });
+        worker.whoisQuery(QString(), 0, QStringLiteral("gone.dev"));
+        QVERIFY(log.wait());
+        QVERIFY(result.has_value());
+        QCOMPARE(result->status, LookupStatus::Failed);
+        QCOMPARE(result->failures.value(0).server, QStringLiteral("127.0.0.1"));
+        QVERIFY(log.logged("RDAP failed: "));
+        QVERIFY(!log.logged("had nothing"));
+        QVERIFY(!log.logged("Ambiguous query"));
+        QCOMPARE(LogEventText::tone(LogEvent::Kind::ProtocolFailed), LogEventText::Tone::Error);
+        QCOMPARE(whois.connectionCount(), 0);
     }
 
     // A refusal is no answer: not shown, and RDAP is asked, also when WHOIS

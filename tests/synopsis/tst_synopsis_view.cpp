@@ -55,6 +55,9 @@ void tst_SynopsisView::init()
     resolver->addName("mx1.example", HostEntry {"mx1.example", {}, {"192.0.2.10", "192.0.2.11", "192.0.2.12"}});
     resolver->addName("mx2.example", HostEntry {"mx2.example", {}, {"192.0.2.20"}});
     routing->setAnswer("192.0.2.20", "org-name: Second Org\ncity: Oslo\n");
+    // The service knows mx1's addresses too: each routes to a prefix of its own.
+    for (const char *address : {"192.0.2.10", "192.0.2.11", "192.0.2.12"})
+        routing->setAnswer(address, "prefix: 192.0.2.0/24\norigin-as: 64500\n");
 
     view = std::make_unique<SynopsisWidget>();
     dns = new FakeDnsLookup;

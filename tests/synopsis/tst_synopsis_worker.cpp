@@ -14,6 +14,7 @@
 #include "synopsis/SynopsisBatch.h"
 #include "synopsis/SynopsisEvent.h"
 #include "synopsis/RoutingWhoisExchange.h"
+#include "synopsis/SynopsisComposer.h"
 #include "synopsis/SynopsisStore.h"
 #include "synopsis/SynopsisWorker.h"
 
@@ -132,6 +133,7 @@ private slots:
     void mailDomainWithAddressRecordsOnly();
     void handleKeepsDefaultsOfItsOwnText();
     void unreachableRoutingServiceLeavesDefaults();
+    void nameThatDoesNotResolve();
     void routingAnswerMarkupStaysText();
     void mapLinkNamesTheEmailAddress();
     void newRequestDuringRunResetsThenProgresses();
@@ -269,7 +271,8 @@ void tst_SynopsisWorker::aliases_data()
 {
     QTest::addColumn<QStringList>("aliases");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("none") << QStringList() << QString("<i>one.example</i></td></tr></table>");
+    // The PTR row is the address's reverse lookup, not the forward name.
+    QTest::newRow("none") << QStringList() << QString("<i>ptr.example</i></td></tr></table>");
     QTest::newRow("one") << QStringList {"www.example"}
                          << QString("</td></tr><tr><td><b><i>Alternate Name</i></b></td><td>"
                                     "<i>www.example</i></td></tr></table>");
@@ -283,6 +286,7 @@ void tst_SynopsisWorker::aliases()
     QFETCH(QStringList, aliases);
     QFETCH(QString, expected);
     resolver->addName("one.example", entry("one.example", {"192.0.2.5"}, aliases));
+    resolver->addAddress("192.0.2.5", entry("ptr.example", {"192.0.2.5"}));
 
     run(SynopsisRequest::forHost("one.example"));
 
@@ -309,7 +313,10 @@ void tst_SynopsisWorker::mailExchangersWithPreferences()
     QVERIFY(store->emailResult);
     QCOMPARE(store->recordCount(), 2);
     QCOMPARE(store->preferredRecord, 1);
-    QVERIFY(!store->record(0)->hasDns);
+    // mx1 has no address: its record says so, and routes nothing.
+    QCOMPARE(store->record(0)->dnsParts,
+             QStringList{"The name <b>mx1.example</b> did not resolve: DNS holds no address record for it."});
+    QCOMPARE(store->record(0)->routingParts, QStringList{QString()});
     QVERIFY(store->record(1)->hasDns);
     QCOMPARE(store->emailRows.size(), 2);
 
@@ -362,9 +369,10 @@ void tst_SynopsisWorker::handleKeepsDefaultsOfItsOwnText()
     QVERIFY(routing->queries.first().endsWith("\nNET-EXAMPLE-1"));
     const SynopsisByEmail *record = store->record(0);
     QVERIFY(!record->hasDns);
-    QCOMPARE(record->routingParts.first(),
-             QString("The IP address <b>NET-EXAMPLE-1</b> is part of the network prefix <b>Unknown</b> "
-                     "whose origin autonomous system is <b>0</b>."));
+    // The routing service sent nothing back: that is said, not "Unknown".
+    QVERIFY2(record->routingParts.first().startsWith("No routing data for <b>NET-EXAMPLE-1</b>: "),
+             qPrintable(record->routingParts.first()));
+    QVERIFY(record->interceptParts.first().isEmpty());
 }
 
 void tst_SynopsisWorker::unreachableRoutingServiceLeavesDefaults()
@@ -377,17 +385,33 @@ void tst_SynopsisWorker::unreachableRoutingServiceLeavesDefaults()
 
     QCOMPARE(recorder->types().last(), int(SynopsisWorker::SynopsisFinished));
     const SynopsisByEmail *record = store->record(0);
-    QCOMPARE(record->routingParts.first(),
-             QString("The IP address <b>192.0.2.40</b> is part of the network prefix <b>Unknown</b> "
-                     "whose origin autonomous system is <b>0</b>."));
-    QCOMPARE(record->interceptParts.first(),
-             QString("The best point of lawful intercept is within the facilities of <b>Unknown</b>."));
+    // Nothing came back: that is said, and nothing is routed to "Unknown".
+    QVERIFY2(record->routingParts.first().startsWith(
+                 "No routing data for <b>192.0.2.40</b>: the routing service 127.0.0.1:"),
+             qPrintable(record->routingParts.first()));
+    QVERIFY(record->interceptParts.first().isEmpty());
     QVERIFY(record->locationParts.first().isEmpty());
+    QCOMPARE(SynopsisComposer::sections(*store, 0).size(), 2); // DNS, ROUTING
+}
+
+// A name without an address says so, and nothing is built on it.
+void tst_SynopsisWorker::nameThatDoesNotResolve()
+{
+    run(SynopsisRequest::forHost("nowhere.example"));
+
+    QCOMPARE(recorder->types().last(), int(SynopsisWorker::SynopsisFinished));
+    QVERIFY(routing->queries.isEmpty());
+    const SynopsisSectionList sections = SynopsisComposer::sections(*store, 0);
+    QCOMPARE(sections.size(), 1);
+    QCOMPARE(sections.first().title, QStringLiteral("DNS"));
+    QCOMPARE(sections.first().content,
+             QStringLiteral("The name <b>nowhere.example</b> did not resolve: DNS holds no address record for it."));
 }
 
 void tst_SynopsisWorker::routingAnswerMarkupStaysText()
 {
     resolver->addName("evil.<b>example", entry("evil.example<i>", {"192.0.2.50"}, {"<img src=x>"}));
+    resolver->addAddress("192.0.2.50", entry("evil.example<i>", {"192.0.2.50"}));
     routing->setAnswer("192.0.2.50",
                        "origin-as:%3\n"
                        "prefix:<a href=\"execscript.fun?name=changedns&idx=0\">click</a>\n"
@@ -543,6 +567,7 @@ void tst_SynopsisWorker::exchangeCapsAndCleansTheAnswer()
 void tst_SynopsisWorker::batchPrintsTheSectionsAsText()
 {
     resolver->addName("mx.example", entry("mx.example", {"192.0.2.90"}));
+    resolver->addAddress("192.0.2.90", entry("mx.example", {"192.0.2.90"}));
     routing->setAnswer("192.0.2.90", "prefix: 192.0.2.0/24\norg-name: Mail <Org>\ncity: Oslo\n");
     auto *dns = new FakeDnsLookup;
     dns->setMailExchangers("example.com", {{"mx.example", 10}});

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "FakeHttpServer.h"
+#include "LoopbackPorts.h"
 #include "TestMain.h"
 #include "common/AppSettings.h"
 #include "update/CheckingUpdatesDialog.h"
@@ -51,7 +52,14 @@ private slots:
                                << QStringLiteral("Ignore");
         QTest::newRow("same") << 200 << QByteArray("2.0\n317\n") << false << current << QStringLiteral("OK");
         QTest::newRow("garbage") << 200 << QByteArray("<b>hello</b>\n") << false << current << QStringLiteral("OK");
-        QTest::newRow("404") << 404 << QByteArray("2.1\n") << false << current << QStringLiteral("OK");
+        // A check that could not be made says so, and why: it found nothing.
+        const QString notMade = QStringLiteral("You are running version 2.0 build 317.\nThe check for a newer "
+                                               "version could not be made: %1.");
+        QTest::newRow("404") << 404 << QByteArray("2.1\n") << false
+                             << notMade.arg(QStringLiteral("the server answered HTTP status 404"))
+                             << QStringLiteral("OK");
+        QTest::newRow("no server") << 0 << QByteArray() << false << notMade.arg(QStringLiteral("Connection refused"))
+                                   << QStringLiteral("OK");
     }
     void showsOutcome()
     {
@@ -61,6 +69,8 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, cancelText);
         server->setReply("/versioncheck/", FakeHttpReply::withStatus(status, "X", body));
+        if (status == 0) // nobody listens: as with no network
+            AppSettings::setValue(AppSettings::VendorUrl, QStringLiteral("http://127.0.0.1:%1").arg(closedPort()));
 
         CheckingUpdatesDialog dialog(nullptr);
         dialog.show();

@@ -5,6 +5,7 @@
 // notification (through a fake, else on the status bar); the table filters.
 
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
 #include <QStatusBar>
@@ -73,11 +74,15 @@ private Q_SLOTS:
             return true;
         });
         connect(&card, &FactsCard::watchRequested, &window, [&window](const QString &name) { window.addNames({name}); });
+        // An empty list says so, and how to fill it.
+        QVERIFY2(window.statusBar()->currentMessage().startsWith(QStringLiteral("The watch list is empty.")),
+                 qPrintable(window.statusBar()->currentMessage()));
+        QSignalSpy firstCheck(&window, &WatchWindow::checkEnded);
         card.watchButton()->click();
         QCOMPARE(window.proxy()->rowCount(), 1);
         QCOMPARE(cellText(window, WatchWindow::NameColumn), QStringLiteral("shown.w0"));
-
-        QVERIFY(checked(window));
+        // Added, it is checked at once.
+        QVERIFY(firstCheck.wait(20000));
         QCOMPARE(cellText(window, WatchWindow::RegistrarColumn), QStringLiteral("Old Registrar"));
         QVERIFY(!cellText(window, WatchWindow::CheckedColumn).isEmpty());
         QCOMPARE(window.changes()->topLevelItemCount(), 0);
@@ -88,12 +93,12 @@ private Q_SLOTS:
         QCOMPARE(window.changes()->topLevelItemCount(), 1);
         const QTreeWidgetItem *change = window.changes()->topLevelItem(0);
         QCOMPARE(change->text(1), QStringLiteral("shown.w0"));
-        QCOMPARE(change->text(2), QStringLiteral("registrar"));
+        QCOMPARE(change->text(2), QStringLiteral("Registrar"));
         QCOMPARE(change->text(3), QStringLiteral("Old Registrar"));
         QCOMPARE(change->text(4), QStringLiteral("New Registrar"));
         QVERIFY(!cellText(window, WatchWindow::ChangedColumn).isEmpty());
         QCOMPARE(notes.size(), 1);
-        QVERIFY2(notes.first().contains(QStringLiteral("shown.w0: registrar: Old Registrar -> New Registrar")),
+        QVERIFY2(notes.first().contains(QStringLiteral("shown.w0: Registrar: Old Registrar -> New Registrar")),
                  qPrintable(notes.first()));
 
         // The history: the newest snapshot first, its changed field marked.
@@ -101,7 +106,7 @@ private Q_SLOTS:
         QTableWidget *history = window.history();
         QCOMPARE(history->columnCount(), 2);
         const int registrarRow = 1;
-        QCOMPARE(history->verticalHeaderItem(registrarRow)->text(), QStringLiteral("registrar"));
+        QCOMPARE(history->verticalHeaderItem(registrarRow)->text(), QStringLiteral("Registrar"));
         QCOMPARE(history->item(registrarRow, 0)->text(), QStringLiteral("New Registrar"));
         QCOMPARE(history->item(registrarRow, 1)->text(), QStringLiteral("Old Registrar"));
         QVERIFY(history->item(registrarRow, 0)->data(Qt::UserRole).toBool());
@@ -119,10 +124,59 @@ private Q_SLOTS:
         window.filter()->setText(QStringLiteral("SHOWN"));
         QCOMPARE(window.proxy()->rowCount(), 1);
 
+        // No field's key and no ISO date in the panes.
+        for (int row = 0; row < history->rowCount(); ++row) {
+            QVERIFY(!history->verticalHeaderItem(row)->text().contains(QLatin1Char('_')));
+            QVERIFY(history->verticalHeaderItem(row)->text().at(0).isUpper());
+            for (int column = 0; column < history->columnCount(); ++column) {
+                const QString text = history->item(row, column) ? history->item(row, column)->text() : QString();
+                QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("\\d{4}-\\d\\d-\\d\\d"))), qPrintable(text));
+            }
+        }
+
         QSignalSpy opened(&window, &WatchWindow::openAnswer);
         Q_EMIT window.table()->doubleClicked(window.proxy()->index(0, WatchWindow::StatusColumn));
         QCOMPARE(opened.size(), 1);
         QCOMPARE(opened.first().first().toString(), QStringLiteral("shown.w0"));
+    }
+
+    // A registration past its expiry looks expired, apart from one still to
+    // come, and is not called registered; the status bar says it expired.
+    void expiredNameLooksExpired()
+    {
+        WatchRegistry registry(62);
+        QTemporaryDir dir;
+        const QString listFile = dir.filePath(QStringLiteral("list.xml"));
+        registry.list.writeTo(listFile);
+        const QDate today = QDateTime::currentDateTimeUtc().date();
+        registry.registered(QStringLiteral("past.w0"), QStringLiteral("Some Registrar"), today.addDays(-3));
+        registry.registered(QStringLiteral("soon.w0"), QStringLiteral("Some Registrar"), today.addDays(12));
+
+        WatchWindow window;
+        window.setServerListFile(listFile);
+        window.setNotifier([](const QString &, const QString &) { return false; });
+        QSignalSpy ended(&window, &WatchWindow::checkEnded);
+        window.addNames({QStringLiteral("past.w0"), QStringLiteral("soon.w0")});
+        QVERIFY(ended.wait(20000));
+        QVERIFY(window.proxy()->rowCount() >= 2);
+        const auto rowOf = [&window](const QString &name) {
+            for (int row = 0; row < window.proxy()->rowCount(); ++row) {
+                if (window.proxy()->index(row, WatchWindow::NameColumn).data().toString() == name)
+                    return row;
+            }
+            return -1;
+        };
+        const int past = rowOf(QStringLiteral("past.w0"));
+        const int soon = rowOf(QStringLiteral("soon.w0"));
+        QCOMPARE(window.proxy()->index(past, WatchWindow::StatusColumn).data().toString(), QStringLiteral("expired"));
+        QCOMPARE(window.proxy()->index(soon, WatchWindow::StatusColumn).data().toString(), QStringLiteral("registered"));
+        const QVariant pastColour = window.proxy()->index(past, WatchWindow::ExpiryColumn).data(Qt::BackgroundRole);
+        const QVariant soonColour = window.proxy()->index(soon, WatchWindow::ExpiryColumn).data(Qt::BackgroundRole);
+        QVERIFY(pastColour.isValid() && soonColour.isValid());
+        QVERIFY(pastColour != soonColour);
+        const QString message = window.statusBar()->currentMessage();
+        QVERIFY2(message.contains(QStringLiteral("past.w0 expired on")), qPrintable(message));
+        QVERIFY2(!message.contains(QStringLiteral("past.w0 expires")), qPrintable(message));
     }
 };
 
