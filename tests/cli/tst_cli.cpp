@@ -439,7 +439,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("said");
         QTest::addColumn<QByteArray>("notSaid");
         QTest::newRow("malformed JSON") << 200 << QByteArray(R"({"objectClassName":"domain","ldhName":)") << 4
-                                        << QByteArray("could not be read: Malformed RDAP answer")
+                                        << QByteArray("malformed RDAP answer")
                                         << QByteArray("network");
         QTest::newRow("503 asking for an hour") << 503 << QByteArray() << 3
                                                 << QByteArray("the service is unavailable for now")
