@@ -2,8 +2,9 @@
 #include "BatchRowFile.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QSaveFile>
+
+#include "OutputFile.h"
 
 namespace {
 
@@ -16,8 +17,7 @@ BatchRowFile::BatchRowFile(const QString &path, BatchRowFormat::Kind kind)
     : m_path(path)
     , m_kind(kind)
 {
-    const QFileInfo info(path);
-    m_special = info.exists() && !info.isFile();
+    m_special = OutputFile::isSpecial(path);
 }
 
 bool BatchRowFile::load(const PositionOf &positionOf, QString *error)
