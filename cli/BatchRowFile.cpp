@@ -27,7 +27,8 @@ bool BatchRowFile::load(const PositionOf &positionOf, QString *error)
     if (m_special || !file.exists() || file.size() == 0)
         return true;
     if (file.size() > maxFileBytes || !file.open(QIODevice::ReadOnly)) {
-        *error = tr("Cannot read %1 to go on with it: %2").arg(QDir::toNativeSeparators(m_path), file.errorString());
+        *error = tr("Cannot read %1 to go on with it: %2")
+                     .arg(QDir::toNativeSeparators(m_path), file.errorString());
         return false;
     }
     return read(file, positionOf, error);

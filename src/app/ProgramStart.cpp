@@ -23,10 +23,10 @@ ProgramStart::ProgramStart()
     // A proxy password that no keyring holds is asked once, before the window.
     ProxyPassword::setAsker([](const QString &proxy, const QString &notice) -> std::optional<QString> {
         bool ok = false;
-        const QString password = QInputDialog::getText(
-            nullptr, QObject::tr("Proxy password"),
-            notice + QStringLiteral("\n\n") + QObject::tr("Password for %1:").arg(proxy), QLineEdit::Password,
-            QString(), &ok);
+        const QString password = QInputDialog::getText(nullptr, QObject::tr("Proxy password"),
+                                                       notice + QStringLiteral("\n\n") +
+                                                           QObject::tr("Password for %1:").arg(proxy),
+                                                       QLineEdit::Password, QString(), &ok);
         return ok ? std::optional<QString>(password) : std::nullopt;
     });
     QString proxyError;

@@ -74,7 +74,8 @@ bool KeyringSecretStore::remove(const QString &key, QString *why)
     auto *job = new QKeychain::DeletePasswordJob(service);
     job->setKey(key);
     const bool finished = run(job);
-    const bool ok = finished && (job->error() == QKeychain::NoError || job->error() == QKeychain::EntryNotFound);
+    const bool ok =
+        finished && (job->error() == QKeychain::NoError || job->error() == QKeychain::EntryNotFound);
     if (!ok)
         *why = finished ? job->errorString() : timedOut();
     job->deleteLater();

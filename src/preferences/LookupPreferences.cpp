@@ -114,8 +114,8 @@ void LookupPreferences::save() const
     // or, where none runs, is kept for this session only, and said so.
     AppSettings::setValue(AppSettings::Proxy, ProxyChoice::text(chosen, false));
     QString notice;
-    if (!chosen.user().isEmpty() && !chosen.password().isEmpty()
-        && !ProxyPassword::keep(chosen, chosen.password(), &notice)) {
+    if (!chosen.user().isEmpty() && !chosen.password().isEmpty() &&
+        !ProxyPassword::keep(chosen, chosen.password(), &notice)) {
         auto *box = new QMessageBox(QMessageBox::Information, tr("Proxy password"), notice, QMessageBox::Ok,
                                     window() ? window()->parentWidget() : nullptr);
         box->setObjectName(QStringLiteral("proxyPasswordNotice"));

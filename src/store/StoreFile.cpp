@@ -73,7 +73,8 @@ void StoreFile::mendJournalModes(const QString &path)
 
 QString StoreFile::writeError(const QString &path, const QString &cause)
 {
-    for (const QString &file : QStringList{path} + QStringList{path + journalSuffixes.at(0), path + journalSuffixes.at(1)}) {
+    for (const QString &file :
+         QStringList{path} + QStringList{path + journalSuffixes.at(0), path + journalSuffixes.at(1)}) {
         const QFileInfo info(file);
         if (info.exists() && !(info.permissions() & QFile::WriteOwner)) {
             return tr("%1 cannot be written: the file is read-only (%2)")

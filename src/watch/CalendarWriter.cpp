@@ -64,9 +64,11 @@ QString CalendarWriter::uidOf(const QString &name)
     // recognising their events; anything else, kept before names were
     // checked, is stood for by a digest of it.
     static const QRegularExpression plain(QStringLiteral("^[a-z0-9.-]{1,253}$"));
-    const QString safe = plain.match(name).hasMatch()
-        ? name
-        : QString::fromLatin1(QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha256).toHex().left(32));
+    const QString safe =
+        plain.match(name).hasMatch()
+            ? name
+            : QString::fromLatin1(
+                  QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha256).toHex().left(32));
     return QStringLiteral("watch-%1@%2").arg(safe, AppSettings::vendorDomain());
 }
 

@@ -71,7 +71,8 @@ public:
     // stay as they are, and go to alreadyWatched when given. Returns the names
     // added; nothing when the input holds no domain name (why says which) or
     // the store failed.
-    std::optional<QStringList> add(const QStringList &names, QString *why, QStringList *alreadyWatched = nullptr);
+    std::optional<QStringList> add(const QStringList &names, QString *why,
+                                   QStringList *alreadyWatched = nullptr);
     // Returns the names removed.
     std::optional<QStringList> remove(const QStringList &names, QString *why);
     std::optional<QList<WatchRecords::Entry>> entries() const;

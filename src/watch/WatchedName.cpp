@@ -47,17 +47,19 @@ QString labelProblem(const QString &ascii, const QString &typed)
         if (label.isEmpty())
             return WatchedName::tr("%1 is no valid domain name: it has an empty label").arg(shown(typed));
         for (const QChar c : label) {
-            const bool ldh = (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-                || c == QLatin1Char('-');
+            const bool ldh = (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+                             (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('-');
             if (!ldh) {
                 return WatchedName::tr("%1 is no valid domain name: \"%2\" is not allowed in a domain name")
                     .arg(shown(typed), c);
             }
         }
         if (label.startsWith(QLatin1Char('-')) || label.endsWith(QLatin1Char('-')))
-            return WatchedName::tr("%1 is no valid domain name: a label starts or ends with a hyphen").arg(shown(typed));
+            return WatchedName::tr("%1 is no valid domain name: a label starts or ends with a hyphen")
+                .arg(shown(typed));
         if (!IdnQuery::isValidAceLabel(label))
-            return WatchedName::tr("%1 is no valid domain name: %2 is no valid international label").arg(shown(typed), label);
+            return WatchedName::tr("%1 is no valid domain name: %2 is no valid international label")
+                .arg(shown(typed), label);
     }
     return QString();
 }

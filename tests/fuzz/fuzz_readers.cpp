@@ -9,8 +9,8 @@
 
 #include <cstdlib>
 
-#include "FuzzSupport.h"
 #include "BatchRowFile.h"
+#include "FuzzSupport.h"
 #include "config/RdapBootstrap.h"
 #include "config/ServerListReader.h"
 #include "config/ServerListRecords.h"
@@ -41,8 +41,8 @@ void retryAfter(const QByteArray &input)
 // shipped form.
 void refusal(const QByteArray &input)
 {
-    const auto [answer, table] = KestovaFuzz::split(reinterpret_cast<const uint8_t *>(input.constData()),
-                                                    size_t(input.size()));
+    const auto [answer, table] =
+        KestovaFuzz::split(reinterpret_cast<const uint8_t *>(input.constData()), size_t(input.size()));
     const QString text = QString::fromUtf8(answer);
     const QString line = RefusalAnswer::refusingLine(text);
     check(line.isEmpty() || (text.trimmed().size() <= RefusalAnswer::maxLength && text.contains(line)));
@@ -115,7 +115,8 @@ void storedAnswer(const QByteArray &input)
     QList<StoredAnswer::Event> back;
     check(StoredAnswer::decodeEvents(again, &back) && back.size() == answer.events.size());
     for (qsizetype i = 0; i < back.size(); ++i)
-        check(back.at(i).text == answer.events.at(i).text && back.at(i).verdict == answer.events.at(i).verdict);
+        check(back.at(i).text == answer.events.at(i).text &&
+              back.at(i).verdict == answer.events.at(i).verdict);
 }
 
 // The output file of a batch read back to go on with it: the second byte
@@ -163,7 +164,8 @@ void links(const QByteArray &input)
     qsizetype end = 0;
     for (const AnswerLinks::Link &link : AnswerLinks::inPlainText(text)) {
         check(link.start >= end && link.length > 0 && link.start + link.length <= text.size());
-        check(link.href.startsWith(QLatin1String("http://")) || link.href.startsWith(QLatin1String("mailto:")));
+        check(link.href.startsWith(QLatin1String("http://")) ||
+              link.href.startsWith(QLatin1String("mailto:")));
         end = link.start + link.length;
     }
 }
@@ -175,7 +177,7 @@ struct Reader
 };
 
 constexpr Reader readers[] = {
-    {'r', retryAfter}, {'f', refusal},      {'t', throttled},   {'b', bootstrap}, {'c', diskCache},
+    {'r', retryAfter},   {'f', refusal},     {'t', throttled},    {'b', bootstrap}, {'c', diskCache},
     {'s', storedAnswer}, {'o', batchResume}, {'v', versionReply}, {'l', links},
 };
 

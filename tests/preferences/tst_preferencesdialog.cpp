@@ -25,17 +25,17 @@
 #include "FormSynopsisFakes.h"
 #include "PreferencesFixture.h"
 #include "TestMain.h"
-#include "store/AnswerCache.h"
-#include "store/LookupHistory.h"
-#include "store/StoreConnection.h"
 #include "app/MainWindow.h"
 #include "common/AppSettings.h"
-#include "gui/GuiSettings.h"
 #include "common/SignalHub.h"
+#include "gui/GuiSettings.h"
 #include "net/ProxyChoice.h"
 #include "net/ProxyPassword.h"
 #include "preferences/PreferencesDialog.h"
 #include "query/LookupForm.h"
+#include "store/AnswerCache.h"
+#include "store/LookupHistory.h"
+#include "store/StoreConnection.h"
 
 namespace {
 
@@ -278,7 +278,8 @@ private Q_SLOTS:
         QFile file(QSettings().fileName());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(!file.readAll().contains("Typed-Secret"));
-        QCOMPARE(file.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+        QCOMPARE(file.permissions() &
+                     (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
                  QFile::Permissions());
         QWidget *notice = nullptr;
         for (QWidget *top : QApplication::topLevelWidgets())

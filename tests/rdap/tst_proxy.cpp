@@ -175,12 +175,14 @@ private Q_SLOTS:
             older.setValue(AppSettings::keyName(AppSettings::Proxy),
                            QStringLiteral("socks5://kim:Secret-Pw-1@proxy.example:9050"));
         }
-        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                                QFile::ReadOther));
 
         std::optional<QNetworkProxy> proxy = ProxyChoice::choose(QString(), nullptr);
         QVERIFY(proxy);
         QCOMPARE(proxy->password(), QStringLiteral("Secret-Pw-1"));
-        QCOMPARE(store->secrets.values(), keyring ? QStringList{QStringLiteral("Secret-Pw-1")} : QStringList());
+        QCOMPARE(store->secrets.values(),
+                 keyring ? QStringList{QStringLiteral("Secret-Pw-1")} : QStringList());
         // Stored anew as the preferences store it, and written by others after.
         ProxyPassword::keep(*proxy, QStringLiteral("Secret-Pw-2"), nullptr);
         AppSettings::setValue(AppSettings::Proxy, ProxyChoice::text(*proxy));
@@ -215,8 +217,9 @@ private Q_SLOTS:
         ProxyPassword::setAsker([&](const QString &proxy, const QString &why) -> std::optional<QString> {
             ++asked;
             notice = why;
-            return proxy == QLatin1String("socks5://kim@proxy.example:9050") ? std::optional<QString>(QStringLiteral("typed"))
-                                                                               : std::nullopt;
+            return proxy == QLatin1String("socks5://kim@proxy.example:9050")
+                       ? std::optional<QString>(QStringLiteral("typed"))
+                       : std::nullopt;
         });
         AppSettings::setValue(AppSettings::Proxy, QStringLiteral("socks5://kim@proxy.example:9050"));
         for (int i = 0; i < 3; ++i)
@@ -249,7 +252,8 @@ private Q_SLOTS:
         QString error;
         QVERIFY(!ProxyChoice::parse(text, &error));
         QVERIFY2(error.contains(QLatin1String("kim@")), qPrintable(error));
-        QVERIFY2(!error.contains(QLatin1String("Secret")) && !error.contains(QLatin1String("Pw-3")), qPrintable(error));
+        QVERIFY2(!error.contains(QLatin1String("Secret")) && !error.contains(QLatin1String("Pw-3")),
+                 qPrintable(error));
     }
 
     // A WHOIS query and an RDAP query both go through the proxy; the WHOIS

@@ -342,7 +342,8 @@ private Q_SLOTS:
         const QString path = dir.filePath(QStringLiteral("store.sqlite"));
         QVERIFY(preparedQuietly(path));
         const QFile::Permissions writable = QFile::permissions(path);
-        const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther;
+        const QFile::Permissions readOnly =
+            QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther;
         QVERIFY(QFile::setPermissions(path, readOnly));
         {
             StoreConnection reader(path);
@@ -385,16 +386,20 @@ private Q_SLOTS:
             error = query.lastError();
             return false;
         }));
-        QVERIFY2(connection.errorText().contains(QDir::toNativeSeparators(path)), qPrintable(connection.errorText()));
-        QVERIFY2(connection.errorText().contains(QStringLiteral("no_such_table")), qPrintable(connection.errorText()));
+        QVERIFY2(connection.errorText().contains(QDir::toNativeSeparators(path)),
+                 qPrintable(connection.errorText()));
+        QVERIFY2(connection.errorText().contains(QStringLiteral("no_such_table")),
+                 qPrintable(connection.errorText()));
 
         const QString wal = path + QStringLiteral("-wal");
         QFile file(wal);
         QVERIFY(file.open(QIODevice::Append));
         file.close();
         QVERIFY(QFile::setPermissions(wal, QFile::ReadOwner | QFile::ReadUser));
-        const QString why = StoreFile::writeError(path, QStringLiteral("attempt to write a readonly database"));
-        QVERIFY2(why.contains(QDir::toNativeSeparators(wal)) && why.contains(QStringLiteral("read-only")), qPrintable(why));
+        const QString why =
+            StoreFile::writeError(path, QStringLiteral("attempt to write a readonly database"));
+        QVERIFY2(why.contains(QDir::toNativeSeparators(wal)) && why.contains(QStringLiteral("read-only")),
+                 qPrintable(why));
     }
 
     // Each bound keeps the newest rows and deletes the rest when it runs,

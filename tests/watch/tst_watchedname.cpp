@@ -54,7 +54,8 @@ private Q_SLOTS:
     void longRefusalIsShortened()
     {
         QString why;
-        QVERIFY(WatchedName::of(QStringLiteral("a,") + QString(10000, QLatin1Char('b')) + ".com", &why).isEmpty());
+        const QString huge = QStringLiteral("a,") + QString(10000, QLatin1Char('b')) + QStringLiteral(".com");
+        QVERIFY(WatchedName::of(huge, &why).isEmpty());
         QVERIFY2(why.size() < 200, qPrintable(why));
         QVERIFY(why.contains(QChar(0x2026)));
     }
