@@ -2,8 +2,9 @@
 #include "BatchRowFile.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QSaveFile>
+
+#include "OutputFile.h"
 
 namespace {
 
@@ -16,8 +17,7 @@ BatchRowFile::BatchRowFile(const QString &path, BatchRowFormat::Kind kind)
     : m_path(path)
     , m_kind(kind)
 {
-    const QFileInfo info(path);
-    m_special = info.exists() && !info.isFile();
+    m_special = OutputFile::isSpecial(path);
 }
 
 bool BatchRowFile::load(const PositionOf &positionOf, QString *error)
@@ -26,11 +26,17 @@ bool BatchRowFile::load(const PositionOf &positionOf, QString *error)
     // Reading a FIFO would wait for a writer, reading a device may never end.
     if (m_special || !file.exists() || file.size() == 0)
         return true;
-    const QString shown = QDir::toNativeSeparators(m_path);
     if (file.size() > maxFileBytes || !file.open(QIODevice::ReadOnly)) {
-        *error = tr("Cannot read %1 to go on with it: %2").arg(shown, file.errorString());
+        *error = tr("Cannot read %1 to go on with it: %2")
+                     .arg(QDir::toNativeSeparators(m_path), file.errorString());
         return false;
     }
+    return read(file, positionOf, error);
+}
+
+bool BatchRowFile::read(QIODevice &file, const PositionOf &positionOf, QString *error)
+{
+    const QString shown = QDir::toNativeSeparators(m_path);
     const QByteArray header = BatchRowFormat::header(m_kind);
     if (!header.isEmpty()) {
         const QByteArray first = file.readLine(header.size() + 1);

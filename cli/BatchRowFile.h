@@ -29,6 +29,8 @@ public:
     // Reads the rows there are. False, with error set, when the file holds
     // anything but rows of this kind for these items: it is left alone.
     bool load(const PositionOf &positionOf, QString *error);
+    // The same from a device open for reading: the file as it was left.
+    bool read(QIODevice &file, const PositionOf &positionOf, QString *error);
     // Kept rows and their statuses, by position.
     const QMap<int, QByteArray> &rows() const { return m_rows; }
     const QMap<int, QString> &statuses() const { return m_statuses; }

@@ -110,9 +110,11 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
         tr("ORDER"));
     const QCommandLineOption proxy(
         QStringLiteral("proxy"),
-        tr("Make every connection through this proxy: socks5://[USER:PASSWORD@]HOST:PORT (host "
+        tr("Make every connection through this proxy: socks5://[USER@]HOST:PORT (host "
            "names are resolved by the proxy) or http://HOST:PORT (HTTP CONNECT); \"none\" for "
-           "none. The default is the preference, else the ALL_PROXY environment variable."),
+           "none. The default is the preference, else the ALL_PROXY environment variable. "
+           "USER's password comes from KESTOVA_PROXY_PASSWORD, else the desktop's keyring, "
+           "else the terminal."),
         tr("URL"));
     const QCommandLineOption version(QStringLiteral("version"),
                                      tr("Print the version and exit."));

@@ -5,11 +5,11 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 #include "CommandLine.h"
 #include "Console.h"
 #include "ExitStatus.h"
+#include "OutputFile.h"
 #include "ServerListChoice.h"
 #include "common/Clock.h"
 #include "common/ControlCharacters.h"
@@ -58,12 +58,15 @@ int addOrRemove(WatchList &list, const CliOptions &options)
             return ExitStatus::Usage;
         }
     }
+    QStringList already;
     const std::optional<QStringList> done =
-        adding ? list.add(options.watchArguments, &why) : list.remove(options.watchArguments, &why);
+        adding ? list.add(options.watchArguments, &why, &already) : list.remove(options.watchArguments, &why);
     if (!done)
         return fail(why);
     for (const QString &name : *done)
         Console::out(adding ? WatchCommand::tr("%1: added\n").arg(name) : WatchCommand::tr("%1: removed\n").arg(name));
+    for (const QString &name : already)
+        Console::out(WatchCommand::tr("%1: already watched\n").arg(name));
     return ExitStatus::WatchNothing;
 }
 
@@ -205,10 +208,9 @@ int calendar(const WatchList &watchList, const CliOptions &options)
         Console::out(bytes);
         return ExitStatus::WatchNothing;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        Console::err(WatchCommand::tr("kestova-whois: %1 cannot be written: %2\n")
-                         .arg(QDir::toNativeSeparators(path), file.errorString()));
+    QString error;
+    if (!OutputFile::write(path, bytes, &error)) {
+        Console::err(QStringLiteral("kestova-whois: %1\n").arg(error));
         return ExitStatus::OutputError;
     }
     return ExitStatus::WatchNothing;

@@ -10,9 +10,11 @@
 #include "ExitStatus.h"
 #include "ExplainCommand.h"
 #include "LookupSession.h"
+#include "TerminalPrompt.h"
 #include "WatchCommand.h"
 #include "common/AppSettings.h"
 #include "net/ProxyChoice.h"
+#include "net/ProxyPassword.h"
 #include "store/StoreConnection.h"
 #include "store/StoreFile.h"
 
@@ -41,6 +43,7 @@ int main(int argc, char **argv)
     QCoreApplication::setOrganizationName(QStringLiteral("BRONSK"));
     QCoreApplication::setOrganizationDomain(AppSettings::vendorDomain());
     QCoreApplication::setApplicationName(QStringLiteral("KestovaPro"));
+    AppSettings::protectFile();
 
     CommandLine commandLine;
     switch (commandLine.parse(QCoreApplication::arguments())) {
@@ -69,6 +72,12 @@ int main(int argc, char **argv)
     }
 
     // Every connection of the run goes through the proxy, if there is one.
+    // Its password, when its user has none in the keyring or
+    // KESTOVA_PROXY_PASSWORD, is asked on the terminal, once.
+    ProxyPassword::setAsker([](const QString &proxy, const QString &notice) {
+        return TerminalPrompt::askSecret(QStringLiteral("kestova-whois: %1").arg(notice),
+                                         TerminalPrompt::tr("Password for %1: ").arg(proxy));
+    });
     QString proxyError;
     const std::optional<QNetworkProxy> proxy = ProxyChoice::choose(options.proxy, &proxyError);
     if (!proxy) {

@@ -6,6 +6,8 @@
 #
 #   scripts/fuzz.sh                 # every target, 60 s each
 #   FUZZ_SECONDS=300 scripts/fuzz.sh query rdap
+# The seeds alone run in every AddressSanitizer build as tests labelled
+# "untrusted" (scripts/sanitize.sh untrusted, which CI runs).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/build-lock.sh"
@@ -13,7 +15,12 @@ source "$(dirname "${BASH_SOURCE[0]}")/build-lock.sh"
 seconds="${FUZZ_SECONDS:-60}"
 build="${KESTOVA_FUZZ_BUILD:-$KESTOVA_ROOT/build-fuzz}"
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(serverlist query answer routing rdap plaintext facts batchinput)
+# Every target has a corpus folder of its own (tests/fuzz/CMakeLists.txt).
+if [ ${#targets[@]} -eq 0 ]; then
+    for corpus in "$KESTOVA_ROOT"/tests/fuzz/corpus/*/; do
+        targets+=("$(basename "$corpus")")
+    done
+fi
 
 kestova_packages+=(clang libclang-rt-14-dev)
 kestova_install_missing

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ProgramStart.h"
 
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 
 #include "app/GeneralSettingsGroup.h"
 #include "app/MainWindow.h"
+#include "common/AppSettings.h"
 #include "config/ServerListLocation.h"
 #include "net/ProxyChoice.h"
+#include "net/ProxyPassword.h"
 #include "store/StoreFile.h"
 
 ProgramStart::ProgramStart()
@@ -15,6 +19,16 @@ ProgramStart::ProgramStart()
     GeneralSettingsGroup::adoptGeneralGroup();
     // Before any connection, the server-list check's included. A proxy
     // preference that does not read (edited by hand) is said below.
+    AppSettings::protectFile();
+    // A proxy password that no keyring holds is asked once, before the window.
+    ProxyPassword::setAsker([](const QString &proxy, const QString &notice) -> std::optional<QString> {
+        bool ok = false;
+        const QString password = QInputDialog::getText(nullptr, QObject::tr("Proxy password"),
+                                                       notice + QStringLiteral("\n\n") +
+                                                           QObject::tr("Password for %1:").arg(proxy),
+                                                       QLineEdit::Password, QString(), &ok);
+        return ok ? std::optional<QString>(password) : std::nullopt;
+    });
     QString proxyError;
     const std::optional<QNetworkProxy> proxy = ProxyChoice::choose(QString(), &proxyError);
     ProxyChoice::apply(proxy.value_or(QNetworkProxy(QNetworkProxy::NoProxy)));

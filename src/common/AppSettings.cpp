@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFile>
 #include <QPoint>
 #include <QSettings>
 #include <QSize>
@@ -248,6 +249,17 @@ void AppSettings::setValue(Key key, const QVariant &v)
 {
     QSettings settings;
     settings.setValue(keyName(key), v);
+    settings.sync();
+    protectFile();
+}
+
+void AppSettings::protectFile()
+{
+    // The file names the user's servers, proxy and user name: for the user's
+    // eyes only. QSettings keeps a file's mode when it writes it again.
+    const QString path = QSettings().fileName();
+    if (QFile::exists(path))
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
 }
 
 QString AppSettings::vendorUrl()

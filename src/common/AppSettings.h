@@ -77,7 +77,10 @@ public:
     using ColourSource = quint32 (*)(Key key, quint32 fixed);
     static void setDefaultColourSource(ColourSource source);
 
+    // Written at once, to a file only its owner can read (see protectFile()).
     static void setValue(Key key, const QVariant &value);
+    // Makes the settings file readable and writable by its owner alone (0600).
+    static void protectFile();
 
     // The network time-out the settings hold, in milliseconds, within the
     // range the preferences offer; a stored value outside it is said once

@@ -33,3 +33,15 @@ QString IdnQuery::toAscii(const QString &name)
     }
     return labels.join(QLatin1Char('.'));
 }
+
+bool IdnQuery::isValidAceLabel(const QString &label)
+{
+    if (!label.startsWith(QLatin1String("xn--"), Qt::CaseInsensitive))
+        return true;
+    const QString lower = label.toLower();
+    // Qt hands an ACE label it cannot decode back as it was.
+    const QString decoded = QUrl::fromAce(lower.toLatin1(), QUrl::IgnoreIDNWhitelist);
+    if (decoded.isEmpty() || decoded == lower || !isInternational(decoded))
+        return false;
+    return QString::fromLatin1(QUrl::toAce(decoded, QUrl::IgnoreIDNWhitelist)) == lower;
+}

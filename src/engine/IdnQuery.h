@@ -14,4 +14,8 @@ public:
     // punycode form; ASCII labels stay exactly as typed, letter case included.
     // Empty when a label cannot be converted.
     static QString toAscii(const QString &name);
+    // Whether an ASCII label that starts "xn--" is the punycode of a valid
+    // international label (it decodes, and encodes back to itself); true for
+    // every other label.
+    static bool isValidAceLabel(const QString &label);
 };

@@ -1,13 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "net/ProxyChoice.h"
 
+#include <QRegularExpression>
 #include <QUrl>
 
 #include "common/AppSettings.h"
+#include "net/ProxyPassword.h"
+
+QString ProxyChoice::shown(const QString &text)
+{
+    // Whatever stands between "scheme://user:" and the "@" of the host goes,
+    // whether the rest reads as a URL or not.
+    static const QRegularExpression password(QStringLiteral("^([^:/@]*://[^:/@]*):[^/]*@"));
+    QString redacted = text.trimmed();
+    redacted.replace(password, QStringLiteral("\\1@"));
+    return redacted;
+}
 
 std::optional<QNetworkProxy> ProxyChoice::parse(const QString &text, QString *error)
 {
-    const QString trimmed = text.trimmed();
+    const QString trimmed = shown(text);
     if (trimmed.isEmpty() || trimmed.compare(QLatin1String("none"), Qt::CaseInsensitive) == 0)
         return QNetworkProxy(QNetworkProxy::NoProxy);
     const auto fail = [&](const QString &why) -> std::optional<QNetworkProxy> {
@@ -15,7 +27,7 @@ std::optional<QNetworkProxy> ProxyChoice::parse(const QString &text, QString *er
             *error = why;
         return std::nullopt;
     };
-    const QUrl url(trimmed, QUrl::StrictMode);
+    const QUrl url(text.trimmed(), QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     QNetworkProxy::ProxyType type = QNetworkProxy::NoProxy;
     int defaultPort = 0;
@@ -60,17 +72,31 @@ QString ProxyChoice::text(const QNetworkProxy &proxy, bool withPassword)
 
 std::optional<QNetworkProxy> ProxyChoice::choose(const QString &given, QString *error)
 {
-    if (!given.trimmed().isEmpty())
-        return parse(given, error);
+    std::optional<QNetworkProxy> proxy;
     const QString stored = AppSettings::stringValue(AppSettings::Proxy);
-    if (!stored.trimmed().isEmpty())
-        return parse(stored, error);
-    for (const char *name : {"ALL_PROXY", "all_proxy"}) {
-        const QString environment = qEnvironmentVariable(name);
-        if (!environment.trimmed().isEmpty())
-            return parse(environment, error);
+    if (!given.trimmed().isEmpty()) {
+        proxy = parse(given, error);
+    } else if (!stored.trimmed().isEmpty()) {
+        proxy = parse(stored, error);
+        // A password an older version wrote into the settings file moves to
+        // the keyring (or this session), out of the file.
+        if (proxy && !proxy->password().isEmpty()) {
+            ProxyPassword::keep(*proxy, proxy->password(), nullptr);
+            AppSettings::setValue(AppSettings::Proxy, text(*proxy));
+        }
+    } else {
+        proxy = QNetworkProxy(QNetworkProxy::NoProxy);
+        for (const char *name : {"ALL_PROXY", "all_proxy"}) {
+            const QString environment = qEnvironmentVariable(name);
+            if (!environment.trimmed().isEmpty()) {
+                proxy = parse(environment, error);
+                break;
+            }
+        }
     }
-    return QNetworkProxy(QNetworkProxy::NoProxy);
+    if (proxy && !proxy->user().isEmpty() && proxy->password().isEmpty())
+        proxy->setPassword(ProxyPassword::find(*proxy));
+    return proxy;
 }
 
 void ProxyChoice::apply(const QNetworkProxy &proxy)

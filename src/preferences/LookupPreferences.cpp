@@ -5,11 +5,13 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QSpinBox>
 
 #include "common/AppSettings.h"
 #include "engine/ProtocolOrder.h"
 #include "net/ProxyChoice.h"
+#include "net/ProxyPassword.h"
 
 LookupPreferences::LookupPreferences(QWidget *parent)
     : QWidget(parent)
@@ -71,7 +73,9 @@ void LookupPreferences::load()
         m_host->setText(proxy.hostName());
         m_port->setValue(proxy.port());
         m_user->setText(proxy.user());
-        m_password->setText(proxy.password());
+        // The settings hold no password (one an older version wrote there
+        // moves out at the next start): the keyring or this session has it.
+        m_password->setText(proxy.password().isEmpty() ? ProxyPassword::known(proxy) : proxy.password());
     }
 }
 
@@ -106,7 +110,18 @@ void LookupPreferences::save() const
     if (!isComplete())
         return;
     const QNetworkProxy chosen = proxy();
-    AppSettings::setValue(AppSettings::Proxy, ProxyChoice::text(chosen, true));
+    // The address without its password; the password goes to the keyring,
+    // or, where none runs, is kept for this session only, and said so.
+    AppSettings::setValue(AppSettings::Proxy, ProxyChoice::text(chosen, false));
+    QString notice;
+    if (!chosen.user().isEmpty() && !chosen.password().isEmpty() &&
+        !ProxyPassword::keep(chosen, chosen.password(), &notice)) {
+        auto *box = new QMessageBox(QMessageBox::Information, tr("Proxy password"), notice, QMessageBox::Ok,
+                                    window() ? window()->parentWidget() : nullptr);
+        box->setObjectName(QStringLiteral("proxyPasswordNotice"));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    }
     // No proxy of its own: ALL_PROXY counts again, as at start.
     ProxyChoice::apply(ProxyChoice::choose(QString(), nullptr).value_or(chosen));
 }

@@ -30,6 +30,7 @@ StoreConnection::StoreConnection(const QString &path)
     static std::atomic<int> serial{0};
     m_name = QStringLiteral("kestova-store-%1").arg(++serial);
     const QString file = path.isEmpty() ? StoreFile::defaultPath() : path;
+    StoreFile::mendJournalModes(file);
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
     m_db.setDatabaseName(file);
     // The first connection of the process to the file prepares it, and is
@@ -128,7 +129,7 @@ bool StoreConnection::write(const Work &work)
         }
         if (ok)
             return true;
-        m_error = error.text();
+        m_error = StoreFile::writeError(m_db.databaseName(), error.text());
         if (!isBusy(error) || attempt >= writeAttempts)
             return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(50 * attempt));

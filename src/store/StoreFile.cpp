@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/StoreFile.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QStandardPaths>
@@ -18,6 +20,8 @@ QHash<QString, StoreFile::Prepared> &preparedFiles()
     static QHash<QString, StoreFile::Prepared> files;
     return files;
 }
+
+const QStringList journalSuffixes = {QStringLiteral("-wal"), QStringLiteral("-shm")};
 
 } // namespace
 
@@ -52,4 +56,30 @@ StoreFile::Prepared StoreFile::prepare(const QString &path, const StoreSchema &s
     const Prepared prepared = StorePreparation(key, schema).run(db);
     preparedFiles().insert(key, prepared);
     return prepared;
+}
+
+void StoreFile::mendJournalModes(const QString &path)
+{
+    const QFile::Permissions mode = QFile::permissions(path);
+    if (!(mode & QFile::WriteOwner))
+        return; // read-only on purpose (or missing): left as the user made it
+    for (const QString &suffix : journalSuffixes) {
+        const QString journal = path + suffix;
+        const QFileInfo info(journal);
+        if (info.exists() && info.isFile() && !(info.permissions() & QFile::WriteOwner))
+            QFile::setPermissions(journal, mode);
+    }
+}
+
+QString StoreFile::writeError(const QString &path, const QString &cause)
+{
+    for (const QString &file :
+         QStringList{path} + QStringList{path + journalSuffixes.at(0), path + journalSuffixes.at(1)}) {
+        const QFileInfo info(file);
+        if (info.exists() && !(info.permissions() & QFile::WriteOwner)) {
+            return tr("%1 cannot be written: the file is read-only (%2)")
+                .arg(QDir::toNativeSeparators(file), cause);
+        }
+    }
+    return tr("%1 cannot be written: %2").arg(QDir::toNativeSeparators(path), cause);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 class QSqlDatabase;
@@ -10,6 +11,7 @@ class StoreSchema;
 // per process before the first connection uses it (see StorePreparation).
 class StoreFile
 {
+    Q_DECLARE_TR_FUNCTIONS(StoreFile)
 public:
     struct Prepared
     {
@@ -28,6 +30,16 @@ public:
     // the work when it falls to this call: it is left open, and the file is
     // opened once instead of twice.
     static Prepared prepare(const QString &path, QSqlDatabase &db);
+
+    // The write-ahead log and its index (path-wal, path-shm) take the mode
+    // of the database when SQLite makes them: made while the user had the
+    // database read-only, they stay read-only after it is writable again,
+    // and every write fails. Gives them the database's mode again when the
+    // database is writable and they are not; run before each open.
+    static void mendJournalModes(const QString &path);
+    // Why a write to the store at path fails, for the user: the file that
+    // is read-only when one of them is, else the database's own words.
+    static QString writeError(const QString &path, const QString &cause);
 
 private:
     // With db null, on a connection of its own.

@@ -108,6 +108,7 @@ StoreFile::Prepared StorePreparation::run(QSqlDatabase *borrowed)
         result.error = tr("The folder of %1 cannot be made.").arg(shownPath);
         return result;
     }
+    StoreFile::mendJournalModes(m_path);
     // At most twice: a file moved aside is followed by a new one.
     for (int attempt = 0; attempt < 2; ++attempt) {
         std::optional<PreparingConnection> own;

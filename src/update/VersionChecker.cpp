@@ -10,25 +10,9 @@
 #include "common/AppSettings.h"
 #include "common/Version.h"
 #include "net/UserAgent.h"
+#include "update/VersionReply.h"
 
 namespace {
-
-// Only the first two lines matter; anything past this is read and dropped.
-constexpr qsizetype bodyCap = 8 * 1024;
-
-// One body line as the host sent it: at most maxLineBytes bytes, line feed
-// included; a longer line is cut and its rest skipped.
-QString takeLine(const QByteArray &body, qsizetype &pos)
-{
-    if (pos >= body.size())
-        return {};
-    const qsizetype lf = body.indexOf('\n', pos);
-    const qsizetype end = lf < 0 ? body.size() : lf + 1;
-    const qsizetype len = qMin(end - pos, qsizetype(VersionChecker::maxLineBytes));
-    const QString line = QString::fromLatin1(body.constData() + pos, len);
-    pos = end;
-    return line;
-}
 
 bool isWebScheme(const QUrl &url)
 {
@@ -40,7 +24,7 @@ bool isWebScheme(const QUrl &url)
 
 VersionChecker::VersionChecker(QObject *parent)
     : QObject(parent)
-    , m_checkUrl(AppSettings::vendorPage(QStringLiteral("/versioncheck/")))
+    , m_checkUrl(defaultCheckUrl())
     , m_http(new QNetworkAccessManager(this))
     , m_timeoutTimer(new QTimer(this))
 {
@@ -112,7 +96,7 @@ void VersionChecker::readResponseHeader()
     if (code == 301 || code == 302) {
         const QByteArray location = m_reply->rawHeader("Location").trimmed();
         const QUrl next = m_reply->url().resolved(QUrl::fromEncoded(location));
-        if (!location.isEmpty() && next.isValid() && isWebScheme(next)) {
+        if (!location.isEmpty() && acceptsRedirect(m_checkUrl, next)) {
             m_checkUrl = next;
             m_redirected = true;
             return;
@@ -132,7 +116,7 @@ void VersionChecker::readBody()
     const QByteArray chunk = m_reply->readAll();
     if (m_aborted || m_redirected)
         return;
-    m_body += chunk.left(qMax<qsizetype>(0, bodyCap - m_body.size()));
+    m_body += chunk.left(qMax<qsizetype>(0, VersionReply::bodyCap - m_body.size()));
 }
 
 void VersionChecker::failBecause(const QString &why)
@@ -196,18 +180,38 @@ void VersionChecker::httpRequestFinished()
         return;
     }
 
-    qsizetype pos = 0;
-    m_versionText = takeLine(m_body, pos);
-    if (m_versionText.isEmpty()) {
+    const std::optional<VersionReply> reply = VersionReply::read(m_body);
+    if (!reply) {
         failBecause(tr("the answer named no version"));
         finishWithError();
         return;
     }
-    m_buildText = takeLine(m_body, pos);
+    m_versionText = reply->version;
+    m_buildText = reply->build;
     m_reported = true;
     dropReply();
     m_body.clear();
     emit versionChecked(m_versionText, m_buildText);
+}
+
+QUrl VersionChecker::defaultCheckUrl()
+{
+    // What the host answers decides what the user is told to install: from
+    // the built-in vendor host it comes over TLS, as the server list does; a
+    // vendor address of the settings is kept as given.
+    QUrl url(AppSettings::vendorPage(QStringLiteral("/versioncheck/")));
+    if (AppSettings::stringValue(AppSettings::VendorUrl).trimmed().isEmpty())
+        url.setScheme(QStringLiteral("https"));
+    return url;
+}
+
+bool VersionChecker::acceptsRedirect(const QUrl &from, const QUrl &to)
+{
+    if (!to.isValid() || !isWebScheme(to) || to.host().isEmpty())
+        return false;
+    // A check that started over TLS stays on it.
+    return from.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0
+        || to.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
 }
 
 bool VersionChecker::isNewer(const QString &verstr, const QString &build)

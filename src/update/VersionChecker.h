@@ -7,6 +7,8 @@
 #include <QString>
 #include <QUrl>
 
+#include "update/VersionReply.h"
+
 class QNetworkAccessManager;
 class QNetworkReply;
 class QTimer;
@@ -23,13 +25,20 @@ public:
 
     void checkVersion();
 
+    // The vendor's check page: over HTTPS from the built-in host, as given
+    // for a vendor address of the settings.
+    static QUrl defaultCheckUrl();
+    // Whether a redirect from one check address to another is followed: to
+    // http or https only, and never from https down to plain http.
+    static bool acceptsRedirect(const QUrl &from, const QUrl &to);
+
     // True when the release the host named is newer than this program.
     static bool isNewer(const QString &verstr, const QString &build);
 
     static constexpr int defaultTimeoutMs = 20000;
     static constexpr int maxRedirects = 5;
     // Body lines are read like this many bytes of buffer, line feed included.
-    static constexpr int maxLineBytes = 1023;
+    static constexpr int maxLineBytes = VersionReply::maxLineBytes;
 
     QUrl checkUrl() const { return m_checkUrl; }
     void setCheckUrl(const QUrl &url) { m_checkUrl = url; }

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "watch/CalendarWriter.h"
 
+#include <QCryptographicHash>
+#include <QRegularExpression>
+
 #include "common/AppSettings.h"
 #include "common/ControlCharacters.h"
 
@@ -54,6 +57,21 @@ QByteArray CalendarWriter::folded(const QString &line)
     return out;
 }
 
+QString CalendarWriter::uidOf(const QString &name)
+{
+    // A name as the watch list keeps it now (lower-case letters, digits,
+    // hyphens and dots) is its own UID, so that imported calendars keep
+    // recognising their events; anything else, kept before names were
+    // checked, is stood for by a digest of it.
+    static const QRegularExpression plain(QStringLiteral("^[a-z0-9.-]{1,253}$"));
+    const QString safe =
+        plain.match(name).hasMatch()
+            ? name
+            : QString::fromLatin1(
+                  QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha256).toHex().left(32));
+    return QStringLiteral("watch-%1@%2").arg(safe, AppSettings::vendorDomain());
+}
+
 QByteArray CalendarWriter::write(const QList<Renewal> &renewals, int alarmDays, const QDateTime &stamp)
 {
     const QString dtstamp = stamp.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
@@ -67,7 +85,7 @@ QByteArray CalendarWriter::write(const QList<Renewal> &renewals, int alarmDays, 
         if (!renewal.expires.isValid())
             continue;
         out += folded(QStringLiteral("BEGIN:VEVENT"));
-        out += folded(QStringLiteral("UID:watch-%1@%2").arg(renewal.name, AppSettings::vendorDomain()));
+        out += folded(QStringLiteral("UID:") + uidOf(renewal.name));
         out += folded(QStringLiteral("DTSTAMP:") + dtstamp);
         out += folded(QStringLiteral("DTSTART;VALUE=DATE:") + renewal.expires.toString(QStringLiteral("yyyyMMdd")));
         out += folded(QStringLiteral("DTEND;VALUE=DATE:")

@@ -27,6 +27,9 @@ public:
 
     static QByteArray write(const QList<Renewal> &renewals, int alarmDays, const QDateTime &stamp);
 
+    // The UID of a name's event: the same at every export, and made only of
+    // characters a UID may hold whatever the name holds.
+    static QString uidOf(const QString &name);
     // A TEXT value with its special characters escaped.
     static QString escaped(const QString &text);
     // One content line, folded, with its CRLF.

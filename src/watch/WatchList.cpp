@@ -34,14 +34,21 @@ std::optional<QStringList> WatchList::normalised(const QStringList &names, QStri
     return result;
 }
 
-std::optional<QStringList> WatchList::add(const QStringList &names, QString *why)
+std::optional<QStringList> WatchList::add(const QStringList &names, QString *why, QStringList *alreadyWatched)
 {
     const std::optional<QStringList> wanted = normalised(names, why);
     if (!wanted)
         return std::nullopt;
     std::optional<QStringList> added = m_records.add(*wanted, Clock::nowMs());
-    if (!added)
+    if (!added) {
         *why = tr("the watch list could not be written: %1").arg(errorText());
+        return added;
+    }
+    if (alreadyWatched) {
+        for (const QString &name : *wanted)
+            if (!added->contains(name))
+                *alreadyWatched << name;
+    }
     return added;
 }
 

@@ -69,9 +69,11 @@ public:
     QString errorText() const { return m_connection.errorText(); }
 
     // Adds names (each made a registered domain first); names already watched
-    // stay as they are. Returns the names added; nothing when the input holds
-    // no domain name (why says which) or the store failed.
-    std::optional<QStringList> add(const QStringList &names, QString *why);
+    // stay as they are, and go to alreadyWatched when given. Returns the names
+    // added; nothing when the input holds no domain name (why says which) or
+    // the store failed.
+    std::optional<QStringList> add(const QStringList &names, QString *why,
+                                   QStringList *alreadyWatched = nullptr);
     // Returns the names removed.
     std::optional<QStringList> remove(const QStringList &names, QString *why);
     std::optional<QList<WatchRecords::Entry>> entries() const;

@@ -173,13 +173,18 @@ void WatchWindow::addNames(const QStringList &names)
     if (names.isEmpty())
         return;
     QString why;
-    const std::optional<QStringList> added = m_list.add(names, &why);
+    QStringList already;
+    const std::optional<QStringList> added = m_list.add(names, &why, &already);
     if (!added) {
         statusBar()->showMessage(why);
         return;
     }
-    statusBar()->showMessage(added->isEmpty() ? tr("Already watched.")
-                                              : tr("Watching %1.").arg(added->join(QStringLiteral(", "))));
+    QStringList said;
+    if (!added->isEmpty())
+        said << tr("Watching %1.").arg(added->join(QStringLiteral(", ")));
+    if (!already.isEmpty())
+        said << tr("Already watched: %1.").arg(already.join(QStringLiteral(", ")));
+    statusBar()->showMessage(said.join(QLatin1Char(' ')));
     reload();
     // A name just added is due: it is checked now, not left blank.
     if (!added->isEmpty())

@@ -5,10 +5,14 @@
 // calendar, and a check killed halfway that the next one completes.
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QThread>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include "CliHome.h"
 #include "TestMain.h"
@@ -77,9 +81,10 @@ private Q_SLOTS:
                                 QStringLiteral("alpha.w0"), QStringLiteral("alpha.co.uk")});
         QCOMPARE(run.status, 0);
         QCOMPARE(run.out, QByteArray("alpha.co.uk: added\nbeta.w0: added\nalpha.w0: added\n"));
-        run = net.watch({QStringLiteral("add"), QStringLiteral("beta.w0")});
+        run = net.watch({QStringLiteral("add"), QStringLiteral("beta.w0"), QStringLiteral("gamma.w0")});
         QCOMPARE(run.status, 0);
-        QCOMPARE(run.out, QByteArray());
+        QCOMPARE(run.out, QByteArray("gamma.w0: added\nbeta.w0: already watched\n"));
+        QCOMPARE(net.watch({QStringLiteral("remove"), QStringLiteral("gamma.w0")}).status, 0);
 
         run = net.watch({QStringLiteral("list")});
         QCOMPARE(run.status, 0);
@@ -94,6 +99,7 @@ private Q_SLOTS:
 
         // Bad input is a usage error and changes nothing.
         for (const QStringList &bad : {QStringList{QStringLiteral("add"), QStringLiteral("192.0.2.1")},
+                                       QStringList{QStringLiteral("add"), QStringLiteral("x:beta.w0")},
                                        QStringList{QStringLiteral("add")},
                                        QStringList{QStringLiteral("list"), QStringLiteral("x.w0")},
                                        QStringList{QStringLiteral("watch")}}) {
@@ -244,6 +250,49 @@ private Q_SLOTS:
         QVERIFY(calendar.contains("TRIGGER:-P30D"));
         QVERIFY(!calendar.contains("free.w0"));
         QCOMPARE(calendar.count("\r\n"), calendar.count('\n'));
+    }
+
+    // A FIFO or a device is written in place, as --output does: the pipe's
+    // reader gets the calendar and the pipe stays a pipe; a full device is
+    // an output error and stays the device it was.
+    void calendarToSpecialFiles()
+    {
+        WatchHome net;
+        net.registry.registered(QStringLiteral("one.w0"), QStringLiteral("Registrar"), today().addDays(40));
+        net.watch({QStringLiteral("add"), QStringLiteral("one.w0")});
+        QCOMPARE(net.check().status, 0);
+
+        const QString fifo = net.home.filePath(QStringLiteral("renewals.fifo"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QProcess reader;
+        reader.start(QStringLiteral("cat"), {fifo});
+        QVERIFY(reader.waitForStarted());
+        const CliRun run = net.watch({QStringLiteral("calendar"), fifo});
+        if (run.status != 0)
+            reader.kill();
+        QVERIFY(reader.waitForFinished(10000));
+        QCOMPARE(run.status, 0);
+        const QByteArray read = reader.readAllStandardOutput();
+        QVERIFY(read.startsWith("BEGIN:VCALENDAR\r\n"));
+        QVERIFY(read.endsWith("END:VCALENDAR\r\n"));
+        QVERIFY(read.contains("UID:watch-one.w0@"));
+        struct stat info;
+        QCOMPARE(::stat(QFile::encodeName(fifo).constData(), &info), 0);
+        QVERIFY(S_ISFIFO(info.st_mode));
+
+        // A full device of the test's own where it may make one (as root, who
+        // could replace the machine's /dev/full), else the machine's.
+        QString full = net.home.filePath(QStringLiteral("full"));
+        if (::mknod(QFile::encodeName(full).constData(), S_IFCHR | 0600, makedev(1, 7)) != 0) {
+            full = QStringLiteral("/dev/full");
+            if (!QFileInfo::exists(full) || QFileInfo(QStringLiteral("/dev")).isWritable())
+                QSKIP("No full device to write to without risking the machine's own.");
+        }
+        const CliRun fullRun = net.watch({QStringLiteral("calendar"), full});
+        QCOMPARE(fullRun.status, 74);
+        QVERIFY2(fullRun.err.contains(QFile::encodeName(full)), fullRun.err.constData());
+        QCOMPARE(::stat(QFile::encodeName(full).constData(), &info), 0);
+        QVERIFY(S_ISCHR(info.st_mode));
     }
 
     // Killed halfway, a check keeps what it wrote; the next asks only the

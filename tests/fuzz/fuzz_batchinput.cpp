@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (item.query.size() > BatchInput::maxQueryLength * 4 + 1)
             std::abort();
         BatchItemResult result{item, LookupResult(), false, 0};
-        result.result.status = item.isValid() ? QStringLiteral("answered") : QStringLiteral("invalid");
+        result.result.status = item.isValid() ? LookupStatus::Answered : LookupStatus::Refused;
         result.result.error = item.error;
         for (const BatchRowFormat::Kind kind : {BatchRowFormat::Kind::Csv, BatchRowFormat::Kind::JsonLines}) {
             QByteArray row = BatchRowFormat::row(kind, result);

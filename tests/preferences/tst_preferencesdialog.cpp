@@ -5,11 +5,13 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QNetworkProxy>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTcpServer>
@@ -24,15 +26,17 @@
 #include "FormSynopsisFakes.h"
 #include "PreferencesFixture.h"
 #include "TestMain.h"
+#include "app/MainWindow.h"
+#include "common/AppSettings.h"
+#include "common/SignalHub.h"
+#include "gui/GuiSettings.h"
+#include "net/ProxyChoice.h"
+#include "net/ProxyPassword.h"
+#include "preferences/PreferencesDialog.h"
+#include "query/LookupForm.h"
 #include "store/AnswerCache.h"
 #include "store/LookupHistory.h"
 #include "store/StoreConnection.h"
-#include "app/MainWindow.h"
-#include "common/AppSettings.h"
-#include "gui/GuiSettings.h"
-#include "common/SignalHub.h"
-#include "preferences/PreferencesDialog.h"
-#include "query/LookupForm.h"
 
 namespace {
 
@@ -263,6 +267,43 @@ private Q_SLOTS:
         press(dialog, QDialogButtonBox::Ok);
         QCOMPARE(AppSettings::stringValue(AppSettings::Proxy), QString());
         QCOMPARE(QNetworkProxy::applicationProxy().type(), QNetworkProxy::NoProxy);
+    }
+
+    // A proxy password typed into the page goes to the keyring, never into
+    // the settings file; where no keyring runs (as in tests) the user is
+    // told that it is kept for the session only, and the proxy has it.
+    void proxyPasswordStaysOutOfTheSettingsFile()
+    {
+        PreferencesFixture fx;
+        ProxyPassword::forgetSession();
+        {
+            PreferencesDialog dialog(nullptr);
+            QComboBox *type = child<QComboBox>(dialog, "proxyTypeCombo");
+            type->setCurrentIndex(type->findData(int(QNetworkProxy::Socks5Proxy)));
+            child<QLineEdit>(dialog, "proxyHostEdit")->setText(QStringLiteral("127.0.0.9"));
+            child<QLineEdit>(dialog, "proxyUserEdit")->setText(QStringLiteral("kim"));
+            child<QLineEdit>(dialog, "proxyPasswordEdit")->setText(QStringLiteral("Typed-Secret"));
+            press(dialog, QDialogButtonBox::Ok);
+        }
+        QCOMPARE(AppSettings::stringValue(AppSettings::Proxy), QStringLiteral("socks5://kim@127.0.0.9:1080"));
+        QCOMPARE(QNetworkProxy::applicationProxy().password(), QStringLiteral("Typed-Secret"));
+        QFile file(QSettings().fileName());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(!file.readAll().contains("Typed-Secret"));
+        QCOMPARE(file.permissions() &
+                     (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+                 QFile::Permissions());
+        QWidget *notice = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->objectName() == QLatin1String("proxyPasswordNotice"))
+                notice = top;
+        QVERIFY(notice);
+        delete notice;
+        // Shown again from the session, not the file.
+        PreferencesDialog dialog(nullptr);
+        QCOMPARE(child<QLineEdit>(dialog, "proxyPasswordEdit")->text(), QStringLiteral("Typed-Secret"));
+        AppSettings::setValue(AppSettings::Proxy, QString());
+        ProxyChoice::apply(QNetworkProxy(QNetworkProxy::NoProxy));
     }
 
     void storedTimeoutIsShownAndStoredClamped_data()

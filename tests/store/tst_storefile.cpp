@@ -330,6 +330,78 @@ private Q_SLOTS:
                  QStringLiteral("first,second"));
     }
 
+    // A store made read-only and writable again works again without the
+    // user deleting files: SQLite makes the write-ahead log and its index with
+    // the database's mode, so a run while it was read-only leaves them
+    // read-only. As root every file can be written whatever its mode, so the
+    // run is played out as far as it goes and the files it leaves are made
+    // as a user's run leaves them; what counts then is their mode.
+    void readOnlyThenWritableAgain()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("store.sqlite"));
+        QVERIFY(preparedQuietly(path));
+        const QFile::Permissions writable = QFile::permissions(path);
+        const QFile::Permissions readOnly =
+            QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther;
+        QVERIFY(QFile::setPermissions(path, readOnly));
+        {
+            StoreConnection reader(path);
+            QVERIFY(reader.read(QStringLiteral("SELECT count(*) FROM history")));
+        }
+        const QStringList journals = {path + QStringLiteral("-wal"), path + QStringLiteral("-shm")};
+        for (const QString &journal : journals) {
+            QFile file(journal);
+            QVERIFY(file.open(QIODevice::Append));
+            file.close();
+            QVERIFY(QFile::setPermissions(journal, readOnly));
+        }
+        QVERIFY(QFile::setPermissions(path, writable));
+
+        StoreConnection writer(path);
+        QVERIFY2(writer.isOpen(), qPrintable(writer.errorText()));
+        for (const QString &journal : journals)
+            QVERIFY2(QFile::permissions(journal) & QFile::WriteOwner, qPrintable(journal));
+        const bool written = writer.write([](QSqlDatabase &db, QSqlError &error) {
+            QSqlQuery query(db);
+            query.prepare(QStringLiteral("INSERT INTO history (query_key, target, query, ran, status)"
+                                         " VALUES ('again', '', 'again', 1, 'answered')"));
+            return StoreConnection::exec(query, error);
+        });
+        QVERIFY2(written, qPrintable(writer.errorText()));
+    }
+
+    // A failed write names the file and the cause; a read-only file among
+    // the store's is named as such.
+    void writeErrorNamesFileAndCause()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("store.sqlite"));
+        StoreConnection connection(path);
+        QVERIFY(connection.isOpen());
+        QVERIFY(!connection.write([](QSqlDatabase &db, QSqlError &error) {
+            QSqlQuery query(db);
+            if (query.exec(QStringLiteral("INSERT INTO no_such_table VALUES (1)")))
+                return true;
+            error = query.lastError();
+            return false;
+        }));
+        QVERIFY2(connection.errorText().contains(QDir::toNativeSeparators(path)),
+                 qPrintable(connection.errorText()));
+        QVERIFY2(connection.errorText().contains(QStringLiteral("no_such_table")),
+                 qPrintable(connection.errorText()));
+
+        const QString wal = path + QStringLiteral("-wal");
+        QFile file(wal);
+        QVERIFY(file.open(QIODevice::Append));
+        file.close();
+        QVERIFY(QFile::setPermissions(wal, QFile::ReadOwner | QFile::ReadUser));
+        const QString why =
+            StoreFile::writeError(path, QStringLiteral("attempt to write a readonly database"));
+        QVERIFY2(why.contains(QDir::toNativeSeparators(wal)) && why.contains(QStringLiteral("read-only")),
+                 qPrintable(why));
+    }
+
     // Each bound keeps the newest rows and deletes the rest when it runs,
     // also when many rows share one time.
     void boundsTrimWhenDue_data()

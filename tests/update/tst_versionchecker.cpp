@@ -220,6 +220,38 @@ private slots:
         QCOMPARE(out.errors, 1);
     }
 
+    void builtInVendorIsAskedOverHttps()
+    {
+        AppSettings::setValue(AppSettings::VendorUrl, QString());
+        VersionChecker checker(nullptr);
+        QCOMPARE(checker.checkUrl().scheme(), QStringLiteral("https"));
+        QCOMPARE(checker.checkUrl().host(), QUrl(AppSettings::defaultVendorUrl()).host());
+        QCOMPARE(checker.checkUrl().path(), QStringLiteral("/versioncheck/"));
+    }
+
+    void redirectsStayOnTls_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<bool>("followed");
+        const QString tls = QStringLiteral("https://www.vendor.test/versioncheck/");
+        QTest::newRow("https to https") << tls << "https://cdn.vendor.test/v" << true;
+        QTest::newRow("https down to http") << tls << "http://cdn.vendor.test/v" << false;
+        QTest::newRow("HTTPS in capitals") << tls << "HTTPS://cdn.vendor.test/v" << true;
+        QTest::newRow("http to https") << "http://127.0.0.1/v" << "https://127.0.0.1/w" << true;
+        QTest::newRow("http to http") << "http://127.0.0.1/v" << "http://127.0.0.1/w" << true;
+        QTest::newRow("to a file") << tls << "file:///etc/passwd" << false;
+        QTest::newRow("no host") << tls << "https:///v" << false;
+    }
+
+    void redirectsStayOnTls()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(bool, followed);
+        QCOMPARE(VersionChecker::acceptsRedirect(QUrl(from), QUrl(to)), followed);
+    }
+
     void secondCheckAfterOutcome()
     {
         server->setReply("/versioncheck/", FakeHttpReply::ok("2.0\n317\n"));
