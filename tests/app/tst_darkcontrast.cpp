@@ -16,6 +16,7 @@
 
 #include "FakeWhoisServer.h"
 #include "FormSynopsisFakes.h"
+#include "ContrastRatio.h"
 #include "TestMain.h"
 #include "app/AboutDialog.h"
 #include "common/Clock.h"
@@ -28,16 +29,6 @@
 
 namespace {
 
-// WCAG's contrast ratio, worked out here rather than by the code under test.
-double contrast(const QColor &a, const QColor &b)
-{
-    auto luminance = [](const QColor &c) {
-        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-    };
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // A dark desktop's palette, its link as dark desktops often have it.
 QPalette darkPalette()
@@ -88,7 +79,7 @@ private Q_SLOTS:
         double least = 21;
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x)
-                least = std::min(least, contrast(title, image.pixelColor(x, y)));
+                least = std::min(least, contrastRatio(title, image.pixelColor(x, y)));
         }
         QVERIFY2(least >= 4.5, qPrintable(QString::number(least)));
     }
@@ -107,8 +98,8 @@ private Q_SLOTS:
         const QColor background = colourOf(cell.data(Qt::BackgroundRole));
         const QColor text = colourOf(cell.data(Qt::ForegroundRole));
         QVERIFY(cell.data(Qt::BackgroundRole).isValid());
-        QVERIFY2(contrast(text, background) >= 4.5,
-                 qPrintable(readsBadly.arg(text.name(), background.name()).arg(contrast(text, background))));
+        QVERIFY2(contrastRatio(text, background) >= 4.5,
+                 qPrintable(readsBadly.arg(text.name(), background.name()).arg(contrastRatio(text, background))));
     }
 
     // A name due soon and one expired, each highlighted its own way.
@@ -141,8 +132,8 @@ private Q_SLOTS:
                 const QVariant foreground = cell.data(Qt::ForegroundRole);
                 // Without a colour of its own, the text is the palette's.
                 const QColor text = foreground.isValid() ? colourOf(foreground) : window.palette().color(QPalette::Text);
-                QVERIFY2(contrast(text, background) >= 4.5,
-                         qPrintable(readsBadly.arg(text.name(), background.name()).arg(contrast(text, background))));
+                QVERIFY2(contrastRatio(text, background) >= 4.5,
+                         qPrintable(readsBadly.arg(text.name(), background.name()).arg(contrastRatio(text, background))));
             }
         }
         QVERIFY(highlighted >= 2);
@@ -155,8 +146,8 @@ private Q_SLOTS:
         QVERIFY(link);
         const QColor text = link->palette().color(QPalette::ButtonText);
         const QColor background = about.palette().color(QPalette::Window);
-        QVERIFY2(contrast(text, background) >= 4.5,
-                 qPrintable(readsBadly.arg(text.name(), background.name()).arg(contrast(text, background))));
+        QVERIFY2(contrastRatio(text, background) >= 4.5,
+                 qPrintable(readsBadly.arg(text.name(), background.name()).arg(contrastRatio(text, background))));
     }
 
     void logSeparators()
@@ -178,8 +169,8 @@ private Q_SLOTS:
             ++rules;
             const QColor colour(match.captured(1));
             const QColor background = log->palette().color(QPalette::Base);
-            QVERIFY2(contrast(colour, background) >= 4.5,
-                     qPrintable(readsBadly.arg(colour.name(), background.name()).arg(contrast(colour, background))));
+            QVERIFY2(contrastRatio(colour, background) >= 4.5,
+                     qPrintable(readsBadly.arg(colour.name(), background.name()).arg(contrastRatio(colour, background))));
         }
         QVERIFY(rules > 0);
     }

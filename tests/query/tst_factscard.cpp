@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include "ContrastRatio.h"
 #include "TestMain.h"
 #include "common/AppSettings.h"
 #include "gui/ExpiryDistance.h"
@@ -34,16 +35,6 @@ AnswerFacts domain(Availability availability, const QString &expires)
 
 const QDate today(2026, 6, 1);
 
-// WCAG's contrast ratio of two colours, 1 to 21.
-double contrast(const QColor &a, const QColor &b)
-{
-    auto luminance = [](const QColor &c) {
-        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-    };
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 QPalette paletteOf(const QColor &window, const QColor &text)
 {
@@ -147,7 +138,7 @@ private Q_SLOTS:
         for (const QPalette &palette : {paletteOf(QColor(239, 239, 239), Qt::black),
                                         paletteOf(QColor(45, 45, 48), QColor(230, 230, 230))}) {
             const auto [background, foreground] = StatusBadge::colours(state, palette);
-            QVERIFY2(contrast(background, foreground) >= 4.5, qPrintable(background.name() + foreground.name()));
+            QVERIFY2(contrastRatio(background, foreground) >= 4.5, qPrintable(background.name() + foreground.name()));
             if (state != Availability::Registered)
                 QVERIFY(background != StatusBadge::colours(Availability::Registered, palette).first);
         }

@@ -12,6 +12,22 @@
 #include "config/ServerListUpdater.h"
 #include "config/RdapBootstrap.h"
 
+namespace {
+
+// Points the updater at the fake, for the bootstrap files under
+// "/bootstrap/" and the list; returns the user's bootstrap folder, emptied.
+QString updatesFrom(const FakeRdapServer &fake)
+{
+    AppSettings::setValue(AppSettings::RdapBootstrapUrl, fake.url("/bootstrap").toString());
+    AppSettings::setValue(AppSettings::ServerListUrl, fake.url("/servers/").toString());
+    AppSettings::setValue(AppSettings::Timeout, 5000);
+    const QString folder = RdapBootstrap::userFolder();
+    QDir(folder).removeRecursively();
+    return folder;
+}
+
+} // namespace
+
 // The server-list updater refreshes the RDAP bootstrap files: each one is
 // stored only when it is a bootstrap file of its registry.
 class TestRdapRefresh : public QObject
@@ -29,12 +45,7 @@ private Q_SLOTS:
         fake.setReply("/bootstrap/ipv4.json", FakeRdapReply::json("<html>maintenance</html>"));
         fake.setReply("/bootstrap/asn.json", FakeRdapReply::json("{\"services\":[]}"));
         // ipv6.json: 404.
-        AppSettings::setValue(AppSettings::RdapBootstrapUrl, fake.url("/bootstrap").toString());
-        AppSettings::setValue(AppSettings::ServerListUrl, fake.url("/servers/").toString());
-        AppSettings::setValue(AppSettings::Timeout, 5000);
-
-        const QString folder = RdapBootstrap::userFolder();
-        QDir(folder).removeRecursively();
+        const QString folder = updatesFrom(fake);
         {
             ServerListUpdater updater;
             QSignalSpy finished(&updater, &ServerListUpdater::finished);
@@ -70,11 +81,7 @@ private Q_SLOTS:
         FakeHttpReply unchanged = FakeHttpReply::withStatus(304, "Not Modified", QByteArray());
         FakeHttpReply broken = FakeHttpReply::ok("<html>maintenance</html>");
         static_cast<FakeHttpServer &>(fake).setReplies("/bootstrap/dns.json", {first, unchanged, broken});
-        AppSettings::setValue(AppSettings::RdapBootstrapUrl, fake.url("/bootstrap").toString());
-        AppSettings::setValue(AppSettings::ServerListUrl, fake.url("/servers/").toString());
-        AppSettings::setValue(AppSettings::Timeout, 5000);
-        const QString folder = RdapBootstrap::userFolder();
-        QDir(folder).removeRecursively();
+        const QString folder = updatesFrom(fake);
 
         ServerListUpdater updater;
         QSignalSpy finished(&updater, &ServerListUpdater::finished);

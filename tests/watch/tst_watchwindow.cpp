@@ -36,6 +36,14 @@ QString cellText(const WatchWindow &window, int column)
     return window.proxy()->index(0, column).data().toString();
 }
 
+// The registry's server list, written into dir; its path.
+QString writeList(WatchRegistry &registry, const QTemporaryDir &dir)
+{
+    const QString listFile = dir.filePath(QStringLiteral("list.xml"));
+    registry.list.writeTo(listFile);
+    return listFile;
+}
+
 } // namespace
 
 class TestWatchWindow : public QObject
@@ -54,8 +62,7 @@ private Q_SLOTS:
     {
         WatchRegistry registry(61);
         QTemporaryDir dir;
-        const QString listFile = dir.filePath(QStringLiteral("list.xml"));
-        registry.list.writeTo(listFile);
+        const QString listFile = writeList(registry, dir);
         const QDate today = QDateTime::currentDateTimeUtc().date();
         registry.registered(QStringLiteral("shown.w0"), QStringLiteral("Old Registrar"), today.addYears(1));
 
@@ -146,8 +153,7 @@ private Q_SLOTS:
     {
         WatchRegistry registry(62);
         QTemporaryDir dir;
-        const QString listFile = dir.filePath(QStringLiteral("list.xml"));
-        registry.list.writeTo(listFile);
+        const QString listFile = writeList(registry, dir);
         const QDate today = QDateTime::currentDateTimeUtc().date();
         registry.registered(QStringLiteral("past.w0"), QStringLiteral("Some Registrar"), today.addDays(-3));
         registry.registered(QStringLiteral("soon.w0"), QStringLiteral("Some Registrar"), today.addDays(12));
