@@ -278,13 +278,10 @@ void MainWindow::on_actionMinimize_triggered()
 void MainWindow::on_actionHideViewTbText_triggered()
 {
     setUnifiedTitleAndToolBarOnMac(false);
-    if (ui->actionHideViewTbText->text() == tr("Hide Toolbar Text")) {
-        ui->actionHideViewTbText->setText(tr("Show Toolbar Text"));
-        applyToolbarStyle(Qt::ToolButtonIconOnly);
-    } else {
-        ui->actionHideViewTbText->setText(tr("Hide Toolbar Text"));
-        applyToolbarStyle(Qt::ToolButtonTextUnderIcon);
-    }
+    // The toolbar's style is the state; the action's text only says what it does next.
+    const bool textShown = ui->toolBar->toolButtonStyle() != Qt::ToolButtonIconOnly;
+    ui->actionHideViewTbText->setText(textShown ? tr("Show Toolbar Text") : tr("Hide Toolbar Text"));
+    applyToolbarStyle(textShown ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
     setUnifiedTitleAndToolBarOnMac(true);
 }
 

@@ -3,7 +3,6 @@
 
 #include <QUrl>
 
-#include "engine/SmartResolver.h"
 
 LookupJudge::LookupJudge(ResolutionSink *forward)
     : m_forward(forward)
@@ -50,7 +49,7 @@ void LookupJudge::chunk(const AnswerChunk &chunk)
             m_recordAfterNoMatch = m_noMatch;
         }
         // A stored local answer comes back without its log line.
-        if (chunk.server == SmartResolver::localAnswerSource())
+        if (chunk.local)
             m_local = true;
         break;
     case AnswerVerdict::NoMatch:

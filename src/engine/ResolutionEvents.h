@@ -103,6 +103,9 @@ struct AnswerChunk
     // An RDAP answer that came over plain HTTP: its service could not be
     // reached over HTTPS.
     bool unencrypted = false;
+    // Answered by the program itself, without a server: "server" is only
+    // the name shown for it.
+    bool local = false;
 };
 
 // One exchange as it came off the wire: the bytes received and their text.

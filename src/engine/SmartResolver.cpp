@@ -189,7 +189,9 @@ ResolutionOutcome SmartResolver::resolve(const QString &query)
         m_sink.log({Kind::AsdotConverted, {classified.asdot, classified.query}});
     if (!prepared.localAnswer.isEmpty()) {
         m_sink.log({Kind::AnsweredLocally, {prepared.localAnswer}});
-        m_sink.chunk({localAnswerSource(), prepared.localAnswer, AnswerVerdict::Answer, true});
+        AnswerChunk local{localAnswerSource(), prepared.localAnswer, AnswerVerdict::Answer, true};
+        local.local = true;
+        m_sink.chunk(local);
         return ended(Outcome::Answered);
     }
     if (classified.cidrRemoved)

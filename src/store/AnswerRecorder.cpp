@@ -46,7 +46,7 @@ void AnswerRecorder::exchange(const RawExchange &exchange)
 void AnswerRecorder::chunk(const AnswerChunk &chunk)
 {
     m_events << StoredAnswer::Event{true, chunk.server, chunk.text, chunk.verdict, chunk.shown, chunk.cut,
-                                     chunk.unencrypted};
+                                     chunk.unencrypted, chunk.local};
     m_textSize += chunk.text.size();
     m_facts.addChunk(chunk);
     m_judge.chunk(chunk);

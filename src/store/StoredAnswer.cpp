@@ -8,8 +8,9 @@
 
 namespace {
 
-// Version 3 keeps whether a chunk came unencrypted, version 2 whether it was
-// cut; version 1 events read as whole, and older ones as encrypted.
+// Version 3 keeps whether a chunk came unencrypted and whether the program
+// answered it itself, version 2 whether it was cut; version 1 events read as
+// whole, and older ones as encrypted answers of a server.
 constexpr quint32 format = 3;
 constexpr quint32 formatWithoutUnencrypted = 2;
 constexpr quint32 formatWithoutCut = 1;
@@ -22,7 +23,8 @@ void StoredAnswer::replay(ResolutionSink &sink) const
 {
     for (const Event &event : events) {
         if (event.isChunk)
-            sink.chunk({event.server, event.text, event.verdict, event.shown, event.cut, event.unencrypted});
+            sink.chunk({event.server, event.text, event.verdict, event.shown, event.cut, event.unencrypted,
+                        event.local});
         else
             sink.exchange({event.server, event.text.toUtf8(), event.text});
     }
@@ -37,7 +39,7 @@ QByteArray StoredAnswer::encodedEvents() const
     out << format << quint32(events.size());
     for (const Event &event : events)
         out << event.isChunk << event.server.toUtf8() << event.text.toUtf8() << qint32(event.verdict) << event.shown
-            << event.cut << event.unencrypted;
+            << event.cut << event.unencrypted << event.local;
     return bytes;
 }
 
@@ -63,9 +65,13 @@ bool StoredAnswer::decodeEvents(const QByteArray &bytes, QList<Event> *events)
         if (version >= formatWithoutUnencrypted)
             in >> event.cut;
         if (version >= format)
-            in >> event.unencrypted;
+            in >> event.unencrypted >> event.local;
         event.server = QString::fromUtf8(server);
         event.text = QString::fromUtf8(text);
+        // Before version 3 a local answer was known by the name it is shown
+        // under, which no translation had changed then.
+        if (version < format && event.isChunk && event.server == QLatin1String("local answer"))
+            event.local = true;
         if (in.status() != QDataStream::Ok || verdict < int(AnswerVerdict::Answer)
             || verdict > int(AnswerVerdict::Throttled))
             return false;

@@ -23,6 +23,7 @@ struct StoredAnswer
         bool shown = true;
         bool cut = false; // a chunk the time-out or a size cap ended early
         bool unencrypted = false; // an RDAP chunk that came over plain HTTP
+        bool local = false; // answered by the program itself
     };
 
     QString query;  // as it was asked
