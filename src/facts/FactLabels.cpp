@@ -105,6 +105,8 @@ QRegularExpression statementPattern(const QJsonObject &general, bool checked)
                               + QStringLiteral("\\s*[:\\-]?\\s*){0,2}")
                               + QStringLiteral("(?:(?<name>") + name + QStringLiteral(")\\s*[:,\\-]?\\s*)?")
                               + QStringLiteral("(?:(?<link>") + list("links") + QStringLiteral(")\\s+)?")
+                              // A registry's status code: "query_status: 220 Available".
+                              + QStringLiteral("(?:\\d{1,4}\\s+)?")
                               + QStringLiteral("(?:(?<negative>") + list("negative") + QStringLiteral(")|(?<free>")
                               + list("free") + QStringLiteral(")|(?<reserved>") + list("reserved")
                               + QStringLiteral("))") + wordEnd + QStringLiteral("(?<tail>.*)$"),
@@ -262,9 +264,62 @@ QString FactLabels::normaliseAscii(QStringView label)
     return out;
 }
 
+QStringList FactLabels::labelParts(const QString &label)
+{
+    bool marked = false;
+    for (const QChar c : label) {
+        if (c == QLatin1Char('(') || c == QLatin1Char('/') || c.isDigit()) {
+            marked = true;
+            break;
+        }
+    }
+    if (!marked)
+        return {};
+    QStringList parts;
+    const auto add = [&parts, &label](QString part) {
+        part.remove(QRegularExpression(QStringLiteral("\\d+")));
+        part = part.simplified();
+        while (part.endsWith(QLatin1Char(':')) || part.endsWith(QLatin1Char('.')))
+            part.chop(1);
+        if (!part.isEmpty() && part != label && !parts.contains(part))
+            parts << part;
+    };
+    const qsizetype open = label.indexOf(QLatin1Char('('));
+    const qsizetype close = label.indexOf(QLatin1Char(')'), open);
+    QString outside = label;
+    if (open >= 0 && close > open) {
+        outside = (label.left(open) + label.mid(close + 1)).simplified();
+        add(label.mid(open + 1, close - open - 1));
+    }
+    for (const QString &side : outside.split(QLatin1Char('/'), Qt::SkipEmptyParts))
+        add(side);
+    add(outside);
+    return parts;
+}
+
+QStringList FactLabels::keys(const QString &label) const
+{
+    const auto it = m_fields.constFind(label);
+    if (it != m_fields.constEnd())
+        return *it;
+    for (const QString &part : labelParts(label)) {
+        const auto found = m_fields.constFind(part);
+        if (found != m_fields.constEnd())
+            return *found;
+    }
+    return {};
+}
+
 const FactLabels::Section *FactLabels::section(const QString &heading) const
 {
-    const auto it = m_sectionOfHeading.constFind(heading);
+    auto it = m_sectionOfHeading.constFind(heading);
+    if (it == m_sectionOfHeading.constEnd()) {
+        for (const QString &part : labelParts(heading)) {
+            it = m_sectionOfHeading.constFind(part);
+            if (it != m_sectionOfHeading.constEnd())
+                break;
+        }
+    }
     return it == m_sectionOfHeading.constEnd() ? nullptr : &m_sections[size_t(*it)];
 }
 

@@ -236,8 +236,14 @@ void readDomain(const Sheet &sheet, const QString &text, const FactLabels &label
                                      [&labels](const QString &v) { return connectedUntil(v, labels); });
     d.statuses = sheet.list(QStringLiteral("status"), FactValues::statuses);
     d.nameServers = sheet.list(QStringLiteral("nameserver"), [](const QString &v) {
-        return QStringList{FactValues::hostName(v)};
+        // A zone file's line, "example.pt NS ns1.example.net.": the server is last.
+        static const QRegularExpression record(QStringLiteral("^\\S+\\s+(?:IN\\s+)?NS\\s+(\\S+)"));
+        const QRegularExpressionMatch m = record.match(v);
+        return QStringList{FactValues::hostName(m.hasMatch() ? m.captured(1) : v)};
     });
+    // The domain's own "Hostname:" line is no server of it.
+    if (!d.name.isEmpty())
+        d.nameServers.removeAll(d.name);
     const int dnssec = FactValues::dnssec(sheet.first(QStringLiteral("dnssec")));
     if (dnssec == 1 || (dnssec < 0 && sheet.has(QStringLiteral("dnssec_key"))))
         d.dnssec = DomainFacts::Dnssec::Signed;

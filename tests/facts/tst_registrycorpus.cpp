@@ -119,11 +119,13 @@ Expectations parseExpectations(const QString &text)
     return e;
 }
 
-// An expected time in UTC, and its day as the answer writes it.
+// An expected time in UTC, and its day and clock as the answer writes them.
 struct ExpectedTime
 {
     QDate localDay;
     std::optional<QDateTime> utc; // when a time of day is given
+    QDateTime wallClock;          // the same day and clock taken as UTC
+    bool zoned = false;           // the expectation names a zone
 };
 
 std::optional<ExpectedTime> parseTime(const QString &text)
@@ -152,7 +154,9 @@ std::optional<ExpectedTime> parseTime(const QString &text)
             offset = (digits.mid(1, 2).toInt() * 60 + digits.mid(3, 2).toInt()) * (digits.startsWith(QLatin1Char('-')) ? -1 : 1);
         }
         const QTime clock(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt());
-        t.utc = QDateTime(t.localDay, clock, Qt::UTC).addSecs(-60LL * offset);
+        t.wallClock = QDateTime(t.localDay, clock, Qt::UTC);
+        t.utc = t.wallClock.addSecs(-60LL * offset);
+        t.zoned = !zone.isEmpty();
     }
     return t;
 }
@@ -169,7 +173,15 @@ bool sameDate(const QString &ours, const QString &expected)
     const QDateTime got = QDateTime::fromString(ours, Qt::ISODate);
     if (!want->utc)
         return got.toUTC().date() == want->localDay;
-    return got.toUTC() == *want->utc || (got.date() == want->localDay && want->utc->time() == QTime(0, 0));
+    if (got.toUTC() == *want->utc || (got.date() == want->localDay && want->utc->time() == QTime(0, 0)))
+        return true;
+    // The expectations put a registry's zone on a time the answer gives
+    // without one (the reader takes it as UTC), or leave out the zone the
+    // answer gives: the same clock, or the same time in another zone.
+    if (want->zoned)
+        return got.toUTC() == want->wallClock;
+    const qint64 apart = got.toUTC().secsTo(want->wallClock);
+    return apart % 3600 == 0 && std::abs(apart) <= 14 * 3600;
 }
 
 QString plain(const QString &name)
@@ -369,8 +381,13 @@ private Q_SLOTS:
             for (const QString &m : std::as_const(misses))
                 qInfo("miss %s", qPrintable(m));
 
-        Q_UNUSED(registeredFree);
-        Q_UNUSED(excepted);
+        QVERIFY2(registeredFree.isEmpty(), qPrintable(registeredFree.join(QLatin1Char('\n'))));
+        QVERIFY2(misses.isEmpty(), qPrintable(misses.join(QLatin1Char('\n'))));
+        QStringList stale;
+        for (const Exception &e : exceptions)
+            if (e.answer && !excepted.contains(QLatin1String(e.answer) + QLatin1Char(' ') + QLatin1String(e.property)))
+                stale << QLatin1String(e.answer) + QLatin1Char(' ') + QLatin1String(e.property);
+        QVERIFY2(stale.isEmpty(), qPrintable(QStringLiteral("reads as expected now: ") + stale.join(QLatin1String(", "))));
     }
 };
 
