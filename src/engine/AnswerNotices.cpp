@@ -41,16 +41,19 @@ int wordsOf(QStringView line)
 // label; "TERMS OF USE: You are not authorised ..." is prose.
 bool isField(QStringView line)
 {
-    if (line.startsWith(QLatin1Char('['))) {
-        const qsizetype close = line.indexOf(QLatin1Char(']'));
-        return close > 1 && close < 40 && close + 1 < line.size();
-    }
+    // "[Name Server] ns1.example.jp", "p. [Name Server] ns1.example.jp".
+    static const QRegularExpression bracket(QStringLiteral("^(?:[a-zA-Z]\\.?\\s+)?\\[[^\\]\\s][^\\]]{0,40}\\]"));
+    if (bracket.match(line).hasMatch())
+        return true;
     const qsizetype colon = line.indexOf(QLatin1Char(':'));
     if (colon <= 0 || colon > 40)
         return false;
     const QStringView label = line.left(colon);
     const QStringView value = line.mid(colon + 1).trimmed();
-    return wordsOf(label) <= 5 && !value.isEmpty() && !value.startsWith(QLatin1String("//")) && wordsOf(value) <= 12;
+    // A heading over its values ("Domain Information:") counts as one.
+    if (value.isEmpty())
+        return wordsOf(label) <= 4;
+    return wordsOf(label) <= 5 && !value.startsWith(QLatin1String("//")) && wordsOf(value) <= 12;
 }
 
 // A line that holds nothing but marks ("%", "%%", "#", "--"): it parts

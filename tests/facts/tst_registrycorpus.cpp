@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "FactsFixture.h"
+#include "facts/AnswerLayout.h"
 #include "TestMain.h"
 
 namespace {
@@ -313,6 +314,13 @@ private Q_SLOTS:
             const QString relative = QDir(corpusDir()).relativeFilePath(answerFile.fileName());
             const QString host = relative.section(QLatin1Char('/'), 0, 0);
 
+            if (qEnvironmentVariable("KESTOVA_CORPUS_SHOW") == relative) {
+                // What the layout reader takes from one answer, to see why it misses.
+                answerFile.seek(0);
+                for (const AnswerLayout::Field &field : AnswerLayout::read(QString::fromUtf8(answerFile.readAll()), FactLabels::shipped()))
+                    qInfo("%d %s = %s", field.block, qPrintable(field.key), qPrintable(field.value));
+                answerFile.seek(0);
+            }
             FactCollector collector(FactLabels::shipped());
             collector.addChunk({host, QString::fromUtf8(answerFile.readAll()), AnswerVerdict::Answer, true});
             const AnswerFacts facts = collector.facts();
