@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "facts/FactLabels.h"
 
+#include <algorithm>
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -266,7 +268,10 @@ QString FactLabels::normaliseAscii(QStringView label)
 
 QStringList FactLabels::labelParts(const QString &label)
 {
-    bool marked = false;
+    // "domain last updated", "current nameservers", "record expires".
+    static const QStringList openers = {QStringLiteral("domain "), QStringLiteral("current "),
+                                        QStringLiteral("record "), QStringLiteral("registry ")};
+    bool marked = std::any_of(openers.begin(), openers.end(), [&label](const QString &o) { return label.startsWith(o); });
     for (const QChar c : label) {
         if (c == QLatin1Char('(') || c == QLatin1Char('/') || c.isDigit()) {
             marked = true;
@@ -294,6 +299,9 @@ QStringList FactLabels::labelParts(const QString &label)
     for (const QString &side : outside.split(QLatin1Char('/'), Qt::SkipEmptyParts))
         add(side);
     add(outside);
+    for (const QString &o : openers)
+        if (outside.startsWith(o))
+            add(outside.mid(o.size()));
     return parts;
 }
 

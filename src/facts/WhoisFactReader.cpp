@@ -87,7 +87,10 @@ public:
             // RPSL's "changed: hostmaster@example.net 20010203".
             if (value.contains(QLatin1Char('@')))
                 value = value.section(QLatin1Char(' '), 1);
-            const QString date = FactDate::normalise(value, m_labels);
+            QString date = FactDate::normalise(value, m_labels);
+            // "created: 0-UANIC 20020903000000": a handle before the date.
+            if (date.isEmpty() && value.contains(QLatin1Char(' ')) && !value.at(0).isDigit())
+                date = FactDate::normalise(value.section(QLatin1Char(' '), 1), m_labels);
             if (!date.isEmpty())
                 return date;
             for (const QChar c : std::as_const(value))
@@ -205,10 +208,11 @@ QString registrarName(const Sheet &sheet, const QString &registrar, int domainBl
 // "[State] Connected (2025/09/30)".
 QString connectedUntil(const QString &state, const FactLabels &labels)
 {
-    static const QRegularExpression until(QStringLiteral("^Connected\\s*\\(([^()]{6,40})\\)$"),
+    // and UANIC as "OK-UNTIL 20140903121852".
+    static const QRegularExpression until(QStringLiteral("^(?:Connected\\s*\\(([^()]{6,40})\\)|[A-Za-z]+[- ]until\\s+(\\S.{5,40}))$"),
                                           QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = until.match(state.trimmed());
-    return m.hasMatch() ? FactDate::normalise(m.captured(1), labels) : QString();
+    return m.hasMatch() ? FactDate::normalise(m.captured(1) + m.captured(2), labels) : QString();
 }
 
 void readDomain(const Sheet &sheet, const QString &text, const FactLabels &labels, DomainFacts &d)
@@ -280,6 +284,15 @@ void readDomain(const Sheet &sheet, const QString &text, const FactLabels &label
         || !d.registrantOrg.isEmpty() || !d.registrantCountry.isEmpty() || !d.redacted.isEmpty();
     const auto rules = recordFacts ? AvailabilityReader::Rules::TablesOnly : AvailabilityReader::Rules::TablesAndGeneral;
     d.availability = record ? Availability::Registered : AvailabilityReader::read(text, labels, rules);
+    // A "not found" holds no record: its one date is the database's
+    // ("Updated: 2014-02-18 ..."), its servers and registrar the registry's.
+    if (d.availability == Availability::Available) {
+        d.created.clear();
+        d.updated.clear();
+        d.expires.clear();
+        d.registrar.clear();
+        d.nameServers.clear();
+    }
 }
 
 void readNetwork(const Sheet &sheet, const QString &text, const QString &server, NetworkFacts &n)
