@@ -77,13 +77,17 @@ bool endsSentence(QStringView line)
 bool standsAlone(const QList<QStringView> &all, qsizetype i, qsizetype start)
 {
     const QStringView line = AnswerNotices::content(all.at(i));
+    // "... the Whois services\n% are throttled: too many ..." goes on a sentence.
+    const QStringView previous = i == start ? QStringView() : AnswerNotices::content(all.at(i - 1));
+    const bool opens = i == start || endsSentence(previous) || previous.endsWith(QLatin1Char(':')) || isField(previous);
+    if (!opens)
+        return false;
     if (isField(line))
         return true;
     const int words = wordsOf(line);
     if (words > AnswerNotices::statementWords || words < 2 || termsWords().match(line).hasMatch())
         return false;
-    const bool opens = i == start || endsSentence(AnswerNotices::content(all.at(i - 1)));
-    return opens && endsSentence(line) && line.front().isUpper();
+    return endsSentence(line) && line.front().isUpper();
 }
 
 } // namespace
@@ -139,7 +143,7 @@ std::vector<bool> AnswerNotices::lines(QStringView text)
                 firstTerms = end;
             ++end;
         }
-        const bool isNotice = fields < prose
+        const bool isNotice = fields <= prose
             && ((firstTerms >= 0 && words >= termsParagraphWords) || words >= longParagraphWords);
         if (isNotice) {
             qsizetype from = start;

@@ -89,7 +89,7 @@ public:
                 value = value.section(QLatin1Char(' '), 1);
             QString date = FactDate::normalise(value, m_labels);
             // "created: 0-UANIC 20020903000000": a handle before the date.
-            if (date.isEmpty() && value.contains(QLatin1Char(' ')) && !value.at(0).isDigit())
+            if (date.isEmpty() && value.contains(QLatin1Char(' ')))
                 date = FactDate::normalise(value.section(QLatin1Char(' '), 1), m_labels);
             if (!date.isEmpty())
                 return date;

@@ -3,6 +3,7 @@
 // kind of registry writes it: label layouts, sections, dates, availability,
 // and networks and AS numbers.
 
+#include "AnswerKinds.h"
 #include "FactsFixture.h"
 #include "TestMain.h"
 #include "facts/FactDate.h"
@@ -95,6 +96,24 @@ class TestWhoisFacts : public QObject
     }
 
 private Q_SLOTS:
+    // The kinds of answer that read wrongly once, each in a short real shape:
+    // the verdict and the facts the answer holds.
+    void answerKinds_data() { AnswerKinds::addRows(); }
+
+    void answerKinds()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, answer);
+        QFETCH(QString, status);
+        QFETCH(QByteArray, facts);
+        FactCollector collector(FactLabels::shipped());
+        collector.setQuery(name);
+        collector.addChunk({QStringLiteral("whois.example"), QString::fromUtf8(answer), AnswerVerdict::Answer, true});
+        const QJsonObject json = FactsReport::json(collector.facts());
+        QCOMPARE(json.value(QLatin1String("status")).toString(), status);
+        verifySubset(json, facts.constData());
+    }
+
     void domains_data()
     {
         QTest::addColumn<QString>("answer");
