@@ -43,7 +43,8 @@ bool isField(QStringView line)
 {
     // "[Name Server] ns1.example.jp", "p. [Name Server] ns1.example.jp".
     static const QRegularExpression bracket(QStringLiteral("^(?:[a-zA-Z]\\.?\\s+)?\\[[^\\]\\s][^\\]]{0,40}\\]"));
-    if (bracket.match(line).hasMatch())
+    const qsizetype open = line.indexOf(QLatin1Char('['));
+    if (open >= 0 && open <= 3 && bracket.match(line).hasMatch())
         return true;
     const qsizetype colon = line.indexOf(QLatin1Char(':'));
     if (colon <= 0 || colon > 40)
@@ -128,23 +129,26 @@ std::vector<bool> AnswerNotices::lines(QStringView text)
         int words = 0;
         int fields = 0;
         int prose = 0;
-        qsizetype firstTerms = -1;
         while (end < count) {
             const QStringView line = content(all.at(end));
             if (isBare(line))
                 break;
-            const int w = wordsOf(line);
-            words += w;
+            words += wordsOf(line);
             if (isField(line))
                 ++fields;
             else
                 ++prose;
-            if (firstTerms < 0 && w > 1 && termsWords().match(line).hasMatch())
-                firstTerms = end;
             ++end;
         }
-        const bool isNotice = fields <= prose
-            && ((firstTerms >= 0 && words >= termsParagraphWords) || words >= longParagraphWords);
+        // The words of terms are looked for only in a paragraph that may be a notice.
+        qsizetype firstTerms = -1;
+        if (fields <= prose && words >= termsParagraphWords) {
+            for (qsizetype i = start; i < end && firstTerms < 0; ++i) {
+                if (termsWords().match(content(all.at(i))).hasMatch())
+                    firstTerms = i;
+            }
+        }
+        const bool isNotice = fields <= prose && (firstTerms >= 0 || words >= longParagraphWords);
         if (isNotice) {
             qsizetype from = start;
             const qsizetype stop = firstTerms >= 0 ? firstTerms : start;

@@ -182,6 +182,8 @@ private:
     {
         static const QRegularExpression gap(QStringLiteral("^([^\\s:]+(?: [^\\s:]+){0,3}?)(?:\\t|\\s{2,})\\s*(\\S.*)$"));
         Split s;
+        if (!trimmed.contains(QLatin1Char('\t')) && !trimmed.contains(QLatin1String("  ")))
+            return s;
         const QRegularExpressionMatch m = gap.match(trimmed);
         if (!m.hasMatch())
             return s;

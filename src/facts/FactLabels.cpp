@@ -282,7 +282,7 @@ QStringList FactLabels::labelParts(const QString &label)
         return {};
     QStringList parts;
     const auto add = [&parts, &label](QString part) {
-        part.remove(QRegularExpression(QStringLiteral("\\d+")));
+        part.removeIf([](QChar c) { return c.isDigit(); });
         part = part.simplified();
         while (part.endsWith(QLatin1Char(':')) || part.endsWith(QLatin1Char('.')))
             part.chop(1);
