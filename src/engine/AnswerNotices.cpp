@@ -74,7 +74,7 @@ bool endsSentence(QStringView line)
 }
 
 // A line inside a notice that is a data line or a short sentence of its own
-// ("% No match for domain \"example.test\"" between two paragraphs of terms).
+// ("% No match for domain "example.test"" between two paragraphs of terms).
 bool standsAlone(const QList<QStringView> &all, qsizetype i, qsizetype start)
 {
     const QStringView line = AnswerNotices::content(all.at(i));

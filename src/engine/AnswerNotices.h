@@ -12,7 +12,8 @@
 // it. A paragraph is a notice when it is prose rather than "label: value"
 // lines and either uses the words of terms ("by submitting", "you agree",
 // "rate limited") or is long. Short lines that open such a paragraph before
-// its first word of terms stay statements ("No match for X." above the terms).
+// its first word of terms stay statements ("No match for X." above the
+// terms), and so do its "label: value" lines and short sentences of their own.
 class AnswerNotices
 {
 public:
