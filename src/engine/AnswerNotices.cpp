@@ -129,26 +129,33 @@ std::vector<bool> AnswerNotices::lines(QStringView text)
         int words = 0;
         int fields = 0;
         int prose = 0;
+        int proseWords = 0;
         while (end < count) {
             const QStringView line = content(all.at(end));
             if (isBare(line))
                 break;
-            words += wordsOf(line);
-            if (isField(line))
+            const int w = wordsOf(line);
+            words += w;
+            if (isField(line)) {
                 ++fields;
-            else
+            } else {
                 ++prose;
+                proseWords += w;
+            }
             ++end;
         }
+        // Terms are written in lines of sentences; addresses and headings
+        // ("Technical Contact", "Boise, ID") are short.
+        const bool sentences = prose > 0 && proseWords >= minLineWords * prose;
         // The words of terms are looked for only in a paragraph that may be a notice.
         qsizetype firstTerms = -1;
-        if (fields <= prose && words >= termsParagraphWords) {
+        if (fields <= prose && sentences && words >= termsParagraphWords) {
             for (qsizetype i = start; i < end && firstTerms < 0; ++i) {
                 if (termsWords().match(content(all.at(i))).hasMatch())
                     firstTerms = i;
             }
         }
-        const bool isNotice = fields <= prose && (firstTerms >= 0 || words >= longParagraphWords);
+        const bool isNotice = fields <= prose && sentences && (firstTerms >= 0 || words >= longParagraphWords);
         if (isNotice) {
             qsizetype from = start;
             const qsizetype stop = firstTerms >= 0 ? firstTerms : start;

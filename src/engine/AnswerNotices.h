@@ -23,6 +23,8 @@ public:
     static constexpr int longParagraphWords = 80;
     // With words of terms, a paragraph needs this many words.
     static constexpr int termsParagraphWords = 12;
+    // A notice's lines that are no "label: value" hold this many words on average.
+    static constexpr int minLineWords = 5;
     // An opening line of a notice with at most this many words stays a statement.
     static constexpr int statementWords = 10;
 

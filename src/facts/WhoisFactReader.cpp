@@ -124,12 +124,17 @@ public:
         return -1;
     }
 
-    // The first block other than skip that holds key with value (any case).
-    int blockWith(const QString &key, const QString &value, int skip) const
+    // The first block other than skip that opens with key and value (any
+    // case); a contact's object that names its registrar further down is
+    // not the registrar's own.
+    int blockOpeningWith(const QString &key, const QString &value, int skip) const
     {
-        for (const AnswerLayout::Field &f : m_fields)
-            if (f.block != skip && f.key == key && f.value.compare(value, Qt::CaseInsensitive) == 0)
+        for (size_t i = 0; i < m_fields.size(); ++i) {
+            const AnswerLayout::Field &f = m_fields[i];
+            const bool opens = i == 0 || m_fields[i - 1].block != f.block;
+            if (opens && f.block != skip && f.key == key && f.value.compare(value, Qt::CaseInsensitive) == 0)
                 return f.block;
+        }
         return -1;
     }
 
@@ -197,7 +202,7 @@ QString registrarName(const Sheet &sheet, const QString &registrar, int domainBl
 {
     if (registrar.isEmpty() || registrar.contains(QLatin1Char(' ')))
         return registrar;
-    const int block = sheet.blockWith(QStringLiteral("registrar"), registrar, domainBlock);
+    const int block = sheet.blockOpeningWith(QStringLiteral("registrar"), registrar, domainBlock);
     if (block < 0)
         return registrar;
     const QString name = sheet.firstInBlock(QStringLiteral("registrant_org"), block, FactValues::organisation);
