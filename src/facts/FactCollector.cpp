@@ -94,6 +94,12 @@ AnswerFacts FactCollector::facts() const
 {
     AnswerFacts facts = FactMerger::merge(m_answers);
     cleanValues(facts);
+    // A top-level domain's record alone, for a name under it: the registry
+    // did not answer, and the record says nothing of the name.
+    const QString &name = facts.domain.name;
+    if (facts.kind == AnswerFacts::Kind::Domain && !name.isEmpty() && !name.contains(QLatin1Char('.'))
+        && !m_query.isEmpty() && QString(m_query).remove(QRegularExpression(QStringLiteral("\\.$"))).compare(name, Qt::CaseInsensitive) != 0)
+        return AnswerFacts();
     if (facts.kind != AnswerFacts::Kind::Domain || !facts.domain.name.isEmpty() || m_query.isEmpty())
         return facts;
     if (namesDomain(m_query))

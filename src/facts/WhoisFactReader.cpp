@@ -300,6 +300,27 @@ void readDomain(const Sheet &sheet, const QString &text, const FactLabels &label
     }
 }
 
+bool isTopLevelName(const QString &name)
+{
+    static const QRegularExpression label(QStringLiteral("^[a-z0-9](?:[a-z0-9-]{0,61}[a-z0-9])?$"));
+    return label.match(name).hasMatch();
+}
+
+// A top-level domain's record: its dates, name servers ("nserver: A.NIC.LIVE
+// 192.0.2.1 2001:db8::1") and WHOIS host.
+void readTopLevel(const Sheet &sheet, DomainFacts &d)
+{
+    d.name = d.unicodeName = sheet.first(QStringLiteral("domain")).trimmed().toLower();
+    d.created = sheet.date(QStringLiteral("created"));
+    d.updated = sheet.date(QStringLiteral("updated"));
+    d.nameServers = sheet.list(QStringLiteral("nameserver"), [](const QString &v) {
+        return QStringList{FactValues::hostName(v)};
+    });
+    d.whoisServer = FactValues::hostName(sheet.first(QStringLiteral("whois_server")));
+    if (!d.created.isEmpty() || !d.nameServers.isEmpty())
+        d.availability = Availability::Registered;
+}
+
 void readNetwork(const Sheet &sheet, const QString &text, const QString &server, NetworkFacts &n)
 {
     // ARIN lists the less specific networks first: the last one is the answer.
@@ -360,9 +381,12 @@ AnswerFacts WhoisFactReader::read(const QString &text, const QString &server, co
         facts.kind = AnswerFacts::Kind::Network;
         readNetwork(sheet, text, server, facts.network);
     } else if (!domain.isEmpty() && !domain.contains(QLatin1Char('.'))) {
-        // IANA's record of a top-level domain ("domain: LIVE") ahead of a
-        // referral tells nothing of the name asked.
-        return facts;
+        // IANA's record of a top-level domain ("domain: LIVE"); ahead of a
+        // referral it tells nothing of the name asked (FactMerger).
+        if (isTopLevelName(domain)) {
+            readTopLevel(sheet, facts.domain);
+            facts.kind = AnswerFacts::Kind::Domain;
+        }
     } else {
         readDomain(sheet, text, labels, facts.domain);
         if (!facts.domain.name.isEmpty() || facts.domain.availability != Availability::Unknown)

@@ -252,8 +252,6 @@ const Exception exceptions[] = {
      "the server says only which names it takes (\"solo acepta consultas con dominios .bo\"), nothing of this one"},
     {"whois.iana.org/tld/status_not_assigned.txt", "available",
      "IANA's record of a top-level domain, not of a name one registers; its organisation is \"Not assigned\""},
-    {"whois.iana.org/tld/status_not_assigned.txt", "updated",
-     "a record of a top-level domain tells nothing of the name asked; its dates are not read"},
     {"whois.nic.as/as/status_registered.txt", "created",
      "the answer says \"Registered on 02nd August 2000\"; the expectation leaves the date out"},
     {"whois.nic.es/es/status_available.txt", "registrar", "the answer names no registrar; the expectation supplies the registry"},
