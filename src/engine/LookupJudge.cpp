@@ -108,7 +108,9 @@ LookupResult LookupJudge::verdict(const ResolutionOutcome &outcome,
     } else if (outcome.kind == Kind::Cancelled) {
         result.status = LookupStatus::Stopped;
         result.error = tr("Stopped before it was done");
-    } else if ((!m_throttledBy.isEmpty() && !m_record) || factsSay == LookupStatus::Throttled) {
+    // The facts read every statement of the answers: a name they find free
+    // or reserved was not refused, whatever a notice said of limits.
+    } else if ((!m_throttledBy.isEmpty() && !m_record && !saysNoName) || factsSay == LookupStatus::Throttled) {
         result.status = LookupStatus::Throttled;
         const QString by = m_throttledBy.isEmpty() ? result.server : m_throttledBy;
         result.error = m_unavailable ? tr("%1 answered that the service is unavailable for now").arg(by)

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "engine/AnswerNotices.h"
 #include "facts/FactDate.h"
 #include "facts/FactLabels.h"
 
@@ -68,14 +69,15 @@ bool plausibleLabel(QStringView label)
 
 Split split(const QString &trimmed)
 {
-    // "[label] value" and JPRS's "a. [label] value"; a bracket that opens
-    // with a space is a banner line, not a label.
+    // "[label] value", "a. [label] value" and "a [label] value"; a bracket
+    // that opens with a space is a banner line, not a label.
     static const QRegularExpression bracket(
-        QStringLiteral("^(?:[a-zA-Z]\\.\\s*)?\\[([^\\]\\s][^\\]]{0,58})\\]\\s*(.*)$"));
+        QStringLiteral("^(?:[a-zA-Z](?:\\.\\s*|\\s+))?\\[([^\\]\\s][^\\]]{0,58})\\]\\s*(.*)$"));
     // "Domain name.........: value" and "Domain name ....... value".
     static const QRegularExpression dotted(QStringLiteral("^([^.:]{1,60}?)\\s*\\.{3,}\\s*:?\\s*(.*)$"));
     Split s;
-    if (trimmed.startsWith(QLatin1Char('[')) || (trimmed.size() > 2 && trimmed.at(1) == QLatin1Char('.'))) {
+    if (trimmed.startsWith(QLatin1Char('['))
+        || (trimmed.size() > 2 && (trimmed.at(1) == QLatin1Char('.') || trimmed.at(2) == QLatin1Char('[')))) {
         const QRegularExpressionMatch m = bracket.match(trimmed);
         if (m.hasMatch() && plausibleLabel(m.capturedView(1))) {
             s.labelled = s.bracket = true;
@@ -141,7 +143,10 @@ public:
     {
         int lines = 0;
         bool blank = true;
+        // Terms and disclaimers name registrars and dates of their own.
+        const std::vector<bool> notice = AnswerNotices::lines(text);
         for (QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
+            const bool isNotice = size_t(lines) < notice.size() && notice[size_t(lines)];
             if (++lines > AnswerLayout::maxLines)
                 break;
             if (line.size() > AnswerLayout::maxLineLength)
@@ -161,7 +166,7 @@ public:
                 continue;
             }
             blank = false;
-            if (isComment(trimmed))
+            if (isComment(trimmed) || isNotice)
                 continue;
             if (m_open)
                 ++m_open->linesRead;
@@ -171,9 +176,34 @@ public:
     }
 
 private:
+    // "Domain-name         example.sk", "dns_name\tns1.example.net": a label
+    // of the table, a run of spaces or a tab, and the value.
+    Split spaced(const QString &trimmed) const
+    {
+        static const QRegularExpression gap(QStringLiteral("^([^\\s:]+(?: [^\\s:]+){0,3}?)(?:\\t|\\s{2,})\\s*(\\S.*)$"));
+        Split s;
+        if (!trimmed.contains(QLatin1Char('\t')) && !trimmed.contains(QLatin1String("  ")))
+            return s;
+        const QRegularExpressionMatch m = gap.match(trimmed);
+        if (!m.hasMatch())
+            return s;
+        // "Registrar.  Users may consult ..." is a sentence.
+        if (m.capturedView(1).endsWith(QLatin1Char('.')) || m.capturedView(1).endsWith(QLatin1Char(',')))
+            return s;
+        const QString label = FactLabels::normalise(m.capturedView(1));
+        if (m_labels.keys(label).isEmpty())
+            return s;
+        s.labelled = true;
+        s.label = label;
+        s.value = m.captured(2).trimmed();
+        return s;
+    }
+
     void readLine(const QString &trimmed, int indent)
     {
-        const Split s = split(trimmed);
+        Split s = split(trimmed);
+        if (!s.labelled)
+            s = spaced(trimmed);
         const QString heading = s.labelled ? s.label : FactLabels::normalise(trimmed);
         const FactLabels::Section *known = m_labels.section(heading);
         const bool isHeading = s.labelled ? s.value.isEmpty() : known != nullptr;

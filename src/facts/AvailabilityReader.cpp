@@ -3,22 +3,38 @@
 
 #include <QRegularExpression>
 
+#include "engine/AnswerNotices.h"
 #include "engine/ThrottledAnswer.h"
 #include "facts/AnswerLayout.h"
 #include "facts/AvailabilityStatement.h"
 #include "facts/FactLabels.h"
 
+namespace {
+
+bool saysNotFound(QStringView line, const FactLabels &labels)
+{
+    return labels.availableLine().match(line).hasMatch()
+        || AvailabilityStatement::read(line, labels) == Availability::Available;
+}
+
+} // namespace
+
 Availability AvailabilityReader::read(const QString &text, const FactLabels &labels, Rules rules)
 {
-    if (ThrottledAnswer::matches(text))
+    // A refusal counts only before any "not found": the table's lines and
+    // the general rule tell one.
+    if (ThrottledAnswer::matches(text, [&labels](QStringView line) { return saysNotFound(line, labels); }))
         return Availability::Throttled;
+    const std::vector<bool> notice = AnswerNotices::lines(text);
     bool reserved = false;
     bool available = false;
     int lines = 0;
-    for (const QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
+    for (const QStringView raw : QStringView(text).split(QLatin1Char('\n'))) {
+        const bool isNotice = size_t(lines) < notice.size() && notice[size_t(lines)];
         if (++lines > AnswerLayout::maxLines)
             break;
-        if (line.size() > maxLineLength || line.trimmed().isEmpty())
+        const QStringView line = raw.trimmed();
+        if (isNotice || line.size() > maxLineLength || line.isEmpty())
             continue;
         if (labels.availableLine().match(line).hasMatch())
             return Availability::Available;

@@ -7,13 +7,30 @@
 
 namespace {
 
-// What may follow a free word: "for registration", "to register", marks.
+// What may follow a free word: "for registration", "to register", marks,
+// and a remark in brackets ("Status: AVAILABLE (No match for ...)").
 bool plainFreeTail(QStringView tail)
 {
     static const QRegularExpression plain(
-        QStringLiteral("^[\\s.!,;:<>*%#()\\-]*(?:(?:for|to)\\s+[\\p{L}\\-]+(?:\\s+[\\p{L}\\-]+)?)?[\\s.!,;:<>*%#()\\-]*$"),
+        QStringLiteral("^[\\s.!,;:<>*%#()\\-]*(?:(?:for|to)\\s+[\\p{L}\\-]+(?:\\s+[\\p{L}\\-]+)?)?[\\s.!,;:<>*%#()\\-]*"
+                       "(?:\\([^()]{0,120}\\)[\\s.]*)?$"),
         QRegularExpression::CaseInsensitiveOption);
     return plain.match(tail).hasMatch();
+}
+
+// The name the statement is about, after its phrase: "No such domain
+// example.test", "No records matching 'example.test' found", "not found:
+// example.test". What is left of the tail after it.
+QStringView withoutName(QStringView tail)
+{
+    static const QRegularExpression named(
+        QStringLiteral("^\\s*(?:(?:matching|for|about|named|of|on|:)\\s*)?(?:(?:the )?domain(?: name)?\\s+)?"
+                       "(?:\"[^\"\\s]{1,253}\"|'[^'\\s]{1,253}'|\\[[^\\]\\s]{1,253}\\]"
+                       "|[^\\s\"'\\[\\]<>().,;:!?]{1,63}(?:\\.[^\\s\"'\\[\\]<>(),;:!?.]{1,63})+)"
+                       "(?:\\s+(?:was |were |is )?found)?"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = named.match(tail);
+    return m.hasMatch() ? tail.mid(m.capturedEnd()) : tail;
 }
 
 // The rest of a line up to its first full stop: what follows is another
@@ -35,7 +52,10 @@ Availability AvailabilityStatement::read(QStringView line, const FactLabels &lab
     const QRegularExpressionMatch m = labels.statementLine().match(line);
     if (!m.hasMatch())
         return Availability::Unknown;
-    const QStringView tail = firstSentence(m.capturedView(u"tail").trimmed());
+    QStringView tail = m.capturedView(u"tail").trimmed();
+    if (m.hasCaptured(u"negative"))
+        tail = withoutName(tail).trimmed();
+    tail = firstSentence(tail);
     // "Domain not found errors may..." is a sentence of terms, not a statement.
     if (!tail.isEmpty() && !labels.continuation().match(tail).hasMatch())
         return Availability::Unknown;

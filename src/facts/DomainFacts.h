@@ -24,6 +24,7 @@ struct DomainFacts
     QString expires;
     QStringList statuses;    // EPP status codes as given
     QStringList nameServers; // lower case, no trailing dot
+    QString whoisServer;     // of a top-level domain: its registry's WHOIS host
     enum class Dnssec { Unknown, Signed, Unsigned } dnssec = Dnssec::Unknown;
     QString registrantOrg;
     QString registrantCountry;

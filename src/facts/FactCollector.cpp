@@ -96,6 +96,18 @@ AnswerFacts FactCollector::facts() const
     AnswerFacts facts = FactMerger::merge(m_answers);
     cleanValues(facts);
     facts.unencrypted = m_unencrypted;
+    // A top-level domain's record alone, for a name under it: the registry
+    // did not answer, and the record says nothing of the name.
+    const QString &name = facts.domain.name;
+    QString query = m_query;
+    if (query.endsWith(QLatin1Char('.')))
+        query.chop(1);
+    if (facts.kind == AnswerFacts::Kind::Domain && !name.isEmpty() && !name.contains(QLatin1Char('.'))
+        && !query.isEmpty() && query.compare(name, Qt::CaseInsensitive) != 0) {
+        AnswerFacts none;
+        none.unencrypted = m_unencrypted;
+        return none;
+    }
     if (facts.kind != AnswerFacts::Kind::Domain || !facts.domain.name.isEmpty() || m_query.isEmpty())
         return facts;
     if (namesDomain(m_query)) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "facts/FactLabels.h"
 
+#include <algorithm>
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -105,6 +107,8 @@ QRegularExpression statementPattern(const QJsonObject &general, bool checked)
                               + QStringLiteral("\\s*[:\\-]?\\s*){0,2}")
                               + QStringLiteral("(?:(?<name>") + name + QStringLiteral(")\\s*[:,\\-]?\\s*)?")
                               + QStringLiteral("(?:(?<link>") + list("links") + QStringLiteral(")\\s+)?")
+                              // A registry's status code: "query_status: 220 Available".
+                              + QStringLiteral("(?:\\d{1,4}\\s+)?")
                               + QStringLiteral("(?:(?<negative>") + list("negative") + QStringLiteral(")|(?<free>")
                               + list("free") + QStringLiteral(")|(?<reserved>") + list("reserved")
                               + QStringLiteral("))") + wordEnd + QStringLiteral("(?<tail>.*)$"),
@@ -262,9 +266,68 @@ QString FactLabels::normaliseAscii(QStringView label)
     return out;
 }
 
+QStringList FactLabels::labelParts(const QString &label)
+{
+    // "domain last updated", "current nameservers", "record expires".
+    static const QStringList openers = {QStringLiteral("domain "), QStringLiteral("current "),
+                                        QStringLiteral("record "), QStringLiteral("registry ")};
+    bool marked = std::any_of(openers.begin(), openers.end(), [&label](const QString &o) { return label.startsWith(o); });
+    for (const QChar c : label) {
+        if (c == QLatin1Char('(') || c == QLatin1Char('/') || c.isDigit()) {
+            marked = true;
+            break;
+        }
+    }
+    if (!marked)
+        return {};
+    QStringList parts;
+    const auto add = [&parts, &label](QString part) {
+        part.removeIf([](QChar c) { return c.isDigit(); });
+        part = part.simplified();
+        while (part.endsWith(QLatin1Char(':')) || part.endsWith(QLatin1Char('.')))
+            part.chop(1);
+        if (!part.isEmpty() && part != label && !parts.contains(part))
+            parts << part;
+    };
+    const qsizetype open = label.indexOf(QLatin1Char('('));
+    const qsizetype close = label.indexOf(QLatin1Char(')'), open);
+    QString outside = label;
+    if (open >= 0 && close > open) {
+        outside = (label.left(open) + label.mid(close + 1)).simplified();
+        add(label.mid(open + 1, close - open - 1));
+    }
+    for (const QString &side : outside.split(QLatin1Char('/'), Qt::SkipEmptyParts))
+        add(side);
+    add(outside);
+    for (const QString &o : openers)
+        if (outside.startsWith(o))
+            add(outside.mid(o.size()));
+    return parts;
+}
+
+QStringList FactLabels::keys(const QString &label) const
+{
+    const auto it = m_fields.constFind(label);
+    if (it != m_fields.constEnd())
+        return *it;
+    for (const QString &part : labelParts(label)) {
+        const auto found = m_fields.constFind(part);
+        if (found != m_fields.constEnd())
+            return *found;
+    }
+    return {};
+}
+
 const FactLabels::Section *FactLabels::section(const QString &heading) const
 {
-    const auto it = m_sectionOfHeading.constFind(heading);
+    auto it = m_sectionOfHeading.constFind(heading);
+    if (it == m_sectionOfHeading.constEnd()) {
+        for (const QString &part : labelParts(heading)) {
+            it = m_sectionOfHeading.constFind(part);
+            if (it != m_sectionOfHeading.constEnd())
+                break;
+        }
+    }
     return it == m_sectionOfHeading.constEnd() ? nullptr : &m_sections[size_t(*it)];
 }
 

@@ -36,10 +36,16 @@ public:
     // no trailing dots or colons, Latin letters without their accents.
     static QString normalise(QStringView label);
 
-    // Fact keys of a normalised top-level label; empty when unknown.
-    QStringList keys(const QString &label) const { return m_fields.value(label); }
-    // The section a normalised heading opens, or nullptr.
+    // Fact keys of a normalised top-level label; empty when unknown. A label
+    // the table does not hold is read by its parts: in two languages ("data
+    // de registo / creation date"), with a note or a translation in brackets
+    // ("creation date (dd/mm/yyyy)", "contacto (administrative contact)"),
+    // or numbered ("name server 2", "ns1 hostname").
+    QStringList keys(const QString &label) const;
+    // The section a normalised heading opens, or nullptr; read by parts too.
     const Section *section(const QString &heading) const;
+    // The parts a label is read by when the table does not hold it whole.
+    static QStringList labelParts(const QString &label);
 
     // A date format of the table, compiled when a value is first read with
     // it (an answer uses one or two of them). One that does not compile is

@@ -3,6 +3,8 @@
 
 #include "facts/Redactions.h"
 
+#include <algorithm>
+
 namespace {
 
 void fill(QString &value, const QString &other)
@@ -33,6 +35,7 @@ void fillDomain(DomainFacts &d, const DomainFacts &o)
     fill(d.expires, o.expires);
     fill(d.statuses, o.statuses);
     fill(d.nameServers, o.nameServers);
+    fill(d.whoisServer, o.whoisServer);
     if (d.dnssec == DomainFacts::Dnssec::Unknown)
         d.dnssec = o.dnssec;
     fill(d.registrantOrg, o.registrantOrg);
@@ -84,8 +87,17 @@ AnswerFacts FactMerger::merge(const QList<AnswerFacts> &answers)
 {
     AnswerFacts merged;
     Availability availability = Availability::Unknown;
+    const auto isTopLevel = [](const AnswerFacts &a) {
+        return a.kind == AnswerFacts::Kind::Domain && !a.domain.name.isEmpty()
+            && !a.domain.name.contains(QLatin1Char('.'));
+    };
+    // IANA's record of a top-level domain ahead of the registry's answer for
+    // a name under it says nothing of that name.
+    const bool nameUnderIt = std::any_of(answers.begin(), answers.end(), [](const AnswerFacts &a) {
+        return a.kind == AnswerFacts::Kind::Domain && a.domain.name.contains(QLatin1Char('.'));
+    });
     for (const AnswerFacts &a : answers) {
-        if (a.kind == AnswerFacts::Kind::None)
+        if (a.kind == AnswerFacts::Kind::None || (nameUnderIt && isTopLevel(a)))
             continue;
         if (merged.kind == AnswerFacts::Kind::None)
             merged.kind = a.kind;

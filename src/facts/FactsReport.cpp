@@ -31,6 +31,7 @@ QJsonObject domainJson(const DomainFacts &d)
         {QStringLiteral("updated"), orNull(d.updated)},
         {QStringLiteral("expires"), orNull(d.expires)},
         {QStringLiteral("nameservers"), QJsonArray::fromStringList(d.nameServers)},
+        {QStringLiteral("whois_server"), orNull(d.whoisServer)},
         {QStringLiteral("dnssec"), dnssecValue(d.dnssec)},
         {QStringLiteral("abuse_email"), orNull(d.abuseEmail)},
         {QStringLiteral("registrant_org"), orNull(d.registrantOrg)},
@@ -72,7 +73,8 @@ QStringList keyOrder(AnswerFacts::Kind kind)
     case AnswerFacts::Kind::Domain:
         return {QStringLiteral("domain"), QStringLiteral("status"), QStringLiteral("registrar"),
                 QStringLiteral("registrar_iana_id"), QStringLiteral("created"), QStringLiteral("updated"),
-                QStringLiteral("expires"), QStringLiteral("nameservers"), QStringLiteral("dnssec"),
+                QStringLiteral("expires"), QStringLiteral("nameservers"), QStringLiteral("whois_server"),
+                QStringLiteral("dnssec"),
                 QStringLiteral("abuse_email"), QStringLiteral("registrant_org"),
                 QStringLiteral("registrant_country"), QStringLiteral("redacted")};
     case AnswerFacts::Kind::Network:

@@ -87,7 +87,10 @@ public:
             // RPSL's "changed: hostmaster@example.net 20010203".
             if (value.contains(QLatin1Char('@')))
                 value = value.section(QLatin1Char(' '), 1);
-            const QString date = FactDate::normalise(value, m_labels);
+            QString date = FactDate::normalise(value, m_labels);
+            // "created: 0-UANIC 20020903000000": a handle before the date.
+            if (date.isEmpty() && value.contains(QLatin1Char(' ')))
+                date = FactDate::normalise(value.section(QLatin1Char(' '), 1), m_labels);
             if (!date.isEmpty())
                 return date;
             for (const QChar c : std::as_const(value))
@@ -121,12 +124,17 @@ public:
         return -1;
     }
 
-    // The first block other than skip that holds key with value (any case).
-    int blockWith(const QString &key, const QString &value, int skip) const
+    // The first block other than skip that opens with key and value (any
+    // case); a contact's object that names its registrar further down is
+    // not the registrar's own.
+    int blockOpeningWith(const QString &key, const QString &value, int skip) const
     {
-        for (const AnswerLayout::Field &f : m_fields)
-            if (f.block != skip && f.key == key && f.value.compare(value, Qt::CaseInsensitive) == 0)
+        for (size_t i = 0; i < m_fields.size(); ++i) {
+            const AnswerLayout::Field &f = m_fields[i];
+            const bool opens = i == 0 || m_fields[i - 1].block != f.block;
+            if (opens && f.block != skip && f.key == key && f.value.compare(value, Qt::CaseInsensitive) == 0)
                 return f.block;
+        }
         return -1;
     }
 
@@ -194,7 +202,7 @@ QString registrarName(const Sheet &sheet, const QString &registrar, int domainBl
 {
     if (registrar.isEmpty() || registrar.contains(QLatin1Char(' ')))
         return registrar;
-    const int block = sheet.blockWith(QStringLiteral("registrar"), registrar, domainBlock);
+    const int block = sheet.blockOpeningWith(QStringLiteral("registrar"), registrar, domainBlock);
     if (block < 0)
         return registrar;
     const QString name = sheet.firstInBlock(QStringLiteral("registrant_org"), block, FactValues::organisation);
@@ -205,10 +213,11 @@ QString registrarName(const Sheet &sheet, const QString &registrar, int domainBl
 // "[State] Connected (2025/09/30)".
 QString connectedUntil(const QString &state, const FactLabels &labels)
 {
-    static const QRegularExpression until(QStringLiteral("^Connected\\s*\\(([^()]{6,40})\\)$"),
+    // and UANIC as "OK-UNTIL 20140903121852".
+    static const QRegularExpression until(QStringLiteral("^(?:Connected\\s*\\(([^()]{6,40})\\)|[A-Za-z]+[- ]until\\s+(\\S.{5,40}))$"),
                                           QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = until.match(state.trimmed());
-    return m.hasMatch() ? FactDate::normalise(m.captured(1), labels) : QString();
+    return m.hasMatch() ? FactDate::normalise(m.captured(1) + m.captured(2), labels) : QString();
 }
 
 void readDomain(const Sheet &sheet, const QString &text, const FactLabels &labels, DomainFacts &d)
@@ -236,8 +245,14 @@ void readDomain(const Sheet &sheet, const QString &text, const FactLabels &label
                                      [&labels](const QString &v) { return connectedUntil(v, labels); });
     d.statuses = sheet.list(QStringLiteral("status"), FactValues::statuses);
     d.nameServers = sheet.list(QStringLiteral("nameserver"), [](const QString &v) {
-        return QStringList{FactValues::hostName(v)};
+        // A zone file's line, "example.pt NS ns1.example.net.": the server is last.
+        static const QRegularExpression record(QStringLiteral("^\\S+\\s+(?:IN\\s+)?NS\\s+(\\S+)"));
+        const QRegularExpressionMatch m = record.match(v);
+        return QStringList{FactValues::hostName(m.hasMatch() ? m.captured(1) : v)};
     });
+    // The domain's own "Hostname:" line is no server of it.
+    if (!d.name.isEmpty())
+        d.nameServers.removeAll(d.name);
     const int dnssec = FactValues::dnssec(sheet.first(QStringLiteral("dnssec")));
     if (dnssec == 1 || (dnssec < 0 && sheet.has(QStringLiteral("dnssec_key"))))
         d.dnssec = DomainFacts::Dnssec::Signed;
@@ -274,6 +289,36 @@ void readDomain(const Sheet &sheet, const QString &text, const FactLabels &label
         || !d.registrantOrg.isEmpty() || !d.registrantCountry.isEmpty() || !d.redacted.isEmpty();
     const auto rules = recordFacts ? AvailabilityReader::Rules::TablesOnly : AvailabilityReader::Rules::TablesAndGeneral;
     d.availability = record ? Availability::Registered : AvailabilityReader::read(text, labels, rules);
+    // A "not found" holds no record: its one date is the database's
+    // ("Updated: 2014-02-18 ..."), its servers and registrar the registry's.
+    if (d.availability == Availability::Available) {
+        d.created.clear();
+        d.updated.clear();
+        d.expires.clear();
+        d.registrar.clear();
+        d.nameServers.clear();
+    }
+}
+
+bool isTopLevelName(const QString &name)
+{
+    static const QRegularExpression label(QStringLiteral("^[a-z0-9](?:[a-z0-9-]{0,61}[a-z0-9])?$"));
+    return label.match(name).hasMatch();
+}
+
+// A top-level domain's record: its dates, name servers ("nserver: A.NIC.LIVE
+// 192.0.2.1 2001:db8::1") and WHOIS host.
+void readTopLevel(const Sheet &sheet, DomainFacts &d)
+{
+    d.name = d.unicodeName = sheet.first(QStringLiteral("domain")).trimmed().toLower();
+    d.created = sheet.date(QStringLiteral("created"));
+    d.updated = sheet.date(QStringLiteral("updated"));
+    d.nameServers = sheet.list(QStringLiteral("nameserver"), [](const QString &v) {
+        return QStringList{FactValues::hostName(v)};
+    });
+    d.whoisServer = FactValues::hostName(sheet.first(QStringLiteral("whois_server")));
+    if (!d.created.isEmpty() || !d.nameServers.isEmpty())
+        d.availability = Availability::Registered;
 }
 
 void readNetwork(const Sheet &sheet, const QString &text, const QString &server, NetworkFacts &n)
@@ -336,9 +381,12 @@ AnswerFacts WhoisFactReader::read(const QString &text, const QString &server, co
         facts.kind = AnswerFacts::Kind::Network;
         readNetwork(sheet, text, server, facts.network);
     } else if (!domain.isEmpty() && !domain.contains(QLatin1Char('.'))) {
-        // IANA's record of a top-level domain ("domain: LIVE") ahead of a
-        // referral tells nothing of the name asked.
-        return facts;
+        // IANA's record of a top-level domain ("domain: LIVE"); ahead of a
+        // referral it tells nothing of the name asked (FactMerger).
+        if (isTopLevelName(domain)) {
+            readTopLevel(sheet, facts.domain);
+            facts.kind = AnswerFacts::Kind::Domain;
+        }
     } else {
         readDomain(sheet, text, labels, facts.domain);
         if (!facts.domain.name.isEmpty() || facts.domain.availability != Availability::Unknown)

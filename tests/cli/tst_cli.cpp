@@ -15,6 +15,8 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 
+#include "AnswerKinds.h"
+#include "FactsFixture.h"
 #include "CliHome.h"
 #include "FakeHttpServer.h"
 #include "FakeProxyServer.h"
@@ -379,6 +381,33 @@ private Q_SLOTS:
         const QByteArray seen = process.readAllStandardOutput();
         QVERIFY2(seen.contains("NO MATCH"), seen.constData());
         QVERIFY2(seen.contains("kestova-whois: y.test: available: the registry holds no such name"), seen.constData());
+    }
+
+    // Each kind of answer gets the verdict its facts give, in the exit
+    // status and in --json alike.
+    void answerKinds_data() { AnswerKinds::addRows(); }
+
+    void answerKinds()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, answer);
+        QFETCH(QString, status);
+        QFETCH(int, exitStatus);
+        QFETCH(QByteArray, facts);
+        // A registry of its own that the list says writes UTF-8.
+        Network net;
+        FakeWhoisServer registry(loopback(6));
+        const QString query = QString(name).replace(QStringLiteral(".test"), QStringLiteral(".kind"));
+        registry.setReply(query.toUtf8(), FakeWhoisReply::answer(answer.replace(name.toUtf8(), query.toUtf8())));
+        net.list.exact(registry.host(), registry.port())
+            .domains({QStringLiteral("\\.kind")})
+            .attribute(QStringLiteral("utf8"), QStringLiteral("true"));
+        const Run run = net.run({QStringLiteral("--json"), QStringLiteral("-c"), net.listFile(), query});
+        QCOMPARE(run.status, exitStatus);
+        const QJsonObject object = QJsonDocument::fromJson(run.out).object();
+        QCOMPARE(object.value("facts").toObject().value("status").toString(), status);
+        QCOMPARE(object.value("result").toInt(-1), exitStatus);
+        FactsFixture::verifySubset(object.value("facts").toObject(), facts.constData());
     }
 
     // One verdict per lookup, the same in the exit status and in --json,

@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+#include "AnswerKinds.h"
 #include "CliHome.h"
 #include "FakeWhoisServer.h"
 #include "LoopbackPorts.h"
@@ -234,6 +235,36 @@ private Q_SLOTS:
         QCOMPARE(invalid.value(QStringLiteral("status")).toString(), QStringLiteral("invalid"));
         QCOMPARE(invalid.value(QStringLiteral("query")).toString(), QStringLiteral("x\\x01y"));
         QVERIFY(invalid.value(QStringLiteral("registrar")).isNull());
+    }
+
+    // In a batch each kind of answer gets the verdict it gets alone. A
+    // refusal is asked again later, so refusals are left to single lookups;
+    // these registries write ASCII.
+    void answerKinds()
+    {
+        Network net(1);
+        QByteArray input;
+        QHash<QString, QString> wanted;
+        for (const AnswerKinds::Kind &kind : AnswerKinds::kinds) {
+            const QByteArray text = kind.text();
+            if (kind.exitStatus == 3 || QString::fromUtf8(text) != QString::fromLatin1(text))
+                continue;
+            const QString query = QString::fromLatin1(kind.name).replace(QStringLiteral(".test"), QStringLiteral(".b0"));
+            net.registryOf(query).setReply(query.toLatin1(),
+                                           FakeWhoisReply::answer(QByteArray(text).replace(kind.name, query.toLatin1())));
+            input += query.toLatin1() + '\n';
+            wanted.insert(query, QString::fromLatin1(kind.status));
+        }
+        QVERIFY(wanted.size() >= 8);
+        const CliRun run = net.home.run(net.arguments(net.file(QStringLiteral("in.txt"), input),
+                                                      {QStringLiteral("--interval"), QStringLiteral("0")}));
+        const QList<QByteArray> lines = run.out.trimmed().split('\n');
+        QCOMPARE(lines.size(), wanted.size() + 1);
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            const QList<QByteArray> fields = lines.at(i).split(',');
+            const QString query = QString::fromLatin1(fields.value(0));
+            QCOMPARE(QString::fromLatin1(fields.value(1)) + QLatin1Char(' ') + query, wanted.value(query) + QLatin1Char(' ') + query);
+        }
     }
 
     // A name the registry keeps is neither free nor registered in its row.

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The development corpus of real answers (../shared/samples beside the
-// repository): every answer of a registered name reads as registered, never
+// The development corpus of real answers (samples/ beside this file, with
+// its licence): every answer of a registered name reads as registered, never
 // available, names its domain, and a handful read exactly as checked by eye
 // against the answer's text.
 
@@ -15,10 +15,10 @@ using FactsFixture::verifySubset;
 
 namespace {
 
-// Beside the repository, or where KESTOVA_SAMPLES names (a worktree elsewhere).
+// Beside this file, or where KESTOVA_SAMPLES names.
 QString samplesDir()
 {
-    const QString root = qEnvironmentVariable("KESTOVA_SAMPLES", QStringLiteral(KESTOVA_SOURCE_DIR "/../shared/samples"));
+    const QString root = qEnvironmentVariable("KESTOVA_SAMPLES", QStringLiteral(KESTOVA_SOURCE_DIR "/tests/facts/samples"));
     return root + QStringLiteral("/answers");
 }
 
@@ -57,7 +57,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         if (!QDir(samplesDir()).exists())
-            QSKIP("The development corpus is not beside the repository.");
+            QSKIP("The development corpus is missing.");
     }
 
     void everyRegisteredAnswerReadsAsRegistered()

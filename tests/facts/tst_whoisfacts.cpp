@@ -3,6 +3,7 @@
 // kind of registry writes it: label layouts, sections, dates, availability,
 // and networks and AS numbers.
 
+#include "AnswerKinds.h"
 #include "FactsFixture.h"
 #include "TestMain.h"
 #include "facts/FactDate.h"
@@ -95,6 +96,46 @@ class TestWhoisFacts : public QObject
     }
 
 private Q_SLOTS:
+    // The kinds of answer that read wrongly once, each in a short real shape:
+    // the verdict and the facts the answer holds.
+    void answerKinds_data() { AnswerKinds::addRows(); }
+
+    // IANA's record of a top-level domain gives that domain's facts, its
+    // WHOIS host among them, and nothing for a name under it.
+    void topLevelDomainRecord()
+    {
+        const QString iana = QStringLiteral(
+            "% IANA WHOIS server\n\ndomain:       LIVE\n\norganisation: Example Registry\n"
+            "contact:      administrative\nname:         Registry Admin\n\n"
+            "nserver:      A.NIC.LIVE 192.0.2.1 2001:db8:0:0:0:0:0:1\nnserver:      B.NIC.LIVE 192.0.2.2\n\n"
+            "whois:        whois.nic.live\n\nstatus:       ACTIVE\n\ncreated:      2015-04-23\n"
+            "changed:      2024-06-11\nsource:       IANA\n");
+        const auto collect = [&iana](const QString &query) {
+            FactCollector collector(FactLabels::shipped());
+            collector.setQuery(query);
+            collector.addChunk({QStringLiteral("whois.iana.org"), iana, AnswerVerdict::Answer, true});
+            return FactsReport::json(collector.facts());
+        };
+        verifySubset(collect(QStringLiteral("live")),
+                     R"({"domain":"live","status":"registered","created":"2015-04-23","updated":"2024-06-11",
+                         "nameservers":["a.nic.live","b.nic.live"],"whois_server":"whois.nic.live"})");
+        QCOMPARE(collect(QStringLiteral("nic.live")).value(QLatin1String("domain")), QJsonValue());
+    }
+
+    void answerKinds()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, answer);
+        QFETCH(QString, status);
+        QFETCH(QByteArray, facts);
+        FactCollector collector(FactLabels::shipped());
+        collector.setQuery(name);
+        collector.addChunk({QStringLiteral("whois.example"), QString::fromUtf8(answer), AnswerVerdict::Answer, true});
+        const QJsonObject json = FactsReport::json(collector.facts());
+        QCOMPARE(json.value(QLatin1String("status")).toString(), status);
+        verifySubset(json, facts.constData());
+    }
+
     void domains_data()
     {
         QTest::addColumn<QString>("answer");
