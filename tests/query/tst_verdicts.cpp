@@ -12,6 +12,7 @@
 
 #include <thread>
 
+#include "AnswerKinds.h"
 #include "CliHome.h"
 #include "FakeHttpServer.h"
 #include "FakeWhoisServer.h"
@@ -245,6 +246,32 @@ private Q_SLOTS:
             else if (expected != LookupStatus::Refused)
                 QCOMPARE(facts, lookupStatusName(expected));
         }
+    }
+
+    // The answers of every kind registries give reach the same verdict in
+    // the window as in the facts, the command line and a batch.
+    void answerKindsInTheWindow_data() { AnswerKinds::addRows(); }
+    void answerKindsInTheWindow()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, answer);
+        QFETCH(QString, status);
+        Servers servers;
+        QVERIFY(servers.written);
+        servers.registry.setReply(name.toUtf8(), FakeWhoisReply::answer(answer));
+        FormSynopsisFakes synopsis;
+        LookupForm form;
+        synopsis.apply(form);
+        form.findChild<QComboBox *>(QStringLiteral("serverCombo"))->setCurrentIndex(0);
+        form.findChild<QComboBox *>(QStringLiteral("queryCombo"))->setEditText(name);
+        form.findChild<QPushButton *>(QStringLiteral("pb_Go"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!form.isRequestRunning(), 20000);
+        QVERIFY(form.lastResult().has_value());
+        QCOMPARE(form.lastResult()->facts.value(QStringLiteral("status")).toString(), status);
+        // A record is "answered" as a lookup, "registered" as a fact.
+        const LookupStatus expected = status == QLatin1String("registered") ? LookupStatus::Answered
+                                                                            : lookupStatusFromName(status).value_or(LookupStatus::Answered);
+        QCOMPARE(form.lastResult()->status, expected);
     }
 
     // Windows open and close while a batch builds its configuration, and
