@@ -138,6 +138,8 @@ int main(int argc, char **argv)
                     median(direct.times) / median(version.times));
         std::printf("ratio direct query asked / --version    %8.2f\n", median(asked.times) / median(version.times));
     }
+    if (const Command &explained = commands.back(); !explained.failed && !version.failed)
+        std::printf("ratio --explain / --version              %8.2f\n", median(explained.times) / median(version.times));
     if (gnuWhois.isEmpty()) {
         std::printf("GNU whois is not installed (Debian package \"whois\"): no ratio\n");
     } else if (!asked.failed && !commands[2].failed) {
