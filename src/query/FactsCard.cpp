@@ -245,7 +245,7 @@ void FactsCard::showFacts(const AnswerFacts &facts, const QDate &today)
         m_notice->setText(tr("%1 is available: no one has registered this name.").arg(domainOf(d)));
     else if (d.availability == Availability::Reserved)
         m_notice->setText(tr("%1 is reserved: the registry keeps it, blocks it or sells it apart.").arg(domainOf(d)));
-    m_name->setVisible(m_notice->text().isEmpty());
+    const bool noticeNamesIt = !m_notice->text().isEmpty();
     if (ExpiryDistance::isSoon(d.expires, today)) {
         const qint64 days = today.daysTo(expiry);
         if (days < 0)
@@ -260,6 +260,13 @@ void FactsCard::showFacts(const AnswerFacts &facts, const QDate &today)
         field(QStringLiteral("expires"))->setStyleSheet(QStringLiteral("background-color: %1; color: black;")
                                                             .arg(ExpiryDistance::highlightColour().name()));
     }
+    // Its RDAP service could not be reached over HTTPS: what it says may
+    // have been read or changed on the way.
+    if (facts.unencrypted) {
+        const QString unencrypted = tr("The answer came unencrypted, over plain HTTP.");
+        m_notice->setText(m_notice->text().isEmpty() ? unencrypted : m_notice->text() + QLatin1Char(' ') + unencrypted);
+    }
+    m_name->setVisible(!noticeNamesIt);
     m_notice->setToolTip(m_notice->text());
     // A name nobody holds has no registrar or dates: no empty rows.
     m_hasValues = std::any_of(m_values.cbegin(), m_values.cend(),

@@ -147,20 +147,30 @@ private Q_SLOTS:
     void noticeSaysWhatTheNameIs_data()
     {
         QTest::addColumn<int>("availability");
+        QTest::addColumn<bool>("unencrypted");
         QTest::addColumn<QString>("notice");
-        QTest::newRow("available") << int(Availability::Available)
+        QTest::newRow("available") << int(Availability::Available) << false
                                    << "example.test is available: no one has registered this name.";
-        QTest::newRow("reserved") << int(Availability::Reserved)
+        QTest::newRow("reserved") << int(Availability::Reserved) << false
                                   << "example.test is reserved: the registry keeps it, blocks it or sells it apart.";
-        QTest::newRow("registered") << int(Availability::Registered) << QString();
+        QTest::newRow("registered") << int(Availability::Registered) << false << QString();
+        QTest::newRow("registered, over plain HTTP") << int(Availability::Registered) << true
+                                                     << "The answer came unencrypted, over plain HTTP.";
+        QTest::newRow("available, over plain HTTP")
+            << int(Availability::Available) << true
+            << "example.test is available: no one has registered this name. The answer came unencrypted, over plain "
+               "HTTP.";
     }
 
     void noticeSaysWhatTheNameIs()
     {
         QFETCH(int, availability);
+        QFETCH(bool, unencrypted);
         QFETCH(QString, notice);
         FactsCard card;
-        card.showFacts(domain(Availability(availability), QString()), today);
+        AnswerFacts facts = domain(Availability(availability), QString());
+        facts.unencrypted = unencrypted;
+        card.showFacts(facts, today);
         QCOMPARE(card.notice()->text(), notice);
         // The name shows once: in the notice where it names it, else on its own.
         int shown = card.notice()->text().count(QStringLiteral("example.test"));
