@@ -113,10 +113,17 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
            "names are resolved by the proxy) or http://HOST:PORT (HTTP CONNECT); \"none\" for "
            "none. The default is the preference, else the ALL_PROXY environment variable."),
         tr("URL"));
+    // Only for the help: main() hands --check-expiry to its own parser.
+    const QCommandLineOption checkExpiry(
+        QStringLiteral("check-expiry"),
+        tr("Check when NAME expires as a monitoring plugin (exit 0 OK, 1 WARNING, 2 CRITICAL, 3 UNKNOWN), "
+           "with options of its own: -w DAYS, -c DAYS, -t SECONDS, --max-age HOURS. "
+           "\"--check-expiry NAME --help\" lists them."),
+        tr("NAME"));
     const QCommandLineOption version(QStringLiteral("version"),
                                      tr("Print the version and exit."));
     parser.addOptions({server, config, timeout, verbose, raw, explain, json, facts, synopsis, refresh,
-                       batch, output, watch, expiryDays, format, jobs, interval, protocol, proxy});
+                       batch, output, watch, expiryDays, format, jobs, interval, protocol, proxy, checkExpiry});
     parser.addHelpOption();
     parser.addOption(version);
     parser.addPositionalArgument(QStringLiteral("QUERY"), tr("What to look up."));
