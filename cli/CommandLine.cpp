@@ -81,7 +81,8 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
            "each), \"list\" (each name with status, registrar, expiry and last check), \"check\" (asks "
            "the names not checked for 12 hours, all with --refresh, and prints each change as "
            "\"NAME: FIELD: OLD -> NEW\" and each name expiring soon), \"calendar FILE\" (an iCalendar "
-           "file of the expiry dates)."),
+           "file of the expiry dates), \"metrics\" (Prometheus's text format of the expiry dates, for "
+           "node_exporter's textfile collector; to --output FILE, written atomically)."),
         tr("ACTION"));
     const QCommandLineOption expiryDays(
         QStringLiteral("expiry-days"),
@@ -91,7 +92,8 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
     const QCommandLineOption format(
         QStringLiteral("format"),
         tr("Rows of a batch as csv (the default) or jsonl; a watch-list check as text (the "
-           "default) or jsonl."), tr("FORMAT"));
+           "default), jsonl, or nagios (one monitoring plugin result for every name: the worst state "
+           "wins, exit 0 to 3; CRITICAL within 7 days or --expiry-days if fewer)."), tr("FORMAT"));
     const QCommandLineOption jobs(
         QStringLiteral("jobs"), tr("Lookups of a batch or a watch-list check run at once (default 8)."), tr("N"));
     const QCommandLineOption interval(
@@ -148,18 +150,25 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
         if (parser.isSet(watch))
             return fail(tr("--batch and --watch cannot be combined."));
     } else if (parser.isSet(watch)) {
-        if (parser.isSet(output))
-            return fail(tr("--output goes with --batch."));
         const Outcome outcome = parseWatch(parser.value(watch), positional);
         if (outcome != Run)
             return outcome;
+        // The metrics of the watch list go to a file as a batch's rows do.
+        if (parser.isSet(output) && m_options.watchAction != QLatin1String("metrics"))
+            return fail(tr("--output goes with --batch or --watch metrics."));
+        m_options.outputFile = parser.value(output);
+        if (parser.isSet(output) && m_options.outputFile.isEmpty())
+            return fail(tr("The output file name is empty."));
         if (parser.isSet(raw) || parser.isSet(json) || parser.isSet(facts) || parser.isSet(synopsis)
             || parser.isSet(explain))
             return fail(tr("--watch cannot be combined with --raw, --json, --facts, --synopsis or --explain."));
         if (parser.isSet(format)) {
             m_options.format = parser.value(format);
-            if (m_options.format != QLatin1String("text") && m_options.format != QLatin1String("jsonl"))
-                return fail(tr("The format of a watch list must be text or jsonl."));
+            // nagios: one monitoring plugin's result for the whole check.
+            const bool nagios = m_options.format == QLatin1String("nagios")
+                && m_options.watchAction == QLatin1String("check");
+            if (m_options.format != QLatin1String("text") && m_options.format != QLatin1String("jsonl") && !nagios)
+                return fail(tr("The format of a watch list must be text or jsonl (or nagios for a check)."));
         } else {
             m_options.format = QStringLiteral("text");
         }
@@ -274,14 +283,15 @@ CommandLine::Outcome CommandLine::parseWatch(const QString &action, const QStrin
     if (action == QLatin1String("add") || action == QLatin1String("remove")) {
         if (arguments.isEmpty())
             return fail(tr("--watch %1 takes one name or more.").arg(action));
-    } else if (action == QLatin1String("list") || action == QLatin1String("check")) {
+    } else if (action == QLatin1String("list") || action == QLatin1String("check")
+               || action == QLatin1String("metrics")) {
         if (!arguments.isEmpty())
             return fail(tr("--watch %1 takes no names.").arg(action));
     } else if (action == QLatin1String("calendar")) {
         if (arguments.size() != 1 || arguments.first().isEmpty())
             return fail(tr("--watch calendar takes one file name."));
     } else {
-        return fail(tr("--watch must be add, remove, list, check or calendar."));
+        return fail(tr("--watch must be add, remove, list, check, calendar or metrics."));
     }
     return Run;
 }

@@ -128,12 +128,12 @@ QString ExpiryVerdict::stateWord(State state)
     return QStringLiteral("UNKNOWN");
 }
 
-QString ExpiryVerdict::perfData() const
+QString ExpiryVerdict::perfData(const QString &label) const
 {
     if (!m_days)
         return QString();
     return QStringLiteral("%1=%2;%3;%4;0;")
-        .arg(perfLabel(QStringLiteral("expiry_days")))
+        .arg(perfLabel(label))
         .arg(*m_days)
         .arg(m_thresholds.warningDays)
         .arg(m_thresholds.criticalDays);

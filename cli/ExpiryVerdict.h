@@ -53,7 +53,7 @@ public:
     std::optional<int> days() const { return m_days; }
     const QStringList &details() const { return m_details; }
     // "'expiry_days'=238;30;7;0;" or empty when no expiry is known.
-    QString perfData() const;
+    QString perfData(const QString &label = QStringLiteral("expiry_days")) const;
     // "DOMAIN OK - summary | perfdata", then the detail lines; ends with a line feed.
     QString pluginText() const;
 

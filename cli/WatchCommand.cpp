@@ -6,10 +6,14 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
+#include <QSet>
 
 #include "CommandLine.h"
 #include "Console.h"
 #include "ExitStatus.h"
+#include "OutputFile.h"
+#include "WatchMetrics.h"
+#include "WatchNagiosSummary.h"
 #include "ServerListChoice.h"
 #include "common/Clock.h"
 #include "common/ControlCharacters.h"
@@ -146,6 +150,43 @@ QJsonObject eventJson(const WatchEvent &event)
     return object;
 }
 
+// The check as a monitoring plugin's result; exit 0 to 3.
+int nagiosResult(const WatchList &watchList, const QSet<QString> &notChecked, int expiryDays)
+{
+    const std::optional<QList<WatchRecords::Entry>> entries = watchList.entries();
+    if (!entries) {
+        Console::out(QStringLiteral("DOMAINS UNKNOWN - %1\n")
+                         .arg(WatchCommand::tr("the watch list cannot be read: %1").arg(watchList.errorText())));
+        return ExpiryVerdict::Unknown;
+    }
+    ExpiryVerdict::Thresholds thresholds;
+    thresholds.warningDays = expiryDays;
+    thresholds.criticalDays = std::min(thresholds.criticalDays, expiryDays);
+    const WatchNagiosSummary summary(*entries, notChecked, thresholds, Clock::nowUtc().date());
+    Console::out(summary.text());
+    return summary.state();
+}
+
+// The metrics for node_exporter's textfile collector, on standard output
+// or replacing --output's file in one step.
+int metrics(const WatchList &watchList, const CliOptions &options)
+{
+    const std::optional<QList<WatchRecords::Entry>> entries = watchList.entries();
+    if (!entries)
+        return fail(WatchCommand::tr("the watch list cannot be read: %1").arg(watchList.errorText()));
+    const QByteArray text = WatchMetrics::text(*entries, Clock::nowMs());
+    if (options.outputFile.isEmpty() || options.outputFile == QLatin1String("-")) {
+        Console::out(text);
+        return ExitStatus::WatchNothing;
+    }
+    QString error;
+    if (!OutputFile::write(options.outputFile, text, &error)) {
+        Console::err(QStringLiteral("kestova-whois: %1\n").arg(error));
+        return ExitStatus::OutputError;
+    }
+    return ExitStatus::WatchNothing;
+}
+
 int check(WatchList &watchList, const CliOptions &given)
 {
     CliOptions options = given;
@@ -167,15 +208,22 @@ int check(WatchList &watchList, const CliOptions &given)
         checkOptions.port = options.serverPort;
     }
     const bool jsonl = options.format == QLatin1String("jsonl");
+    const bool nagios = options.format == QLatin1String("nagios");
+    QSet<QString> notChecked;
     const WatchList::Summary summary =
         watchList.check(config, resolution, checkOptions, [&](const WatchEvent &event) {
-            if (jsonl)
+            if (nagios) {
+                if (event.kind == WatchEvent::Kind::NotChecked)
+                    notChecked.insert(event.name);
+            } else if (jsonl)
                 Console::out(jsonLine(eventJson(event)));
             else if (event.kind == WatchEvent::Kind::NotChecked)
                 Console::err(QStringLiteral("kestova-whois: ") + eventText(event));
             else
                 Console::out(eventText(event));
         });
+    if (nagios)
+        return nagiosResult(watchList, notChecked, options.expiryDays);
     if (summary.changes > 0 || summary.expiring > 0)
         return ExitStatus::WatchReported;
     return summary.notChecked > 0 || summary.stopped ? ExitStatus::WatchTrouble : ExitStatus::WatchNothing;
@@ -213,5 +261,7 @@ int WatchCommand::run(const CliOptions &options)
         return list(watchList, options);
     if (action == QLatin1String("check"))
         return check(watchList, options);
+    if (action == QLatin1String("metrics"))
+        return metrics(watchList, options);
     return calendar(watchList, options);
 }

@@ -7,6 +7,8 @@ KESTOVA_BUILD="${KESTOVA_BUILD:-$KESTOVA_ROOT/build}"
 
 kestova_packages=(cmake ninja-build g++ lld qt6-base-dev qt6-base-dev-tools libgl-dev libqt6sql6-sqlite
                   libpsl-dev zlib1g-dev publicsuffix xvfb xauth python3
+                  # the parser of Prometheus metrics in the watch-list test
+                  python3-prometheus-client
                   # the window test (xdotool), the install test (validators, file)
                   # and the Debian package (dpkg-shlibdeps, fakeroot)
                   xdotool desktop-file-utils appstream file dpkg-dev fakeroot
