@@ -82,7 +82,9 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
            "the names not checked for 12 hours, all with --refresh, and prints each change as "
            "\"NAME: FIELD: OLD -> NEW\" and each name expiring soon), \"calendar FILE\" (an iCalendar "
            "file of the expiry dates), \"metrics\" (Prometheus's text format of the expiry dates, for "
-           "node_exporter's textfile collector; to --output FILE, written atomically)."),
+           "node_exporter's textfile collector; to --output FILE, written atomically), \"set-expiry NAME "
+           "DATE\" (an expiry entered by you where the registry publishes none, YYYY-MM-DD or \"none\"; "
+           "the registry's own date replaces it)."),
         tr("ACTION"));
     const QCommandLineOption expiryDays(
         QStringLiteral("expiry-days"),
@@ -287,11 +289,14 @@ CommandLine::Outcome CommandLine::parseWatch(const QString &action, const QStrin
                || action == QLatin1String("metrics")) {
         if (!arguments.isEmpty())
             return fail(tr("--watch %1 takes no names.").arg(action));
+    } else if (action == QLatin1String("set-expiry")) {
+        if (arguments.size() != 2)
+            return fail(tr("--watch set-expiry takes a name and a date (YYYY-MM-DD, or \"none\")."));
     } else if (action == QLatin1String("calendar")) {
         if (arguments.size() != 1 || arguments.first().isEmpty())
             return fail(tr("--watch calendar takes one file name."));
     } else {
-        return fail(tr("--watch must be add, remove, list, check, calendar or metrics."));
+        return fail(tr("--watch must be add, remove, list, check, calendar, metrics or set-expiry."));
     }
     return Run;
 }

@@ -20,6 +20,7 @@
 #include "store/CachedLookup.h"
 #include "store/StoreConnection.h"
 #include "store/StoreFile.h"
+#include "watch/WatchList.h"
 #include "watch/WatchedName.h"
 
 namespace {
@@ -135,5 +136,14 @@ int ExpiryCheckCommand::run(const ExpiryCheckOptions &options)
     CheckSink sink(lookup.verbose, clock, lookupMs);
     const LookupResult result =
         CachedLookup(store.isOpen() ? &store : nullptr, cacheOptions).run(*list, resolution, &sink, request);
-    return report(deadline, ExpiryVerdict::of(name, factsOf(result), options.thresholds, Clock::nowUtc().date()));
+    ExpiryVerdict::Facts facts = factsOf(result);
+    // Where the registry publishes none, the expiry entered on the watch list.
+    if (result.status == LookupStatus::Answered && !QDate::fromString(facts.expires.left(10), Qt::ISODate).isValid()) {
+        const QDate entered = WatchList().enteredExpiry(name);
+        if (entered.isValid()) {
+            facts.expires = entered.toString(Qt::ISODate);
+            facts.expiresEnteredByHand = true;
+        }
+    }
+    return report(deadline, ExpiryVerdict::of(name, facts, options.thresholds, Clock::nowUtc().date()));
 }

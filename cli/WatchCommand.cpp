@@ -150,6 +150,26 @@ QJsonObject eventJson(const WatchEvent &event)
     return object;
 }
 
+// An expiry entered by hand, or cleared with "none".
+int setExpiry(WatchList &watchList, const CliOptions &options)
+{
+    const QString &name = options.watchArguments.at(0);
+    const QString &given = options.watchArguments.at(1);
+    const bool clear = given == QLatin1String("none");
+    const QDate day = QDate::fromString(given, Qt::ISODate);
+    if (!clear && (!day.isValid() || given.size() != 10)) {
+        Console::err(WatchCommand::tr("kestova-whois: %1 is no date; give it as YYYY-MM-DD\n").arg(given));
+        return ExitStatus::Usage;
+    }
+    QString why;
+    if (!watchList.setEnteredExpiry(name, clear ? QDate() : day, &why))
+        return fail(why);
+    const QString watched = WatchedName::of(name, &why);
+    Console::out(clear ? WatchCommand::tr("%1: expiry entered by you cleared\n").arg(watched)
+                       : WatchCommand::tr("%1: expires %2, entered by you\n").arg(watched, day.toString(Qt::ISODate)));
+    return ExitStatus::WatchNothing;
+}
+
 // The check as a monitoring plugin's result; exit 0 to 3.
 int nagiosResult(const WatchList &watchList, const QSet<QString> &notChecked, int expiryDays)
 {
@@ -263,5 +283,7 @@ int WatchCommand::run(const CliOptions &options)
         return check(watchList, options);
     if (action == QLatin1String("metrics"))
         return metrics(watchList, options);
+    if (action == QLatin1String("set-expiry"))
+        return setExpiry(watchList, options);
     return calendar(watchList, options);
 }

@@ -52,7 +52,10 @@ QByteArray WatchMetrics::text(const QList<WatchRecords::Entry> &entries, qint64 
     QByteArray expiry, days, lastCheck, success, status;
     for (const WatchRecords::Entry &entry : entries) {
         const QByteArray label = "{domain=\"" + escaped(entry.name) + '"';
-        const WatchSnapshot &latest = entry.latest;
+        WatchSnapshot latest = entry.latest;
+        // Where the registry gives no expiry, the one the user entered.
+        if (latest.isValid() && !SnapshotDiff::expiry(latest).isValid() && !entry.enteredExpiry.isEmpty())
+            latest.facts.insert(QStringLiteral("expires"), entry.enteredExpiry);
         // A free name's old date means nothing.
         const bool held = latest.isValid() && latest.status != QLatin1String("available");
         if (const std::optional<qint64> seconds = held ? expirySeconds(latest) : std::nullopt) {

@@ -8,11 +8,15 @@
 
 namespace {
 
-ExpiryVerdict::Facts factsOf(const WatchSnapshot &snapshot)
+ExpiryVerdict::Facts factsOf(const WatchSnapshot &snapshot, const QString &enteredExpiry)
 {
     ExpiryVerdict::Facts facts;
     facts.status = LookupResult::statusOfWord(snapshot.status).value_or(LookupStatus::Failed);
     facts.expires = SnapshotDiff::value(snapshot, QStringLiteral("expires"));
+    if (!SnapshotDiff::expiry(snapshot).isValid() && !enteredExpiry.isEmpty()) {
+        facts.expires = enteredExpiry;
+        facts.expiresEnteredByHand = true;
+    }
     facts.expiresWithheld =
         snapshot.facts.value(QStringLiteral("redacted")).toArray().contains(QStringLiteral("expires"));
     facts.registrar = SnapshotDiff::value(snapshot, QStringLiteral("registrar"));
@@ -32,7 +36,7 @@ WatchNagiosSummary::WatchNagiosSummary(const QList<WatchRecords::Entry> &entries
         else if (!entry.latest.isValid())
             m_verdicts << ExpiryVerdict::unknown(entry.name, tr("not checked yet"));
         else
-            m_verdicts << ExpiryVerdict::of(entry.name, factsOf(entry.latest), thresholds, today);
+            m_verdicts << ExpiryVerdict::of(entry.name, factsOf(entry.latest, entry.enteredExpiry), thresholds, today);
     }
     if (m_verdicts.isEmpty())
         return;

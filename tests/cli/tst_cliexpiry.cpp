@@ -172,6 +172,24 @@ private Q_SLOTS:
         QCOMPARE(checks.registry.asked(QStringLiteral("d.w0")), 2);
     }
 
+    // Where the registry withholds the expiry, the date entered on the
+    // watch list counts, and says so.
+    void enteredExpiryCounts()
+    {
+        Checks checks;
+        checks.answer("d.w0", record("d.w0", QByteArray()));
+        const QStringList list{QStringLiteral("-c"), checks.home.filePath(QStringLiteral("list.xml"))};
+        QCOMPARE(checks.home.run(list + QStringList{"--watch", "add", "d.w0"}).status, 0);
+        QCOMPARE(checks.home.run(list + QStringList{"--watch", "set-expiry", "d.w0", QString::fromLatin1(dateIn(100))})
+                     .status,
+                 0);
+        const CliRun run = checks.check({QStringLiteral("--check-expiry"), QStringLiteral("d.w0")});
+        QCOMPARE(run.out.left(run.out.indexOf('\n')),
+                 "DOMAIN OK - d.w0 expires " + dateIn(100)
+                     + " (100 days, entered by you), registrar Example Registrar | 'expiry_days'=100;30;7;0;");
+        QCOMPARE(run.status, 0);
+    }
+
     // A registry that never answers costs the plugin no more than -t.
     void timeoutIsUnknownInTime()
     {

@@ -137,6 +137,59 @@ private Q_SLOTS:
         QCOMPARE(run.out, QByteArray("DOMAINS UNKNOWN - the watch list is empty\n"));
     }
 
+    // An expiry entered by hand stands in the summary and the metrics until
+    // the registry gives its own date, which replaces it as a change.
+    void enteredExpiry()
+    {
+        WatchHome home;
+        home.registry.server.setReply("d.w0", FakeWhoisReply::answer("Domain Name: D.W0\r\nRegistrar: R\r\n"));
+        QCOMPARE(home.watch({QStringLiteral("add"), QStringLiteral("d.w0")}).status, 0);
+        const QString entered = today().addDays(20).toString(Qt::ISODate);
+        const CliRun set = home.watch({QStringLiteral("set-expiry"), QStringLiteral("D.w0"), entered});
+        QCOMPARE(set.out, "d.w0: expires " + entered.toLatin1() + ", entered by you\n");
+        QCOMPARE(set.status, 0);
+
+        const CliRun nagios = home.watch({QStringLiteral("check"), QStringLiteral("--format"), QStringLiteral("nagios")});
+        QVERIFY2(nagios.out.startsWith("DOMAINS WARNING - 1 names: 0 critical, 1 warning, 0 unknown, 0 OK; d.w0 expires "
+                                       + entered.toLatin1() + " (20 days, entered by you), registrar R | 'd.w0'=20;30;7;0;\n"),
+                 nagios.out.constData());
+        QCOMPARE(nagios.status, 1);
+        const CliRun metrics = home.watch({QStringLiteral("metrics")});
+        QVERIFY2(metrics.out.contains("kestova_domain_days_until_expiry{domain=\"d.w0\"} 20\n"), metrics.out.constData());
+
+        home.registry.registered(QStringLiteral("d.w0"), QStringLiteral("R"), today().addDays(400));
+        const CliRun check = home.watch({QStringLiteral("check"), QStringLiteral("--refresh")});
+        QCOMPARE(check.out, "d.w0: expires: " + entered.toLatin1() + " (entered by you) -> "
+                                + today().addDays(400).toString(Qt::ISODate).toLatin1()
+                                + "T10:00:00Z\nd.w0: nameservers: - -> ns1.example.net\n");
+        QCOMPARE(check.status, 1);
+        // Replaced for good: the registry withholding it again leaves no date.
+        home.registry.server.setReply("d.w0", FakeWhoisReply::answer("Domain Name: D.W0\r\nRegistrar: R\r\n"));
+        home.watch({QStringLiteral("check"), QStringLiteral("--refresh")});
+        QVERIFY(!home.watch({QStringLiteral("metrics")}).out.contains("kestova_domain_days_until_expiry{"));
+    }
+
+    void setExpiryErrors_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::newRow("not a date") << QStringList{"set-expiry", "d.w0", "13/01/2027"} << 64;
+        QTest::newRow("not watched") << QStringList{"set-expiry", "e.w0", "2027-01-13"} << 2;
+        QTest::newRow("no date") << QStringList{"set-expiry", "d.w0"} << 64;
+    }
+
+    void setExpiryErrors()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        WatchHome home;
+        QCOMPARE(home.watch({QStringLiteral("add"), QStringLiteral("d.w0")}).status, 0);
+        const CliRun run = home.watch(arguments);
+        QCOMPARE(run.status, status);
+        QVERIFY(run.out.isEmpty());
+        QVERIFY(!run.err.isEmpty());
+    }
+
     // The whole exposition as Prometheus reads it, a name that needs
     // escaping included.
     void metricsParse()
