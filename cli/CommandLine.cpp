@@ -117,6 +117,16 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
            "names are resolved by the proxy) or http://HOST:PORT (HTTP CONNECT); \"none\" for "
            "none. The default is the preference, else the ALL_PROXY environment variable."),
         tr("URL"));
+    const QCommandLineOption onReport(
+        QStringLiteral("on-report"),
+        tr("With --watch check: run COMMAND once when the check has something to report, with "
+           "{\"reports\": [...]} (the objects of --format jsonl) on its standard input. COMMAND is split "
+           "into words as a shell would, but no shell runs it; it is stopped after "
+           "--on-report-timeout seconds (default 60). A failure is reported; the snapshots stay."),
+        tr("COMMAND"));
+    const QCommandLineOption onReportTimeout(QStringLiteral("on-report-timeout"),
+                                             tr("Seconds the --on-report command may run, 1 to 3600."),
+                                             tr("SECONDS"));
     // Only for the help: main() hands --check-expiry to its own parser.
     const QCommandLineOption checkExpiry(
         QStringLiteral("check-expiry"),
@@ -127,7 +137,8 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
     const QCommandLineOption version(QStringLiteral("version"),
                                      tr("Print the version and exit."));
     parser.addOptions({server, config, timeout, verbose, raw, explain, json, facts, synopsis, refresh,
-                       batch, output, watch, expiryDays, format, jobs, interval, protocol, proxy, checkExpiry});
+                       batch, output, watch, expiryDays, format, jobs, interval, protocol, proxy, checkExpiry,
+                       onReport, onReportTimeout});
     parser.addHelpOption();
     parser.addOption(version);
     parser.addPositionalArgument(QStringLiteral("QUERY"), tr("What to look up."));
@@ -181,6 +192,18 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
             return fail(tr("--expiry-days must be a number of days from 0 to 3650."));
     } else if (parser.isSet(output) || parser.isSet(format) || parser.isSet(jobs) || parser.isSet(interval)) {
         return fail(tr("--output, --format, --jobs and --interval go with --batch or --watch."));
+    }
+    if (parser.isSet(onReport) || parser.isSet(onReportTimeout)) {
+        if (m_options.mode != CliOptions::Watch || m_options.watchAction != QLatin1String("check"))
+            return fail(tr("--on-report goes with --watch check."));
+        m_options.onReport = parser.value(onReport);
+        if (parser.isSet(onReport) && m_options.onReport.trimmed().isEmpty())
+            return fail(tr("The --on-report command is empty."));
+        bool ok = true;
+        if (parser.isSet(onReportTimeout))
+            m_options.onReportTimeoutMs = parser.value(onReportTimeout).toInt(&ok, 10) * 1000;
+        if (!ok || m_options.onReportTimeoutMs < 1000 || m_options.onReportTimeoutMs > 3600000)
+            return fail(tr("--on-report-timeout must be a number of seconds from 1 to 3600."));
     }
     if (parser.isSet(expiryDays) && m_options.mode != CliOptions::Watch)
         return fail(tr("--expiry-days goes with --watch."));

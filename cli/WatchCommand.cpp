@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
@@ -12,6 +13,7 @@
 #include "Console.h"
 #include "ExitStatus.h"
 #include "OutputFile.h"
+#include "ReportCommand.h"
 #include "WatchMetrics.h"
 #include "WatchNagiosSummary.h"
 #include "ServerListChoice.h"
@@ -230,8 +232,11 @@ int check(WatchList &watchList, const CliOptions &given)
     const bool jsonl = options.format == QLatin1String("jsonl");
     const bool nagios = options.format == QLatin1String("nagios");
     QSet<QString> notChecked;
+    QJsonArray reports;
     const WatchList::Summary summary =
         watchList.check(config, resolution, checkOptions, [&](const WatchEvent &event) {
+            if (!options.onReport.isEmpty())
+                reports.append(eventJson(event));
             if (nagios) {
                 if (event.kind == WatchEvent::Kind::NotChecked)
                     notChecked.insert(event.name);
@@ -242,6 +247,13 @@ int check(WatchList &watchList, const CliOptions &given)
             else
                 Console::out(eventText(event));
         });
+    // Every snapshot is stored by now: whatever the command does loses none.
+    if (!options.onReport.isEmpty() && !reports.isEmpty()) {
+        const QByteArray input = QJsonDocument(QJsonObject{{QStringLiteral("reports"), reports}}).toJson();
+        QString why;
+        if (!ReportCommand::run(options.onReport, input, options.onReportTimeoutMs, &why))
+            Console::err(WatchCommand::tr("kestova-whois: the report command failed: %1\n").arg(why));
+    }
     if (nagios)
         return nagiosResult(watchList, notChecked, options.expiryDays);
     if (summary.changes > 0 || summary.expiring > 0)

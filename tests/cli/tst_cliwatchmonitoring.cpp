@@ -4,6 +4,7 @@
 // result, the worst state wins) and --watch metrics, read back with
 // Prometheus's own parser, written to a file, a FIFO and a full device.
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -188,6 +189,63 @@ private Q_SLOTS:
         QCOMPARE(run.status, status);
         QVERIFY(run.out.isEmpty());
         QVERIFY(!run.err.isEmpty());
+    }
+
+    // --on-report: one run per check with reports, the reports as JSON on its
+    // input, none for a quiet check; a command that fails or hangs is
+    // reported and bounded, and the check's snapshots stay.
+    void onReport_data()
+    {
+        QTest::addColumn<int>("days");        // a.w0 expires in
+        QTest::addColumn<QString>("command"); // %file: where tee writes
+        QTest::addColumn<bool>("reported");   // the file holds the reports
+        QTest::addColumn<QByteArray>("err");
+        QTest::newRow("reports") << 10 << "/usr/bin/tee %file" << true << QByteArray();
+        QTest::newRow("quiet check") << 400 << "/usr/bin/tee %file" << false << QByteArray();
+        QTest::newRow("fails") << 10 << "/bin/false" << false
+                               << QByteArray("kestova-whois: the report command failed: /bin/false exited with status 1\n");
+        QTest::newRow("hangs") << 10 << "/bin/sleep 30" << false
+                               << QByteArray("kestova-whois: the report command failed: /bin/sleep did not end within 1 s "
+                                             "and was stopped\n");
+        QTest::newRow("no such program") << 10 << "/no/such/program" << false
+                                         << QByteArray("kestova-whois: the report command failed: /no/such/program could "
+                                                       "not be started");
+    }
+
+    void onReport()
+    {
+        QFETCH(int, days);
+        QFETCH(QString, command);
+        QFETCH(bool, reported);
+        QFETCH(QByteArray, err);
+        WatchHome home;
+        home.registry.registered(QStringLiteral("a.w0"), QStringLiteral("R"), today().addDays(days));
+        QCOMPARE(home.watch({QStringLiteral("add"), QStringLiteral("a.w0")}).status, 0);
+        const QString file = home.home.filePath(QStringLiteral("reports.json"));
+        command.replace(QStringLiteral("%file"), file);
+        QElapsedTimer timer;
+        timer.start();
+        const CliRun run = home.watch({QStringLiteral("check"), QStringLiteral("--on-report"), command,
+                                       QStringLiteral("--on-report-timeout"), QStringLiteral("1")});
+        QVERIFY(timer.elapsed() < 20000);
+        QVERIFY2(run.err.startsWith(err), run.err.constData());
+        QCOMPARE(run.status, days < 30 ? 1 : 0);
+        QFile written(file);
+        QCOMPARE(written.exists(), reported);
+        if (reported) {
+            QVERIFY(written.open(QIODevice::ReadOnly));
+            QJsonParseError error;
+            const QJsonObject object = QJsonDocument::fromJson(written.readAll(), &error).object();
+            QCOMPARE(error.error, QJsonParseError::NoError);
+            const QJsonArray reports = object.value("reports").toArray();
+            QCOMPARE(reports.size(), 1);
+            QCOMPARE(reports.first().toObject().value("name").toString(), QStringLiteral("a.w0"));
+            QCOMPARE(reports.first().toObject().value("event").toString(), QStringLiteral("expiry"));
+            QCOMPARE(reports.first().toObject().value("days").toInt(), days);
+        }
+        // The snapshot stays whatever the command did.
+        const CliRun listed = home.watch({QStringLiteral("list"), QStringLiteral("--format"), QStringLiteral("jsonl")});
+        QCOMPARE(QJsonDocument::fromJson(listed.out).object().value("status").toString(), QStringLiteral("registered"));
     }
 
     // The whole exposition as Prometheus reads it, a name that needs
