@@ -86,13 +86,18 @@ int list(const WatchList &watchList, const CliOptions &options)
     for (const WatchRecords::Entry &entry : *entries) {
         const WatchSnapshot &latest = entry.latest;
         const QString registrar = SnapshotDiff::value(latest, QStringLiteral("registrar"));
-        const QString expires = SnapshotDiff::value(latest, QStringLiteral("expires"));
+        QString expires = SnapshotDiff::value(latest, QStringLiteral("expires"));
+        // Where the registry gives none, the expiry entered by hand, said so.
+        const bool entered = expires.isEmpty() && !entry.enteredExpiry.isEmpty();
+        if (entered)
+            expires = entry.enteredExpiry;
         const QString checked = latest.isValid() ? timeText(latest.takenMs) : QString();
         if (jsonl) {
             out += jsonLine({{QStringLiteral("name"), entry.name},
                              {QStringLiteral("status"), orNull(latest.status)},
                              {QStringLiteral("registrar"), orNull(registrar)},
                              {QStringLiteral("expires"), orNull(expires)},
+                             {QStringLiteral("expires_entered_by_you"), entered},
                              {QStringLiteral("checked"), orNull(checked)}});
         } else {
             out += QStringLiteral("%1  %2  %3  %4  %5\n")
@@ -102,6 +107,8 @@ int list(const WatchList &watchList, const CliOptions &options)
                        .arg(shown(checked), -20)
                        .arg(shown(registrar))
                        .toUtf8();
+            if (entered)
+                out.insert(out.size() - 1, WatchCommand::tr("  (expiry entered by you)").toUtf8());
         }
     }
     Console::out(out);

@@ -151,6 +151,10 @@ private Q_SLOTS:
         QCOMPARE(set.status, 0);
 
         const CliRun nagios = home.watch({QStringLiteral("check"), QStringLiteral("--format"), QStringLiteral("nagios")});
+        const CliRun listed = home.watch({QStringLiteral("list"), QStringLiteral("--format"), QStringLiteral("jsonl")});
+        QCOMPARE(QJsonDocument::fromJson(listed.out).object().value("expires").toString(), entered);
+        QVERIFY(QJsonDocument::fromJson(listed.out).object().value("expires_entered_by_you").toBool());
+        QVERIFY2(home.watch({QStringLiteral("list")}).out.endsWith("  (expiry entered by you)\n"), "text list");
         QVERIFY2(nagios.out.startsWith("DOMAINS WARNING - 1 names: 0 critical, 1 warning, 0 unknown, 0 OK; d.w0 expires "
                                        + entered.toLatin1() + " (20 days, entered by you), registrar R | 'd.w0'=20;30;7;0;\n"),
                  nagios.out.constData());
