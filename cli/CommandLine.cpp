@@ -82,7 +82,10 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
            "each), \"list\" (each name with status, registrar, expiry and last check), \"check\" (asks "
            "the names not checked for 12 hours, all with --refresh, and prints each change as "
            "\"NAME: FIELD: OLD -> NEW\" and each name expiring soon), \"calendar FILE\" (an iCalendar "
-           "file of the expiry dates)."),
+           "file of the expiry dates), \"metrics\" (Prometheus's text format of the expiry dates, for "
+           "node_exporter's textfile collector; to --output FILE, written atomically), \"set-expiry NAME "
+           "DATE\" (an expiry entered by you where the registry publishes none, YYYY-MM-DD or \"none\"; "
+           "the registry's own date replaces it)."),
         tr("ACTION"));
     const QCommandLineOption expiryDays(
         QStringLiteral("expiry-days"),
@@ -92,7 +95,8 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
     const QCommandLineOption format(
         QStringLiteral("format"),
         tr("Rows of a batch as csv (the default) or jsonl; a watch-list check as text (the "
-           "default) or jsonl."), tr("FORMAT"));
+           "default), jsonl, or nagios (one monitoring plugin result for every name: the worst state "
+           "wins, exit 0 to 3; CRITICAL within 7 days or --expiry-days if fewer)."), tr("FORMAT"));
     const QCommandLineOption jobs(
         QStringLiteral("jobs"), tr("Lookups of a batch or a watch-list check run at once (default 8)."), tr("N"));
     const QCommandLineOption interval(
@@ -116,10 +120,28 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
            "USER's password comes from KESTOVA_PROXY_PASSWORD, else the desktop's keyring, "
            "else the terminal."),
         tr("URL"));
+    const QCommandLineOption onReport(
+        QStringLiteral("on-report"),
+        tr("With --watch check: run COMMAND once when the check has something to report, with "
+           "{\"reports\": [...]} (the objects of --format jsonl) on its standard input. COMMAND is split "
+           "into words as a shell would, but no shell runs it; it is stopped after "
+           "--on-report-timeout seconds (default 60). A failure is reported; the snapshots stay."),
+        tr("COMMAND"));
+    const QCommandLineOption onReportTimeout(QStringLiteral("on-report-timeout"),
+                                             tr("Seconds the --on-report command may run, 1 to 3600."),
+                                             tr("SECONDS"));
+    // Only for the help: main() hands --check-expiry to its own parser.
+    const QCommandLineOption checkExpiry(
+        QStringLiteral("check-expiry"),
+        tr("Check when NAME expires as a monitoring plugin (exit 0 OK, 1 WARNING, 2 CRITICAL, 3 UNKNOWN), "
+           "with options of its own: -w DAYS, -c DAYS, -t SECONDS, --max-age HOURS. "
+           "\"--check-expiry NAME --help\" lists them."),
+        tr("NAME"));
     const QCommandLineOption version(QStringLiteral("version"),
                                      tr("Print the version and exit."));
     parser.addOptions({server, config, timeout, verbose, raw, explain, json, facts, synopsis, refresh,
-                       batch, output, watch, expiryDays, format, jobs, interval, protocol, proxy});
+                       batch, output, watch, expiryDays, format, jobs, interval, protocol, proxy, checkExpiry,
+                       onReport, onReportTimeout});
     parser.addHelpOption();
     parser.addOption(version);
     parser.addPositionalArgument(QStringLiteral("QUERY"), tr("What to look up."));
@@ -144,18 +166,25 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
         if (parser.isSet(watch))
             return fail(tr("--batch and --watch cannot be combined."));
     } else if (parser.isSet(watch)) {
-        if (parser.isSet(output))
-            return fail(tr("--output goes with --batch."));
         const Outcome outcome = parseWatch(parser.value(watch), positional);
         if (outcome != Run)
             return outcome;
+        // The metrics of the watch list go to a file as a batch's rows do.
+        if (parser.isSet(output) && m_options.watchAction != QLatin1String("metrics"))
+            return fail(tr("--output goes with --batch or --watch metrics."));
+        m_options.outputFile = parser.value(output);
+        if (parser.isSet(output) && m_options.outputFile.isEmpty())
+            return fail(tr("The output file name is empty."));
         if (parser.isSet(raw) || parser.isSet(json) || parser.isSet(facts) || parser.isSet(synopsis)
             || parser.isSet(explain))
             return fail(tr("--watch cannot be combined with --raw, --json, --facts, --synopsis or --explain."));
         if (parser.isSet(format)) {
             m_options.format = parser.value(format);
-            if (m_options.format != QLatin1String("text") && m_options.format != QLatin1String("jsonl"))
-                return fail(tr("The format of a watch list must be text or jsonl."));
+            // nagios: one monitoring plugin's result for the whole check.
+            const bool nagios = m_options.format == QLatin1String("nagios")
+                && m_options.watchAction == QLatin1String("check");
+            if (m_options.format != QLatin1String("text") && m_options.format != QLatin1String("jsonl") && !nagios)
+                return fail(tr("The format of a watch list must be text or jsonl (or nagios for a check)."));
         } else {
             m_options.format = QStringLiteral("text");
         }
@@ -166,6 +195,18 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
             return fail(tr("--expiry-days must be a number of days from 0 to 3650."));
     } else if (parser.isSet(output) || parser.isSet(format) || parser.isSet(jobs) || parser.isSet(interval)) {
         return fail(tr("--output, --format, --jobs and --interval go with --batch or --watch."));
+    }
+    if (parser.isSet(onReport) || parser.isSet(onReportTimeout)) {
+        if (m_options.mode != CliOptions::Watch || m_options.watchAction != QLatin1String("check"))
+            return fail(tr("--on-report goes with --watch check."));
+        m_options.onReport = parser.value(onReport);
+        if (parser.isSet(onReport) && m_options.onReport.trimmed().isEmpty())
+            return fail(tr("The --on-report command is empty."));
+        bool ok = true;
+        if (parser.isSet(onReportTimeout))
+            m_options.onReportTimeoutMs = parser.value(onReportTimeout).toInt(&ok, 10) * 1000;
+        if (!ok || m_options.onReportTimeoutMs < 1000 || m_options.onReportTimeoutMs > 3600000)
+            return fail(tr("--on-report-timeout must be a number of seconds from 1 to 3600."));
     }
     if (parser.isSet(expiryDays) && m_options.mode != CliOptions::Watch)
         return fail(tr("--expiry-days goes with --watch."));
@@ -270,14 +311,18 @@ CommandLine::Outcome CommandLine::parseWatch(const QString &action, const QStrin
     if (action == QLatin1String("add") || action == QLatin1String("remove")) {
         if (arguments.isEmpty())
             return fail(tr("--watch %1 takes one name or more.").arg(action));
-    } else if (action == QLatin1String("list") || action == QLatin1String("check")) {
+    } else if (action == QLatin1String("list") || action == QLatin1String("check")
+               || action == QLatin1String("metrics")) {
         if (!arguments.isEmpty())
             return fail(tr("--watch %1 takes no names.").arg(action));
+    } else if (action == QLatin1String("set-expiry")) {
+        if (arguments.size() != 2)
+            return fail(tr("--watch set-expiry takes a name and a date (YYYY-MM-DD, or \"none\")."));
     } else if (action == QLatin1String("calendar")) {
         if (arguments.size() != 1 || arguments.first().isEmpty())
             return fail(tr("--watch calendar takes one file name."));
     } else {
-        return fail(tr("--watch must be add, remove, list, check or calendar."));
+        return fail(tr("--watch must be add, remove, list, check, calendar, metrics or set-expiry."));
     }
     return Run;
 }

@@ -40,6 +40,9 @@ struct CliOptions
     QString watchAction;
     QStringList watchArguments;
     int expiryDays = 30;
+    // Run once per check with reports, the reports as JSON on its input.
+    QString onReport;
+    int onReportTimeoutMs = 60000;
 };
 
 // The command line of kestova-whois: parsing and the help and version texts.

@@ -3,13 +3,18 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 
 #include "CommandLine.h"
 #include "Console.h"
 #include "ExitStatus.h"
 #include "OutputFile.h"
+#include "ReportCommand.h"
+#include "WatchMetrics.h"
+#include "WatchNagiosSummary.h"
 #include "ServerListChoice.h"
 #include "common/Clock.h"
 #include "common/ControlCharacters.h"
@@ -94,13 +99,18 @@ int list(const WatchList &watchList, const CliOptions &options)
     for (const WatchRecords::Entry &entry : *entries) {
         const WatchSnapshot &latest = entry.latest;
         const QString registrar = SnapshotDiff::value(latest, QStringLiteral("registrar"));
-        const QString expires = SnapshotDiff::value(latest, QStringLiteral("expires"));
+        QString expires = SnapshotDiff::value(latest, QStringLiteral("expires"));
+        // Where the registry gives none, the expiry entered by hand, said so.
+        const bool entered = expires.isEmpty() && !entry.enteredExpiry.isEmpty();
+        if (entered)
+            expires = entry.enteredExpiry;
         const QString checked = latest.isValid() ? timeText(latest.takenMs) : QString();
         if (jsonl) {
             out += jsonLine({{QStringLiteral("name"), entry.name},
                              {QStringLiteral("status"), orNull(latest.status)},
                              {QStringLiteral("registrar"), orNull(registrar)},
                              {QStringLiteral("expires"), orNull(expires)},
+                             {QStringLiteral("expires_entered_by_you"), entered},
                              {QStringLiteral("checked"), orNull(checked)}});
         } else {
             out += QStringLiteral("%1  %2  %3  %4  %5\n")
@@ -110,6 +120,8 @@ int list(const WatchList &watchList, const CliOptions &options)
                        .arg(shown(checked), -20)
                        .arg(shown(registrar))
                        .toUtf8();
+            if (entered)
+                out.insert(out.size() - 1, WatchCommand::tr("  (expiry entered by you)").toUtf8());
         }
     }
     Console::out(out);
@@ -160,6 +172,63 @@ QJsonObject eventJson(const WatchEvent &event)
     return object;
 }
 
+// An expiry entered by hand, or cleared with "none".
+int setExpiry(WatchList &watchList, const CliOptions &options)
+{
+    const QString &name = options.watchArguments.at(0);
+    const QString &given = options.watchArguments.at(1);
+    const bool clear = given == QLatin1String("none");
+    const QDate day = QDate::fromString(given, Qt::ISODate);
+    if (!clear && (!day.isValid() || given.size() != 10)) {
+        Console::err(WatchCommand::tr("kestova-whois: %1 is no date; give it as YYYY-MM-DD\n").arg(given));
+        return ExitStatus::Usage;
+    }
+    QString why;
+    if (!watchList.setEnteredExpiry(name, clear ? QDate() : day, &why))
+        return fail(why);
+    const QString watched = WatchedName::of(name, &why);
+    Console::out(clear ? WatchCommand::tr("%1: expiry entered by you cleared\n").arg(watched)
+                       : WatchCommand::tr("%1: expires %2, entered by you\n").arg(watched, day.toString(Qt::ISODate)));
+    return ExitStatus::WatchNothing;
+}
+
+// The check as a monitoring plugin's result; exit 0 to 3.
+int nagiosResult(const WatchList &watchList, const QSet<QString> &notChecked, int expiryDays)
+{
+    const std::optional<QList<WatchRecords::Entry>> entries = watchList.entries();
+    if (!entries) {
+        Console::out(QStringLiteral("DOMAINS UNKNOWN - %1\n")
+                         .arg(WatchCommand::tr("the watch list cannot be read: %1").arg(watchList.errorText())));
+        return ExpiryVerdict::Unknown;
+    }
+    ExpiryVerdict::Thresholds thresholds;
+    thresholds.warningDays = expiryDays;
+    thresholds.criticalDays = std::min(thresholds.criticalDays, expiryDays);
+    const WatchNagiosSummary summary(*entries, notChecked, thresholds, Clock::nowUtc().date());
+    Console::out(summary.text());
+    return summary.state();
+}
+
+// The metrics for node_exporter's textfile collector, on standard output
+// or replacing --output's file in one step.
+int metrics(const WatchList &watchList, const CliOptions &options)
+{
+    const std::optional<QList<WatchRecords::Entry>> entries = watchList.entries();
+    if (!entries)
+        return fail(WatchCommand::tr("the watch list cannot be read: %1").arg(watchList.errorText()));
+    const QByteArray text = WatchMetrics::text(*entries, Clock::nowMs());
+    if (options.outputFile.isEmpty() || options.outputFile == QLatin1String("-")) {
+        Console::out(text);
+        return ExitStatus::WatchNothing;
+    }
+    QString error;
+    if (!OutputFile::write(options.outputFile, text, &error)) {
+        Console::err(QStringLiteral("kestova-whois: %1\n").arg(error));
+        return ExitStatus::OutputError;
+    }
+    return ExitStatus::WatchNothing;
+}
+
 int check(WatchList &watchList, const CliOptions &given)
 {
     CliOptions options = given;
@@ -185,15 +254,32 @@ int check(WatchList &watchList, const CliOptions &given)
         checkOptions.port = options.serverPort;
     }
     const bool jsonl = options.format == QLatin1String("jsonl");
+    const bool nagios = options.format == QLatin1String("nagios");
+    QSet<QString> notChecked;
+    QJsonArray reports;
     const WatchList::Summary summary =
         watchList.check(config, resolution, checkOptions, [&](const WatchEvent &event) {
-            if (jsonl)
+            if (!options.onReport.isEmpty())
+                reports.append(eventJson(event));
+            if (nagios) {
+                if (event.kind == WatchEvent::Kind::NotChecked)
+                    notChecked.insert(event.name);
+            } else if (jsonl)
                 Console::out(jsonLine(eventJson(event)));
             else if (event.kind == WatchEvent::Kind::NotChecked)
                 Console::err(QStringLiteral("kestova-whois: ") + eventText(event));
             else
                 Console::out(eventText(event));
         });
+    // Every snapshot is stored by now: whatever the command does loses none.
+    if (!options.onReport.isEmpty() && !reports.isEmpty()) {
+        const QByteArray input = QJsonDocument(QJsonObject{{QStringLiteral("reports"), reports}}).toJson();
+        QString why;
+        if (!ReportCommand::run(options.onReport, input, options.onReportTimeoutMs, &why))
+            Console::err(WatchCommand::tr("kestova-whois: the report command failed: %1\n").arg(why));
+    }
+    if (nagios)
+        return nagiosResult(watchList, notChecked, options.expiryDays);
     if (summary.changes > 0 || summary.expiring > 0)
         return ExitStatus::WatchReported;
     return summary.notChecked > 0 || summary.stopped ? ExitStatus::WatchTrouble : ExitStatus::WatchNothing;
@@ -230,5 +316,9 @@ int WatchCommand::run(const CliOptions &options)
         return list(watchList, options);
     if (action == QLatin1String("check"))
         return check(watchList, options);
+    if (action == QLatin1String("metrics"))
+        return metrics(watchList, options);
+    if (action == QLatin1String("set-expiry"))
+        return setExpiry(watchList, options);
     return calendar(watchList, options);
 }

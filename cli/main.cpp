@@ -8,6 +8,8 @@
 #include "Console.h"
 #include "DataAgeNotice.h"
 #include "ExitStatus.h"
+#include "ExpiryCheckCommand.h"
+#include "ExpiryCheckCommandLine.h"
 #include "ExplainCommand.h"
 #include "LookupSession.h"
 #include "TerminalPrompt.h"
@@ -44,6 +46,24 @@ int main(int argc, char **argv)
     QCoreApplication::setOrganizationDomain(AppSettings::vendorDomain());
     QCoreApplication::setApplicationName(QStringLiteral("KestovaPro"));
     AppSettings::protectFile();
+
+    // The monitoring plugin mode reads its options as plugins do.
+    if (ExpiryCheckCommandLine::wanted(QCoreApplication::arguments())) {
+        ExpiryCheckCommandLine plugin;
+        switch (plugin.parse(QCoreApplication::arguments())) {
+        case ExpiryCheckCommandLine::ShowHelp:
+            Console::out(plugin.helpText());
+            return Console::finish(ExitStatus::Answered);
+        case ExpiryCheckCommandLine::UsageError:
+            Console::out(QStringLiteral("DOMAIN UNKNOWN - %1 (try --check-expiry NAME --help)\n")
+                             .arg(plugin.errorText()));
+            return ExpiryVerdict::Unknown;
+        case ExpiryCheckCommandLine::Run:
+            break;
+        }
+        const int status = Console::finish(ExpiryCheckCommand::run(plugin.options()));
+        std::_Exit(status);
+    }
 
     CommandLine commandLine;
     switch (commandLine.parse(QCoreApplication::arguments())) {

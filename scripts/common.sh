@@ -9,6 +9,8 @@ kestova_packages=(cmake ninja-build g++ lld qt6-base-dev qt6-base-dev-tools libg
                   libpsl-dev zlib1g-dev publicsuffix xvfb xauth python3
                   # the keyring of the proxy password, and its library at run time
                   qtkeychain-qt6-dev libqt6keychain1
+                  # the parser of Prometheus metrics in the watch-list test
+                  python3-prometheus-client
                   # the window test (xdotool), the install test (validators, file)
                   # and the Debian package (dpkg-shlibdeps, fakeroot)
                   xdotool desktop-file-utils appstream file dpkg-dev fakeroot

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kestova-whois --watch with many names:
 // - "list" of 10,000 names that each have a snapshot (target under 1 s);
+// - "metrics" of the same names to a file (target under 1 s);
 // - "check" of 1,000 names spread over 20 loopback registries that answer
 //   after 20 ms, --jobs 20 --interval 100: each registry takes 50 names, one
 //   at a time with 100 ms between the end of one answer and the next query,
@@ -10,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -74,6 +76,18 @@ bool benchList()
     std::printf("--watch list of %d names, each with a snapshot\n", listedNames);
     std::printf("  adding them          %7.3f s (exit status %d)\n", added.seconds, added.status);
     std::printf("  list, median of 5    %7.3f s (fastest %.3f s; target under 1 s)\n", times[2], times[0]);
+    // The same names as Prometheus metrics, replacing a file each time.
+    std::vector<double> metricsTimes;
+    const QString metricsFile = home.filePath(QStringLiteral("metrics.prom"));
+    for (int i = 0; i < 5; ++i) {
+        const ProgramRun written = runProgram(
+            home, {QStringLiteral("--watch"), QStringLiteral("metrics"), QStringLiteral("--output"), metricsFile});
+        metricsTimes.push_back(written.seconds);
+        status = std::max(status, written.status);
+    }
+    std::sort(metricsTimes.begin(), metricsTimes.end());
+    std::printf("  metrics, median of 5 %7.3f s (fastest %.3f s; target under 1 s; %lld bytes)\n", metricsTimes[2],
+                metricsTimes[0], static_cast<long long>(QFileInfo(metricsFile).size()));
     return added.status == 0 && status == 0;
 }
 

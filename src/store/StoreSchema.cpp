@@ -80,6 +80,12 @@ const QStringList version4 = {
     QStringLiteral("CREATE INDEX answers_fetched ON answers (fetched)"),
 };
 
+// An expiry a user entered for a watched name whose registry publishes none:
+// a day (ISO 8601), empty for none. The registry's own date replaces it.
+const QStringList version5 = {
+    QStringLiteral("ALTER TABLE watched ADD COLUMN entered_expiry TEXT NOT NULL DEFAULT ''"),
+};
+
 constexpr qint64 answerEventsBytes = 256 * 1024 * 1024;
 
 // Bounds: the newest answers (256 MiB of them at most) and history entries,
@@ -117,7 +123,7 @@ StoreSchema::StoreSchema(QList<Step> steps) : m_steps(std::move(steps))
 const StoreSchema &StoreSchema::shipped()
 {
     static const StoreSchema schema = [] {
-        StoreSchema s({{1, version1}, {2, version2}, {3, version3}, {4, version4}});
+        StoreSchema s({{1, version1}, {2, version2}, {3, version3}, {4, version4}, {5, version5}});
         s.setHousekeeping(bounds);
         return s;
     }();

@@ -81,7 +81,7 @@ std::optional<QStringList> WatchRecords::remove(const QStringList &names)
 std::optional<QList<WatchRecords::Entry>> WatchRecords::entries() const
 {
     std::optional<QSqlQuery> found = m_connection.read(QStringLiteral(
-        "SELECT w.name, w.added, s.taken, s.status, s.facts FROM watched w"
+        "SELECT w.name, w.added, s.taken, s.status, s.facts, w.entered_expiry FROM watched w"
         " LEFT JOIN watch_snapshots s ON s.id = (SELECT id FROM watch_snapshots"
         " WHERE watched = w.id ORDER BY taken DESC, id DESC LIMIT 1)"
         " ORDER BY w.name"));
@@ -93,6 +93,7 @@ std::optional<QList<WatchRecords::Entry>> WatchRecords::entries() const
         entry.name = found->value(0).toString();
         entry.addedMs = found->value(1).toLongLong();
         entry.latest = snapshotAt(*found, entry.name, 2);
+        entry.enteredExpiry = found->value(5).toString();
         entries << entry;
     }
     return entries;
@@ -168,4 +169,38 @@ bool WatchRecords::insert(QSqlDatabase &db, QSqlError &error, const WatchSnapsho
     insert.addBindValue(StoreConnection::text(snapshot.status));
     insert.addBindValue(factsText(snapshot.facts));
     return StoreConnection::exec(insert, error);
+}
+
+bool WatchRecords::setEnteredExpiry(QSqlDatabase &db, QSqlError &error, const QString &name, const QString &day)
+{
+    QSqlQuery update(db);
+    update.prepare(QStringLiteral("UPDATE watched SET entered_expiry = ? WHERE name = ?"));
+    update.addBindValue(StoreConnection::text(day));
+    update.addBindValue(StoreConnection::text(name));
+    if (!StoreConnection::exec(update, error))
+        return false;
+    if (update.numRowsAffected() != 1) {
+        error = QSqlError(QString(), QCoreApplication::translate("WatchRecords", "the name is not watched"));
+        return false;
+    }
+    return true;
+}
+
+bool WatchRecords::takeEnteredExpiry(QSqlDatabase &db, QSqlError &error, const QString &name, QString *day)
+{
+    QSqlQuery select(db);
+    select.prepare(QStringLiteral("SELECT entered_expiry FROM watched WHERE name = ?"));
+    select.addBindValue(StoreConnection::text(name));
+    if (!StoreConnection::exec(select, error))
+        return false;
+    *day = select.next() ? select.value(0).toString() : QString();
+    select.finish();
+    return day->isEmpty() || setEnteredExpiry(db, error, name, QString());
+}
+
+QString WatchRecords::enteredExpiry(const QString &name) const
+{
+    std::optional<QSqlQuery> found =
+        m_connection.read(QStringLiteral("SELECT entered_expiry FROM watched WHERE name = ?"), {name});
+    return found && found->next() ? found->value(0).toString() : QString();
 }

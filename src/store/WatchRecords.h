@@ -24,6 +24,7 @@ public:
         QString name;
         qint64 addedMs = 0;
         WatchSnapshot latest; // invalid before the first good check
+        QString enteredExpiry; // a day the user entered (ISO 8601); empty for none
     };
     // A snapshot with the one before it of the same name.
     struct Pair
@@ -54,6 +55,14 @@ public:
     // name's newest snapshot before it (invalid when there was none). False
     // also when the name is no longer watched.
     static bool insert(QSqlDatabase &db, QSqlError &error, const WatchSnapshot &snapshot, WatchSnapshot *previous);
+    // Sets (or with an empty day clears) the expiry a user entered, inside
+    // a transaction of the caller's; false also when the name is not watched.
+    static bool setEnteredExpiry(QSqlDatabase &db, QSqlError &error, const QString &name, const QString &day);
+    // The entered expiry of a name, cleared in the same step, inside a
+    // transaction of the caller's: the registry's date replaces it.
+    static bool takeEnteredExpiry(QSqlDatabase &db, QSqlError &error, const QString &name, QString *day);
+    // The entered expiry of a name; empty for none or a name not watched.
+    QString enteredExpiry(const QString &name) const;
 
 private:
     StoreConnection &m_connection;

@@ -68,6 +68,29 @@ std::optional<QList<WatchRecords::Entry>> WatchList::entries() const
     return m_records.entries();
 }
 
+bool WatchList::setEnteredExpiry(const QString &name, const QDate &day, QString *why)
+{
+    const std::optional<QStringList> wanted = normalised({name}, why);
+    if (!wanted)
+        return false;
+    const QString text = day.isValid() ? day.toString(Qt::ISODate) : QString();
+    QString failure;
+    const bool done = m_connection.write([&](QSqlDatabase &db, QSqlError &error) {
+        const bool set = WatchRecords::setEnteredExpiry(db, error, wanted->first(), text);
+        if (!set)
+            failure = error.text();
+        return set;
+    });
+    if (!done)
+        *why = tr("%1: %2").arg(wanted->first(), failure.isEmpty() ? errorText() : failure);
+    return done;
+}
+
+QDate WatchList::enteredExpiry(const QString &name) const
+{
+    return QDate::fromString(m_records.enteredExpiry(name), Qt::ISODate);
+}
+
 QList<WatchSnapshot> WatchList::history(const QString &name, int limit) const
 {
     return m_records.history(name, limit);
@@ -238,10 +261,14 @@ void WatchList::record(const BatchItemResult &result, const CheckOptions &option
     const WatchSnapshot snapshot = snapshotOf(result.item.query, looked);
     WatchSnapshot previous;
     QString error;
+    // A date the user entered, replaced in the same transaction by the registry's.
+    const bool registryDate = SnapshotDiff::expiry(snapshot).isValid();
+    QString entered;
     if (!learned) {
         error = looked.error.isEmpty() ? looked.statusName() : looked.error;
     } else if (!m_connection.write([&](QSqlDatabase &db, QSqlError &sqlError) {
-                   return WatchRecords::insert(db, sqlError, snapshot, &previous);
+                   return WatchRecords::insert(db, sqlError, snapshot, &previous)
+                       && (!registryDate || WatchRecords::takeEnteredExpiry(db, sqlError, snapshot.name, &entered));
                })) {
         error = tr("its snapshot could not be stored: %1").arg(errorText());
     }
@@ -258,6 +285,9 @@ void WatchList::record(const BatchItemResult &result, const CheckOptions &option
     }
 
     ++summary->checked;
+    // The registry's date replacing an entered one is one change, from the entered date.
+    const QString enteredText = entered.isEmpty() ? QString() : tr("%1 (entered by you)").arg(entered);
+    bool enteredReported = entered.isEmpty();
     for (const SnapshotDiff::Change &change : SnapshotDiff::changes(previous, snapshot)) {
         ++summary->changes;
         WatchEvent event;
@@ -266,10 +296,32 @@ void WatchList::record(const BatchItemResult &result, const CheckOptions &option
         event.field = change.field;
         event.before = change.before;
         event.after = change.after;
+        if (!enteredReported && change.field == QLatin1String("expires") && change.before.isEmpty()) {
+            event.before = enteredText;
+            enteredReported = true;
+        }
         if (listener)
             listener(event);
     }
-    if (const std::optional<WatchEvent> expiring = nearExpiry(snapshot, options.expiryDays)) {
+    if (!enteredReported) {
+        ++summary->changes;
+        WatchEvent event;
+        event.name = snapshot.name;
+        event.timeMs = snapshot.takenMs;
+        event.field = QStringLiteral("expires");
+        event.before = enteredText;
+        event.after = SnapshotDiff::value(snapshot, QStringLiteral("expires"));
+        if (listener)
+            listener(event);
+    }
+    // Without the registry's date, the one the user entered counts.
+    WatchSnapshot judged = snapshot;
+    if (!registryDate) {
+        const QDate enteredDay = enteredExpiry(snapshot.name);
+        if (enteredDay.isValid())
+            judged.facts.insert(QStringLiteral("expires"), enteredDay.toString(Qt::ISODate));
+    }
+    if (const std::optional<WatchEvent> expiring = nearExpiry(judged, options.expiryDays)) {
         ++summary->expiring;
         if (listener)
             listener(*expiring);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -77,6 +78,13 @@ public:
     // Returns the names removed.
     std::optional<QStringList> remove(const QStringList &names, QString *why);
     std::optional<QList<WatchRecords::Entry>> entries() const;
+    // Enters the expiry of a watched name whose registry publishes none (an
+    // invalid day clears it); the registry's own date, once a check reads
+    // one, replaces it and is reported as a change. False, with why set,
+    // when the name is not watched or the store failed.
+    bool setEnteredExpiry(const QString &name, const QDate &day, QString *why);
+    // The day entered for a name; invalid for none.
+    QDate enteredExpiry(const QString &name) const;
     QList<WatchSnapshot> history(const QString &name, int limit) const;
     // Every change that snapshots taken since the time show, the newest first.
     QList<WatchEvent> changesSince(qint64 timeMs) const;
