@@ -56,6 +56,9 @@ ExpiryVerdict ExpiryVerdict::of(const QString &name, const Facts &facts, const T
     case LookupStatus::Local:
         verdict.m_summary = tr("%1 is special-use, without a registration").arg(name);
         break;
+    case LookupStatus::NoService:
+        verdict.m_summary = tr("%1 was not checked: no server answers for its zone").arg(name);
+        break;
     }
     if (lookupStatusLearned(facts.status) && facts.status != LookupStatus::Local) {
         verdict.m_details << tr("Registrar: %1").arg(facts.registrar.isEmpty() ? tr("not known") : safe(facts.registrar))

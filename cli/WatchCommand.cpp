@@ -233,6 +233,9 @@ int check(WatchList &watchList, const CliOptions &given)
 {
     CliOptions options = given;
     if (const std::optional<QList<WatchRecords::Entry>> entries = watchList.entries(); entries && entries->isEmpty()) {
+        // A monitoring system reads the plugin's line, not the notice.
+        if (options.format == QLatin1String("nagios"))
+            return nagiosResult(watchList, {}, options.expiryDays);
         sayEmpty();
         return ExitStatus::WatchNothing;
     }

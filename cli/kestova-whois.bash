@@ -15,11 +15,11 @@ _kestova_whois()
             return 0
             ;;
         --format)
-            COMPREPLY=($(compgen -W "csv jsonl text" -- "$cur"))
+            COMPREPLY=($(compgen -W "csv jsonl text nagios" -- "$cur"))
             return 0
             ;;
         --watch)
-            COMPREPLY=($(compgen -W "add remove list check calendar" -- "$cur"))
+            COMPREPLY=($(compgen -W "add remove list check calendar metrics set-expiry" -- "$cur"))
             return 0
             ;;
         calendar)
@@ -31,7 +31,11 @@ _kestova_whois()
             COMPREPLY=($(compgen -W "auto whois rdap" -- "$cur"))
             return 0
             ;;
-        -s|--server|-t|--timeout|--jobs|--interval|--proxy|--expiry-days)
+        --on-report)
+            COMPREPLY=($(compgen -c -- "$cur"))
+            return 0
+            ;;
+        -s|--server|-t|--timeout|--jobs|--interval|--proxy|--expiry-days|--check-expiry|--max-age|--on-report-timeout)
             # A host or a number: nothing to offer.
             COMPREPLY=()
             return 0
@@ -42,6 +46,7 @@ _kestova_whois()
         local options="-s --server -c --config -t --timeout -v --verbose -r --raw
                        --explain --json --facts --synopsis --refresh --batch --output
                        --watch --expiry-days --format --jobs --interval --protocol --proxy
+                       --check-expiry --max-age --on-report --on-report-timeout
                        -h --help --help-all
                        --version"
         COMPREPLY=($(compgen -W "$options" -- "$cur"))
