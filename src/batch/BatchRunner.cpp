@@ -219,6 +219,11 @@ BatchRunner::Pending BatchRunner::predict(const BatchItem &item) const
             pending.intervalMs = record->queryIntervalMs;
         return pending;
     }
+    if (m_options.hostOf) {
+        pending.host = m_options.hostOf(item).toLower();
+        if (!pending.host.isEmpty())
+            return pending;
+    }
     const SmartResolver::Prepared prepared =
         SmartResolver::prepare(*m_list, ResponseFilters::stripUrl(item.query).trimmed());
     const ServerRecord *server = prepared.server;
