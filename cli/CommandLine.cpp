@@ -93,7 +93,7 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
     const QCommandLineOption format(
         QStringLiteral("format"),
         tr("Rows of a batch as csv (the default) or jsonl; a watch-list check as text (the "
-           "default) or jsonl."), tr("FORMAT"));
+           "default) or jsonl; a search as text (the default), csv, jsonl or json."), tr("FORMAT"));
     const QCommandLineOption jobs(
         QStringLiteral("jobs"), tr("Lookups of a batch or a watch-list check run at once (default 8)."), tr("N"));
     const QCommandLineOption interval(

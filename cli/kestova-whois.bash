@@ -15,7 +15,7 @@ _kestova_whois()
             return 0
             ;;
         --format)
-            COMPREPLY=($(compgen -W "csv jsonl text" -- "$cur"))
+            COMPREPLY=($(compgen -W "csv jsonl json text" -- "$cur"))
             return 0
             ;;
         --watch)
@@ -27,11 +27,15 @@ _kestova_whois()
             COMPREPLY=($(compgen -f -- "$cur"))
             return 0
             ;;
+        --tlds)
+            COMPREPLY=($(compgen -W "popular tech country generic all" -- "$cur"))
+            return 0
+            ;;
         --protocol)
             COMPREPLY=($(compgen -W "auto whois rdap" -- "$cur"))
             return 0
             ;;
-        -s|--server|-t|--timeout|--jobs|--interval|--proxy|--expiry-days)
+        -s|--server|-t|--timeout|--jobs|--interval|--proxy|--expiry-days|--search|--prefix|--suffix)
             # A host or a number: nothing to offer.
             COMPREPLY=()
             return 0
@@ -42,6 +46,7 @@ _kestova_whois()
         local options="-s --server -c --config -t --timeout -v --verbose -r --raw
                        --explain --json --facts --synopsis --refresh --batch --output
                        --watch --expiry-days --format --jobs --interval --protocol --proxy
+                       --search --tlds --prefix --suffix --only-available --no-dns
                        -h --help --help-all
                        --version"
         COMPREPLY=($(compgen -W "$options" -- "$cur"))

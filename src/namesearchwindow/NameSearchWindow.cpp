@@ -70,7 +70,7 @@ NameSearchWindow::NameSearchWindow(Environment environment, QWidget *parent)
     m_suffixes->setPlaceholderText(tr("Suffixes, as in hub,ly"));
     affixes->addWidget(m_prefixes);
     affixes->addWidget(m_suffixes);
-    form->addRow(tr("&Also:"), affixes);
+    form->addRow(tr("Also:"), affixes);
     layout->addLayout(form);
 
     auto *buttons = new QHBoxLayout;
