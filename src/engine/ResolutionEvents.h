@@ -103,6 +103,9 @@ struct AnswerChunk
     // An RDAP answer that came over plain HTTP: its service could not be
     // reached over HTTPS.
     bool unencrypted = false;
+    // A refusal for now: how long the server asked to be left alone
+    // ("Retry-After"), in milliseconds; 0 when it named no time.
+    qint64 retryAfterMs = 0;
 };
 
 // One exchange as it came off the wire: the bytes received and their text.

@@ -131,18 +131,19 @@ private Q_SLOTS:
         QVERIFY2(clock.elapsed() >= 500, qPrintable(QString::number(clock.elapsed())));
     }
 
-    // A back-end that answers 429 is held back; the WHOIS registry beside it
-    // goes on at its own pace, and the refused name ends throttled, never available.
+    // A back-end that answers 429 is held back for as long as its Retry-After
+    // asks; the WHOIS registry beside it goes on at its own pace, and the
+    // refused name ends throttled, never available.
     void refusalSlowsItsBackEndOnly()
     {
         NameSearchNetwork network;
         FakeRdapReply busy;
         busy.status = 429;
-        busy.retryAfter = "1";
+        busy.retryAfter = "2"; // seconds, far above the batch's own pause
         busy.body = R"({"errorCode":429,"title":"Too Many Requests"})";
         network.rdap.setReply("/rdap/domain/busy.t7", busy);
         NameSearch::Options options = network.options();
-        options.batch.backoffMs = 1500;
+        options.batch.backoffMs = 50;
         options.batch.maxRetries = 1;
         QList<NameCandidate> names = one(QStringLiteral("busy"), QStringLiteral("t7"));
         for (int i = 0; i < 4; ++i)
@@ -160,7 +161,7 @@ private Q_SLOTS:
         QCOMPARE(rows.size(), 5);
         QCOMPARE(rows.value(QStringLiteral("busy.t7")).verdictWord(), QStringLiteral("throttled"));
         QCOMPARE(network.rdap.paths().size(), 2); // asked again once, after the pause
-        QVERIFY2(endedAt.value(QStringLiteral("busy.t7")) >= 1500,
+        QVERIFY2(endedAt.value(QStringLiteral("busy.t7")) >= 2000,
                  qPrintable(QString::number(endedAt.value(QStringLiteral("busy.t7")))));
         for (int i = 0; i < 4; ++i) {
             const QString name = QStringLiteral("open%1.w0").arg(i);
