@@ -7,6 +7,7 @@
 #include "common/ServerAddress.h"
 #include "common/Version.h"
 #include "net/ProxyChoice.h"
+#include "SearchOptions.h"
 
 CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
 {
@@ -96,7 +97,8 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
         QStringLiteral("format"),
         tr("Rows of a batch as csv (the default) or jsonl; a watch-list check as text (the "
            "default), jsonl, or nagios (one monitoring plugin result for every name: the worst state "
-           "wins, exit 0 to 3; CRITICAL within 7 days or --expiry-days if fewer)."), tr("FORMAT"));
+           "wins, exit 0 to 3; CRITICAL within 7 days or --expiry-days if fewer); a search as text (the "
+           "default), csv, jsonl or json."), tr("FORMAT"));
     const QCommandLineOption jobs(
         QStringLiteral("jobs"), tr("Lookups of a batch or a watch-list check run at once (default 8)."), tr("N"));
     const QCommandLineOption interval(
@@ -142,6 +144,7 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
     parser.addOptions({server, config, timeout, verbose, raw, explain, json, facts, synopsis, refresh,
                        batch, output, watch, expiryDays, format, jobs, interval, protocol, proxy, checkExpiry,
                        onReport, onReportTimeout});
+    parser.addOptions(SearchOptions::options());
     parser.addHelpOption();
     parser.addOption(version);
     parser.addPositionalArgument(QStringLiteral("QUERY"), tr("What to look up."));
@@ -156,7 +159,12 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
 
     const QStringList positional = parser.positionalArguments();
     m_options.refresh = parser.isSet(refresh);
-    if (parser.isSet(batch)) {
+    if (SearchOptions::isSearch(parser)) {
+        if (const QString why = SearchOptions::apply(parser, &m_options); !why.isEmpty())
+            return fail(why);
+    } else if (SearchOptions::anyOtherSet(parser)) {
+        return fail(tr("--tlds, --prefix, --suffix, --only-available and --no-dns go with --search."));
+    } else if (parser.isSet(batch)) {
         if (!positional.isEmpty())
             return fail(tr("--batch takes its queries from a file, not from the command line."));
         m_options.batchFile = parser.value(batch);
@@ -210,7 +218,8 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
     }
     if (parser.isSet(expiryDays) && m_options.mode != CliOptions::Watch)
         return fail(tr("--expiry-days goes with --watch."));
-    if (m_options.mode == CliOptions::Batch || m_options.mode == CliOptions::Watch) {
+    if (m_options.mode == CliOptions::Batch || m_options.mode == CliOptions::Watch
+        || m_options.mode == CliOptions::Search) {
         bool ok = true;
         if (parser.isSet(jobs))
             m_options.jobs = parser.value(jobs).toInt(&ok, 10);

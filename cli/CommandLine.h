@@ -12,7 +12,7 @@
 // What kestova-whois was asked to do.
 struct CliOptions
 {
-    enum Mode { Lookup, Explain, Batch, Watch };
+    enum Mode { Lookup, Explain, Batch, Watch, Search };
 
     Mode mode = Lookup;
     QString query;
@@ -43,6 +43,14 @@ struct CliOptions
     // Run once per check with reports, the reports as JSON on its input.
     QString onReport;
     int onReportTimeoutMs = 60000;
+    // A name search: its labels, the TLD preset or list, the prefixes and
+    // suffixes, and what it shows (see SearchOptions).
+    QStringList searchLabels;
+    QString searchTlds = QStringLiteral("popular");
+    QStringList searchPrefixes;
+    QStringList searchSuffixes;
+    bool onlyAvailable = false;
+    bool dnsPrecheck = true;
 };
 
 // The command line of kestova-whois: parsing and the help and version texts.

@@ -15,7 +15,7 @@ _kestova_whois()
             return 0
             ;;
         --format)
-            COMPREPLY=($(compgen -W "csv jsonl text nagios" -- "$cur"))
+            COMPREPLY=($(compgen -W "csv jsonl json text nagios" -- "$cur"))
             return 0
             ;;
         --watch)
@@ -27,6 +27,10 @@ _kestova_whois()
             COMPREPLY=($(compgen -f -- "$cur"))
             return 0
             ;;
+        --tlds)
+            COMPREPLY=($(compgen -W "popular tech country generic all" -- "$cur"))
+            return 0
+            ;;
         --protocol)
             COMPREPLY=($(compgen -W "auto whois rdap" -- "$cur"))
             return 0
@@ -35,7 +39,7 @@ _kestova_whois()
             COMPREPLY=($(compgen -c -- "$cur"))
             return 0
             ;;
-        -s|--server|-t|--timeout|--jobs|--interval|--proxy|--expiry-days|--check-expiry|--max-age|--on-report-timeout)
+        -s|--server|-t|--timeout|--jobs|--interval|--proxy|--expiry-days|--check-expiry|--max-age|--on-report-timeout|--search|--prefix|--suffix)
             # A host or a number: nothing to offer.
             COMPREPLY=()
             return 0
@@ -47,6 +51,7 @@ _kestova_whois()
                        --explain --json --facts --synopsis --refresh --batch --output
                        --watch --expiry-days --format --jobs --interval --protocol --proxy
                        --check-expiry --max-age --on-report --on-report-timeout
+                       --search --tlds --prefix --suffix --only-available --no-dns
                        -h --help --help-all
                        --version"
         COMPREPLY=($(compgen -W "$options" -- "$cur"))

@@ -12,6 +12,7 @@
 #include "ExpiryCheckCommandLine.h"
 #include "ExplainCommand.h"
 #include "LookupSession.h"
+#include "SearchCommand.h"
 #include "TerminalPrompt.h"
 #include "WatchCommand.h"
 #include "common/AppSettings.h"
@@ -88,6 +89,7 @@ int main(int argc, char **argv)
     case CliOptions::Lookup:
     case CliOptions::Batch:
     case CliOptions::Watch:
+    case CliOptions::Search:
         break;
     }
 
@@ -110,6 +112,10 @@ int main(int argc, char **argv)
     if (options.mode == CliOptions::Batch) {
         reportStore(StoreFile::prepare(StoreFile::defaultPath()));
         return Console::finish(BatchCommand::run(options));
+    }
+    if (options.mode == CliOptions::Search) {
+        reportStore(StoreFile::prepare(StoreFile::defaultPath()));
+        return Console::finish(SearchCommand::run(options));
     }
     if (options.mode == CliOptions::Watch) {
         reportStore(StoreFile::prepare(StoreFile::defaultPath()));

@@ -26,11 +26,13 @@ RANKS = {
     "batch": 6,
     "synopsis": 6,
     "watch": 7,
+    "namesearch": 7,
     "gui": 8,
     "query": 9,
     "update": 9,
     "preferences": 9,
     "watchwindow": 9,
+    "namesearchwindow": 9,
     "app": 10,
     "cli": 8,
 }

@@ -27,6 +27,7 @@
 #include "query/BatchWindow.h"
 #include "query/FactsCard.h"
 #include "watchwindow/WatchWindow.h"
+#include "namesearchwindow/NameSearchWindow.h"
 #include "watch/WatchList.h"
 #include "store/LookupHistory.h"
 #include "store/StoreConnection.h"
@@ -107,6 +108,21 @@ MainWindow::MainWindow(int offset, QWidget *parent, Qt::WindowFlags flags)
     connect(watchList, &QAction::triggered, this, &MainWindow::showWatchList);
     ui->menu_File->insertAction(recentQueries->menuAction(), watchList);
     ui->toolBar->addAction(watchList);
+
+    // One name across many TLDs.
+    auto *nameSearch = new QAction(QIcon::fromTheme(QStringLiteral("edit-find"), watchIcon), tr("&Name Search"), this);
+    nameSearch->setObjectName(QStringLiteral("actionName_Search"));
+    nameSearch->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+N")));
+    nameSearch->setStatusTip(tr("Under which endings is a name still free?"));
+    connect(nameSearch, &QAction::triggered, this, [] {
+        auto *window = new NameSearchWindow;
+        // Closed, it stops and waits for its search; then it goes.
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        connect(window, &NameSearchWindow::openAnswer, window, &MainWindow::openWithAnswer);
+        window->show();
+    });
+    ui->menu_File->insertAction(recentQueries->menuAction(), nameSearch);
+    ui->toolBar->addAction(nameSearch);
     if (auto *card = ui->widget->findChild<FactsCard *>())
         connect(card, &FactsCard::watchRequested, this, &MainWindow::watchDomain);
 
@@ -327,6 +343,8 @@ void MainWindow::on_actionE_xit_triggered()
             batch->close();
         else if (auto *watch = qobject_cast<WatchWindow *>(window))
             watch->close();
+        else if (auto *search = qobject_cast<NameSearchWindow *>(window))
+            search->close();
     }
     QCoreApplication::exit(0);
 }

@@ -95,8 +95,11 @@ public:
                 && pending.attempts <= m_runner.m_options.maxRetries) {
                 // The host refused for now: it is left alone for a while,
                 // longer each time, and the item waits at the head of its queue.
-                const qint64 pause = qint64(std::max(m_runner.m_options.backoffMs, m_runner.m_options.intervalMs))
-                    << (pending.attempts - 1);
+                // A server that named its time ("Retry-After") gets at least that.
+                const qint64 pause =
+                    std::max(qint64(std::max(m_runner.m_options.backoffMs, m_runner.m_options.intervalMs))
+                                 << (pending.attempts - 1),
+                             looked.retryAfterMs);
                 const int pauseMs = int(std::min<qint64>(pause, 3600 * 1000));
                 if (!pending.host.isEmpty())
                     m_runner.m_gate->pause(pending.host, pauseMs);
@@ -218,6 +221,11 @@ BatchRunner::Pending BatchRunner::predict(const BatchItem &item) const
         if (const ServerRecord *record = m_list->findConfigByName(m_options.host))
             pending.intervalMs = record->queryIntervalMs;
         return pending;
+    }
+    if (m_options.hostOf) {
+        pending.host = m_options.hostOf(item).toLower();
+        if (!pending.host.isEmpty())
+            return pending;
     }
     const SmartResolver::Prepared prepared =
         SmartResolver::prepare(*m_list, ResponseFilters::stripUrl(item.query).trimmed());

@@ -46,6 +46,10 @@ public:
         // Every lookup goes to this server when set (a direct query).
         QString host;
         quint16 port = 0;
+        // The host an item's first exchange goes to, where the caller knows
+        // it better than the server list (an RDAP service many TLDs share);
+        // empty falls back to the list's server.
+        std::function<QString(const BatchItem &item)> hostOf;
     };
     // Called on the worker threads, one call at a time, as each item ends.
     using Listener = std::function<void(const BatchItemResult &result)>;

@@ -62,6 +62,7 @@ constexpr KeySpec keyTable[] = {
     {AppSettings::LookupProtocol, "rdap/protocol", T::String},
     {AppSettings::Proxy, "network/proxy", T::String},
     {AppSettings::RdapAgeNoticeDay, "rdap/agenoticeday", T::String},
+    {AppSettings::NameSearchPresets, "namesearch/presets", T::Array},
 };
 static_assert(std::size(keyTable) == AppSettings::KeyCount, "every key needs a row");
 
@@ -171,6 +172,8 @@ QVariant AppSettings::defaultValue(Key key)
     case Proxy: return QString();
     // The day (ISO) the command line last said the RDAP bootstrap is outdated.
     case RdapAgeNoticeDay: return QString();
+    // The user's own TLD sets of a name search, "name=tld,tld,...".
+    case NameSearchPresets: return QStringList();
     case KeyCount: break;
     }
     return {};

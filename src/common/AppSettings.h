@@ -47,6 +47,7 @@ public:
         LookupProtocol,
         Proxy,
         RdapAgeNoticeDay,
+        NameSearchPresets,
         KeyCount
     };
 

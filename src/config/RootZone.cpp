@@ -57,3 +57,10 @@ RootZone::Kind RootZone::kind(const QString &tld) const
 {
     return m_kinds.value(tld.toLower(), Kind::Unknown);
 }
+
+QStringList RootZone::tlds() const
+{
+    QStringList all = m_kinds.keys();
+    all.sort();
+    return all;
+}

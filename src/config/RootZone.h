@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 // The top-level domains of the root zone as shipped in rootzone.tsv: which
 // are delegated, of which kind, and which have left the root zone. Routing
@@ -21,6 +22,8 @@ public:
 
     // tld: one label, ASCII (the "xn--" form of an international one), any case.
     Kind kind(const QString &tld) const;
+    // Every TLD of the table, in lower case, sorted.
+    QStringList tlds() const;
     bool isEmpty() const { return m_kinds.isEmpty(); }
 
 private:

@@ -56,7 +56,10 @@ void LookupJudge::chunk(const AnswerChunk &chunk)
         m_noMatch = true;
         m_recordAfterNoMatch = false;
         break;
-    case AnswerVerdict::Throttled: m_throttledBy = chunk.server.toLower(); break;
+    case AnswerVerdict::Throttled:
+        m_throttledBy = chunk.server.toLower();
+        m_retryAfterMs = chunk.retryAfterMs;
+        break;
     case AnswerVerdict::Empty: break;
     }
     if (m_forward)
@@ -94,6 +97,7 @@ LookupResult LookupJudge::verdict(const ResolutionOutcome &outcome,
     result.outcome = outcome;
     result.failures = m_failures;
     result.throttledBy = m_throttledBy;
+    result.retryAfterMs = m_retryAfterMs;
     result.cut = m_cut;
     // The registrar's record after the registry's; else whoever spoke last.
     result.server = m_recordServer.isEmpty() ? m_lastServer : m_recordServer;

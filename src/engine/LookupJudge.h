@@ -38,6 +38,7 @@ private:
     QString m_lastServer;    // whoever spoke last
     QString m_recordServer;  // whose shown record came last
     QString m_throttledBy;
+    qint64 m_retryAfterMs = 0;
     QList<LookupResult::ServerFailure> m_failures;
     bool m_record = false;   // some answer was a record
     bool m_noMatch = false;  // some registry said "not found"

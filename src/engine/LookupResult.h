@@ -39,6 +39,7 @@ struct LookupResult
     QString error;  // why there is no answer; empty for an answer
     QList<ServerFailure> failures; // in the order they happened
     QString throttledBy; // the host that refused for now, in lower case
+    qint64 retryAfterMs = 0; // how long it asked to be left alone; 0 when it did not say
     bool fromCache = false;
     bool cut = false; // a shown answer was cut before its end
     // As FactsReport::json gives them; empty where no facts were read.

@@ -226,7 +226,10 @@ RdapLookup::Outcome RdapLookup::ask(const QUrl &url, const QString &what, bool r
         // 429 is a rate limit; 503 says the service is down for now.
         m_sink.log({reply.status == 503 ? LogEvent::Kind::RdapUnavailable : LogEvent::Kind::RdapThrottled,
                     {server, QString::number(reply.status)}});
-        chunk(QString(), AnswerVerdict::Throttled, false);
+        AnswerChunk refusal{server, QString(), AnswerVerdict::Throttled, false};
+        refusal.unencrypted = unencrypted;
+        refusal.retryAfterMs = RetryAfter::waitMs(reply.retryAfter, Clock::nowMs()).value_or(0);
+        m_sink.chunk(refusal);
         return Outcome::Throttled;
     }
     if (reply.status == 404) {

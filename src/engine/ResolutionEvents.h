@@ -106,6 +106,9 @@ struct AnswerChunk
     // Answered by the program itself, without a server: "server" is only
     // the name shown for it.
     bool local = false;
+    // A refusal for now: how long the server asked to be left alone
+    // ("Retry-After"), in milliseconds; 0 when it named no time.
+    qint64 retryAfterMs = 0;
 };
 
 // One exchange as it came off the wire: the bytes received and their text.

@@ -4,22 +4,7 @@
 #include <QApplication>
 #include <QEvent>
 
-namespace {
-
-// Hue of each state; -1 for none (grey).
-int hueOf(Availability availability)
-{
-    switch (availability) {
-    case Availability::Available: return 130;
-    case Availability::Registered: return 212;
-    case Availability::Reserved: return 38;
-    case Availability::Throttled:
-    case Availability::Unknown: break;
-    }
-    return -1;
-}
-
-} // namespace
+#include "gui/VerdictColours.h"
 
 StatusBadge::StatusBadge(QWidget *parent) : QLabel(parent)
 {
@@ -50,12 +35,7 @@ QString StatusBadge::text(Availability availability)
 
 std::pair<QColor, QColor> StatusBadge::colours(Availability availability, const QPalette &palette)
 {
-    const int hue = hueOf(availability);
-    const int saturation = hue < 0 ? 0 : 150;
-    // The window's lightness tells a light theme from a dark one.
-    if (palette.color(QPalette::Window).lightness() >= 128)
-        return {QColor::fromHsl(hue, saturation, 215), QColor::fromHsl(hue, saturation, 45)};
-    return {QColor::fromHsl(hue, saturation, 70), QColor::fromHsl(hue, saturation, 225)};
+    return VerdictColours::of(availability, palette);
 }
 
 void StatusBadge::changeEvent(QEvent *event)

@@ -241,7 +241,7 @@ private slots:
         QStringList file;
         for (QAction *a : window.menuBar()->actions().at(0)->menu()->actions())
             file << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
-        QCOMPARE(file, QStringList({"action_New_Window", "actionBatch_Lookup", "actionWatch_List",
+        QCOMPARE(file, QStringList({"action_New_Window", "actionBatch_Lookup", "actionWatch_List", "actionName_Search",
                                     "actionRecent_Queries", "-", "actionStop", "-", "action_Save_Result", "-",
                                     "actionPage_Setup", "action_Print", "-", "actionE_xit"}));
 
@@ -250,7 +250,7 @@ private slots:
             tools << a->objectName();
         QCOMPARE(tools, QStringList({"action_New_Window", "actionStop", "action_Save_Result", "actionClear_Answer",
                                      "actionClear_Log", "actionPreferences", "actionUpdates",
-                                     "actionPage_Setup", "action_Print", "actionWatch_List"}));
+                                     "actionPage_Setup", "action_Print", "actionWatch_List", "actionName_Search"}));
         for (QAction *a : toolBar(&window)->actions())
             QVERIFY2(!a->icon().isNull(), qPrintable(a->objectName()));
         QVERIFY(!toolBar(&window)->isMovable());

@@ -28,6 +28,7 @@
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <QSortFilterProxyModel>
@@ -50,6 +51,10 @@
 #include "query/RequestStatus.h"
 #include "gui/SynopsisWidget.h"
 #include "watchwindow/WatchWindow.h"
+#include "namesearchwindow/NameSearchWindow.h"
+#include "FakeNsProbe.h"
+#include "LoopbackPorts.h"
+#include "config/RootZone.h"
 
 namespace {
 
@@ -217,6 +222,8 @@ bool watchListPicture(FakeWhoisServer &whois, FactsCard *card, const QString &fo
     return saved;
 }
 
+bool nameSearchPicture(const QString &folder, const QString &suffix);
+
 // The windows that need no network of their own, at their default sizes,
 // as they look now: the Watch List (from the store), a batch of three names,
 // the About box. name gets suffix before ".png".
@@ -252,6 +259,54 @@ bool otherWindowsPictures(const QString &folder, const QString &suffix)
         waitFor([] { return false; }, 200);
         saved = save(&about, folder, QStringLiteral("about%1.png").arg(suffix)) && saved;
     }
+    saved = nameSearchPicture(folder, suffix) && saved;
+    return saved;
+}
+
+// One name across a few TLDs, all on a loopback registry, the DNS faked:
+// registered, available, reserved and registered by the DNS side by side.
+bool nameSearchPicture(const QString &folder, const QString &suffix)
+{
+    FakeWhoisServer registry(loopback(60));
+    registry.setDefaultReply(FakeWhoisReply::answer("No match for this name.\r\n"));
+    registry.setReply("lighthouse.org",
+                      watchedRecord("lighthouse.org", "Harbour Names Ltd", QDate(2029, 3, 14), "NS1.HARBOUR.EXAMPLE"));
+    registry.setReply("lighthouse.app",
+                      FakeWhoisReply::answer("Domain lighthouse.app is reserved by the registry.\r\n"));
+    ServerListBuilder builder;
+    builder.exact(registry.host(), registry.port())
+        .domains({QStringLiteral("\\.(com|net|org|io|dev|app|xyz|info|tech|shop)$")});
+    builder.notFound({QStringLiteral("^No match for")});
+    QTemporaryDir dir;
+    const QString listFile = dir.filePath(QStringLiteral("names.xml"));
+    builder.writeTo(listFile);
+    FakeNsProbe dns;
+    for (const char *name : {"lighthouse.com", "lighthouse.net", "lighthouse.io"})
+        dns.set(QString::fromLatin1(name), NsProbe::Answer::Delegated);
+
+    NameSearchWindow::Environment environment;
+    environment.list = ServerList::read(listFile);
+    ResolutionOptions resolution;
+    resolution.rdapFallback = false;
+    resolution.protocol = ProtocolOrder::Choice::Whois;
+    environment.resolution = resolution;
+    environment.probe = &dns;
+    NameSearch::Options options;
+    options.batch.intervalMs = 0;
+    options.batch.useStore = false;
+    environment.options = options;
+    NameSearchWindow window(environment);
+    window.show();
+    window.findChild<QLineEdit *>(QStringLiteral("labels"))->setText(QStringLiteral("lighthouse"));
+    window.findChild<QComboBox *>(QStringLiteral("tlds"))->setEditText(
+        QStringLiteral("com,net,org,io,dev,app,xyz,info,tech,shop"));
+    bool ended = false;
+    QObject::connect(&window, &NameSearchWindow::finished, &window, [&ended] { ended = true; });
+    window.start();
+    bool saved = waitFor([&] { return ended; }, 20000);
+    waitFor([] { return false; }, 300);
+    saved = save(&window, folder, QStringLiteral("name-search%1.png").arg(suffix)) && saved;
+    window.close();
     return saved;
 }
 
