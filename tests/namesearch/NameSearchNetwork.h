@@ -38,11 +38,8 @@ public:
 
     std::shared_ptr<const ServerList> config()
     {
-        if (!m_config) {
-            const QString path = dir.filePath(QStringLiteral("list.xml"));
-            list.writeTo(path);
-            m_config = ServerList::read(path);
-        }
+        if (!m_config)
+            m_config = list.readAt(dir.filePath(QStringLiteral("list.xml")));
         return m_config;
     }
 

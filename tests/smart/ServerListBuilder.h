@@ -11,6 +11,9 @@
 #include <QStringList>
 
 #include <list>
+#include <memory>
+
+#include "config/ServerList.h"
 
 // Writes small server lists for tests and benchmarks. Each entry of a list
 // element goes on a line of its own between "|" delimiters.
@@ -116,6 +119,12 @@ public:
         QDir().mkpath(QFileInfo(path).absolutePath());
         QFile file(path);
         return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(xml()) >= 0;
+    }
+
+    // Writes the list to path and reads it back as the program would.
+    std::shared_ptr<const ServerList> readAt(const QString &path) const
+    {
+        return writeTo(path) ? ServerList::read(path) : nullptr;
     }
 
 private:
