@@ -12,14 +12,14 @@ void DataAgeNotice::sayWhenOutdated()
 {
     const QDateTime now = Clock::nowUtc();
     const QString today = now.toUTC().date().toString(Qt::ISODate);
-    // Checked at most once a day: a run on a day already told reads nothing.
+    // Checked at most once a day: every other run of the day reads no
+    // bootstrap file for it, whatever the first one found.
     if (AppSettings::stringValue(AppSettings::RdapAgeNoticeDay) == today)
         return;
-    const QString notice = text(RdapBootstrap::publicationInUse(RdapBootstrap::Dns), now);
-    if (notice.isEmpty())
-        return;
-    Console::err(QStringLiteral("kestova-whois: %1\n").arg(notice));
     AppSettings::setValue(AppSettings::RdapAgeNoticeDay, today);
+    const QString notice = text(RdapBootstrap::publicationInUse(RdapBootstrap::Dns), now);
+    if (!notice.isEmpty())
+        Console::err(QStringLiteral("kestova-whois: %1\n").arg(notice));
 }
 
 QString DataAgeNotice::text(const QDateTime &published, const QDateTime &now)

@@ -170,7 +170,7 @@ QVariant AppSettings::defaultValue(Key key)
     // The proxy of every connection as a URL (see ProxyChoice); empty: none,
     // or ALL_PROXY when the environment names one.
     case Proxy: return QString();
-    // The day (ISO) the command line last said the RDAP bootstrap is outdated.
+    // The day (ISO) the command line last checked the age of the RDAP bootstrap.
     case RdapAgeNoticeDay: return QString();
     // The user's own TLD sets of a name search, "name=tld,tld,...".
     case NameSearchPresets: return QStringList();
