@@ -23,7 +23,7 @@
 #include "config/ServerList.h"
 #include "engine/ResolutionOptions.h"
 #include "store/AnswerCache.h"
-#include "store/BatchRecords.h"
+#include "batch/BatchRecords.h"
 #include "store/StoreConnection.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <QList>
 #include <QString>
 
-#include "store/WatchRecords.h"
+#include "watch/WatchRecords.h"
 
 // The watch list in Prometheus's text exposition format, for the textfile
 // collector of node_exporter: per watched name its expiry (as a time and in

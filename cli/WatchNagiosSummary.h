@@ -8,7 +8,7 @@
 #include <QString>
 
 #include "ExpiryVerdict.h"
-#include "store/WatchRecords.h"
+#include "watch/WatchRecords.h"
 
 // The watch list as one monitoring plugin's result: a summary line with the
 // worst state (CRITICAL before WARNING before UNKNOWN before OK) and every

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "store/StoreConnection.h"
-#include "store/WatchRecords.h"
+#include "watch/WatchRecords.h"
 #include "support/BenchHome.h"
 #include "support/BenchProgramRun.h"
 #include "support/BenchRegistries.h"

@@ -6,7 +6,7 @@
 #include <QList>
 #include <QString>
 
-#include "store/BatchItem.h"
+#include "batch/BatchItem.h"
 
 // The input of a batch: one query a line (a domain, an address, an AS number
 // or a handle). Blank lines and lines starting with "#" are skipped, and a

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "store/BatchItem.h"
+#include "batch/BatchItem.h"
 
 // The rows a batch writes, one line each: CSV with the header
 // "query,status,server,registrar,created,updated,expires,nameservers,error"

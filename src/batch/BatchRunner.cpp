@@ -12,7 +12,7 @@
 #include "engine/ServerExchange.h"
 #include "engine/SmartResolver.h"
 #include "facts/FactsReport.h"
-#include "store/BatchRecords.h"
+#include "batch/BatchRecords.h"
 #include "store/CachedLookup.h"
 #include "store/StoreConnection.h"
 #include "store/StoreWriter.h"

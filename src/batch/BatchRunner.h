@@ -14,7 +14,7 @@
 #include <mutex>
 
 #include "engine/ResolutionOptions.h"
-#include "store/BatchItem.h"
+#include "batch/BatchItem.h"
 
 class HostGate;
 class StoreWriter;

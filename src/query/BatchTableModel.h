@@ -7,7 +7,7 @@
 
 #include <optional>
 
-#include "store/BatchItem.h"
+#include "batch/BatchItem.h"
 
 // The items of a batch as a table that fills in as results arrive: query,
 // status, registrar, expires, name servers, server, error. An expiry within

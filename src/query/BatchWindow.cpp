@@ -33,7 +33,7 @@
 #include "config/ServerList.h"
 #include "engine/ResolutionOptions.h"
 #include "query/BatchTableModel.h"
-#include "store/BatchRecords.h"
+#include "batch/BatchRecords.h"
 #include "store/StoreConnection.h"
 
 namespace {

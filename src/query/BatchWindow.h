@@ -14,7 +14,7 @@
 
 #include "batch/BatchRowFormat.h"
 #include "common/DialogSeam.h"
-#include "store/BatchItem.h"
+#include "batch/BatchItem.h"
 
 class BatchEstimate;
 class BatchRunner;

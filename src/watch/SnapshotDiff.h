@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "store/WatchSnapshot.h"
+#include "watch/WatchSnapshot.h"
 
 // What changed from one snapshot of a name to the next, on the fields that
 // matter to a holder: status, registrar, expiry, the set of name servers,

@@ -7,7 +7,7 @@
 
 #include "batch/BatchRunner.h"
 #include "common/Clock.h"
-#include "store/BatchItem.h"
+#include "batch/BatchItem.h"
 #include "watch/SnapshotDiff.h"
 #include "watch/WatchedName.h"
 

@@ -16,7 +16,7 @@
 #include "engine/LookupResult.h"
 #include "engine/ResolutionOptions.h"
 #include "store/StoreConnection.h"
-#include "store/WatchRecords.h"
+#include "watch/WatchRecords.h"
 #include "watch/CalendarWriter.h"
 #include "watch/WatchEvent.h"
 

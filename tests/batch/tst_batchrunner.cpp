@@ -19,7 +19,7 @@
 #include "batch/BatchInput.h"
 #include "batch/BatchRunner.h"
 #include "config/ServerList.h"
-#include "store/BatchRecords.h"
+#include "batch/BatchRecords.h"
 #include "store/StoreConnection.h"
 
 namespace {

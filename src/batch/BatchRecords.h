@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "store/BatchItem.h"
+#include "batch/BatchItem.h"
 
 class QSqlDatabase;
 class QSqlError;

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-#include "store/WatchSnapshot.h"
+#include "watch/WatchSnapshot.h"
 
 class QSqlDatabase;
 class QSqlError;

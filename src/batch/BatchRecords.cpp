@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "store/BatchRecords.h"
+#include "batch/BatchRecords.h"
 
 #include <QJsonDocument>
 #include <QSqlQuery>

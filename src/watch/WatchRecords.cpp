@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "store/WatchRecords.h"
+#include "watch/WatchRecords.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
