@@ -12,7 +12,6 @@
 #include "Console.h"
 #include "ExitStatus.h"
 #include "OutputFile.h"
-#include "ReportCommand.h"
 #include "WatchMetrics.h"
 #include "WatchNagiosSummary.h"
 #include "ServerListChoice.h"
@@ -21,8 +20,10 @@
 #include "config/ServerList.h"
 #include "engine/ResolutionOptions.h"
 #include "watch/CalendarWriter.h"
+#include "watch/ReportCommand.h"
 #include "watch/SnapshotDiff.h"
 #include "watch/WatchList.h"
+#include "watch/WatchReportJson.h"
 #include "watch/WatchedName.h"
 
 namespace {
@@ -149,29 +150,6 @@ QString eventText(const WatchEvent &event)
     return WatchCommand::tr("%1: not checked: %2\n").arg(event.name, ControlCharacters::removedFromValue(event.error));
 }
 
-QJsonObject eventJson(const WatchEvent &event)
-{
-    QJsonObject object{{QStringLiteral("name"), event.name}, {QStringLiteral("time"), timeText(event.timeMs)}};
-    switch (event.kind) {
-    case WatchEvent::Kind::Change:
-        object.insert(QStringLiteral("event"), QStringLiteral("change"));
-        object.insert(QStringLiteral("field"), event.field);
-        object.insert(QStringLiteral("old"), orNull(event.before));
-        object.insert(QStringLiteral("new"), orNull(event.after));
-        break;
-    case WatchEvent::Kind::Expiry:
-        object.insert(QStringLiteral("event"), QStringLiteral("expiry"));
-        object.insert(QStringLiteral("expires"), event.expires.toString(Qt::ISODate));
-        object.insert(QStringLiteral("days"), event.days);
-        break;
-    case WatchEvent::Kind::NotChecked:
-        object.insert(QStringLiteral("event"), QStringLiteral("not_checked"));
-        object.insert(QStringLiteral("error"), event.error);
-        break;
-    }
-    return object;
-}
-
 // An expiry entered by hand, or cleared with "none".
 int setExpiry(WatchList &watchList, const CliOptions &options)
 {
@@ -259,16 +237,16 @@ int check(WatchList &watchList, const CliOptions &given)
     const bool jsonl = options.format == QLatin1String("jsonl");
     const bool nagios = options.format == QLatin1String("nagios");
     QSet<QString> notChecked;
-    QJsonArray reports;
+    QList<WatchEvent> reports;
     const WatchList::Summary summary =
         watchList.check(config, resolution, checkOptions, [&](const WatchEvent &event) {
             if (!options.onReport.isEmpty())
-                reports.append(eventJson(event));
+                reports << event;
             if (nagios) {
                 if (event.kind == WatchEvent::Kind::NotChecked)
                     notChecked.insert(event.name);
             } else if (jsonl)
-                Console::out(jsonLine(eventJson(event)));
+                Console::out(jsonLine(WatchReportJson::event(event)));
             else if (event.kind == WatchEvent::Kind::NotChecked)
                 Console::err(QStringLiteral("kestova-whois: ") + eventText(event));
             else
@@ -276,9 +254,8 @@ int check(WatchList &watchList, const CliOptions &given)
         });
     // Every snapshot is stored by now: whatever the command does loses none.
     if (!options.onReport.isEmpty() && !reports.isEmpty()) {
-        const QByteArray input = QJsonDocument(QJsonObject{{QStringLiteral("reports"), reports}}).toJson();
         QString why;
-        if (!ReportCommand::run(options.onReport, input, options.onReportTimeoutMs, &why))
+        if (!ReportCommand::run(options.onReport, WatchReportJson::document(reports), options.onReportTimeoutMs, &why))
             Console::err(WatchCommand::tr("kestova-whois: the report command failed: %1\n").arg(why));
     }
     if (nagios)

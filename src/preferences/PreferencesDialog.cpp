@@ -4,7 +4,10 @@
 #include <QAbstractItemModel>
 #include <QFont>
 #include <QIcon>
+#include <QHBoxLayout>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
@@ -25,64 +28,59 @@
 #include "store/StoreConnection.h"
 #include "ui_PreferencesDialog.h"
 
-namespace {
-
-
-} // namespace
-
 PreferencesDialog::PreferencesDialog(QWidget *parent)
     : QDialog(parent)
-    , ui(std::make_unique<Ui_PreferencesDialogClass>())
+    , m_ui(std::make_unique<Ui_PreferencesDialogClass>())
 {
-    serverInsertionGuard = false;
-    serverList = CurrentServerList::get();
-    ui->setupUi(this);
+    m_serverInsertionGuard = false;
+    m_serverList = CurrentServerList::get();
+    m_ui->setupUi(this);
     // Platforms without sheets get an ordinary modal dialog.
     setModal(true);
 
-    rows = {{
-        {&chunkHeaderFG, &chunkHeaderBG, &chunkHeaderStyle, AppSettings::ChunkHeaderFG,
-         AppSettings::ChunkHeaderBG, AppSettings::ChunkHeaderFont, ui->tb_chunkHeaderFG,
-         ui->tb_chunkHeaderBG, ui->chunkHeaderFont, ui->chunkHeaderExample},
-        {&chunkContentFG, &chunkContentBG, &chunkContentStyle, AppSettings::ChunkContentFG,
-         AppSettings::ChunkContentBG, AppSettings::ChunkContentFont, ui->tb_chunkContentFG,
-         ui->tb_chunkContentBG, ui->chunkContentFont, ui->chunkContentExample},
-        {&infMsgColor, nullptr, &infMsgStyle, AppSettings::InfMsgColor, AppSettings::KeyCount,
-         AppSettings::InfMsgFont, ui->tb_infMsgColor, nullptr, ui->infMsgFont, ui->infMsgExample},
-        {&wrnMsgColor, nullptr, &wrnMsgStyle, AppSettings::WrnMsgColor, AppSettings::KeyCount,
-         AppSettings::WrnMsgFont, ui->tb_wrnMsgColor, nullptr, ui->wrnMsgFont, ui->wrnMsgExample},
-        {&errMsgColor, nullptr, &errMsgStyle, AppSettings::ErrMsgColor, AppSettings::KeyCount,
-         AppSettings::ErrMsgFont, ui->tb_errMsgColor, nullptr, ui->errMsgFont, ui->errMsgExample},
+    m_rows = {{
+        {AppSettings::ChunkHeaderFG, AppSettings::ChunkHeaderBG, AppSettings::ChunkHeaderFont,
+         m_ui->tb_chunkHeaderFG, m_ui->tb_chunkHeaderBG, m_ui->chunkHeaderFont, m_ui->chunkHeaderExample, {}, {}, {}},
+        {AppSettings::ChunkContentFG, AppSettings::ChunkContentBG, AppSettings::ChunkContentFont,
+         m_ui->tb_chunkContentFG, m_ui->tb_chunkContentBG, m_ui->chunkContentFont, m_ui->chunkContentExample, {}, {}, {}},
+        {AppSettings::InfMsgColor, AppSettings::KeyCount, AppSettings::InfMsgFont, m_ui->tb_infMsgColor, nullptr,
+         m_ui->infMsgFont, m_ui->infMsgExample, {}, {}, {}},
+        {AppSettings::WrnMsgColor, AppSettings::KeyCount, AppSettings::WrnMsgFont, m_ui->tb_wrnMsgColor, nullptr,
+         m_ui->wrnMsgFont, m_ui->wrnMsgExample, {}, {}, {}},
+        {AppSettings::ErrMsgColor, AppSettings::KeyCount, AppSettings::ErrMsgFont, m_ui->tb_errMsgColor, nullptr,
+         m_ui->errMsgFont, m_ui->errMsgExample, {}, {}, {}},
     }};
 
     showConfigurationDate();
     fillFallbackChooser();
 
-    connect(&updateNotifier, &ServerListUpdater::finished, this,
+    connect(&m_updateNotifier, &ServerListUpdater::finished, this,
             &PreferencesDialog::configurationIsUpdated);
-    connect(&signalProvider, &SignalHub::serversListChanged, this,
+    connect(&m_signalHub, &SignalHub::serversListChanged, this,
             &PreferencesDialog::serversListChangedHandler);
 
-    ui->fbexCheckBox->setChecked(ServerSettings::isFallbackExclusive());
-    connect(ui->fbexCheckBox, &QCheckBox::stateChanged, this,
+    m_ui->fbexCheckBox->setChecked(ServerSettings::isFallbackExclusive());
+    connect(m_ui->fbexCheckBox, &QCheckBox::stateChanged, this,
             &PreferencesDialog::fallbackCBStateChanged);
 
     // After the designer's connection to accept().
-    connect(ui->buttonBox, &QDialogButtonBox::accepted, this,
+    connect(m_ui->buttonBox, &QDialogButtonBox::accepted, this,
             &PreferencesDialog::saveRegistrySettings);
 
-    ui->EnableChkUpdCheckBox->setChecked(AppSettings::intValue(AppSettings::ChkUpdDisable) == 0);
+    m_ui->EnableChkUpdCheckBox->setChecked(AppSettings::intValue(AppSettings::ChkUpdDisable) == 0);
     // The spin box's range clamps a stored value outside it.
     // Shown in seconds, kept in milliseconds.
-    ui->spinBox->setValue(AppSettings::timeout() / 1000.0);
-    ui->cacheAgeSpinBox->setValue(AppSettings::intValue(AppSettings::CacheMaxAge) / 60);
+    m_ui->spinBox->setValue(AppSettings::timeout() / 1000.0);
+    m_ui->cacheAgeSpinBox->setValue(AppSettings::intValue(AppSettings::CacheMaxAge) / 60);
 
     loadAppearance();
+    connectAppearance();
+    addReportCommandField();
 
     m_lookups = new LookupPreferences(this);
-    ui->tabWidget->addTab(m_lookups, tr("Lookups"));
+    m_ui->tabWidget->addTab(m_lookups, tr("Lookups"));
     connect(m_lookups, &LookupPreferences::completeChanged, this, [this](bool complete) {
-        if (QPushButton *ok = ui->buttonBox->button(QDialogButtonBox::Ok))
+        if (QPushButton *ok = m_ui->buttonBox->button(QDialogButtonBox::Ok))
             ok->setEnabled(complete);
     });
 }
@@ -126,13 +124,13 @@ void PreferencesDialog::drawColorOnToolButton(QToolButton *button, QColor colour
 
 void PreferencesDialog::loadAppearance()
 {
-    for (AppearanceRow &row : rows) {
-        *row.style = AppSettings::stringValue(row.styleKey);
-        *row.foreground = GuiSettings::colour(row.foregroundKey);
-        drawColorOnToolButton(row.foregroundButton, *row.foreground);
-        if (row.background) {
-            *row.background = GuiSettings::colour(row.backgroundKey);
-            drawColorOnToolButton(row.backgroundButton, *row.background);
+    for (AppearanceRow &row : m_rows) {
+        row.style = AppSettings::stringValue(row.styleKey);
+        row.foreground = GuiSettings::colour(row.foregroundKey);
+        drawColorOnToolButton(row.foregroundButton, row.foreground);
+        if (row.hasBackground()) {
+            row.background = GuiSettings::colour(row.backgroundKey);
+            drawColorOnToolButton(row.backgroundButton, row.background);
         }
         row.example->setStyleSheet(exampleStyleSheet(row));
         row.fontButton->setText(getButtonCaptionFromFont(exampleFont(row.example)));
@@ -141,9 +139,9 @@ void PreferencesDialog::loadAppearance()
 
 QString PreferencesDialog::exampleStyleSheet(const AppearanceRow &row)
 {
-    QString sheet = *row.style + QStringLiteral("color: %1;").arg(row.foreground->name());
-    if (row.background)
-        sheet += QStringLiteral("background-color: %1;").arg(row.background->name());
+    QString sheet = row.style + QStringLiteral("color: %1;").arg(row.foreground.name());
+    if (row.hasBackground())
+        sheet += QStringLiteral("background-color: %1;").arg(row.background.name());
     return sheet;
 }
 
@@ -154,131 +152,87 @@ QFont PreferencesDialog::exampleFont(QLabel *example)
     return example->font();
 }
 
-PreferencesDialog::AppearanceRow *PreferencesDialog::rowOf(const QLabel *example)
+void PreferencesDialog::connectAppearance()
 {
-    for (AppearanceRow &row : rows)
-        if (row.example == example)
-            return &row;
-    return nullptr;
+    for (AppearanceRow &row : m_rows) {
+        connect(row.foregroundButton, &QToolButton::clicked, this,
+                [this, &row] { chooseColour(row, row.foreground, row.foregroundButton); });
+        if (row.hasBackground())
+            connect(row.backgroundButton, &QToolButton::clicked, this,
+                    [this, &row] { chooseColour(row, row.background, row.backgroundButton); });
+        connect(row.fontButton, &QToolButton::clicked, this, [this, &row] { chooseFont(row); });
+    }
 }
 
-void PreferencesDialog::updateColorColorButtonExampleLabel(QColor &colour, QToolButton *button,
-                                                                QLabel *example, bool background)
+void PreferencesDialog::chooseColour(AppearanceRow &row, QColor &colour, QToolButton *button)
 {
-    Q_UNUSED(background)
     const std::optional<QColor> chosen = PreferenceChoosers::chooseColor(this, colour);
     if (!chosen || *chosen == colour)
         return;
     colour = *chosen;
-    if (const AppearanceRow *row = rowOf(example))
-        example->setStyleSheet(exampleStyleSheet(*row));
+    row.example->setStyleSheet(exampleStyleSheet(row));
     drawColorOnToolButton(button, colour);
 }
 
-void PreferencesDialog::updateFontFontButtonExampleLabel(QString &style, QToolButton *button,
-                                                              QLabel *example)
+void PreferencesDialog::chooseFont(AppearanceRow &row)
 {
-    const QFont current = exampleFont(example);
+    const QFont current = exampleFont(row.example);
     const std::optional<QFont> chosen = PreferenceChoosers::chooseFont(this, current);
     if (!chosen || *chosen == current)
         return;
-    style = getStyleFromFont(*chosen);
-    if (const AppearanceRow *row = rowOf(example))
-        example->setStyleSheet(exampleStyleSheet(*row));
-    button->setText(getButtonCaptionFromFont(*chosen));
+    row.style = getStyleFromFont(*chosen);
+    row.example->setStyleSheet(exampleStyleSheet(row));
+    row.fontButton->setText(getButtonCaptionFromFont(*chosen));
 }
 
-void PreferencesDialog::on_tb_chunkHeaderFG_clicked()
+void PreferencesDialog::addReportCommandField()
 {
-    updateColorColorButtonExampleLabel(chunkHeaderFG, ui->tb_chunkHeaderFG, ui->chunkHeaderExample, false);
-}
-
-void PreferencesDialog::on_tb_chunkHeaderBG_clicked()
-{
-    updateColorColorButtonExampleLabel(chunkHeaderBG, ui->tb_chunkHeaderBG, ui->chunkHeaderExample, true);
-}
-
-void PreferencesDialog::on_chunkHeaderFont_clicked()
-{
-    updateFontFontButtonExampleLabel(chunkHeaderStyle, ui->chunkHeaderFont, ui->chunkHeaderExample);
-}
-
-void PreferencesDialog::on_tb_chunkContentFG_clicked()
-{
-    updateColorColorButtonExampleLabel(chunkContentFG, ui->tb_chunkContentFG, ui->chunkContentExample,
-                                       false);
-}
-
-void PreferencesDialog::on_tb_chunkContentBG_clicked()
-{
-    updateColorColorButtonExampleLabel(chunkContentBG, ui->tb_chunkContentBG, ui->chunkContentExample,
-                                       true);
-}
-
-void PreferencesDialog::on_chunkContentFont_clicked()
-{
-    updateFontFontButtonExampleLabel(chunkContentStyle, ui->chunkContentFont, ui->chunkContentExample);
-}
-
-void PreferencesDialog::on_tb_infMsgColor_clicked()
-{
-    updateColorColorButtonExampleLabel(infMsgColor, ui->tb_infMsgColor, ui->infMsgExample, false);
-}
-
-void PreferencesDialog::on_infMsgFont_clicked()
-{
-    updateFontFontButtonExampleLabel(infMsgStyle, ui->infMsgFont, ui->infMsgExample);
-}
-
-void PreferencesDialog::on_tb_wrnMsgColor_clicked()
-{
-    updateColorColorButtonExampleLabel(wrnMsgColor, ui->tb_wrnMsgColor, ui->wrnMsgExample, false);
-}
-
-void PreferencesDialog::on_wrnMsgFont_clicked()
-{
-    updateFontFontButtonExampleLabel(wrnMsgStyle, ui->wrnMsgFont, ui->wrnMsgExample);
-}
-
-void PreferencesDialog::on_tb_errMsgColor_clicked()
-{
-    updateColorColorButtonExampleLabel(errMsgColor, ui->tb_errMsgColor, ui->errMsgExample, false);
-}
-
-void PreferencesDialog::on_errMsgFont_clicked()
-{
-    updateFontFontButtonExampleLabel(errMsgStyle, ui->errMsgFont, ui->errMsgExample);
+    auto *label = new QLabel(tr("&Report command of watch list checks:"));
+    m_reportCommand = new QLineEdit(AppSettings::stringValue(AppSettings::WatchReportCommand));
+    m_reportCommand->setObjectName(QStringLiteral("reportCommandEdit"));
+    m_reportCommand->setPlaceholderText(tr("none"));
+    //: Tool tip of the report command field; the JSON key "reports" stays as it is.
+    m_reportCommand->setToolTip(tr("Run after each check of the Watch List window that has something to report, "
+                                   "with the reports as JSON ({\"reports\": [...]}) on its standard input. "
+                                   "Words are split as a shell would, but no shell runs it."));
+    label->setBuddy(m_reportCommand);
+    auto *row = new QHBoxLayout;
+    row->addWidget(label);
+    row->addWidget(m_reportCommand, 1);
+    // Above the history's button and the stretch below it.
+    m_ui->generalLayout->insertLayout(m_ui->generalLayout->indexOf(m_ui->historyLayout), row);
 }
 
 void PreferencesDialog::saveRegistrySettings()
 {
-    AppSettings::setValue(AppSettings::ChkUpdDisable, ui->EnableChkUpdCheckBox->isChecked() ? 0 : 1);
-    AppSettings::setValue(AppSettings::Timeout, int(std::lround(ui->spinBox->value() * 1000.0)));
+    AppSettings::setValue(AppSettings::ChkUpdDisable, m_ui->EnableChkUpdCheckBox->isChecked() ? 0 : 1);
+    AppSettings::setValue(AppSettings::Timeout, int(std::lround(m_ui->spinBox->value() * 1000.0)));
     // A colour the user left alone is not stored, so it keeps following the
     // desktop's palette.
     const auto storeChanged = [](AppSettings::Key key, const QColor &colour) {
         if (colour != GuiSettings::colour(key))
             GuiSettings::setColour(key, colour);
     };
-    AppSettings::setValue(AppSettings::CacheMaxAge, ui->cacheAgeSpinBox->value() * 60);
+    AppSettings::setValue(AppSettings::CacheMaxAge, m_ui->cacheAgeSpinBox->value() * 60);
     m_lookups->save();
-    for (const AppearanceRow &row : rows) {
-        if (row.background)
-            storeChanged(row.backgroundKey, *row.background);
-        storeChanged(row.foregroundKey, *row.foreground);
-        AppSettings::setValue(row.styleKey, *row.style);
+    for (const AppearanceRow &row : m_rows) {
+        if (row.hasBackground())
+            storeChanged(row.backgroundKey, row.background);
+        storeChanged(row.foregroundKey, row.foreground);
+        AppSettings::setValue(row.styleKey, row.style);
     }
-    signalProvider.emitColorsWasChanged();
+    AppSettings::setValue(AppSettings::WatchReportCommand, m_reportCommand->text().trimmed());
+    m_signalHub.emitColorsWasChanged();
 }
 
 void PreferencesDialog::showConfigurationDate()
 {
-    ui->labelDateTime->setText(QLocale().toString(serverList->date(), QLocale::ShortFormat));
+    m_ui->labelDateTime->setText(QLocale().toString(m_serverList->date(), QLocale::ShortFormat));
 }
 
 void PreferencesDialog::connectServerInsertion(bool on)
 {
-    QAbstractItemModel *model = ui->fallbackComboBox->model();
+    QAbstractItemModel *model = m_ui->fallbackComboBox->model();
     disconnect(model, &QAbstractItemModel::rowsInserted, this, &PreferencesDialog::newServerInserted);
     if (on)
         connect(model, &QAbstractItemModel::rowsInserted, this, &PreferencesDialog::newServerInserted);
@@ -286,41 +240,41 @@ void PreferencesDialog::connectServerInsertion(bool on)
 
 void PreferencesDialog::fillFallbackChooser()
 {
-    fallbackSelectionLive = false;
-    const QStringList servers = ServerSettings::serverChoices(*serverList);
+    m_fallbackSelectionLive = false;
+    const QStringList servers = ServerSettings::serverChoices(*m_serverList);
     connectServerInsertion(false);
-    ui->fallbackComboBox->clear();
-    ui->fallbackComboBox->addItems(servers);
+    m_ui->fallbackComboBox->clear();
+    m_ui->fallbackComboBox->addItems(servers);
     connectServerInsertion(true);
     selectFallbackServer();
-    fallbackSelectionLive = true;
+    m_fallbackSelectionLive = true;
 }
 
 void PreferencesDialog::selectFallbackServer()
 {
-    const bool wasLive = fallbackSelectionLive;
-    fallbackSelectionLive = false;
+    const bool wasLive = m_fallbackSelectionLive;
+    m_fallbackSelectionLive = false;
     // The chooser shows the fallback server or nothing; without one, a first
     // entry shown as selected would look like the fallback.
     int index = -1;
-    if (const ServerRecord *fallback = ServerSettings::fallbackServer(*serverList))
-        index = ui->fallbackComboBox->findText(ServerAddress{fallback->name, quint16(fallback->port)}.text(),
+    if (const ServerRecord *fallback = ServerSettings::fallbackServer(*m_serverList))
+        index = m_ui->fallbackComboBox->findText(ServerAddress{fallback->name, quint16(fallback->port)}.text(),
                                                Qt::MatchExactly | Qt::MatchCaseSensitive);
-    ui->fallbackComboBox->setCurrentIndex(index);
-    fallbackSelectionLive = wasLive;
+    m_ui->fallbackComboBox->setCurrentIndex(index);
+    m_fallbackSelectionLive = wasLive;
 }
 
 void PreferencesDialog::on_fallbackComboBox_currentIndexChanged(int index)
 {
     if (index < 0)
         return;
-    on_fallbackComboBox_currentIndexChanged(ui->fallbackComboBox->itemText(index));
+    on_fallbackComboBox_currentIndexChanged(m_ui->fallbackComboBox->itemText(index));
 }
 
 void PreferencesDialog::on_fallbackComboBox_currentIndexChanged(const QString &text)
 {
-    if (fallbackSelectionLive)
-        ServerSettings::setFallbackServer(text, *serverList);
+    if (m_fallbackSelectionLive)
+        ServerSettings::setFallbackServer(text, *m_serverList);
 }
 
 void PreferencesDialog::fallbackCBStateChanged(int state)
@@ -331,25 +285,25 @@ void PreferencesDialog::fallbackCBStateChanged(int state)
 void PreferencesDialog::newServerInserted(const QModelIndex &parent, int start, int end)
 {
     Q_UNUSED(parent)
-    if (serverInsertionGuard)
+    if (m_serverInsertionGuard)
         return;
-    serverInsertionGuard = true;
+    m_serverInsertionGuard = true;
     for (int row = start; row <= end; ++row)
-        ServerSettings::addUserServer(ui->fallbackComboBox->itemText(row), *serverList);
-    serverInsertionGuard = false;
+        ServerSettings::addUserServer(m_ui->fallbackComboBox->itemText(row), *m_serverList);
+    m_serverInsertionGuard = false;
 }
 
 void PreferencesDialog::serversListChangedHandler()
 {
-    if (serverInsertionGuard)
+    if (m_serverInsertionGuard)
         return;
-    serverList = CurrentServerList::get();
+    m_serverList = CurrentServerList::get();
     fillFallbackChooser();
 }
 
 void PreferencesDialog::configurationIsUpdated()
 {
-    serverList = CurrentServerList::get();
+    m_serverList = CurrentServerList::get();
     showConfigurationDate();
     selectFallbackServer();
 }
@@ -374,7 +328,7 @@ void PreferencesDialog::on_pbClearHistory_clicked()
     // The stored answers go too: they would tell the same queries.
     StoreConnection store;
     const bool cleared = LookupHistory(store).clear() && AnswerCache(store).clear();
-    ui->pbClearHistory->setText(cleared ? tr("History Cleared") : tr("History Not Cleared"));
-    ui->pbClearHistory->setToolTip(cleared ? QString() : store.errorText());
-    ui->pbClearHistory->setEnabled(!cleared);
+    m_ui->pbClearHistory->setText(cleared ? tr("History Cleared") : tr("History Not Cleared"));
+    m_ui->pbClearHistory->setToolTip(cleared ? QString() : store.errorText());
+    m_ui->pbClearHistory->setEnabled(!cleared);
 }

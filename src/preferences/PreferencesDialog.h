@@ -18,12 +18,13 @@
 class QFont;
 class LookupPreferences;
 class QLabel;
+class QLineEdit;
 class QModelIndex;
 class QToolButton;
 class Ui_PreferencesDialogClass;
 
 // The preferences: update check, time-out and the age of cached answers
-// (General), colours and fonts of answer chunks and log lines (Appearance),
+// and the watch list's report command (General), colours and fonts of answer chunks and log lines (Appearance),
 // the protocol order and the proxy (Lookups), all stored only on OK; the fallback server with its exclusive use (WhoIs
 // Servers), stored at once; and the history, cleared at once.
 class PreferencesDialog : public QDialog
@@ -36,9 +37,6 @@ public:
     void drawColorOnToolButton(QToolButton *button, QColor colour);
     static QString getStyleFromFont(const QFont &font);
     static QString getButtonCaptionFromFont(const QFont &font);
-    void updateFontFontButtonExampleLabel(QString &style, QToolButton *button, QLabel *example);
-    void updateColorColorButtonExampleLabel(QColor &colour, QToolButton *button, QLabel *example,
-                                            bool background);
 
     // Asks before the history and the stored answers go; tests answer it.
     DialogSeam<bool(QWidget *parent)> confirmClearHistory;
@@ -56,66 +54,49 @@ public Q_SLOTS:
     void serversListChangedHandler();
     void fallbackCBStateChanged(int state);
     void saveRegistrySettings();
-    void on_tb_chunkHeaderBG_clicked();
-    void on_tb_chunkHeaderFG_clicked();
-    void on_chunkHeaderFont_clicked();
-    void on_tb_chunkContentBG_clicked();
-    void on_tb_chunkContentFG_clicked();
-    void on_chunkContentFont_clicked();
-    void on_tb_infMsgColor_clicked();
-    void on_infMsgFont_clicked();
-    void on_tb_wrnMsgColor_clicked();
-    void on_wrnMsgFont_clicked();
-    void on_tb_errMsgColor_clicked();
-    void on_errMsgFont_clicked();
 
 private:
-    // One line of the Appearance tab: its working values, their keys and widgets.
+    // One line of the Appearance tab: its keys and widgets, and the working
+    // values that OK stores.
     struct AppearanceRow
     {
-        QColor *foreground;
-        QColor *background; // null for log lines, which have no background
-        QString *style;
         AppSettings::Key foregroundKey;
-        AppSettings::Key backgroundKey;
+        AppSettings::Key backgroundKey; // KeyCount for log lines, which have no background
         AppSettings::Key styleKey;
         QToolButton *foregroundButton;
-        QToolButton *backgroundButton;
+        QToolButton *backgroundButton; // null without a background
         QToolButton *fontButton;
         QLabel *example;
+        QColor foreground;
+        QColor background;
+        QString style;
+
+        bool hasBackground() const { return backgroundButton != nullptr; }
     };
 
     void loadAppearance();
+    void connectAppearance();
+    // The colour and font choosers of one row; the example follows the choice.
+    void chooseColour(AppearanceRow &row, QColor &colour, QToolButton *button);
+    void chooseFont(AppearanceRow &row);
+    void addReportCommandField();
     void fillFallbackChooser();
     void selectFallbackServer();
     void connectServerInsertion(bool on);
     void showConfigurationDate();
-    AppearanceRow *rowOf(const QLabel *example);
     // The example's style sheet: the font style followed by its colours,
     // rebuilt whole so a change of one colour never touches the other.
     static QString exampleStyleSheet(const AppearanceRow &row);
     static QFont exampleFont(QLabel *example);
 
-    std::unique_ptr<Ui_PreferencesDialogClass> ui;
+    std::unique_ptr<Ui_PreferencesDialogClass> m_ui;
     LookupPreferences *m_lookups = nullptr; // a page of the tab widget
-    std::shared_ptr<const ServerList> serverList;
-    ServerListUpdater updateNotifier;
-    SignalHub signalProvider;
+    std::shared_ptr<const ServerList> m_serverList;
+    ServerListUpdater m_updateNotifier;
+    SignalHub m_signalHub;
 
-    QColor chunkHeaderBG;
-    QColor chunkHeaderFG;
-    QString chunkHeaderStyle;
-    QColor chunkContentBG;
-    QColor chunkContentFG;
-    QString chunkContentStyle;
-    QColor infMsgColor;
-    QString infMsgStyle;
-    QColor wrnMsgColor;
-    QString wrnMsgStyle;
-    QColor errMsgColor;
-    QString errMsgStyle;
-
-    std::array<AppearanceRow, 5> rows{};
-    bool serverInsertionGuard = false;
-    bool fallbackSelectionLive = false;
+    QLineEdit *m_reportCommand = nullptr;
+    std::array<AppearanceRow, 5> m_rows{};
+    bool m_serverInsertionGuard = false;
+    bool m_fallbackSelectionLive = false;
 };

@@ -2,12 +2,19 @@
 #include "watchwindow/WatchWindow.h"
 
 #include <QCloseEvent>
+#include <QDateEdit>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QFormLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSaveFile>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
@@ -29,6 +36,7 @@
 #include "watchwindow/DesktopNotifier.h"
 #include "watchwindow/WatchFieldText.h"
 #include "watch/SnapshotDiff.h"
+#include "watch/WatchReportJson.h"
 
 namespace {
 
@@ -43,6 +51,37 @@ QString localTime(qint64 ms)
 {
     return ms > 0 ? QLocale().toString(QDateTime::fromMSecsSinceEpoch(ms).toLocalTime(), QLocale::ShortFormat)
                   : QString();
+}
+
+// The dialog of Enter Expiry Date: a day, or none to clear the entered one.
+std::optional<QDate> askExpiryDate(QWidget *parent, const QString &name, const QDate &shown)
+{
+    QDialog dialog(parent);
+    dialog.setWindowTitle(WatchWindow::tr("Enter Expiry Date"));
+    auto *layout = new QFormLayout(&dialog);
+    auto *note = new QLabel(WatchWindow::tr("The registry of %1 does not publish its expiry. The date you enter "
+                                            "is shown as entered by you until the registry gives one.")
+                                .arg(name));
+    note->setWordWrap(true);
+    layout->addRow(note);
+    auto *day = new QDateEdit(shown.isValid() ? shown : QDate::currentDate().addYears(1));
+    day->setCalendarPopup(true);
+    layout->addRow(WatchWindow::tr("&Expires:"), day);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    bool cleared = false;
+    if (shown.isValid()) {
+        QObject::connect(buttons->addButton(WatchWindow::tr("&Clear"), QDialogButtonBox::ResetRole),
+                         &QPushButton::clicked, &dialog, [&] {
+                             cleared = true;
+                             dialog.accept();
+                         });
+    }
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addRow(buttons);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return cleared ? QDate() : day->date();
 }
 
 QStandardItem *cell(const QString &text, const QVariant &sortKey = QVariant())
@@ -88,6 +127,13 @@ WatchWindow::WatchWindow(QWidget *parent) : QMainWindow(parent), m_notifier(&Des
     });
     connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { showHistory(selectedName()); });
+    m_table->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_table, &QWidget::customContextMenuRequested, this, &WatchWindow::showContextMenu);
+    connect(&m_reportCommand, &ReportCommand::finished, this, [this](const QString &failure) {
+        if (!failure.isEmpty())
+            statusBar()->showMessage(tr("The report command failed: %1").arg(failure));
+        Q_EMIT reportEnded(failure);
+    });
 
     m_changes = new QTreeWidget;
     m_changes->setHeaderLabels({tr("Time"), tr("Name"), tr("Field"), tr("Before"), tr("After")});
@@ -162,6 +208,41 @@ void WatchWindow::buildActions()
     menu->addAction(tr("C&lose"), QKeySequence(QKeySequence::Close), this, &QWidget::close);
 }
 
+void WatchWindow::showContextMenu(const QPoint &position)
+{
+    const QModelIndex index = m_table->indexAt(position);
+    if (!index.isValid())
+        return;
+    m_table->setCurrentIndex(index);
+    QMenu menu(this);
+    menu.addAction(tr("&Open Last Answer"), this, [this] { Q_EMIT openAnswer(selectedName(), QString()); });
+    menu.addAction(tr("&Enter Expiry Date..."), this, &WatchWindow::enterExpiry);
+    menu.addSeparator();
+    menu.addAction(tr("&Remove"), this, &WatchWindow::removeSelected);
+    menu.exec(m_table->viewport()->mapToGlobal(position));
+}
+
+void WatchWindow::enterExpiry()
+{
+    const QString name = selectedName();
+    if (name.isEmpty())
+        return;
+    const std::optional<QDate> day = askExpiry.ask(
+        [this](const QString &asked, const QDate &shown) { return askExpiryDate(this, asked, shown); }, name,
+        m_list.enteredExpiry(name));
+    if (!day)
+        return;
+    QString why;
+    if (!m_list.setEnteredExpiry(name, *day, &why)) {
+        statusBar()->showMessage(why);
+        return;
+    }
+    statusBar()->showMessage(day->isValid() ? tr("%1: expires %2, entered by you.")
+                                                  .arg(name, QLocale().toString(*day, QLocale::ShortFormat))
+                                            : tr("%1: the expiry entered by you is cleared.").arg(name));
+    reload();
+}
+
 QString WatchWindow::selectedName() const
 {
     const QModelIndex current = m_table->currentIndex();
@@ -213,11 +294,8 @@ void WatchWindow::reload()
     const QDate today = Clock::nowUtc().date();
     for (const WatchRecords::Entry &entry : m_list.entries().value_or(QList<WatchRecords::Entry>())) {
         const WatchSnapshot &latest = entry.latest;
-        const QDate expires = SnapshotDiff::expiry(latest);
-        QString expiry;
-        if (expires.isValid())
-            expiry = tr("%1 (%2)").arg(QLocale().toString(expires, QLocale::ShortFormat),
-                                       ExpiryDistance::text(today, expires));
+        QDate expires;
+        const QString expiry = expiryText(entry, today, &expires);
         // A registration past its expiry is no longer "registered".
         const bool expired = latest.isValid() && expires.isValid() && expires < today
             && latest.status != QLatin1String("available");
@@ -259,6 +337,20 @@ void WatchWindow::reload()
             m_table->setCurrentIndex(found.first());
     }
     showHistory(selectedName());
+}
+
+QString WatchWindow::expiryText(const WatchRecords::Entry &entry, const QDate &today, QDate *shown) const
+{
+    *shown = SnapshotDiff::expiry(entry.latest);
+    if (shown->isValid())
+        return tr("%1 (%2)").arg(QLocale().toString(*shown, QLocale::ShortFormat), ExpiryDistance::text(today, *shown));
+    // The registry's own date, once it gives one, replaces the entered one.
+    *shown = QDate::fromString(entry.enteredExpiry, Qt::ISODate);
+    if (!shown->isValid())
+        return QString();
+    //: The expiry column of a name whose registry withholds it; %1 the date, %2 how far off it is.
+    return tr("%1 (%2), entered by you")
+        .arg(QLocale().toString(*shown, QLocale::ShortFormat), ExpiryDistance::text(today, *shown));
 }
 
 void WatchWindow::showHistory(const QString &name)
@@ -353,6 +445,7 @@ void WatchWindow::threadEnded()
     }
     reload();
     notifyAbout(events);
+    report(events);
     Q_EMIT checkEnded();
 }
 
@@ -397,6 +490,15 @@ void WatchWindow::notifyAbout(const QList<WatchEvent> &events)
         statusBar()->showMessage(title + QStringLiteral(": ") + lines.join(QStringLiteral("; ")));
     else
         statusBar()->showMessage(title);
+}
+
+void WatchWindow::report(const QList<WatchEvent> &events)
+{
+    const QString command = AppSettings::stringValue(AppSettings::WatchReportCommand).trimmed();
+    // A quiet check runs nothing; every snapshot is stored before it runs.
+    if (command.isEmpty() || events.isEmpty())
+        return;
+    m_reportCommand.start(command, WatchReportJson::document(events), ReportCommand::defaultTimeoutMs);
 }
 
 QString WatchWindow::emptyListText()

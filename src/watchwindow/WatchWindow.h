@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QDate>
 #include <QList>
 #include <QMainWindow>
 #include <QString>
@@ -8,9 +9,11 @@
 
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "common/DialogSeam.h"
+#include "watch/ReportCommand.h"
 #include "watch/WatchEvent.h"
 #include "watch/WatchList.h"
 
@@ -26,10 +29,12 @@ class QTreeWidget;
 // adding, removing, checking now and exporting the calendar; the changes of
 // the last 90 days with their time; and the history of the selected name,
 // its snapshots side by side with the fields that differ from the one before
-// marked. A double click opens the name's last answer. While the window is
-// open the names are checked on the interval, on a thread of their own;
-// changes and near expiries raise a desktop notification, or go to the
-// status bar where there is no notification service.
+// marked. A double click opens the name's last answer; the context menu
+// also takes an expiry entered by hand, for a registry that withholds it.
+// While the window is open the names are checked on the interval, on a
+// thread of their own; changes and near expiries raise a desktop
+// notification, or go to the status bar where there is no notification
+// service, and go to the report command the preferences name.
 class WatchWindow : public QMainWindow
 {
     Q_OBJECT
@@ -50,6 +55,9 @@ public:
 
     void addNames(const QStringList &names);
     void removeSelected();
+    // Asks for the selected name's expiry, stored as entered by the user; an
+    // empty answer clears it.
+    void enterExpiry();
     // Checks the names due, or every name when refresh is set.
     void checkNow(bool refresh = true);
     bool isChecking() const { return m_thread.joinable(); }
@@ -66,11 +74,15 @@ public:
 
     DialogSeam<QString(const QString &title, const QString &label)> askName;
     DialogSeam<QString(const QString &title, const QString &filter)> saveFileDialog;
+    // A day, or an invalid date to clear the entered one; nullopt: cancelled.
+    DialogSeam<std::optional<QDate>(const QString &name, const QDate &shown)> askExpiry;
 
 Q_SIGNALS:
     // A name's last answer, to be shown in a query window.
     void openAnswer(const QString &query, const QString &target);
     void checkEnded();
+    // The report command ran; failure is empty when it succeeded.
+    void reportEnded(const QString &failure);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -79,6 +91,10 @@ private:
     // What the status bar says of an empty list, and how to fill it.
     static QString emptyListText();
     void buildActions();
+    void showContextMenu(const QPoint &position);
+    // The expiry column's text: the registry's date, else the one entered.
+    QString expiryText(const WatchRecords::Entry &entry, const QDate &today, QDate *shown) const;
+    void report(const QList<WatchEvent> &events);
     void runOnThread(bool refresh);
     void threadEnded();
     void notifyAbout(const QList<WatchEvent> &events);
@@ -96,6 +112,7 @@ private:
     QTimer m_periodic;
     QString m_listFile;
     std::function<bool(const QString &, const QString &)> m_notifier;
+    ReportCommand m_reportCommand;
 
     std::thread m_thread;
     std::mutex m_lock;

@@ -348,6 +348,7 @@ private Q_SLOTS:
         PreferencesDialog dialog(nullptr);
         child<QCheckBox>(dialog, "EnableChkUpdCheckBox")->setChecked(false);
         child<QDoubleSpinBox>(dialog, "spinBox")->setValue(4.3);
+        child<QLineEdit>(dialog, "reportCommandEdit")->setText(QStringLiteral(" notify-send 'Watch list' "));
 
         QHash<AppSettings::Key, QColor> colours;
         QHash<AppSettings::Key, QFont> fonts;
@@ -377,6 +378,7 @@ private Q_SLOTS:
         QCOMPARE(colorsChanged.count(), 1);
         QCOMPARE(AppSettings::intValue(AppSettings::ChkUpdDisable), 1);
         QCOMPARE(AppSettings::intValue(AppSettings::Timeout), 4300);
+        QCOMPARE(AppSettings::stringValue(AppSettings::WatchReportCommand), QStringLiteral("notify-send 'Watch list'"));
         for (auto it = colours.cbegin(); it != colours.cend(); ++it) {
             QCOMPARE(GuiSettings::colour(it.key()), it.value());
             // Stored as a 32-bit ARGB number, opaque.
@@ -412,6 +414,7 @@ private Q_SLOTS:
         PreferencesDialog dialog(nullptr);
         child<QCheckBox>(dialog, "EnableChkUpdCheckBox")->setChecked(false);
         child<QDoubleSpinBox>(dialog, "spinBox")->setValue(77.7);
+        child<QLineEdit>(dialog, "reportCommandEdit")->setText(QStringLiteral("mail root"));
         for (const Row &row : rows) {
             fx.colourAnswers << QColor(1, 2, 3);
             child<QToolButton>(dialog, row.foregroundButton)->click();
@@ -432,6 +435,7 @@ private Q_SLOTS:
                          qPrintable(AppSettings::keyName(AppSettings::Key(key))));
         }
         QCOMPARE(AppSettings::stringValue(AppSettings::FallbackServer), QStringLiteral("whois.alpha.test:43"));
+        QVERIFY(!fx.stored(AppSettings::WatchReportCommand));
     }
 
     void unchangedColourLeavesExampleAlone_data()

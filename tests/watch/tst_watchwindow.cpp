@@ -4,6 +4,10 @@
 // change shows in the changes list and the history and raises a
 // notification (through a fake, else on the status bar); the table filters.
 
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -183,6 +187,80 @@ private Q_SLOTS:
         const QString message = window.statusBar()->currentMessage();
         QVERIFY2(message.contains(QStringLiteral("past.w0 expired on")), qPrintable(message));
         QVERIFY2(!message.contains(QStringLiteral("past.w0 expires")), qPrintable(message));
+    }
+
+    // A registry that withholds the expiry: the date entered from the
+    // context menu shows as entered by you until the registry gives one.
+    // The report command runs once per check with reports, with them as
+    // JSON, never for a quiet check; a failing one is said.
+    void enteredExpiryAndReportCommand()
+    {
+        {
+            // Alone on the list: the names of the tests above have no registry now.
+            WatchList list;
+            QStringList names;
+            for (const WatchRecords::Entry &entry : list.entries().value_or(QList<WatchRecords::Entry>()))
+                names << entry.name;
+            QString why;
+            QVERIFY2(names.isEmpty() || list.remove(names, &why), qPrintable(why));
+        }
+        WatchRegistry registry(63);
+        QTemporaryDir dir;
+        const QString listFile = writeList(registry, dir);
+        const QDate today = QDateTime::currentDateTimeUtc().date();
+        registry.registered(QStringLiteral("hidden.w0"), QStringLiteral("Quiet Registrar"), QDate());
+        const QString reports = dir.filePath(QStringLiteral("reports.json"));
+        AppSettings::setValue(AppSettings::WatchReportCommand,
+                              QStringLiteral("sh -c \"cat >> $0\" %1").arg(reports));
+
+        WatchWindow window;
+        window.setServerListFile(listFile);
+        window.setNotifier([](const QString &, const QString &) { return true; });
+        QSignalSpy reported(&window, &WatchWindow::reportEnded);
+        QSignalSpy ended(&window, &WatchWindow::checkEnded);
+        window.addNames({QStringLiteral("hidden.w0")});
+        QVERIFY(ended.wait(20000));
+        QCOMPARE(cellText(window, WatchWindow::ExpiryColumn), QString());
+        QCOMPARE(reported.size(), 0); // a first check is a baseline: nothing to report
+
+        const QDate entered = today.addDays(200);
+        window.table()->setCurrentIndex(window.proxy()->index(0, WatchWindow::NameColumn));
+        window.askExpiry.answerWith([&](const QString &name, const QDate &shown) -> std::optional<QDate> {
+            if (name != QLatin1String("hidden.w0") || shown.isValid())
+                return std::nullopt;
+            return entered;
+        });
+        window.enterExpiry();
+        const QString shown = cellText(window, WatchWindow::ExpiryColumn);
+        QVERIFY2(shown.contains(QLocale().toString(entered, QLocale::ShortFormat))
+                     && shown.endsWith(QStringLiteral("entered by you")),
+                 qPrintable(shown));
+
+        QVERIFY(checked(window)); // quiet: the command does not run
+        registry.registered(QStringLiteral("hidden.w0"), QStringLiteral("Loud Registrar"), QDate());
+        QVERIFY(checked(window));
+        QVERIFY(reported.wait(10000));
+        QCOMPARE(reported.last().first().toString(), QString());
+        QFile file(reports);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QJsonDocument json = QJsonDocument::fromJson(file.readAll());
+        QVERIFY2(json.isObject(), "one well-formed document: the quiet check wrote none");
+        const QJsonArray events = json.object().value(QStringLiteral("reports")).toArray();
+        QCOMPARE(events.size(), 1);
+        QCOMPARE(events.first().toObject().value(QStringLiteral("new")).toString(), QStringLiteral("Loud Registrar"));
+
+        // The registry's own date replaces the entered one.
+        const QDate published = today.addYears(2);
+        registry.registered(QStringLiteral("hidden.w0"), QStringLiteral("Loud Registrar"), published);
+        AppSettings::setValue(AppSettings::WatchReportCommand, QStringLiteral("false"));
+        QVERIFY(checked(window));
+        QVERIFY(!cellText(window, WatchWindow::ExpiryColumn).contains(QStringLiteral("entered by you")));
+        QVERIFY(cellText(window, WatchWindow::ExpiryColumn).contains(QLocale().toString(published, QLocale::ShortFormat)));
+        QVERIFY(reported.wait(10000));
+        QCOMPARE(reported.last().first().toString(), QStringLiteral("false exited with status 1"));
+        QCOMPARE(window.statusBar()->currentMessage(),
+                 QStringLiteral("The report command failed: false exited with status 1"));
+        AppSettings::setValue(AppSettings::WatchReportCommand, QString());
     }
 };
 
