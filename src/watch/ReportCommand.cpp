@@ -3,6 +3,8 @@
 
 #include <QStringList>
 
+#include "common/ShellWords.h"
+
 ReportCommand::ReportCommand(QObject *parent) : QObject(parent)
 {
     m_deadline.setSingleShot(true);
@@ -36,7 +38,10 @@ ReportCommand::~ReportCommand()
 
 bool ReportCommand::launch(QProcess &process, const QString &command, QString *program, QString *why)
 {
-    QStringList words = QProcess::splitCommand(command);
+    std::optional<QStringList> split = ShellWords::split(command, why);
+    if (!split)
+        return false;
+    QStringList &words = *split;
     if (words.isEmpty()) {
         *why = tr("the report command is empty");
         return false;
