@@ -6,91 +6,98 @@
     <message>
         <source>Server list of %1, RDAP bootstrap of %2</source>
         <extracomment>The dates of the routing data in use; %1 the server list&apos;s, %2 the RDAP bootstrap&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Serverliste vom %1, RDAP-Bootstrap vom %2</translation>
     </message>
     <message>
         <source>unknown date</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekanntes Datum</translation>
     </message>
 </context>
 <context>
     <name>AnswerExport</name>
     <message>
         <source>Web pages (*.html *.htm);;Text files (*.txt);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Webseiten (*.html *.htm);;Textdateien (*.txt);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Save WhoIs Result As</source>
-        <translation type="unfinished"></translation>
+        <translation>WHOIS-Ergebnis speichern unter</translation>
     </message>
     <message>
         <source>Text files (*.txt);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textdateien (*.txt);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Save raw WhoIs Result As</source>
-        <translation type="unfinished"></translation>
+        <translation>Rohes WHOIS-Ergebnis speichern unter</translation>
     </message>
     <message>
         <source>Web pages (*.html *.htm);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Webseiten (*.html *.htm);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Save Synopsis As</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht speichern unter</translation>
     </message>
     <message>
         <source>Save Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern fehlgeschlagen</translation>
     </message>
     <message>
         <source>The file %1 could not be saved:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 konnte nicht gespeichert werden:
+%2</translation>
     </message>
 </context>
 <context>
     <name>BatchCommand</name>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist größer als %2 MiB.</translation>
     </message>
     <message>
         <source>kestova-whois: the run cannot be kept in the store; it cannot be resumed
 </source>
-        <translation type="unfinished"></translation>
+        <translation>kestova-whois: Der Lauf kann nicht in der Datenbank gespeichert werden; er kann nicht fortgesetzt werden
+</translation>
     </message>
     <message numerus="yes">
         <source>kestova-whois: %n write(s) to the store failed; those results and answers were not kept
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>kestova-whois: %n Schreibvorgang in die Datenbank ist fehlgeschlagen; diese Ergebnisse und Antworten wurden nicht gespeichert
+</numerusform>
+            <numerusform>kestova-whois: %n Schreibvorgänge in die Datenbank sind fehlgeschlagen; diese Ergebnisse und Antworten wurden nicht gespeichert
+</numerusform>
         </translation>
     </message>
     <message>
         <source>Not every row could be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht jede Zeile konnte in %1 geschrieben werden.</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>kestova-whois: 1 query: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>kestova-whois: 1 Abfrage: %1
+</translation>
     </message>
     <message numerus="yes">
         <source>kestova-whois: %n queries: %1
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>kestova-whois: %n Abfrage: %1
+</numerusform>
+            <numerusform>kestova-whois: %n Abfragen: %1
+</numerusform>
         </translation>
     </message>
 </context>
@@ -98,297 +105,297 @@
     <name>BatchEstimate</name>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>%1 min %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min %2 s</translation>
     </message>
     <message>
         <source>%1 h %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h %2 min</translation>
     </message>
 </context>
 <context>
     <name>BatchInput</name>
     <message>
         <source>the line is not UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zeile ist kein UTF-8-Text</translation>
     </message>
     <message>
         <source>the line is empty once its spaces are trimmed</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zeile ist ohne ihre Leerzeichen leer</translation>
     </message>
     <message>
         <source>the line is longer than %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zeile ist länger als %1 Zeichen</translation>
     </message>
     <message>
         <source>the line holds control characters</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zeile enthält Steuerzeichen</translation>
     </message>
 </context>
 <context>
     <name>BatchProgress</name>
     <message>
         <source>%1/%2 items, %3/s, %4 left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 Einträge, %3/s, noch %4</translation>
     </message>
     <message>
         <source>unknown time</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Zeit</translation>
     </message>
 </context>
 <context>
     <name>BatchRowFile</name>
     <message>
         <source>Cannot read %1 to go on with it: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann zum Fortsetzen nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>%1 is no CSV output of a batch; it is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine CSV-Ausgabe eines Stapels; die Datei bleibt unverändert.</translation>
     </message>
     <message>
         <source>Line %1 of %2 is no row of a query of this input; the file is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 von %2 ist keine Zeile einer Abfrage dieser Eingabe; die Datei bleibt unverändert.</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
     <name>BatchTableModel</name>
     <message>
         <source>waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>wartet</translation>
     </message>
     <message>
         <source>Query</source>
-        <translation type="unfinished"></translation>
+        <translation>Abfrage</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Registrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrar</translation>
     </message>
     <message>
         <source>Expires</source>
-        <translation type="unfinished"></translation>
+        <translation>Läuft ab</translation>
     </message>
     <message>
         <source>Name Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Nameserver</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
 </context>
 <context>
     <name>BatchWindow</name>
     <message>
         <source>Batch Lookup</source>
-        <translation type="unfinished"></translation>
+        <translation>Stapelabfrage</translation>
     </message>
     <message>
         <source>Domains, addresses, AS numbers or handles, one a line. Lines starting with # are skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Domains, Adressen, AS-Nummern oder Handles, eine pro Zeile. Zeilen, die mit # beginnen, werden übersprungen.</translation>
     </message>
     <message>
         <source>Load File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei laden...</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsetzen</translation>
     </message>
     <message>
         <source>Export CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV exportieren...</translation>
     </message>
     <message>
         <source>Export JSON Lines...</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON Lines exportieren...</translation>
     </message>
     <message>
         <source>Lookups at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleichzeitige Abfragen</translation>
     </message>
     <message>
         <source> ms</source>
-        <translation type="unfinished"></translation>
+        <translation> ms</translation>
     </message>
     <message>
         <source>The pause between two queries to one server</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Pause zwischen zwei Abfragen an denselben Server</translation>
     </message>
     <message>
         <source>At once:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleichzeitig:</translation>
     </message>
     <message>
         <source>Pause per server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause pro Server:</translation>
     </message>
     <message>
         <source>%v/%m</source>
-        <translation type="unfinished"></translation>
+        <translation>%v/%m</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Load File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei &amp;laden...</translation>
     </message>
     <message>
         <source>Export &amp;CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;CSV exportieren...</translation>
     </message>
     <message>
         <source>Export &amp;JSON Lines...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;JSON Lines exportieren...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>&amp;Run</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ausführen</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Starten</translation>
     </message>
     <message>
         <source>S&amp;top</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;toppen</translation>
     </message>
     <message>
         <source>&amp;Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fortsetzen</translation>
     </message>
     <message>
         <source>Start (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten (%1)</translation>
     </message>
     <message>
         <source>Stop (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppen (%1)</translation>
     </message>
     <message>
         <source>Resume (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsetzen (%1)</translation>
     </message>
     <message>
         <source>Load Queries</source>
-        <translation type="unfinished"></translation>
+        <translation>Abfragen laden</translation>
     </message>
     <message>
         <source>Text files (*.txt *.csv *.list);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textdateien (*.txt *.csv *.list);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>%1 cannot be loaded: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geladen werden: %2</translation>
     </message>
     <message>
         <source>the file is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist zu groß</translation>
     </message>
     <message>
         <source>The run cannot be kept in the store: its results show here only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Lauf kann nicht in der Datenbank gespeichert werden: Seine Ergebnisse stehen nur hier.</translation>
     </message>
     <message>
         <source>%1 waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wartend</translation>
     </message>
     <message numerus="yes">
         <source>%n write(s) to the store failed: those results are not kept.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Schreibvorgang in die Datenbank ist fehlgeschlagen: Diese Ergebnisse werden nicht gespeichert.</numerusform>
+            <numerusform>%n Schreibvorgänge in die Datenbank sind fehlgeschlagen: Diese Ergebnisse werden nicht gespeichert.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 left</source>
-        <translation type="unfinished"></translation>
+        <translation>noch %1</translation>
     </message>
     <message>
         <source>Export CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV exportieren</translation>
     </message>
     <message>
         <source>Export JSON Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON Lines exportieren</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
         <source>JSON Lines files (*.jsonl)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON-Lines-Dateien (*.jsonl)</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>%1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
     <name>BlockingHttpClient</name>
     <message>
         <source>Host %1 not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Host %1 nicht gefunden</translation>
     </message>
     <message>
         <source>Invalid request target</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges Anfrageziel</translation>
     </message>
     <message>
         <source>Request cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfrage abgebrochen</translation>
     </message>
 </context>
 <context>
     <name>CalendarWriter</name>
     <message>
         <source>%1 expires</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 läuft ab</translation>
     </message>
     <message>
         <source>Registrar: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrar: %1</translation>
     </message>
     <message numerus="yes">
         <source>%1 expires in %n day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 läuft in %n Tag ab</numerusform>
+            <numerusform>%1 läuft in %n Tagen ab</numerusform>
         </translation>
     </message>
 </context>
@@ -397,25 +404,28 @@
     <message>
         <source>You are running version %1.%2 build %3.
 No newer version of the software was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie verwenden Version %1.%2 Build %3.
+Es wurde keine neuere Version der Software gefunden.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>A newer version of Kestova is available.
 Click &quot;Upgrade&quot; if you want to download version %1 ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neuere Version von Kestova ist verfügbar.
+Klicken Sie auf „Upgrade“, wenn Sie Version %1 herunterladen möchten.</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorieren</translation>
     </message>
     <message>
         <source>You are running version %1.%2 build %3.
 The check for a newer version could not be made: %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie verwenden Version %1.%2 Build %3.
+Die Suche nach einer neueren Version war nicht möglich: %4.</translation>
     </message>
 </context>
 <context>
@@ -433,279 +443,290 @@ exits with 0 when every query got an answer or an availability verdict, else
 with 1. A watch-list check exits with 0 when it has nothing to report, 1 when
 it reports changes or near expiries, 2 when some names could not be checked and
 nothing else was reported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sucht QUERY in den WHOIS-Diensten: Domainname, IPv4-Adresse, AS-Nummer,
+Registry-Handle, E-Mail- oder Webadresse. Ohne --server wird der zuständige
+Server automatisch ermittelt, wie im Fenster mit „Smart (Automatisch)“.
+
+Exit-Status: 0 eine Antwort wurde gezeigt, 1 keine Einträge, eine mehrdeutige
+Abfrage oder der Name ist frei oder reserviert, 2 ein Netzwerkfehler, 3 ein
+Server lehnt vorerst ab (Ratenbegrenzung; später erneut versuchen), 4 eine
+unlesbare Antwort (fehlerhafte RDAP-Antwort), 64 ein Aufruffehler, 74 die
+Ausgabe war nicht schreibbar. Ein Stapel endet mit 0, wenn jede Abfrage eine
+Antwort oder ein Urteil zur Verfügbarkeit erhielt, sonst mit 1. Eine Prüfung
+der Beobachtungsliste endet mit 0 ohne Meldungen, mit 1 bei Änderungen oder
+nahem Ablauf, mit 2, wenn Namen nicht geprüft werden konnten und sonst nichts.</translation>
     </message>
     <message>
         <source>Ask this server directly (port 43 when none), exactly as the window does with a named server; an IPv6 address with a port goes in brackets, as in [2001:db8::1]:43.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Server direkt fragen (Port 43, wenn keiner angegeben ist), genau wie das Fenster mit einem benannten Server; eine IPv6-Adresse mit Port steht in eckigen Klammern, wie in [2001:db8::1]:43.</translation>
     </message>
     <message>
         <source>HOST[:PORT]</source>
-        <translation type="unfinished"></translation>
+        <translation>HOST[:PORT]</translation>
     </message>
     <message>
         <source>Use this server list file instead of the user&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Serverlistendatei statt der des Benutzers verwenden.</translation>
     </message>
     <message>
         <source>FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>FILE</translation>
     </message>
     <message>
         <source>Network time-out for this run, %1 to %2 ms: it bounds each exchange with a server, from connecting to the last byte.</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk-Zeitlimit für diesen Lauf, %1 bis %2 ms: Es begrenzt jeden Austausch mit einem Server, vom Verbindungsaufbau bis zum letzten Byte.</translation>
     </message>
     <message>
         <source>MS</source>
-        <translation type="unfinished"></translation>
+        <translation>MS</translation>
     </message>
     <message>
         <source>Write the log lines as plain text to standard error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Protokollzeilen als reinen Text auf die Standardfehlerausgabe schreiben.</translation>
     </message>
     <message>
         <source>Print the answers exactly as received instead of the shown chunks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antworten genau so ausgeben, wie sie empfangen wurden, statt der angezeigten Abschnitte.</translation>
     </message>
     <message>
         <source>Print the first server smart resolution would ask and the query it would send, the protocol order, and the dates of the server list and of the RDAP bootstrap in use, then exit without network traffic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den ersten Server, den die Smart-Auflösung fragen würde, und die Abfrage, die sie senden würde, die Protokollreihenfolge sowie das Datum der verwendeten Serverliste und des RDAP-Bootstraps ausgeben und dann ohne Netzwerkverkehr beenden.</translation>
     </message>
     <message>
         <source>Print one JSON object: query, chunks (server and lines), log (plain text), result, and the facts read from the answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein JSON-Objekt ausgeben: Abfrage, Abschnitte (Server und Zeilen), Protokoll (reiner Text), Ergebnis und die aus den Antworten gelesenen Eckdaten.</translation>
     </message>
     <message>
         <source>Print only the facts read from the answers, as &quot;key: value&quot; lines: availability, registrar, dates, name servers and contacts of a domain; range, name and owner of a network; name and owner of an AS.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur die aus den Antworten gelesenen Eckdaten ausgeben, als Zeilen der Form &quot;key: value&quot;: Verfügbarkeit, Registrar, Daten, Nameserver und Kontakte einer Domain; Bereich, Name und Inhaber eines Netzes; Name und Inhaber eines AS.</translation>
     </message>
     <message>
         <source>After the answers, print the synopsis of the query: each section&apos;s title on its own line, followed by its content as text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach den Antworten die Übersicht der Abfrage ausgeben: den Titel jedes Abschnitts in einer eigenen Zeile, gefolgt von seinem Inhalt als Text.</translation>
     </message>
     <message>
         <source>Ask the network even when the answer cache holds an answer young enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Netzwerk fragen, auch wenn der Antwort-Cache eine ausreichend junge Antwort enthält.</translation>
     </message>
     <message>
         <source>Look up every query of FILE (&quot;-&quot; for standard input), one a line; blank lines and lines starting with # are skipped, a query given twice is asked once. Writes one row per query, in the order of the input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Abfrage aus FILE (&quot;-&quot; für die Standardeingabe) nachschlagen, eine pro Zeile; leere Zeilen und Zeilen, die mit # beginnen, werden übersprungen, eine doppelt angegebene Abfrage wird einmal gestellt. Schreibt eine Zeile pro Abfrage, in der Reihenfolge der Eingabe.</translation>
     </message>
     <message>
         <source>Write the rows of a batch to FILE instead of standard output. When FILE holds rows of the same input already, they are kept and their queries are not asked again. A FIFO or a device is written in place, never replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeilen eines Stapels nach FILE statt auf die Standardausgabe schreiben. Enthält FILE bereits Zeilen derselben Eingabe, bleiben sie erhalten und ihre Abfragen werden nicht erneut gestellt. Ein FIFO oder ein Gerät wird direkt beschrieben, nie ersetzt.</translation>
     </message>
     <message>
         <source>Work on the watch list: &quot;add NAME...&quot; and &quot;remove NAME...&quot; (the registered domain of each), &quot;list&quot; (each name with status, registrar, expiry and last check), &quot;check&quot; (asks the names not checked for 12 hours, all with --refresh, and prints each change as &quot;NAME: FIELD: OLD -&gt; NEW&quot; and each name expiring soon), &quot;calendar FILE&quot; (an iCalendar file of the expiry dates), &quot;metrics&quot; (Prometheus&apos;s text format of the expiry dates, for node_exporter&apos;s textfile collector; to --output FILE, written atomically), &quot;set-expiry NAME DATE&quot; (an expiry entered by you where the registry publishes none, YYYY-MM-DD or &quot;none&quot;; the registry&apos;s own date replaces it).</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit der Beobachtungsliste arbeiten: &quot;add NAME...&quot; und &quot;remove NAME...&quot; (jeweils die registrierte Domain), &quot;list&quot; (jeder Name mit Status, Registrar, Ablauf und letzter Prüfung), &quot;check&quot; (fragt die seit 12 Stunden nicht geprüften Namen, mit --refresh alle, und gibt jede Änderung als &quot;NAME: FIELD: OLD -&gt; NEW&quot; sowie jeden bald ablaufenden Namen aus), &quot;calendar FILE&quot; (eine iCalendar-Datei der Ablaufdaten), &quot;metrics&quot; (die Ablaufdaten im Textformat von Prometheus, für den Textfile-Collector von node_exporter; mit --output FILE, atomar geschrieben), &quot;set-expiry NAME DATE&quot; (ein von Ihnen eingegebenes Ablaufdatum, wo die Registry keines veröffentlicht, YYYY-MM-DD oder &quot;none&quot;; das eigene Datum der Registry ersetzt es).</translation>
     </message>
     <message>
         <source>ACTION</source>
-        <translation type="unfinished"></translation>
+        <translation>ACTION</translation>
     </message>
     <message>
         <source>Days before its expiry from which a watched name is reported, and the calendar&apos;s alarm (default 30).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tage vor dem Ablauf, ab denen ein beobachteter Name gemeldet wird, und die Erinnerung des Kalenders (Standard 30).</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>Rows of a batch as csv (the default) or jsonl; a watch-list check as text (the default), jsonl, or nagios (one monitoring plugin result for every name: the worst state wins, exit 0 to 3; CRITICAL within 7 days or --expiry-days if fewer); a search as text (the default), csv, jsonl or json.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen eines Stapels als csv (Standard) oder jsonl; eine Prüfung der Beobachtungsliste als text (Standard), jsonl oder nagios (ein Ergebnis eines Monitoring-Plugins für alle Namen: der schlechteste Zustand gewinnt, Exit 0 bis 3; CRITICAL innerhalb von 7 Tagen oder --expiry-days, falls weniger); eine Suche als text (Standard), csv, jsonl oder json.</translation>
     </message>
     <message>
         <source>FORMAT</source>
-        <translation type="unfinished"></translation>
+        <translation>FORMAT</translation>
     </message>
     <message>
         <source>Lookups of a batch or a watch-list check run at once (default 8).</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleichzeitige Abfragen eines Stapels oder einer Prüfung der Beobachtungsliste (Standard 8).</translation>
     </message>
     <message>
         <source>Milliseconds between two queries of a batch or a watch-list check to one server host (default 1000); the server list may ask more for a server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Millisekunden zwischen zwei Abfragen eines Stapels oder einer Prüfung der Beobachtungsliste an denselben Server-Host (Standard 1000); die Serverliste kann für einen Server mehr verlangen.</translation>
     </message>
     <message>
         <source>Which protocol smart resolution asks first: auto (RDAP first for generic top-level domains and for addresses and AS numbers whose registry runs it, WHOIS first otherwise), whois (WHOIS first), or rdap (RDAP only). Either falls back to the other when it has nothing. The default is the preference, auto unless changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Welches Protokoll die Smart-Auflösung zuerst fragt: auto (RDAP zuerst für generische Top-Level-Domains und für Adressen und AS-Nummern, deren Registry es betreibt, sonst WHOIS zuerst), whois (WHOIS zuerst) oder rdap (nur RDAP). Beide weichen auf das andere aus, wenn sie nichts haben. Standard ist die Einstellung, auto, sofern nicht geändert.</translation>
     </message>
     <message>
         <source>ORDER</source>
-        <translation type="unfinished"></translation>
+        <translation>ORDER</translation>
     </message>
     <message>
         <source>Make every connection through this proxy: socks5://[USER@]HOST:PORT (host names are resolved by the proxy) or http://HOST:PORT (HTTP CONNECT); &quot;none&quot; for none. The default is the preference, else the ALL_PROXY environment variable. USER&apos;s password comes from KESTOVA_PROXY_PASSWORD, else the desktop&apos;s keyring, else the terminal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Verbindung über diesen Proxy herstellen: socks5://[USER@]HOST:PORT (Hostnamen löst der Proxy auf) oder http://HOST:PORT (HTTP CONNECT); &quot;none&quot; für keinen. Standard ist die Einstellung, sonst die Umgebungsvariable ALL_PROXY. Das Passwort von USER kommt aus KESTOVA_PROXY_PASSWORD, sonst aus dem Schlüsselbund des Desktops, sonst vom Terminal.</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>With --watch check: run COMMAND once when the check has something to report, with {&quot;reports&quot;: [...]} (the objects of --format jsonl) on its standard input. COMMAND is split into words as a shell would, but no shell runs it; it is stopped after --on-report-timeout seconds (default 60). A failure is reported; the snapshots stay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --watch check: COMMAND einmal ausführen, wenn die Prüfung etwas zu melden hat, mit {&quot;reports&quot;: [...]} (den Objekten von --format jsonl) auf seiner Standardeingabe. COMMAND wird wie von einer Shell in Wörter zerlegt, aber keine Shell führt es aus; es wird nach --on-report-timeout Sekunden gestoppt (Standard 60). Ein Fehlschlag wird gemeldet; die Schnappschüsse bleiben erhalten.</translation>
     </message>
     <message>
         <source>COMMAND</source>
-        <translation type="unfinished"></translation>
+        <translation>COMMAND</translation>
     </message>
     <message>
         <source>Seconds the --on-report command may run, 1 to 3600.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunden, die der --on-report-Befehl laufen darf, 1 bis 3600.</translation>
     </message>
     <message>
         <source>SECONDS</source>
-        <translation type="unfinished"></translation>
+        <translation>SECONDS</translation>
     </message>
     <message>
         <source>Check when NAME expires as a monitoring plugin (exit 0 OK, 1 WARNING, 2 CRITICAL, 3 UNKNOWN), with options of its own: -w DAYS, -c DAYS, -t SECONDS, --max-age HOURS. &quot;--check-expiry NAME --help&quot; lists them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Monitoring-Plugin prüfen, wann NAME abläuft (Exit 0 OK, 1 WARNING, 2 CRITICAL, 3 UNKNOWN), mit eigenen Optionen: -w DAYS, -c DAYS, -t SECONDS, --max-age HOURS. &quot;--check-expiry NAME --help&quot; listet sie auf.</translation>
     </message>
     <message>
         <source>NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>NAME</translation>
     </message>
     <message>
         <source>Print the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Version ausgeben und beenden.</translation>
     </message>
     <message>
         <source>What to look up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Was nachgeschlagen werden soll.</translation>
     </message>
     <message>
         <source>--tlds, --prefix, --suffix, --only-available and --no-dns go with --search.</source>
-        <translation type="unfinished"></translation>
+        <translation>--tlds, --prefix, --suffix, --only-available und --no-dns gehören zu --search.</translation>
     </message>
     <message>
         <source>--batch takes its queries from a file, not from the command line.</source>
-        <translation type="unfinished"></translation>
+        <translation>--batch nimmt seine Abfragen aus einer Datei, nicht von der Befehlszeile.</translation>
     </message>
     <message>
         <source>The batch file name is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name der Stapeldatei ist leer.</translation>
     </message>
     <message>
         <source>--batch and --watch cannot be combined.</source>
-        <translation type="unfinished"></translation>
+        <translation>--batch und --watch können nicht kombiniert werden.</translation>
     </message>
     <message>
         <source>--output goes with --batch or --watch metrics.</source>
-        <translation type="unfinished"></translation>
+        <translation>--output gehört zu --batch oder --watch metrics.</translation>
     </message>
     <message>
         <source>The output file name is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name der Ausgabedatei ist leer.</translation>
     </message>
     <message>
         <source>--watch cannot be combined with --raw, --json, --facts, --synopsis or --explain.</source>
-        <translation type="unfinished"></translation>
+        <translation>--watch kann nicht mit --raw, --json, --facts, --synopsis oder --explain kombiniert werden.</translation>
     </message>
     <message>
         <source>The format of a watch list must be text or jsonl (or nagios for a check).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Format einer Beobachtungsliste muss text oder jsonl sein (oder nagios für eine Prüfung).</translation>
     </message>
     <message>
         <source>--expiry-days must be a number of days from 0 to 3650.</source>
-        <translation type="unfinished"></translation>
+        <translation>--expiry-days muss eine Anzahl Tage von 0 bis 3650 sein.</translation>
     </message>
     <message>
         <source>--output, --format, --jobs and --interval go with --batch or --watch.</source>
-        <translation type="unfinished"></translation>
+        <translation>--output, --format, --jobs und --interval gehören zu --batch oder --watch.</translation>
     </message>
     <message>
         <source>--on-report goes with --watch check.</source>
-        <translation type="unfinished"></translation>
+        <translation>--on-report gehört zu --watch check.</translation>
     </message>
     <message>
         <source>The --on-report command is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der --on-report-Befehl ist leer.</translation>
     </message>
     <message>
         <source>--on-report-timeout must be a number of seconds from 1 to 3600.</source>
-        <translation type="unfinished"></translation>
+        <translation>--on-report-timeout muss eine Anzahl Sekunden von 1 bis 3600 sein.</translation>
     </message>
     <message>
         <source>--expiry-days goes with --watch.</source>
-        <translation type="unfinished"></translation>
+        <translation>--expiry-days gehört zu --watch.</translation>
     </message>
     <message>
         <source>--jobs must be a number from 1 to 64.</source>
-        <translation type="unfinished"></translation>
+        <translation>--jobs muss eine Zahl von 1 bis 64 sein.</translation>
     </message>
     <message>
         <source>--interval must be a number of milliseconds from 0 to 3600000.</source>
-        <translation type="unfinished"></translation>
+        <translation>--interval muss eine Anzahl Millisekunden von 0 bis 3600000 sein.</translation>
     </message>
     <message>
         <source>--batch cannot be combined with --raw, --json, --facts, --synopsis or --explain.</source>
-        <translation type="unfinished"></translation>
+        <translation>--batch kann nicht mit --raw, --json, --facts, --synopsis oder --explain kombiniert werden.</translation>
     </message>
     <message>
         <source>The format must be csv or jsonl.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Format muss csv oder jsonl sein.</translation>
     </message>
     <message>
         <source>No query given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Abfrage angegeben.</translation>
     </message>
     <message>
         <source>One query only; quote a query that holds spaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur eine Abfrage; setzen Sie eine Abfrage mit Leerzeichen in Anführungszeichen.</translation>
     </message>
     <message>
         <source>The query is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Abfrage ist leer.</translation>
     </message>
     <message>
         <source>The server list file name is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name der Serverlistendatei ist leer.</translation>
     </message>
     <message>
         <source>The time-out must be a number of milliseconds from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Zeitlimit muss eine Anzahl Millisekunden von %1 bis %2 sein.</translation>
     </message>
     <message>
         <source>--protocol must be auto, whois or rdap.</source>
-        <translation type="unfinished"></translation>
+        <translation>--protocol muss auto, whois oder rdap sein.</translation>
     </message>
     <message>
         <source>The proxy is empty; give &quot;none&quot; for no proxy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Proxy ist leer; geben Sie &quot;none&quot; für keinen Proxy an.</translation>
     </message>
     <message>
         <source>--facts cannot be combined with --raw or --json.</source>
-        <translation type="unfinished"></translation>
+        <translation>--facts kann nicht mit --raw oder --json kombiniert werden.</translation>
     </message>
     <message>
         <source>--explain cannot be combined with --raw, --json, --facts or --synopsis.</source>
-        <translation type="unfinished"></translation>
+        <translation>--explain kann nicht mit --raw, --json, --facts oder --synopsis kombiniert werden.</translation>
     </message>
     <message>
         <source>kestova-whois %1.%2 (build %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>kestova-whois %1.%2 (Build %3)</translation>
     </message>
     <message>
         <source>--watch %1 takes one name or more.</source>
-        <translation type="unfinished"></translation>
+        <translation>--watch %1 erwartet einen oder mehrere Namen.</translation>
     </message>
     <message>
         <source>--watch %1 takes no names.</source>
-        <translation type="unfinished"></translation>
+        <translation>--watch %1 erwartet keine Namen.</translation>
     </message>
     <message>
         <source>--watch set-expiry takes a name and a date (YYYY-MM-DD, or &quot;none&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>--watch set-expiry erwartet einen Namen und ein Datum (YYYY-MM-DD oder &quot;none&quot;).</translation>
     </message>
     <message>
         <source>--watch calendar takes one file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>--watch calendar erwartet einen Dateinamen.</translation>
     </message>
     <message>
         <source>--watch must be add, remove, list, check, calendar, metrics or set-expiry.</source>
-        <translation type="unfinished"></translation>
+        <translation>--watch muss add, remove, list, check, calendar, metrics oder set-expiry sein.</translation>
     </message>
 </context>
 <context>
@@ -713,7 +734,8 @@ nothing else was reported.</source>
     <message>
         <source>kestova-whois: cannot write to standard output: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>kestova-whois: Schreiben auf die Standardausgabe nicht möglich: %1
+</translation>
     </message>
 </context>
 <context>
@@ -721,32 +743,32 @@ nothing else was reported.</source>
     <message>
         <source>The RDAP bootstrap in use dates from %1, more than six months ago. &lt;a href=&quot;update&quot;&gt;Update now&lt;/a&gt;</source>
         <extracomment>In the status bar; %1 is a date. The link starts an update of the server list and the RDAP bootstrap.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der verwendete RDAP-Bootstrap stammt vom %1, ist also älter als sechs Monate. &lt;a href=&quot;update&quot;&gt;Jetzt aktualisieren&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
     <name>DataAgeNotice</name>
     <message>
         <source>the RDAP bootstrap in use was published on %1, more than six months ago, so queries may go to registries&apos; old services; Kestova Pro refreshes it from IANA at each start of its window</source>
-        <translation type="unfinished"></translation>
+        <translation>der verwendete RDAP-Bootstrap wurde am %1 veröffentlicht, vor mehr als sechs Monaten; Abfragen können daher an alte Dienste der Registrys gehen. Kestova Pro aktualisiert ihn bei jedem Start seines Fensters von der IANA</translation>
     </message>
 </context>
 <context>
     <name>DnsLookupDialog</name>
     <message>
         <source>Performing DNS MX records lookup...</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS-MX-Einträge werden abgefragt...</translation>
     </message>
     <message>
         <source>Performing DNS A records lookup...</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS-A-Einträge werden abgefragt...</translation>
     </message>
 </context>
 <context>
     <name>ExpiryCheckCommand</name>
     <message>
         <source>no verdict within %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Ergebnis innerhalb von %1 s</translation>
     </message>
 </context>
 <context>
@@ -758,269 +780,274 @@ and the name servers. Exit status: 0 OK, 1 WARNING, 2 CRITICAL (the name expires
 within the critical days, has expired, is available, reserved or being deleted),
 3 UNKNOWN (the lookup failed, a server refused for now, the registry gives no expiry
 and none was entered with --watch set-expiry, the time-out passed, or a usage error).</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüft als Monitoring-Plugin (Nagios, Icinga, Centreon, ...), wann NAME abläuft:
+eine Zeile mit Zustand und Resttagen als Performance-Daten, dann Registrar,
+Status und Nameserver. Exit-Status: 0 OK, 1 WARNING, 2 CRITICAL (der Name läuft
+in den kritischen Tagen ab, ist abgelaufen, frei, reserviert, wird gelöscht),
+3 UNKNOWN (Abfrage gescheitert, ein Server lehnt vorerst ab, kein Ablaufdatum
+von der Registry noch per --watch set-expiry, Zeitlimit erreicht, Aufruffehler).</translation>
     </message>
     <message>
         <source>The domain name to check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der zu prüfende Domainname.</translation>
     </message>
     <message>
         <source>NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>NAME</translation>
     </message>
     <message>
         <source>WARNING when the name expires within DAYS days (default 30).</source>
-        <translation type="unfinished"></translation>
+        <translation>WARNING, wenn der Name innerhalb von DAYS Tagen abläuft (Standard 30).</translation>
     </message>
     <message>
         <source>DAYS</source>
-        <translation type="unfinished"></translation>
+        <translation>DAYS</translation>
     </message>
     <message>
         <source>CRITICAL when the name expires within DAYS days (default 7).</source>
-        <translation type="unfinished"></translation>
+        <translation>CRITICAL, wenn der Name innerhalb von DAYS Tagen abläuft (Standard 7).</translation>
     </message>
     <message>
         <source>UNKNOWN when the check has not ended after SECONDS seconds, 1 to 3600 (default 10).</source>
-        <translation type="unfinished"></translation>
+        <translation>UNKNOWN, wenn die Prüfung nach SECONDS Sekunden nicht beendet ist, 1 bis 3600 (Standard 10).</translation>
     </message>
     <message>
         <source>SECONDS</source>
-        <translation type="unfinished"></translation>
+        <translation>SECONDS</translation>
     </message>
     <message>
         <source>Use an answer of the answer cache up to HOURS hours old, 0 to 8760 (default 12; 0 always asks the network).</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Antwort aus dem Antwort-Cache verwenden, die bis zu HOURS Stunden alt ist, 0 bis 8760 (Standard 12; 0 fragt immer das Netzwerk).</translation>
     </message>
     <message>
         <source>HOURS</source>
-        <translation type="unfinished"></translation>
+        <translation>HOURS</translation>
     </message>
     <message>
         <source>Time-out of each exchange with a server, %1 to %2 ms (default: the stored time-out, within -t).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitlimit jedes Austauschs mit einem Server, %1 bis %2 ms (Standard: das gespeicherte Zeitlimit, innerhalb von -t).</translation>
     </message>
     <message>
         <source>MS</source>
-        <translation type="unfinished"></translation>
+        <translation>MS</translation>
     </message>
     <message>
         <source>Use this server list file instead of the user&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Serverlistendatei statt der des Benutzers verwenden.</translation>
     </message>
     <message>
         <source>FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>FILE</translation>
     </message>
     <message>
         <source>Ask this server directly (port 43 when none).</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Server direkt fragen (Port 43, wenn keiner angegeben ist).</translation>
     </message>
     <message>
         <source>HOST[:PORT]</source>
-        <translation type="unfinished"></translation>
+        <translation>HOST[:PORT]</translation>
     </message>
     <message>
         <source>Which protocol to ask first: auto, whois or rdap.</source>
-        <translation type="unfinished"></translation>
+        <translation>Welches Protokoll zuerst gefragt wird: auto, whois oder rdap.</translation>
     </message>
     <message>
         <source>ORDER</source>
-        <translation type="unfinished"></translation>
+        <translation>ORDER</translation>
     </message>
     <message>
         <source>Make every connection through this proxy, or &quot;none&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Verbindung über diesen Proxy herstellen, oder &quot;none&quot;.</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Write the log lines to standard error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Protokollzeilen auf die Standardfehlerausgabe schreiben.</translation>
     </message>
     <message>
         <source>--check-expiry takes one name, given after it.</source>
-        <translation type="unfinished"></translation>
+        <translation>--check-expiry erwartet einen Namen, der danach angegeben wird.</translation>
     </message>
     <message>
         <source>The name to check is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der zu prüfende Name ist leer.</translation>
     </message>
     <message>
         <source>-w must be a number of days from 0 to 3650.</source>
-        <translation type="unfinished"></translation>
+        <translation>-w muss eine Anzahl Tage von 0 bis 3650 sein.</translation>
     </message>
     <message>
         <source>-c must be a number of days from 0 to 3650.</source>
-        <translation type="unfinished"></translation>
+        <translation>-c muss eine Anzahl Tage von 0 bis 3650 sein.</translation>
     </message>
     <message>
         <source>-t must be a number of seconds from 1 to 3600.</source>
-        <translation type="unfinished"></translation>
+        <translation>-t muss eine Anzahl Sekunden von 1 bis 3600 sein.</translation>
     </message>
     <message>
         <source>--max-age must be a number of hours from 0 to 8760.</source>
-        <translation type="unfinished"></translation>
+        <translation>--max-age muss eine Anzahl Stunden von 0 bis 8760 sein.</translation>
     </message>
     <message>
         <source>--exchange-timeout must be a number of milliseconds from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>--exchange-timeout muss eine Anzahl Millisekunden von %1 bis %2 sein.</translation>
     </message>
     <message>
         <source>-c (%1 days) must not exceed -w (%2 days).</source>
-        <translation type="unfinished"></translation>
+        <translation>-c (%1 Tage) darf -w (%2 Tage) nicht überschreiten.</translation>
     </message>
     <message>
         <source>The server list file name is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name der Serverlistendatei ist leer.</translation>
     </message>
     <message>
         <source>--protocol must be auto, whois or rdap.</source>
-        <translation type="unfinished"></translation>
+        <translation>--protocol muss auto, whois oder rdap sein.</translation>
     </message>
     <message>
         <source>The proxy is empty; give &quot;none&quot; for no proxy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Proxy ist leer; geben Sie &quot;none&quot; für keinen Proxy an.</translation>
     </message>
 </context>
 <context>
     <name>ExpiryDistance</name>
     <message>
         <source>1 year</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Jahr</translation>
     </message>
     <message>
         <source>%1 years</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Jahren</translation>
     </message>
     <message>
         <source>1 month</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Monat</translation>
     </message>
     <message>
         <source>%1 months</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Monaten</translation>
     </message>
     <message>
         <source>1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Tag</translation>
     </message>
     <message>
         <source>%1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Tagen</translation>
     </message>
     <message>
         <source>expires today</source>
-        <translation type="unfinished"></translation>
+        <translation>läuft heute ab</translation>
     </message>
     <message>
         <source>in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>in %1</translation>
     </message>
     <message>
         <source>expired %1 ago</source>
-        <translation type="unfinished"></translation>
+        <translation>vor %1 abgelaufen</translation>
     </message>
 </context>
 <context>
     <name>ExpiryVerdict</name>
     <message>
         <source>1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Tag</translation>
     </message>
     <message>
         <source>%1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Tage</translation>
     </message>
     <message>
         <source>%1 is not registered: the registry says it is available</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht registriert: Laut Registry ist der Name frei</translation>
     </message>
     <message>
         <source>%1 is not registered: the registry reserves or blocks it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht registriert: Die Registry reserviert oder sperrt den Namen</translation>
     </message>
     <message>
         <source>%1 was not checked: a server refused to answer for now (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde nicht geprüft: Ein Server verweigert vorerst die Antwort (%2)</translation>
     </message>
     <message>
         <source>%1 was not checked: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde nicht geprüft: %2</translation>
     </message>
     <message>
         <source>%1 cannot be looked up: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht abgefragt werden: %2</translation>
     </message>
     <message>
         <source>%1 was not checked: the lookup ran out of time</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde nicht geprüft: Die Zeit für die Abfrage ist abgelaufen</translation>
     </message>
     <message>
         <source>%1 is special-use, without a registration</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist für besondere Zwecke reserviert, ohne Registrierung</translation>
     </message>
     <message>
         <source>%1 was not checked: no server answers for its zone</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde nicht geprüft: Kein Server antwortet für seine Zone</translation>
     </message>
     <message>
         <source>Registrar: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrar: %1</translation>
     </message>
     <message>
         <source>not known</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht bekannt</translation>
     </message>
     <message>
         <source>Status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Status: %1</translation>
     </message>
     <message>
         <source>not given</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht angegeben</translation>
     </message>
     <message>
         <source>Name servers: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nameserver: %1</translation>
     </message>
     <message>
         <source>none given</source>
-        <translation type="unfinished"></translation>
+        <translation>keine angegeben</translation>
     </message>
     <message>
         <source>, registrar %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, Registrar %1</translation>
     </message>
     <message>
         <source>%1 is being deleted by its registry (%2)%3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird von seiner Registry gelöscht (%2)%3</translation>
     </message>
     <message>
         <source>%1: the registry withholds the expiry date, and none was entered with --watch set-expiry</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Die Registry hält das Ablaufdatum zurück, und mit --watch set-expiry wurde keines eingegeben</translation>
     </message>
     <message>
         <source>%1: the answer gives no expiry date, and none was entered with --watch set-expiry</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Die Antwort nennt kein Ablaufdatum, und mit --watch set-expiry wurde keines eingegeben</translation>
     </message>
     <message>
         <source>, entered by you</source>
-        <translation type="unfinished"></translation>
+        <translation>, von Ihnen eingegeben</translation>
     </message>
     <message>
         <source>%1 expired %2 (%3 ago%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist am %2 abgelaufen (%3 her%4)</translation>
     </message>
     <message>
         <source>%1 expires %2 (%3%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 läuft am %2 ab (noch %3%4)</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1028,136 +1055,138 @@ and none was entered with --watch set-expiry, the time-out passed, or a usage er
     <message>
         <source>kestova-whois: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>kestova-whois: %1
+</translation>
     </message>
     <message>
         <source>kestova-whois: no server answers for %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>kestova-whois: Kein Server antwortet für %1
+</translation>
     </message>
 </context>
 <context>
     <name>FactsCard</name>
     <message>
         <source>Show or hide the facts</source>
-        <translation type="unfinished"></translation>
+        <translation>Eckdaten ein- oder ausblenden</translation>
     </message>
     <message>
         <source>Watch</source>
-        <translation type="unfinished"></translation>
+        <translation>Beobachten</translation>
     </message>
     <message>
         <source>Add this domain to the watch list</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Domain zur Beobachtungsliste hinzufügen</translation>
     </message>
     <message>
         <source>Registrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrar</translation>
     </message>
     <message>
         <source>Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt</translation>
     </message>
     <message>
         <source>Updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Geändert</translation>
     </message>
     <message>
         <source>Expires</source>
-        <translation type="unfinished"></translation>
+        <translation>Läuft ab</translation>
     </message>
     <message>
         <source>Name servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Nameserver</translation>
     </message>
     <message>
         <source>Abuse contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Abuse-Kontakt</translation>
     </message>
     <message>
         <source>Copy %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kopieren</translation>
     </message>
     <message>
         <source>withheld</source>
-        <translation type="unfinished"></translation>
+        <translation>zurückgehalten</translation>
     </message>
     <message>
         <source>%1 is available: no one has registered this name.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist frei: Niemand hat diesen Namen registriert.</translation>
     </message>
     <message>
         <source>%1 is reserved: the registry keeps it, blocks it or sells it apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist reserviert: Die Registry behält ihn, sperrt ihn oder verkauft ihn gesondert.</translation>
     </message>
     <message>
         <source>This registration expired on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Registrierung ist am %1 abgelaufen.</translation>
     </message>
     <message>
         <source>This registration expires today.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Registrierung läuft heute ab.</translation>
     </message>
     <message>
         <source>This registration expires tomorrow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Registrierung läuft morgen ab.</translation>
     </message>
     <message numerus="yes">
         <source>This registration expires in %n days.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Diese Registrierung läuft in %n Tag ab.</numerusform>
+            <numerusform>Diese Registrierung läuft in %n Tagen ab.</numerusform>
         </translation>
     </message>
     <message>
         <source>The answer came unencrypted, over plain HTTP.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort kam unverschlüsselt, über einfaches HTTP.</translation>
     </message>
 </context>
 <context>
     <name>InputValidator</name>
     <message>
         <source>The query holds the control character U+%1; a query is one line of printable text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Abfrage enthält das Steuerzeichen U+%1; eine Abfrage ist eine Zeile druckbaren Texts.</translation>
     </message>
     <message>
         <source>%1 is not an IPv4 address: %2 is above 255.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine IPv4-Adresse: %2 ist größer als 255.</translation>
     </message>
     <message>
         <source>The prefix length /%1 is beyond the 32 bits of an IPv4 address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Präfixlänge /%1 übersteigt die 32 Bit einer IPv4-Adresse.</translation>
     </message>
     <message>
         <source>The prefix length /%1 is beyond the 128 bits of an IPv6 address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Präfixlänge /%1 übersteigt die 128 Bit einer IPv6-Adresse.</translation>
     </message>
     <message>
         <source>%1 is beyond the largest AS number, 4294967295.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist größer als die größte AS-Nummer, 4294967295.</translation>
     </message>
     <message>
         <source>%1 is not an AS number: each half of the dotted form is at most 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine AS-Nummer: Jede Hälfte der Punktschreibweise ist höchstens 65535.</translation>
     </message>
     <message>
         <source>The label &quot;%1&quot; is %2 octets long; a domain label has at most 63.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Label „%1“ ist %2 Oktette lang; ein Domain-Label hat höchstens 63.</translation>
     </message>
     <message>
         <source>The name is %1 octets long; a domain name has at most 253.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name ist %1 Oktette lang; ein Domainname hat höchstens 253.</translation>
     </message>
     <message>
         <source>The query is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Abfrage ist leer.</translation>
     </message>
 </context>
 <context>
     <name>KeyringSecretStore</name>
     <message>
         <source>the keyring did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>der Schlüsselbund hat nicht geantwortet</translation>
     </message>
 </context>
 <context>
