@@ -6,91 +6,98 @@
     <message>
         <source>Server list of %1, RDAP bootstrap of %2</source>
         <extracomment>The dates of the routing data in use; %1 the server list&apos;s, %2 the RDAP bootstrap&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Liste des serveurs du %1, amorce RDAP du %2</translation>
     </message>
     <message>
         <source>unknown date</source>
-        <translation type="unfinished"></translation>
+        <translation>date inconnue</translation>
     </message>
 </context>
 <context>
     <name>AnswerExport</name>
     <message>
         <source>Web pages (*.html *.htm);;Text files (*.txt);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pages web (*.html *.htm);;Fichiers texte (*.txt);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Save WhoIs Result As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le résultat WHOIS sous</translation>
     </message>
     <message>
         <source>Text files (*.txt);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers texte (*.txt);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Save raw WhoIs Result As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le résultat WHOIS brut sous</translation>
     </message>
     <message>
         <source>Web pages (*.html *.htm);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pages web (*.html *.htm);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Save Synopsis As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la synthèse sous</translation>
     </message>
     <message>
         <source>Save Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;enregistrement</translation>
     </message>
     <message>
         <source>The file %1 could not be saved:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 n&apos;a pas pu être enregistré :
+%2</translation>
     </message>
 </context>
 <context>
     <name>BatchCommand</name>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire %1 : %2</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dépasse %2 Mio.</translation>
     </message>
     <message>
         <source>kestova-whois: the run cannot be kept in the store; it cannot be resumed
 </source>
-        <translation type="unfinished"></translation>
+        <translation>kestova-whois: l&apos;exécution ne peut pas être conservée dans la base de données ; elle ne pourra pas être reprise
+</translation>
     </message>
     <message numerus="yes">
         <source>kestova-whois: %n write(s) to the store failed; those results and answers were not kept
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>kestova-whois: %n écriture dans la base de données a échoué ; ces résultats et réponses n&apos;ont pas été conservés
+</numerusform>
+            <numerusform>kestova-whois: %n écritures dans la base de données ont échoué ; ces résultats et réponses n&apos;ont pas été conservés
+</numerusform>
         </translation>
     </message>
     <message>
         <source>Not every row could be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les lignes n&apos;ont pas pu être écrites dans %1.</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>kestova-whois: 1 query: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>kestova-whois: 1 requête : %1
+</translation>
     </message>
     <message numerus="yes">
         <source>kestova-whois: %n queries: %1
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>kestova-whois: %n requête : %1
+</numerusform>
+            <numerusform>kestova-whois: %n requêtes : %1
+</numerusform>
         </translation>
     </message>
 </context>
@@ -98,297 +105,297 @@
     <name>BatchEstimate</name>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>%1 min %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min %2 s</translation>
     </message>
     <message>
         <source>%1 h %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h %2 min</translation>
     </message>
 </context>
 <context>
     <name>BatchInput</name>
     <message>
         <source>the line is not UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne n&apos;est pas du texte UTF-8</translation>
     </message>
     <message>
         <source>the line is empty once its spaces are trimmed</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne est vide ou ne contient que des espaces</translation>
     </message>
     <message>
         <source>the line is longer than %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne dépasse %1 caractères</translation>
     </message>
     <message>
         <source>the line holds control characters</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne contient des caractères de contrôle</translation>
     </message>
 </context>
 <context>
     <name>BatchProgress</name>
     <message>
         <source>%1/%2 items, %3/s, %4 left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 éléments, %3/s, reste %4</translation>
     </message>
     <message>
         <source>unknown time</source>
-        <translation type="unfinished"></translation>
+        <translation>durée inconnue</translation>
     </message>
 </context>
 <context>
     <name>BatchRowFile</name>
     <message>
         <source>Cannot read %1 to go on with it: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire %1 pour le poursuivre : %2</translation>
     </message>
     <message>
         <source>%1 is no CSV output of a batch; it is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas une sortie CSV d&apos;un lot ; le fichier est laissé tel quel.</translation>
     </message>
     <message>
         <source>Line %1 of %2 is no row of a query of this input; the file is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne %1 de %2 n&apos;est pas une ligne d&apos;une requête de cette entrée ; le fichier est laissé tel quel.</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
 </context>
 <context>
     <name>BatchTableModel</name>
     <message>
         <source>waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>en attente</translation>
     </message>
     <message>
         <source>Query</source>
-        <translation type="unfinished"></translation>
+        <translation>Requête</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>Registrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrar</translation>
     </message>
     <message>
         <source>Expires</source>
-        <translation type="unfinished"></translation>
+        <translation>Expiration</translation>
     </message>
     <message>
         <source>Name Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveurs de noms</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
 </context>
 <context>
     <name>BatchWindow</name>
     <message>
         <source>Batch Lookup</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche par lot</translation>
     </message>
     <message>
         <source>Domains, addresses, AS numbers or handles, one a line. Lines starting with # are skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Domaines, adresses, numéros d&apos;AS ou identifiants, un par ligne. Les lignes commençant par # sont ignorées.</translation>
     </message>
     <message>
         <source>Load File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger un fichier...</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre</translation>
     </message>
     <message>
         <source>Export CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en CSV...</translation>
     </message>
     <message>
         <source>Export JSON Lines...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en JSON Lines...</translation>
     </message>
     <message>
         <source>Lookups at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherches simultanées</translation>
     </message>
     <message>
         <source> ms</source>
-        <translation type="unfinished"></translation>
+        <translation> ms</translation>
     </message>
     <message>
         <source>The pause between two queries to one server</source>
-        <translation type="unfinished"></translation>
+        <translation>La pause entre deux requêtes au même serveur</translation>
     </message>
     <message>
         <source>At once:</source>
-        <translation type="unfinished"></translation>
+        <translation>Simultanées :</translation>
     </message>
     <message>
         <source>Pause per server:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause par serveur :</translation>
     </message>
     <message>
         <source>%v/%m</source>
-        <translation type="unfinished"></translation>
+        <translation>%v/%m</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Load File...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Charger un fichier...</translation>
     </message>
     <message>
         <source>Export &amp;CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en C&amp;SV...</translation>
     </message>
     <message>
         <source>Export &amp;JSON Lines...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en &amp;JSON Lines...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>&amp;Run</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xécution</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Démarrer</translation>
     </message>
     <message>
         <source>S&amp;top</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arrêter</translation>
     </message>
     <message>
         <source>&amp;Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reprendre</translation>
     </message>
     <message>
         <source>Start (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer (%1)</translation>
     </message>
     <message>
         <source>Stop (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter (%1)</translation>
     </message>
     <message>
         <source>Resume (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre (%1)</translation>
     </message>
     <message>
         <source>Load Queries</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger des requêtes</translation>
     </message>
     <message>
         <source>Text files (*.txt *.csv *.list);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers texte (*.txt *.csv *.list);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>%1 cannot be loaded: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger %1 : %2</translation>
     </message>
     <message>
         <source>the file is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est trop volumineux</translation>
     </message>
     <message>
         <source>The run cannot be kept in the store: its results show here only.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;exécution ne peut pas être conservée dans la base de données : ses résultats ne sont visibles qu&apos;ici.</translation>
     </message>
     <message>
         <source>%1 waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente : %1</translation>
     </message>
     <message numerus="yes">
         <source>%n write(s) to the store failed: those results are not kept.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n écriture dans la base de données a échoué : ces résultats ne sont pas conservés.</numerusform>
+            <numerusform>%n écritures dans la base de données ont échoué : ces résultats ne sont pas conservés.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 left</source>
-        <translation type="unfinished"></translation>
+        <translation>reste %1</translation>
     </message>
     <message>
         <source>Export CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en CSV</translation>
     </message>
     <message>
         <source>Export JSON Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en JSON Lines</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv)</translation>
     </message>
     <message>
         <source>JSON Lines files (*.jsonl)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers JSON Lines (*.jsonl)</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>%1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
 </context>
 <context>
     <name>BlockingHttpClient</name>
     <message>
         <source>Host %1 not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Hôte %1 introuvable</translation>
     </message>
     <message>
         <source>Invalid request target</source>
-        <translation type="unfinished"></translation>
+        <translation>Cible de requête non valide</translation>
     </message>
     <message>
         <source>Request cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Requête annulée</translation>
     </message>
 </context>
 <context>
     <name>CalendarWriter</name>
     <message>
         <source>%1 expires</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 expire</translation>
     </message>
     <message>
         <source>Registrar: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrar : %1</translation>
     </message>
     <message numerus="yes">
         <source>%1 expires in %n day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 expire dans %n jour</numerusform>
+            <numerusform>%1 expire dans %n jours</numerusform>
         </translation>
     </message>
 </context>
@@ -397,25 +404,28 @@
     <message>
         <source>You are running version %1.%2 build %3.
 No newer version of the software was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous utilisez la version %1.%2 build %3.
+Aucune version plus récente du logiciel n&apos;a été trouvée.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>A newer version of Kestova is available.
 Click &quot;Upgrade&quot; if you want to download version %1 ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Une version plus récente de Kestova est disponible.
+Cliquez sur « Upgrade » si vous voulez télécharger la version %1.</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer</translation>
     </message>
     <message>
         <source>You are running version %1.%2 build %3.
 The check for a newer version could not be made: %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous utilisez la version %1.%2 build %3.
+La recherche d&apos;une version plus récente n&apos;a pas pu être faite : %4.</translation>
     </message>
 </context>
 <context>
@@ -433,279 +443,290 @@ exits with 0 when every query got an answer or an availability verdict, else
 with 1. A watch-list check exits with 0 when it has nothing to report, 1 when
 it reports changes or near expiries, 2 when some names could not be checked and
 nothing else was reported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche QUERY dans les services WHOIS : nom de domaine, adresse IPv4,
+numéro d&apos;AS, identifiant de registre, adresse e-mail ou web. Sans --server, le
+serveur compétent est trouvé seul, comme « Intelligent (automatique) » le fait.
+
+Code de sortie : 0 une réponse affichée, 1 aucun enregistrement, requête
+ambiguë, ou nom disponible ou réservé, 2 une panne réseau, 3 un serveur refuse
+pour le moment (limite de débit ; réessayer plus tard), 4 une réponse illisible
+(réponse RDAP malformée), 64 une erreur d&apos;utilisation, 74 la sortie n&apos;a pas pu
+être écrite. Un lot sort avec 0 si chaque requête a reçu une réponse ou un
+verdict de disponibilité, sinon avec 1. Une vérification de la liste de
+surveillance sort avec 0 sans rien à signaler, 1 si elle signale changements
+ou expirations proches, 2 si des noms n&apos;ont pas pu être vérifiés, sans plus.</translation>
     </message>
     <message>
         <source>Ask this server directly (port 43 when none), exactly as the window does with a named server; an IPv6 address with a port goes in brackets, as in [2001:db8::1]:43.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interroger directement ce serveur (port 43 par défaut), exactement comme la fenêtre avec un serveur nommé ; une adresse IPv6 avec un port se met entre crochets, comme dans [2001:db8::1]:43.</translation>
     </message>
     <message>
         <source>HOST[:PORT]</source>
-        <translation type="unfinished"></translation>
+        <translation>HOST[:PORT]</translation>
     </message>
     <message>
         <source>Use this server list file instead of the user&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser ce fichier de liste des serveurs au lieu de celui de l&apos;utilisateur.</translation>
     </message>
     <message>
         <source>FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>FILE</translation>
     </message>
     <message>
         <source>Network time-out for this run, %1 to %2 ms: it bounds each exchange with a server, from connecting to the last byte.</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai d&apos;attente réseau pour cette exécution, de %1 à %2 ms : il borne chaque échange avec un serveur, de la connexion au dernier octet.</translation>
     </message>
     <message>
         <source>MS</source>
-        <translation type="unfinished"></translation>
+        <translation>MS</translation>
     </message>
     <message>
         <source>Write the log lines as plain text to standard error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire les lignes du journal en texte brut sur la sortie d&apos;erreur standard.</translation>
     </message>
     <message>
         <source>Print the answers exactly as received instead of the shown chunks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les réponses exactement telles que reçues au lieu des blocs affichés.</translation>
     </message>
     <message>
         <source>Print the first server smart resolution would ask and the query it would send, the protocol order, and the dates of the server list and of the RDAP bootstrap in use, then exit without network traffic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le premier serveur que la résolution intelligente interrogerait et la requête qu&apos;elle enverrait, l&apos;ordre des protocoles, et les dates de la liste des serveurs et de l&apos;amorce RDAP utilisées, puis quitter sans trafic réseau.</translation>
     </message>
     <message>
         <source>Print one JSON object: query, chunks (server and lines), log (plain text), result, and the facts read from the answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher un objet JSON : requête, blocs (serveur et lignes), journal (texte brut), résultat, et les données lues dans les réponses.</translation>
     </message>
     <message>
         <source>Print only the facts read from the answers, as &quot;key: value&quot; lines: availability, registrar, dates, name servers and contacts of a domain; range, name and owner of a network; name and owner of an AS.</source>
-        <translation type="unfinished"></translation>
+        <translation>N&apos;afficher que les données lues dans les réponses, en lignes &quot;key: value&quot; : disponibilité, registrar, dates, serveurs de noms et contacts d&apos;un domaine ; plage, nom et titulaire d&apos;un réseau ; nom et titulaire d&apos;un AS.</translation>
     </message>
     <message>
         <source>After the answers, print the synopsis of the query: each section&apos;s title on its own line, followed by its content as text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Après les réponses, afficher la synthèse de la requête : le titre de chaque section sur sa propre ligne, suivi de son contenu en texte.</translation>
     </message>
     <message>
         <source>Ask the network even when the answer cache holds an answer young enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interroger le réseau même si le cache des réponses contient une réponse assez récente.</translation>
     </message>
     <message>
         <source>Look up every query of FILE (&quot;-&quot; for standard input), one a line; blank lines and lines starting with # are skipped, a query given twice is asked once. Writes one row per query, in the order of the input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher chaque requête de FILE (&quot;-&quot; pour l&apos;entrée standard), une par ligne ; les lignes vides et celles commençant par # sont ignorées, une requête donnée deux fois n&apos;est posée qu&apos;une fois. Écrit une ligne par requête, dans l&apos;ordre de l&apos;entrée.</translation>
     </message>
     <message>
         <source>Write the rows of a batch to FILE instead of standard output. When FILE holds rows of the same input already, they are kept and their queries are not asked again. A FIFO or a device is written in place, never replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire les lignes d&apos;un lot dans FILE au lieu de la sortie standard. Si FILE contient déjà des lignes de la même entrée, elles sont conservées et leurs requêtes ne sont pas reposées. Une FIFO ou un périphérique est écrit sur place, jamais remplacé.</translation>
     </message>
     <message>
         <source>Work on the watch list: &quot;add NAME...&quot; and &quot;remove NAME...&quot; (the registered domain of each), &quot;list&quot; (each name with status, registrar, expiry and last check), &quot;check&quot; (asks the names not checked for 12 hours, all with --refresh, and prints each change as &quot;NAME: FIELD: OLD -&gt; NEW&quot; and each name expiring soon), &quot;calendar FILE&quot; (an iCalendar file of the expiry dates), &quot;metrics&quot; (Prometheus&apos;s text format of the expiry dates, for node_exporter&apos;s textfile collector; to --output FILE, written atomically), &quot;set-expiry NAME DATE&quot; (an expiry entered by you where the registry publishes none, YYYY-MM-DD or &quot;none&quot;; the registry&apos;s own date replaces it).</source>
-        <translation type="unfinished"></translation>
+        <translation>Agir sur la liste de surveillance : &quot;add NAME...&quot; et &quot;remove NAME...&quot; (le domaine enregistré de chacun), &quot;list&quot; (chaque nom avec état, registrar, expiration et dernière vérification), &quot;check&quot; (interroge les noms non vérifiés depuis 12 heures, tous avec --refresh, et affiche chaque changement sous la forme &quot;NAME: FIELD: OLD -&gt; NEW&quot; et chaque nom qui expire bientôt), &quot;calendar FILE&quot; (un fichier iCalendar des dates d&apos;expiration), &quot;metrics&quot; (les dates d&apos;expiration au format texte de Prometheus, pour le collecteur textfile de node_exporter ; vers --output FILE, écrit de façon atomique), &quot;set-expiry NAME DATE&quot; (une expiration saisie par vous quand le registre n&apos;en publie pas, YYYY-MM-DD ou &quot;none&quot; ; la date propre du registre la remplace).</translation>
     </message>
     <message>
         <source>ACTION</source>
-        <translation type="unfinished"></translation>
+        <translation>ACTION</translation>
     </message>
     <message>
         <source>Days before its expiry from which a watched name is reported, and the calendar&apos;s alarm (default 30).</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours avant son expiration à partir desquels un nom surveillé est signalé, et l&apos;alarme du calendrier (30 par défaut).</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>Rows of a batch as csv (the default) or jsonl; a watch-list check as text (the default), jsonl, or nagios (one monitoring plugin result for every name: the worst state wins, exit 0 to 3; CRITICAL within 7 days or --expiry-days if fewer); a search as text (the default), csv, jsonl or json.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes d&apos;un lot en csv (par défaut) ou jsonl ; une vérification de la liste de surveillance en text (par défaut), jsonl ou nagios (un seul résultat de plugin de supervision pour tous les noms : le pire état l&apos;emporte, sortie 0 à 3 ; CRITICAL sous 7 jours, ou --expiry-days si moins) ; une recherche de noms en text (par défaut), csv, jsonl ou json.</translation>
     </message>
     <message>
         <source>FORMAT</source>
-        <translation type="unfinished"></translation>
+        <translation>FORMAT</translation>
     </message>
     <message>
         <source>Lookups of a batch or a watch-list check run at once (default 8).</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherches simultanées d&apos;un lot ou d&apos;une vérification de la liste de surveillance (8 par défaut).</translation>
     </message>
     <message>
         <source>Milliseconds between two queries of a batch or a watch-list check to one server host (default 1000); the server list may ask more for a server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Millisecondes entre deux requêtes d&apos;un lot ou d&apos;une vérification de la liste de surveillance au même hôte (1000 par défaut) ; la liste des serveurs peut demander plus pour un serveur.</translation>
     </message>
     <message>
         <source>Which protocol smart resolution asks first: auto (RDAP first for generic top-level domains and for addresses and AS numbers whose registry runs it, WHOIS first otherwise), whois (WHOIS first), or rdap (RDAP only). Either falls back to the other when it has nothing. The default is the preference, auto unless changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocole que la résolution intelligente interroge d&apos;abord : auto (RDAP d&apos;abord pour les domaines génériques de premier niveau et pour les adresses et numéros d&apos;AS dont le registre le gère, WHOIS d&apos;abord sinon), whois (WHOIS d&apos;abord) ou rdap (RDAP seulement). Chacun se rabat sur l&apos;autre s&apos;il n&apos;a rien. Par défaut, la préférence, auto si elle n&apos;a pas été modifiée.</translation>
     </message>
     <message>
         <source>ORDER</source>
-        <translation type="unfinished"></translation>
+        <translation>ORDER</translation>
     </message>
     <message>
         <source>Make every connection through this proxy: socks5://[USER@]HOST:PORT (host names are resolved by the proxy) or http://HOST:PORT (HTTP CONNECT); &quot;none&quot; for none. The default is the preference, else the ALL_PROXY environment variable. USER&apos;s password comes from KESTOVA_PROXY_PASSWORD, else the desktop&apos;s keyring, else the terminal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Établir chaque connexion via ce proxy : socks5://[USER@]HOST:PORT (les noms d&apos;hôte sont résolus par le proxy) ou http://HOST:PORT (HTTP CONNECT) ; &quot;none&quot; pour aucun. Par défaut, la préférence, sinon la variable d&apos;environnement ALL_PROXY. Le mot de passe de USER vient de KESTOVA_PROXY_PASSWORD, sinon du trousseau du bureau, sinon du terminal.</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>With --watch check: run COMMAND once when the check has something to report, with {&quot;reports&quot;: [...]} (the objects of --format jsonl) on its standard input. COMMAND is split into words as a shell would, but no shell runs it; it is stopped after --on-report-timeout seconds (default 60). A failure is reported; the snapshots stay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --watch check : lancer COMMAND une fois quand la vérification a quelque chose à signaler, avec {&quot;reports&quot;: [...]} (les objets de --format jsonl) sur son entrée standard. COMMAND est découpée en mots comme le ferait un shell, mais aucun shell ne l&apos;exécute ; elle est arrêtée après --on-report-timeout secondes (60 par défaut). Un échec est signalé ; les instantanés restent.</translation>
     </message>
     <message>
         <source>COMMAND</source>
-        <translation type="unfinished"></translation>
+        <translation>COMMAND</translation>
     </message>
     <message>
         <source>Seconds the --on-report command may run, 1 to 3600.</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondes pendant lesquelles la commande --on-report peut s&apos;exécuter, de 1 à 3600.</translation>
     </message>
     <message>
         <source>SECONDS</source>
-        <translation type="unfinished"></translation>
+        <translation>SECONDS</translation>
     </message>
     <message>
         <source>Check when NAME expires as a monitoring plugin (exit 0 OK, 1 WARNING, 2 CRITICAL, 3 UNKNOWN), with options of its own: -w DAYS, -c DAYS, -t SECONDS, --max-age HOURS. &quot;--check-expiry NAME --help&quot; lists them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier quand NAME expire, comme plugin de supervision (sortie 0 OK, 1 WARNING, 2 CRITICAL, 3 UNKNOWN), avec ses propres options : -w DAYS, -c DAYS, -t SECONDS, --max-age HOURS. &quot;--check-expiry NAME --help&quot; les liste.</translation>
     </message>
     <message>
         <source>NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>NAME</translation>
     </message>
     <message>
         <source>Print the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la version et quitter.</translation>
     </message>
     <message>
         <source>What to look up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce qu&apos;il faut rechercher.</translation>
     </message>
     <message>
         <source>--tlds, --prefix, --suffix, --only-available and --no-dns go with --search.</source>
-        <translation type="unfinished"></translation>
+        <translation>--tlds, --prefix, --suffix, --only-available et --no-dns vont avec --search.</translation>
     </message>
     <message>
         <source>--batch takes its queries from a file, not from the command line.</source>
-        <translation type="unfinished"></translation>
+        <translation>--batch prend ses requêtes dans un fichier, pas sur la ligne de commande.</translation>
     </message>
     <message>
         <source>The batch file name is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du fichier du lot est vide.</translation>
     </message>
     <message>
         <source>--batch and --watch cannot be combined.</source>
-        <translation type="unfinished"></translation>
+        <translation>--batch et --watch ne peuvent pas être combinés.</translation>
     </message>
     <message>
         <source>--output goes with --batch or --watch metrics.</source>
-        <translation type="unfinished"></translation>
+        <translation>--output va avec --batch ou --watch metrics.</translation>
     </message>
     <message>
         <source>The output file name is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du fichier de sortie est vide.</translation>
     </message>
     <message>
         <source>--watch cannot be combined with --raw, --json, --facts, --synopsis or --explain.</source>
-        <translation type="unfinished"></translation>
+        <translation>--watch ne peut pas être combiné avec --raw, --json, --facts, --synopsis ou --explain.</translation>
     </message>
     <message>
         <source>The format of a watch list must be text or jsonl (or nagios for a check).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le format d&apos;une liste de surveillance doit être text ou jsonl (ou nagios pour une vérification).</translation>
     </message>
     <message>
         <source>--expiry-days must be a number of days from 0 to 3650.</source>
-        <translation type="unfinished"></translation>
+        <translation>--expiry-days doit être un nombre de jours de 0 à 3650.</translation>
     </message>
     <message>
         <source>--output, --format, --jobs and --interval go with --batch or --watch.</source>
-        <translation type="unfinished"></translation>
+        <translation>--output, --format, --jobs et --interval vont avec --batch ou --watch.</translation>
     </message>
     <message>
         <source>--on-report goes with --watch check.</source>
-        <translation type="unfinished"></translation>
+        <translation>--on-report va avec --watch check.</translation>
     </message>
     <message>
         <source>The --on-report command is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>La commande --on-report est vide.</translation>
     </message>
     <message>
         <source>--on-report-timeout must be a number of seconds from 1 to 3600.</source>
-        <translation type="unfinished"></translation>
+        <translation>--on-report-timeout doit être un nombre de secondes de 1 à 3600.</translation>
     </message>
     <message>
         <source>--expiry-days goes with --watch.</source>
-        <translation type="unfinished"></translation>
+        <translation>--expiry-days va avec --watch.</translation>
     </message>
     <message>
         <source>--jobs must be a number from 1 to 64.</source>
-        <translation type="unfinished"></translation>
+        <translation>--jobs doit être un nombre de 1 à 64.</translation>
     </message>
     <message>
         <source>--interval must be a number of milliseconds from 0 to 3600000.</source>
-        <translation type="unfinished"></translation>
+        <translation>--interval doit être un nombre de millisecondes de 0 à 3600000.</translation>
     </message>
     <message>
         <source>--batch cannot be combined with --raw, --json, --facts, --synopsis or --explain.</source>
-        <translation type="unfinished"></translation>
+        <translation>--batch ne peut pas être combiné avec --raw, --json, --facts, --synopsis ou --explain.</translation>
     </message>
     <message>
         <source>The format must be csv or jsonl.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le format doit être csv ou jsonl.</translation>
     </message>
     <message>
         <source>No query given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune requête donnée.</translation>
     </message>
     <message>
         <source>One query only; quote a query that holds spaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une seule requête ; mettez entre guillemets une requête qui contient des espaces.</translation>
     </message>
     <message>
         <source>The query is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>La requête est vide.</translation>
     </message>
     <message>
         <source>The server list file name is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du fichier de liste des serveurs est vide.</translation>
     </message>
     <message>
         <source>The time-out must be a number of milliseconds from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le délai d&apos;attente doit être un nombre de millisecondes de %1 à %2.</translation>
     </message>
     <message>
         <source>--protocol must be auto, whois or rdap.</source>
-        <translation type="unfinished"></translation>
+        <translation>--protocol doit être auto, whois ou rdap.</translation>
     </message>
     <message>
         <source>The proxy is empty; give &quot;none&quot; for no proxy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le proxy est vide ; indiquez &quot;none&quot; pour ne pas utiliser de proxy.</translation>
     </message>
     <message>
         <source>--facts cannot be combined with --raw or --json.</source>
-        <translation type="unfinished"></translation>
+        <translation>--facts ne peut pas être combiné avec --raw ou --json.</translation>
     </message>
     <message>
         <source>--explain cannot be combined with --raw, --json, --facts or --synopsis.</source>
-        <translation type="unfinished"></translation>
+        <translation>--explain ne peut pas être combiné avec --raw, --json, --facts ou --synopsis.</translation>
     </message>
     <message>
         <source>kestova-whois %1.%2 (build %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>kestova-whois %1.%2 (build %3)</translation>
     </message>
     <message>
         <source>--watch %1 takes one name or more.</source>
-        <translation type="unfinished"></translation>
+        <translation>--watch %1 prend un nom ou plus.</translation>
     </message>
     <message>
         <source>--watch %1 takes no names.</source>
-        <translation type="unfinished"></translation>
+        <translation>--watch %1 ne prend aucun nom.</translation>
     </message>
     <message>
         <source>--watch set-expiry takes a name and a date (YYYY-MM-DD, or &quot;none&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>--watch set-expiry prend un nom et une date (YYYY-MM-DD, ou &quot;none&quot;).</translation>
     </message>
     <message>
         <source>--watch calendar takes one file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>--watch calendar prend un nom de fichier.</translation>
     </message>
     <message>
         <source>--watch must be add, remove, list, check, calendar, metrics or set-expiry.</source>
-        <translation type="unfinished"></translation>
+        <translation>--watch doit être add, remove, list, check, calendar, metrics ou set-expiry.</translation>
     </message>
 </context>
 <context>
@@ -713,7 +734,8 @@ nothing else was reported.</source>
     <message>
         <source>kestova-whois: cannot write to standard output: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>kestova-whois: impossible d&apos;écrire sur la sortie standard : %1
+</translation>
     </message>
 </context>
 <context>
@@ -721,32 +743,32 @@ nothing else was reported.</source>
     <message>
         <source>The RDAP bootstrap in use dates from %1, more than six months ago. &lt;a href=&quot;update&quot;&gt;Update now&lt;/a&gt;</source>
         <extracomment>In the status bar; %1 is a date. The link starts an update of the server list and the RDAP bootstrap.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;amorce RDAP utilisée date du %1, il y a plus de six mois. &lt;a href=&quot;update&quot;&gt;Mettre à jour&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
     <name>DataAgeNotice</name>
     <message>
         <source>the RDAP bootstrap in use was published on %1, more than six months ago, so queries may go to registries&apos; old services; Kestova Pro refreshes it from IANA at each start of its window</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;amorce RDAP utilisée a été publiée le %1, il y a plus de six mois ; les requêtes peuvent donc aller vers d&apos;anciens services des registres. Kestova Pro la renouvelle depuis l&apos;IANA à chaque ouverture de sa fenêtre</translation>
     </message>
 </context>
 <context>
     <name>DnsLookupDialog</name>
     <message>
         <source>Performing DNS MX records lookup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche des enregistrements DNS MX...</translation>
     </message>
     <message>
         <source>Performing DNS A records lookup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche des enregistrements DNS A...</translation>
     </message>
 </context>
 <context>
     <name>ExpiryCheckCommand</name>
     <message>
         <source>no verdict within %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun verdict en %1 s</translation>
     </message>
 </context>
 <context>
@@ -758,269 +780,274 @@ and the name servers. Exit status: 0 OK, 1 WARNING, 2 CRITICAL (the name expires
 within the critical days, has expired, is available, reserved or being deleted),
 3 UNKNOWN (the lookup failed, a server refused for now, the registry gives no expiry
 and none was entered with --watch set-expiry, the time-out passed, or a usage error).</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifie quand NAME expire, en plugin de supervision (Nagios, Icinga, Centreon,
+...) : une ligne avec l&apos;état et les jours restants en données de performance,
+puis registrar, état et serveurs de noms. Code de sortie : 0 OK, 1 WARNING,
+2 CRITICAL (le nom expire dans les jours critiques, a expiré, est disponible,
+réservé ou en suppression), 3 UNKNOWN (recherche échouée, refus momentané,
+sans expiration (registre ni --watch set-expiry), hors délai, erreur d&apos;usage).</translation>
     </message>
     <message>
         <source>The domain name to check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom de domaine à vérifier.</translation>
     </message>
     <message>
         <source>NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>NAME</translation>
     </message>
     <message>
         <source>WARNING when the name expires within DAYS days (default 30).</source>
-        <translation type="unfinished"></translation>
+        <translation>WARNING quand le nom expire dans DAYS jours ou moins (30 par défaut).</translation>
     </message>
     <message>
         <source>DAYS</source>
-        <translation type="unfinished"></translation>
+        <translation>DAYS</translation>
     </message>
     <message>
         <source>CRITICAL when the name expires within DAYS days (default 7).</source>
-        <translation type="unfinished"></translation>
+        <translation>CRITICAL quand le nom expire dans DAYS jours ou moins (7 par défaut).</translation>
     </message>
     <message>
         <source>UNKNOWN when the check has not ended after SECONDS seconds, 1 to 3600 (default 10).</source>
-        <translation type="unfinished"></translation>
+        <translation>UNKNOWN quand la vérification n&apos;est pas terminée après SECONDS secondes, de 1 à 3600 (10 par défaut).</translation>
     </message>
     <message>
         <source>SECONDS</source>
-        <translation type="unfinished"></translation>
+        <translation>SECONDS</translation>
     </message>
     <message>
         <source>Use an answer of the answer cache up to HOURS hours old, 0 to 8760 (default 12; 0 always asks the network).</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser une réponse du cache des réponses datant de HOURS heures au plus, de 0 à 8760 (12 par défaut ; 0 interroge toujours le réseau).</translation>
     </message>
     <message>
         <source>HOURS</source>
-        <translation type="unfinished"></translation>
+        <translation>HOURS</translation>
     </message>
     <message>
         <source>Time-out of each exchange with a server, %1 to %2 ms (default: the stored time-out, within -t).</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai d&apos;attente de chaque échange avec un serveur, de %1 à %2 ms (par défaut : le délai enregistré, dans la limite de -t).</translation>
     </message>
     <message>
         <source>MS</source>
-        <translation type="unfinished"></translation>
+        <translation>MS</translation>
     </message>
     <message>
         <source>Use this server list file instead of the user&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser ce fichier de liste des serveurs au lieu de celui de l&apos;utilisateur.</translation>
     </message>
     <message>
         <source>FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>FILE</translation>
     </message>
     <message>
         <source>Ask this server directly (port 43 when none).</source>
-        <translation type="unfinished"></translation>
+        <translation>Interroger directement ce serveur (port 43 par défaut).</translation>
     </message>
     <message>
         <source>HOST[:PORT]</source>
-        <translation type="unfinished"></translation>
+        <translation>HOST[:PORT]</translation>
     </message>
     <message>
         <source>Which protocol to ask first: auto, whois or rdap.</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocole à interroger d&apos;abord : auto, whois ou rdap.</translation>
     </message>
     <message>
         <source>ORDER</source>
-        <translation type="unfinished"></translation>
+        <translation>ORDER</translation>
     </message>
     <message>
         <source>Make every connection through this proxy, or &quot;none&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Établir chaque connexion via ce proxy, ou &quot;none&quot;.</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Write the log lines to standard error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire les lignes du journal sur la sortie d&apos;erreur standard.</translation>
     </message>
     <message>
         <source>--check-expiry takes one name, given after it.</source>
-        <translation type="unfinished"></translation>
+        <translation>--check-expiry prend un nom, donné après l&apos;option.</translation>
     </message>
     <message>
         <source>The name to check is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom à vérifier est vide.</translation>
     </message>
     <message>
         <source>-w must be a number of days from 0 to 3650.</source>
-        <translation type="unfinished"></translation>
+        <translation>-w doit être un nombre de jours de 0 à 3650.</translation>
     </message>
     <message>
         <source>-c must be a number of days from 0 to 3650.</source>
-        <translation type="unfinished"></translation>
+        <translation>-c doit être un nombre de jours de 0 à 3650.</translation>
     </message>
     <message>
         <source>-t must be a number of seconds from 1 to 3600.</source>
-        <translation type="unfinished"></translation>
+        <translation>-t doit être un nombre de secondes de 1 à 3600.</translation>
     </message>
     <message>
         <source>--max-age must be a number of hours from 0 to 8760.</source>
-        <translation type="unfinished"></translation>
+        <translation>--max-age doit être un nombre d&apos;heures de 0 à 8760.</translation>
     </message>
     <message>
         <source>--exchange-timeout must be a number of milliseconds from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>--exchange-timeout doit être un nombre de millisecondes de %1 à %2.</translation>
     </message>
     <message>
         <source>-c (%1 days) must not exceed -w (%2 days).</source>
-        <translation type="unfinished"></translation>
+        <translation>-c (%1 jours) ne doit pas dépasser -w (%2 jours).</translation>
     </message>
     <message>
         <source>The server list file name is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du fichier de liste des serveurs est vide.</translation>
     </message>
     <message>
         <source>--protocol must be auto, whois or rdap.</source>
-        <translation type="unfinished"></translation>
+        <translation>--protocol doit être auto, whois ou rdap.</translation>
     </message>
     <message>
         <source>The proxy is empty; give &quot;none&quot; for no proxy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le proxy est vide ; indiquez &quot;none&quot; pour ne pas utiliser de proxy.</translation>
     </message>
 </context>
 <context>
     <name>ExpiryDistance</name>
     <message>
         <source>1 year</source>
-        <translation type="unfinished"></translation>
+        <translation>1 an</translation>
     </message>
     <message>
         <source>%1 years</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ans</translation>
     </message>
     <message>
         <source>1 month</source>
-        <translation type="unfinished"></translation>
+        <translation>1 mois</translation>
     </message>
     <message>
         <source>%1 months</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mois</translation>
     </message>
     <message>
         <source>1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>1 jour</translation>
     </message>
     <message>
         <source>%1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jours</translation>
     </message>
     <message>
         <source>expires today</source>
-        <translation type="unfinished"></translation>
+        <translation>expire aujourd&apos;hui</translation>
     </message>
     <message>
         <source>in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>dans %1</translation>
     </message>
     <message>
         <source>expired %1 ago</source>
-        <translation type="unfinished"></translation>
+        <translation>expiré depuis %1</translation>
     </message>
 </context>
 <context>
     <name>ExpiryVerdict</name>
     <message>
         <source>1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>1 jour</translation>
     </message>
     <message>
         <source>%1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jours</translation>
     </message>
     <message>
         <source>%1 is not registered: the registry says it is available</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas enregistré : le registre indique qu&apos;il est disponible</translation>
     </message>
     <message>
         <source>%1 is not registered: the registry reserves or blocks it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas enregistré : le registre le réserve ou le bloque</translation>
     </message>
     <message>
         <source>%1 was not checked: a server refused to answer for now (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas été vérifié : un serveur refuse de répondre pour le moment (%2)</translation>
     </message>
     <message>
         <source>%1 was not checked: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas été vérifié : %2</translation>
     </message>
     <message>
         <source>%1 cannot be looked up: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être recherché : %2</translation>
     </message>
     <message>
         <source>%1 was not checked: the lookup ran out of time</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas été vérifié : la recherche a manqué de temps</translation>
     </message>
     <message>
         <source>%1 is special-use, without a registration</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est à usage spécial, sans enregistrement</translation>
     </message>
     <message>
         <source>%1 was not checked: no server answers for its zone</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas été vérifié : aucun serveur ne répond pour sa zone</translation>
     </message>
     <message>
         <source>Registrar: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrar : %1</translation>
     </message>
     <message>
         <source>not known</source>
-        <translation type="unfinished"></translation>
+        <translation>inconnu</translation>
     </message>
     <message>
         <source>Status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>État : %1</translation>
     </message>
     <message>
         <source>not given</source>
-        <translation type="unfinished"></translation>
+        <translation>non indiqué</translation>
     </message>
     <message>
         <source>Name servers: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveurs de noms : %1</translation>
     </message>
     <message>
         <source>none given</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun indiqué</translation>
     </message>
     <message>
         <source>, registrar %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, registrar %1</translation>
     </message>
     <message>
         <source>%1 is being deleted by its registry (%2)%3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est en cours de suppression par son registre (%2)%3</translation>
     </message>
     <message>
         <source>%1: the registry withholds the expiry date, and none was entered with --watch set-expiry</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : le registre ne communique pas la date d&apos;expiration, et aucune n&apos;a été saisie avec --watch set-expiry</translation>
     </message>
     <message>
         <source>%1: the answer gives no expiry date, and none was entered with --watch set-expiry</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : la réponse ne donne aucune date d&apos;expiration, et aucune n&apos;a été saisie avec --watch set-expiry</translation>
     </message>
     <message>
         <source>, entered by you</source>
-        <translation type="unfinished"></translation>
+        <translation>, saisie par vous</translation>
     </message>
     <message>
         <source>%1 expired %2 (%3 ago%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a expiré le %2 (il y a %3%4)</translation>
     </message>
     <message>
         <source>%1 expires %2 (%3%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 expire le %2 (dans %3%4)</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>
@@ -1028,136 +1055,138 @@ and none was entered with --watch set-expiry, the time-out passed, or a usage er
     <message>
         <source>kestova-whois: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>kestova-whois: %1
+</translation>
     </message>
     <message>
         <source>kestova-whois: no server answers for %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>kestova-whois: aucun serveur ne répond pour %1
+</translation>
     </message>
 </context>
 <context>
     <name>FactsCard</name>
     <message>
         <source>Show or hide the facts</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ou masquer les données clés</translation>
     </message>
     <message>
         <source>Watch</source>
-        <translation type="unfinished"></translation>
+        <translation>Surveiller</translation>
     </message>
     <message>
         <source>Add this domain to the watch list</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter ce domaine à la liste de surveillance</translation>
     </message>
     <message>
         <source>Registrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrar</translation>
     </message>
     <message>
         <source>Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Créé</translation>
     </message>
     <message>
         <source>Updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Mis à jour</translation>
     </message>
     <message>
         <source>Expires</source>
-        <translation type="unfinished"></translation>
+        <translation>Expiration</translation>
     </message>
     <message>
         <source>Name servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveurs de noms</translation>
     </message>
     <message>
         <source>Abuse contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact abus</translation>
     </message>
     <message>
         <source>Copy %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier %1</translation>
     </message>
     <message>
         <source>withheld</source>
-        <translation type="unfinished"></translation>
+        <translation>non communiqué</translation>
     </message>
     <message>
         <source>%1 is available: no one has registered this name.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est disponible : personne n&apos;a enregistré ce nom.</translation>
     </message>
     <message>
         <source>%1 is reserved: the registry keeps it, blocks it or sells it apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est réservé : le registre le garde, le bloque ou le vend à part.</translation>
     </message>
     <message>
         <source>This registration expired on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet enregistrement a expiré le %1.</translation>
     </message>
     <message>
         <source>This registration expires today.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet enregistrement expire aujourd&apos;hui.</translation>
     </message>
     <message>
         <source>This registration expires tomorrow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet enregistrement expire demain.</translation>
     </message>
     <message numerus="yes">
         <source>This registration expires in %n days.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Cet enregistrement expire dans %n jour.</numerusform>
+            <numerusform>Cet enregistrement expire dans %n jours.</numerusform>
         </translation>
     </message>
     <message>
         <source>The answer came unencrypted, over plain HTTP.</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse est arrivée non chiffrée, en HTTP simple.</translation>
     </message>
 </context>
 <context>
     <name>InputValidator</name>
     <message>
         <source>The query holds the control character U+%1; a query is one line of printable text.</source>
-        <translation type="unfinished"></translation>
+        <translation>La requête contient le caractère de contrôle U+%1 ; une requête est une ligne de texte imprimable.</translation>
     </message>
     <message>
         <source>%1 is not an IPv4 address: %2 is above 255.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas une adresse IPv4 : %2 dépasse 255.</translation>
     </message>
     <message>
         <source>The prefix length /%1 is beyond the 32 bits of an IPv4 address.</source>
-        <translation type="unfinished"></translation>
+        <translation>La longueur de préfixe /%1 dépasse les 32 bits d&apos;une adresse IPv4.</translation>
     </message>
     <message>
         <source>The prefix length /%1 is beyond the 128 bits of an IPv6 address.</source>
-        <translation type="unfinished"></translation>
+        <translation>La longueur de préfixe /%1 dépasse les 128 bits d&apos;une adresse IPv6.</translation>
     </message>
     <message>
         <source>%1 is beyond the largest AS number, 4294967295.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dépasse le plus grand numéro d&apos;AS, 4294967295.</translation>
     </message>
     <message>
         <source>%1 is not an AS number: each half of the dotted form is at most 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un numéro d&apos;AS : chaque moitié de la forme pointée vaut au plus 65535.</translation>
     </message>
     <message>
         <source>The label &quot;%1&quot; is %2 octets long; a domain label has at most 63.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;étiquette « %1 » fait %2 octets ; une étiquette de domaine en compte au plus 63.</translation>
     </message>
     <message>
         <source>The name is %1 octets long; a domain name has at most 253.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom fait %1 octets ; un nom de domaine en compte au plus 253.</translation>
     </message>
     <message>
         <source>The query is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>La requête est vide.</translation>
     </message>
 </context>
 <context>
     <name>KeyringSecretStore</name>
     <message>
         <source>the keyring did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>le trousseau n&apos;a pas répondu</translation>
     </message>
 </context>
 <context>
