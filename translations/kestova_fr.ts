@@ -1193,398 +1193,398 @@ sans expiration (registre ni --watch set-expiry), hors délai, erreur d&apos;usa
     <name>LogEventText</name>
     <message>
         <source>Query %1 was changed to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La requête %1 a été changée en %2</translation>
     </message>
     <message>
         <source>Starting whois request: host=%1, port=%2, query=%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Début de la requête WHOIS : hôte=%1, port=%2, requête=%3</translation>
     </message>
     <message>
         <source>Request completed succesfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Requête terminée avec succès</translation>
     </message>
     <message>
         <source>Starting smart whois request: query=%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Début de la requête WHOIS intelligente : requête=%1</translation>
     </message>
     <message>
         <source>Starting %1 request: host=%2, port=%3, query=%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Début de la requête %1 : hôte=%2, port=%3, requête=%4</translation>
     </message>
     <message>
         <source>Socket error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de socket : %1</translation>
     </message>
     <message>
         <source>Answer cut: only the first %1 lines were kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse tronquée : seules les %1 premières lignes ont été conservées</translation>
     </message>
     <message>
         <source>Answer cut: only the first %1 bytes were kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse tronquée : seuls les %1 premiers octets ont été conservés</translation>
     </message>
     <message>
         <source>Answer cut: the server had not finished it within the time-out of %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse tronquée : le serveur ne l&apos;avait pas terminée dans le délai de %1 secondes</translation>
     </message>
     <message>
         <source>The gateway redirected to %1; redirects are not followed, so the gateway&apos;s own page is shown</source>
-        <translation type="unfinished"></translation>
+        <translation>La passerelle a redirigé vers %1 ; les redirections ne sont pas suivies, c&apos;est donc la page de la passerelle qui est affichée</translation>
     </message>
     <message>
         <source>Sorry, CIDR part will be removed from query</source>
-        <translation type="unfinished"></translation>
+        <translation>Désolé, la partie CIDR va être retirée de la requête</translation>
     </message>
     <message>
         <source>Removing ASN prefix, will re-add as necessary</source>
-        <translation type="unfinished"></translation>
+        <translation>Retrait du préfixe ASN, il sera rajouté si nécessaire</translation>
     </message>
     <message>
         <source>International domain name %1 will be asked as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom de domaine international %1 sera demandé sous la forme %2</translation>
     </message>
     <message>
         <source>International domain name %1 has no ASCII form; it is asked as typed</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom de domaine international %1 n&apos;a pas de forme ASCII ; il est demandé tel que saisi</translation>
     </message>
     <message>
         <source>Asking for %1, the registered domain of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Demande de %1, le domaine enregistré de %2</translation>
     </message>
     <message>
         <source>Unable to determine how to handle request</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de déterminer comment traiter la requête</translation>
     </message>
     <message>
         <source>No records found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun enregistrement trouvé.</translation>
     </message>
     <message>
         <source>%1 does not serve this query (&quot;%2&quot;); that is no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne sert pas cette requête (« %2 ») ; ce n&apos;est pas une réponse</translation>
     </message>
     <message>
         <source>Trying to remove left part of domain name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentative de retrait de la partie gauche du nom de domaine</translation>
     </message>
     <message>
         <source>RDAP not asked: no registry holds %1</source>
-        <translation type="unfinished"></translation>
+        <translation>RDAP non interrogé : aucun registre ne détient %1</translation>
     </message>
     <message>
         <source>Asking RDAP for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrogation RDAP pour %1</translation>
     </message>
     <message>
         <source>Protocol for %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocole pour %1 : %2</translation>
     </message>
     <message>
         <source>%1 had nothing for this query; asking %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;avait rien pour cette requête ; interrogation de %2</translation>
     </message>
     <message>
         <source>%1 failed: %2; asking %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a échoué : %2 ; interrogation de %3</translation>
     </message>
     <message>
         <source>Querying fallback server %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrogation du serveur de repli %1</translation>
     </message>
     <message>
         <source>Ambiguous query: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Requête ambiguë : %1</translation>
     </message>
     <message>
         <source>Trash pattern %1 is too costly on this answer; what it would remove is kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Le motif de nettoyage %1 est trop coûteux sur cette réponse ; ce qu&apos;il retirerait est conservé</translation>
     </message>
     <message>
         <source>Trash removal stopped after %1 seconds; the rest of the answer is kept as it came</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyage arrêté après %1 secondes ; le reste de la réponse est conservé tel quel</translation>
     </message>
     <message>
         <source>The trash patterns of %1 would remove every record line of this answer; it is shown unfiltered</source>
-        <translation type="unfinished"></translation>
+        <translation>Les motifs de nettoyage de %1 retireraient toutes les lignes d&apos;enregistrement de cette réponse ; elle est affichée sans filtre</translation>
     </message>
     <message>
         <source>Referral pattern %1 is too costly on this answer and was not used for the rest of it</source>
-        <translation type="unfinished"></translation>
+        <translation>Le motif de renvoi %1 est trop coûteux sur cette réponse et n&apos;a pas été utilisé pour la suite</translation>
     </message>
     <message>
         <source>Referral search stopped after %1 seconds: the referral patterns are too slow on this answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche de renvoi arrêtée après %1 secondes : les motifs de renvoi sont trop lents sur cette réponse</translation>
     </message>
     <message>
         <source>Referral to %1 not followed: that server was already asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Renvoi vers %1 non suivi : ce serveur a déjà été interrogé</translation>
     </message>
     <message>
         <source>Referral to %1 not followed: a request follows at most %n referrals</source>
-        <translation type="unfinished"></translation>
+        <translation>Renvoi vers %1 non suivi : une requête suit au plus %n renvois</translation>
     </message>
     <message>
         <source>Referral found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Renvoi trouvé : %1</translation>
     </message>
     <message>
         <source>Disambiguation request for %1 not made: requests nest at most %n deep</source>
-        <translation type="unfinished"></translation>
+        <translation>Requête de désambiguïsation pour %1 non faite : les requêtes s&apos;imbriquent sur %n niveaux au plus</translation>
     </message>
     <message>
         <source>Disambiguation request...</source>
-        <translation type="unfinished"></translation>
+        <translation>Requête de désambiguïsation...</translation>
     </message>
     <message>
         <source>RDAP bootstrap names %1 for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;amorce RDAP désigne %1 pour %2</translation>
     </message>
     <message>
         <source>No RDAP service known for %1; asking the redirect service %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun service RDAP connu pour %1 ; interrogation du service de redirection %2</translation>
     </message>
     <message>
         <source>No RDAP service known for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun service RDAP connu pour %1</translation>
     </message>
     <message>
         <source>RDAP redirect to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Redirection RDAP vers %1</translation>
     </message>
     <message>
         <source>RDAP answer of %1 cut at its size limit and not shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse RDAP de %1 coupée à sa taille limite et non affichée</translation>
     </message>
     <message>
         <source>RDAP service answered with HTTP status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le service RDAP a répondu avec le statut HTTP %1</translation>
     </message>
     <message>
         <source>%1 answered HTTP %2 and asks to come back in %3 s; waiting, then asking again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a répondu HTTP %2 et demande de revenir dans %3 s ; attente, puis nouvelle interrogation</translation>
     </message>
     <message>
         <source>%1 refuses to answer for now (HTTP %2, a rate limit)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 refuse de répondre pour le moment (HTTP %2, une limite de débit)</translation>
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>Registrar link %1 not followed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien du registrar %1 non suivi : %2</translation>
     </message>
     <message>
         <source>Registrar RDAP record: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiche RDAP du registrar : %1</translation>
     </message>
     <message>
         <source>Registrar RDAP record not read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiche RDAP du registrar non lue : %1</translation>
     </message>
     <message>
         <source>Query refused, nothing was sent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Requête refusée, rien n&apos;a été envoyé : %1</translation>
     </message>
     <message>
         <source>Answered without a server: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Répondu sans serveur : %1</translation>
     </message>
     <message>
         <source>AS number %1 will be asked as AS%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le numéro d&apos;AS %1 sera demandé sous la forme AS%2</translation>
     </message>
     <message>
         <source>Request stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Requête arrêtée</translation>
     </message>
     <message>
         <source>Answer to %1 taken from the cache: fetched %2 ago, at %3; nothing was sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse à %1 prise dans le cache : obtenue il y a %2, à %3 ; rien n&apos;a été envoyé</translation>
     </message>
     <message>
         <source>No stored answer to %1; nothing was sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune réponse enregistrée pour %1 ; rien n&apos;a été envoyé</translation>
     </message>
     <message>
         <source>Referral to %1 not followed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Renvoi vers %1 non suivi : %2</translation>
     </message>
     <message>
         <source>Redirect refused: from %1 to %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Redirection refusée : de %1 vers %2 : %3</translation>
     </message>
     <message>
         <source>%1 answered HTTP %2: the service is unavailable for now</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a répondu HTTP %2 : le service est indisponible pour le moment</translation>
     </message>
     <message>
         <source>%1 cannot be reached over HTTPS (%2); asking it over plain HTTP: the answer comes unencrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est injoignable en HTTPS (%2) ; interrogation en HTTP simple : la réponse arrive non chiffrée</translation>
     </message>
     <message>
         <source>1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>1 seconde</translation>
     </message>
     <message>
         <source>%1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 secondes</translation>
     </message>
     <message>
         <source>1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1 minute</translation>
     </message>
     <message>
         <source>%1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 minutes</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <translation type="unfinished"></translation>
+        <translation>1 heure</translation>
     </message>
     <message>
         <source>%1 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 heures</translation>
     </message>
     <message>
         <source>%1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jours</translation>
     </message>
 </context>
 <context>
     <name>LookupForm</name>
     <message>
         <source>The synopsis asks the network, so it is not made for an answer reopened from the history.</source>
-        <translation type="unfinished"></translation>
+        <translation>La synthèse interroge le réseau ; elle n&apos;est donc pas faite pour une réponse rouverte depuis l&apos;historique.</translation>
     </message>
     <message>
         <source>&lt;span style=&quot;font-size: %1pt&quot;&gt;%2&lt;/span&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;span style=&quot;font-size: %1pt&quot;&gt;%2&lt;/span&gt;</translation>
     </message>
     <message>
         <source>─── %1 ───</source>
-        <translation type="unfinished"></translation>
+        <translation>─── %1 ───</translation>
     </message>
     <message>
         <source>Answer cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse tronquée</translation>
     </message>
     <message>
         <source>No answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune réponse</translation>
     </message>
     <message>
         <source>A synopsis will be generated when you execute a trace.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une synthèse sera générée quand vous lancerez une recherche.</translation>
     </message>
 </context>
 <context>
     <name>LookupFormClass</name>
     <message>
         <source>Smart (Automatic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Intelligent (automatique)</translation>
     </message>
 </context>
 <context>
     <name>LookupJudge</name>
     <message>
         <source>HTTP status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Statut HTTP %1</translation>
     </message>
     <message>
         <source>Stopped before it was done</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté avant la fin</translation>
     </message>
     <message>
         <source>%1 answered that the service is unavailable for now</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a répondu que le service est indisponible pour le moment</translation>
     </message>
     <message>
         <source>%1 refused to answer for now (a rate limit or quota)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a refusé de répondre pour le moment (limite de débit ou quota)</translation>
     </message>
     <message>
         <source>No server answers for this query</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun serveur ne répond pour cette requête</translation>
     </message>
     <message>
         <source>No records found</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun enregistrement trouvé</translation>
     </message>
     <message>
         <source>The answer was cut before its end: the time-out or a size limit ended it</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse a été coupée avant sa fin : par le délai d&apos;attente ou une limite de taille</translation>
     </message>
 </context>
 <context>
     <name>LookupPreferences</name>
     <message>
         <source>Automatic: RDAP first where registries must run it</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique : RDAP d&apos;abord là où les registres doivent le gérer</translation>
     </message>
     <message>
         <source>WHOIS first, then RDAP</source>
-        <translation type="unfinished"></translation>
+        <translation>WHOIS d&apos;abord, puis RDAP</translation>
     </message>
     <message>
         <source>RDAP only</source>
-        <translation type="unfinished"></translation>
+        <translation>RDAP seulement</translation>
     </message>
     <message>
         <source>Automatic asks RDAP first for generic top-level domains and for addresses and AS numbers, WHOIS first for country codes; either turns to the other when it has nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique interroge RDAP d&apos;abord pour les domaines génériques de premier niveau ainsi que pour les adresses et numéros d&apos;AS, WHOIS d&apos;abord pour les codes pays ; chacun se tourne vers l&apos;autre s&apos;il n&apos;a rien.</translation>
     </message>
     <message>
         <source>No proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun proxy</translation>
     </message>
     <message>
         <source>SOCKS5 (host names resolved by the proxy)</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS5 (noms d&apos;hôte résolus par le proxy)</translation>
     </message>
     <message>
         <source>HTTP CONNECT</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP CONNECT</translation>
     </message>
     <message>
         <source>&amp;Protocol:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Protocole :</translation>
     </message>
     <message>
         <source>P&amp;roxy:</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;roxy :</translation>
     </message>
     <message>
         <source>&amp;Host:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hôte :</translation>
     </message>
     <message>
         <source>P&amp;ort:</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;ort :</translation>
     </message>
     <message>
         <source>&amp;User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nom d&apos;utilisateur :</translation>
     </message>
     <message>
         <source>Pass&amp;word:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mot de passe :</translation>
     </message>
     <message>
         <source>A proxy needs the name or address of its host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un proxy a besoin du nom ou de l&apos;adresse de son hôte.</translation>
     </message>
     <message>
         <source>Proxy password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe du proxy</translation>
     </message>
 </context>
 <context>
     <name>LookupReport</name>
     <message>
         <source>[the answer was cut before its end: the time-out or a size limit ended it]</source>
-        <translation type="unfinished"></translation>
+        <translation>[la réponse a été coupée avant sa fin : par le délai d&apos;attente ou une limite de taille]</translation>
     </message>
 </context>
 <context>
@@ -1592,850 +1592,856 @@ sans expiration (registre ni --watch set-expiry), hors délai, erreur d&apos;usa
     <message>
         <source>kestova-whois: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>kestova-whois: %1
+</translation>
     </message>
     <message>
         <source>kestova-whois: %1; try again later
 </source>
-        <translation type="unfinished"></translation>
+        <translation>kestova-whois: %1 ; réessayez plus tard
+</translation>
     </message>
     <message>
         <source>kestova-whois: %1: no server answers for this query; name one with -s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>kestova-whois: %1 : aucun serveur ne répond pour cette requête ; indiquez-en un avec -s
+</translation>
     </message>
     <message>
         <source>kestova-whois: %1: available: the registry holds no such name
 </source>
-        <translation type="unfinished"></translation>
+        <translation>kestova-whois: %1 : disponible : le registre ne détient aucun nom de ce genre
+</translation>
     </message>
     <message>
         <source>kestova-whois: %1: reserved: the registry withholds the name
 </source>
-        <translation type="unfinished"></translation>
+        <translation>kestova-whois: %1 : réservé : le registre retient le nom
+</translation>
     </message>
 </context>
 <context>
     <name>LookupVerdictText</name>
     <message>
         <source>Answered</source>
-        <translation type="unfinished"></translation>
+        <translation>Répondu</translation>
     </message>
     <message>
         <source>Answered by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Répondu par %1</translation>
     </message>
     <message>
         <source>No match: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune correspondance : %1</translation>
     </message>
     <message>
         <source>the registry holds no such name</source>
-        <translation type="unfinished"></translation>
+        <translation>le registre ne détient aucun nom de ce genre</translation>
     </message>
     <message>
         <source>Reserved: the registry withholds the name</source>
-        <translation type="unfinished"></translation>
+        <translation>Réservé : le registre retient le nom</translation>
     </message>
     <message>
         <source>Answered locally: special-use space, nobody was asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Répondu localement : espace à usage spécial, personne n&apos;a été interrogé</translation>
     </message>
     <message>
         <source>Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec : %1</translation>
     </message>
     <message>
         <source>No service: no server answers for this query</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun service : aucun serveur ne répond pour cette requête</translation>
     </message>
     <message>
         <source>Refused for now: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Refusé pour le moment : %1</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté</translation>
     </message>
     <message>
         <source>Not sent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non envoyé : %1</translation>
     </message>
     <message>
         <source>%1 (a stored answer)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (une réponse enregistrée)</translation>
     </message>
     <message>
         <source>The answer above was cut before its end: the time-out or a size limit ended it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse ci-dessus a été coupée avant sa fin : par le délai d&apos;attente ou une limite de taille.</translation>
     </message>
     <message>
         <source>No match: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune correspondance : %1.</translation>
     </message>
     <message>
         <source>the registry holds no such name or object</source>
-        <translation type="unfinished"></translation>
+        <translation>le registre ne détient aucun nom ni objet de ce genre</translation>
     </message>
     <message>
         <source>The registry withholds this name: it is reserved, blocked or premium.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le registre retient ce nom : il est réservé, bloqué ou premium.</translation>
     </message>
     <message>
         <source>No answer came.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune réponse n&apos;est arrivée.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>Check the network connection, the proxy settings, and whether the server is up, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez la connexion réseau, les paramètres du proxy et que le serveur fonctionne, puis réessayez.</translation>
     </message>
     <message>
         <source>No server answers for this query: the server list names none for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun serveur ne répond pour cette requête : la liste des serveurs n&apos;en indique aucun.</translation>
     </message>
     <message>
         <source>Choose a server in the Server box, or set a fallback server in the preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un serveur dans le champ Serveur, ou définissez un serveur de repli dans les préférences.</translation>
     </message>
     <message>
         <source>No answer: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune réponse : %1.</translation>
     </message>
     <message>
         <source>The server limits how often it may be asked. Try again in a few minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur limite la fréquence à laquelle on peut l&apos;interroger. Réessayez dans quelques minutes.</translation>
     </message>
     <message>
         <source>The lookup was stopped before an answer came.</source>
-        <translation type="unfinished"></translation>
+        <translation>La recherche a été arrêtée avant qu&apos;une réponse arrive.</translation>
     </message>
     <message>
         <source>The query was not sent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La requête n&apos;a pas été envoyée : %1</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>%1 — Kestova Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — Kestova Pro</translation>
     </message>
     <message>
         <source>Recent &amp;Queries</source>
-        <translation type="unfinished"></translation>
+        <translation>Requêtes &amp;récentes</translation>
     </message>
     <message>
         <source>&amp;Watch List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste de &amp;surveillance</translation>
     </message>
     <message>
         <source>Follow domain names: changes, expiries, a calendar of renewals</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivre des noms de domaine : changements, expirations, un calendrier des renouvellements</translation>
     </message>
     <message>
         <source>&amp;Name Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche de n&amp;oms</translation>
     </message>
     <message>
         <source>Under which endings is a name still free?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous quelles extensions un nom est-il encore libre ?</translation>
     </message>
     <message>
         <source>Hide Toolbar Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer le texte de la barre d&apos;outils</translation>
     </message>
     <message>
         <source>Show Toolbar Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le texte de la barre d&apos;outils</translation>
     </message>
     <message>
         <source>A newer version of Kestova is available.
 Do you want to download version %1 ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Une version plus récente de Kestova est disponible.
+Voulez-vous télécharger la version %1 ?</translation>
     </message>
     <message>
         <source>No queries yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune requête pour l&apos;instant</translation>
     </message>
     <message>
         <source>%1 - %2 - %3, %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2 - %3, %4</translation>
     </message>
     <message>
         <source>%1 is watched already.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est déjà surveillé.</translation>
     </message>
     <message>
         <source>%1 is on the watch list.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est dans la liste de surveillance.</translation>
     </message>
 </context>
 <context>
     <name>NameSearch</name>
     <message>
         <source>The name has name servers in the DNS</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom a des serveurs de noms dans le DNS</translation>
     </message>
     <message>
         <source>The DNS gave no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Le DNS n&apos;a donné aucune réponse</translation>
     </message>
 </context>
 <context>
     <name>NameSearchTableModel</name>
     <message>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponible</translation>
     </message>
     <message>
         <source>Registered (DNS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré (DNS)</translation>
     </message>
     <message>
         <source>Registered</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré</translation>
     </message>
     <message>
         <source>Reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Réservé</translation>
     </message>
     <message>
         <source>No service</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun service</translation>
     </message>
     <message>
         <source>Invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Non valide</translation>
     </message>
     <message>
         <source>Unknown: refused for now</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu : refusé pour le moment</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Verdict</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdict</translation>
     </message>
     <message>
         <source>Registrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrar</translation>
     </message>
     <message>
         <source>Expires</source>
-        <translation type="unfinished"></translation>
+        <translation>Expiration</translation>
     </message>
 </context>
 <context>
     <name>NameSearchWindow</name>
     <message>
         <source>Name Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche de noms</translation>
     </message>
     <message>
         <source>One name or several, separated by commas</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nom ou plusieurs, séparés par des virgules</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nom :</translation>
     </message>
     <message>
         <source>A set of TLDs, or your own list such as com,net,org</source>
-        <translation type="unfinished"></translation>
+        <translation>Un ensemble de TLD, ou votre propre liste comme com,net,org</translation>
     </message>
     <message>
         <source>&amp;TLDs:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;TLD :</translation>
     </message>
     <message>
         <source>Prefixes, as in get,try</source>
-        <translation type="unfinished"></translation>
+        <translation>Préfixes, par exemple get,try</translation>
     </message>
     <message>
         <source>Suffixes, as in hub,ly</source>
-        <translation type="unfinished"></translation>
+        <translation>Suffixes, par exemple hub,ly</translation>
     </message>
     <message>
         <source>Also:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aussi :</translation>
     </message>
     <message>
         <source>Ask the &amp;DNS first</source>
-        <translation type="unfinished"></translation>
+        <translation>Interroger d&apos;a&amp;bord le DNS</translation>
     </message>
     <message>
         <source>A name with name servers in the DNS is registered; its registry is not asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nom avec des serveurs de noms dans le DNS est enregistré ; son registre n&apos;est pas interrogé</translation>
     </message>
     <message>
         <source>Only a&amp;vailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Seulement les d&amp;isponibles</translation>
     </message>
     <message>
         <source>&amp;Search</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechercher</translation>
     </message>
     <message>
         <source>S&amp;top</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arrêter</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Export as CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exporter en CSV...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <source>Type a name to search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un nom à rechercher.</translation>
     </message>
     <message>
         <source>No TLD to search: %1 names none.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun TLD à rechercher : %1 n&apos;en désigne aucun.</translation>
     </message>
     <message>
         <source>%1 of %2 names, %3 available</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 noms sur %2, %3 disponibles</translation>
     </message>
     <message>
         <source>Stopped: %1 of %2 names, %3 available</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté : %1 noms sur %2, %3 disponibles</translation>
     </message>
     <message>
         <source>%1 names, %2 available</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 noms, %2 disponibles</translation>
     </message>
     <message>
         <source>Export the Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les noms</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv)</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
 </context>
 <context>
     <name>OutputFile</name>
     <message>
         <source>%1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
 </context>
 <context>
     <name>Pass</name>
     <message>
         <source>the document has a document type declaration</source>
-        <translation type="unfinished"></translation>
+        <translation>le document a une déclaration de type de document</translation>
     </message>
     <message>
         <source>the document refers to an undeclared entity</source>
-        <translation type="unfinished"></translation>
+        <translation>le document fait référence à une entité non déclarée</translation>
     </message>
     <message>
         <source>the document nests too deeply</source>
-        <translation type="unfinished"></translation>
+        <translation>le document est imbriqué trop profondément</translation>
     </message>
 </context>
 <context>
     <name>PreferencesDialog</name>
     <message>
         <source>font-family: &apos;%1&apos;; font-size: %2pt;</source>
-        <translation type="unfinished"></translation>
+        <translation>font-family: &apos;%1&apos;; font-size: %2pt;</translation>
     </message>
     <message>
         <source>Lookups</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherches</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1</translation>
     </message>
     <message>
         <source>Clear History</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer l&apos;historique</translation>
     </message>
     <message>
         <source>Forget every query in the history, and the answers kept for them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Oublier toutes les requêtes de l&apos;historique, et les réponses conservées pour elles ?</translation>
     </message>
     <message>
         <source>History Cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique effacé</translation>
     </message>
     <message>
         <source>History Not Cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique non effacé</translation>
     </message>
 </context>
 <context>
     <name>ProtocolOrder</name>
     <message>
         <source>RDAP only, although WHOIS was chosen: the registry of .%1 runs no WHOIS service</source>
-        <translation type="unfinished"></translation>
+        <translation>RDAP seulement, bien que WHOIS ait été choisi : le registre de .%1 ne gère aucun service WHOIS</translation>
     </message>
     <message>
         <source>RDAP only: the registry of .%1 runs no WHOIS service</source>
-        <translation type="unfinished"></translation>
+        <translation>RDAP seulement : le registre de .%1 ne gère aucun service WHOIS</translation>
     </message>
     <message>
         <source>RDAP only, as chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>RDAP seulement, comme choisi</translation>
     </message>
     <message>
         <source>WHOIS first: .%1 is a country-code top-level domain</source>
-        <translation type="unfinished"></translation>
+        <translation>WHOIS d&apos;abord : .%1 est un domaine de premier niveau national</translation>
     </message>
     <message>
         <source>RDAP first: .%1 is a generic top-level domain with an RDAP service</source>
-        <translation type="unfinished"></translation>
+        <translation>RDAP d&apos;abord : .%1 est un domaine générique de premier niveau avec un service RDAP</translation>
     </message>
     <message>
         <source>RDAP first: its regional registry has an RDAP service</source>
-        <translation type="unfinished"></translation>
+        <translation>RDAP d&apos;abord : son registre régional a un service RDAP</translation>
     </message>
 </context>
 <context>
     <name>ProxyChoice</name>
     <message>
         <source>The proxy %1 is neither socks5://host:port nor http://host:port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le proxy %1 n&apos;est ni socks5://hôte:port ni http://hôte:port.</translation>
     </message>
     <message>
         <source>The proxy %1 names no host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le proxy %1 ne désigne aucun hôte.</translation>
     </message>
     <message>
         <source>The proxy %1 has a path; give only host and port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le proxy %1 a un chemin ; indiquez seulement l&apos;hôte et le port.</translation>
     </message>
     <message>
         <source>The proxy port of %1 is out of range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le port du proxy %1 est hors limites.</translation>
     </message>
 </context>
 <context>
     <name>ProxyPassword</name>
     <message>
         <source>No keyring (the desktop&apos;s Secret Service) is running, so the proxy password is not stored anywhere: it is asked for once each time the program starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun trousseau (le Secret Service du bureau) n&apos;est actif ; le mot de passe du proxy n&apos;est donc enregistré nulle part : il est demandé une fois à chaque démarrage du programme.</translation>
     </message>
     <message>
         <source>no keyring</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun trousseau</translation>
     </message>
     <message>
         <source>The keyring holds no password for this proxy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le trousseau ne contient aucun mot de passe pour ce proxy.</translation>
     </message>
 </context>
 <context>
     <name>QAbstractSocket</name>
     <message>
         <source>Socket operation timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;opération sur le socket a expiré</translation>
     </message>
     <message>
         <source>Host not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Hôte introuvable</translation>
     </message>
 </context>
 <context>
     <name>QNativeSocketEngine</name>
     <message>
         <source>Connection refused</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion refusée</translation>
     </message>
     <message>
         <source>Network unreachable</source>
-        <translation type="unfinished"></translation>
+        <translation>Réseau inaccessible</translation>
     </message>
     <message>
         <source>Host unreachable</source>
-        <translation type="unfinished"></translation>
+        <translation>Hôte inaccessible</translation>
     </message>
     <message>
         <source>Connection timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion a expiré</translation>
     </message>
     <message>
         <source>Permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Permission refusée</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Proxy password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe du proxy</translation>
     </message>
     <message>
         <source>Password for %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe pour %1 :</translation>
     </message>
     <message>
         <source>Kestova Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestova Pro</translation>
     </message>
 </context>
 <context>
     <name>RdapClient</name>
     <message>
         <source>only HTTPS addresses are followed</source>
-        <translation type="unfinished"></translation>
+        <translation>seules les adresses HTTPS sont suivies</translation>
     </message>
     <message>
         <source>Not an RDAP address: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas une adresse RDAP : %1</translation>
     </message>
     <message>
         <source>Request cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Requête annulée</translation>
     </message>
     <message>
         <source>No answer from %1 within %2 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune réponse de %1 en %2 ms</translation>
     </message>
     <message>
         <source>Redirect from %1 to %2 not followed: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Redirection de %1 vers %2 non suivie : %3</translation>
     </message>
     <message numerus="yes">
         <source>More than %n redirects, the last to %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Plus de %n redirection, la dernière vers %1</numerusform>
+            <numerusform>Plus de %n redirections, la dernière vers %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Stopped before %1 was asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté avant que %1 soit interrogé</translation>
     </message>
     <message>
         <source>The answer of %1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse de %1 n&apos;a pas pu être lue : %2</translation>
     </message>
 </context>
 <context>
     <name>RdapRenderer</name>
     <message>
         <source>Registered</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré</translation>
     </message>
     <message>
         <source>Expires</source>
-        <translation type="unfinished"></translation>
+        <translation>Expiration</translation>
     </message>
     <message>
         <source>Last Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière modification</translation>
     </message>
     <message>
         <source>RDAP Database Updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Base RDAP mise à jour</translation>
     </message>
     <message>
         <source>Transferred</source>
-        <translation type="unfinished"></translation>
+        <translation>Transféré</translation>
     </message>
     <message>
         <source>Re-registered</source>
-        <translation type="unfinished"></translation>
+        <translation>Réenregistré</translation>
     </message>
     <message>
         <source>Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimé</translation>
     </message>
     <message>
         <source>Reinstated</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétabli</translation>
     </message>
     <message>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouillé</translation>
     </message>
     <message>
         <source>Unlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Déverrouillé</translation>
     </message>
     <message>
         <source>[answer cut after %1 lines]</source>
-        <translation type="unfinished"></translation>
+        <translation>[réponse coupée après %1 lignes]</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>%1 by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 par %2</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>Name Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur de noms</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien</translation>
     </message>
     <message>
         <source> (reason: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (motif : %1)</translation>
     </message>
     <message>
         <source> [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation> [%1]</translation>
     </message>
     <message>
         <source>Redacted</source>
-        <translation type="unfinished"></translation>
+        <translation>Masqué</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Organization</source>
-        <translation type="unfinished"></translation>
+        <translation>Organisation</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Genre</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre</translation>
     </message>
     <message>
         <source>E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Fax</source>
-        <translation type="unfinished"></translation>
+        <translation>Fax</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléphone</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact</translation>
     </message>
     <message>
         <source>Entity</source>
-        <translation type="unfinished"></translation>
+        <translation>Entité</translation>
     </message>
     <message>
         <source>Entity (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Entité (%1)</translation>
     </message>
     <message>
         <source>Remark</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque</translation>
     </message>
     <message>
         <source>[further entities not shown]</source>
-        <translation type="unfinished"></translation>
+        <translation>[autres entités non affichées]</translation>
     </message>
     <message>
         <source>%1 (IANA ID %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (ID IANA %2)</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Domain Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de domaine</translation>
     </message>
     <message>
         <source>Domain Name (Unicode)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de domaine (Unicode)</translation>
     </message>
     <message>
         <source>Handle</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiant</translation>
     </message>
     <message>
         <source>Registrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrar</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Réseau</translation>
     </message>
     <message>
         <source>CIDR</source>
-        <translation type="unfinished"></translation>
+        <translation>CIDR</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Pays</translation>
     </message>
     <message>
         <source>Parent Handle</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiant parent</translation>
     </message>
     <message>
         <source>AS Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro d&apos;AS</translation>
     </message>
     <message>
         <source>WHOIS Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur WHOIS</translation>
     </message>
     <message>
         <source>DNSSEC</source>
-        <translation type="unfinished"></translation>
+        <translation>DNSSEC</translation>
     </message>
     <message>
         <source>signed</source>
-        <translation type="unfinished"></translation>
+        <translation>signé</translation>
     </message>
     <message>
         <source>unsigned</source>
-        <translation type="unfinished"></translation>
+        <translation>non signé</translation>
     </message>
     <message>
         <source>Malformed RDAP answer: %1 at byte %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse RDAP malformée : %1 à l&apos;octet %2</translation>
     </message>
     <message>
         <source>Malformed RDAP answer: not a JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse RDAP malformée : pas un objet JSON</translation>
     </message>
     <message>
         <source>Malformed RDAP answer: no object class and no search results</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse RDAP malformée : ni classe d&apos;objet ni résultats de recherche</translation>
     </message>
     <message>
         <source>Notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Avis</translation>
     </message>
 </context>
 <context>
     <name>ReferralPolicy</name>
     <message>
         <source>the address of %1 could not be looked up in time</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;adresse de %1 n&apos;a pas pu être résolue à temps</translation>
     </message>
     <message>
         <source>%1 is in %2, %3 (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est dans %2, %3 (%4)</translation>
     </message>
     <message>
         <source>port %1 is not the HTTPS port 443</source>
-        <translation type="unfinished"></translation>
+        <translation>le port %1 n&apos;est pas le port HTTPS 443</translation>
     </message>
     <message>
         <source>port %1 is not a WHOIS port (43 or 4321)</source>
-        <translation type="unfinished"></translation>
+        <translation>le port %1 n&apos;est pas un port WHOIS (43 ou 4321)</translation>
     </message>
 </context>
 <context>
     <name>ReportCommand</name>
     <message>
         <source>the report command is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>la commande de rapport est vide</translation>
     </message>
     <message>
         <source>%1 could not be started: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être lancé : %2</translation>
     </message>
     <message>
         <source>%1 did not end within %2 s and was stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne s&apos;est pas terminé en %2 s et a été arrêté</translation>
     </message>
     <message>
         <source>%1 crashed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a planté</translation>
     </message>
     <message>
         <source>%1 exited with status %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s&apos;est terminé avec le code %2</translation>
     </message>
 </context>
 <context>
     <name>RequestStatus</name>
     <message>
         <source>Server being asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur interrogé</translation>
     </message>
     <message>
         <source>Time since the request began</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps écoulé depuis le début de la requête</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>Request running</source>
-        <translation type="unfinished"></translation>
+        <translation>Requête en cours</translation>
     </message>
     <message>
         <source>Starting the request…</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage de la requête…</translation>
     </message>
     <message>
         <source>Asking %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrogation de %1…</translation>
     </message>
     <message numerus="yes">
         <source>Waiting %n s, as %1 asked, before asking again…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Attente de %n s, comme %1 l&apos;a demandé, avant de réessayer…</numerusform>
+            <numerusform>Attente de %n s, comme %1 l&apos;a demandé, avant de réessayer…</numerusform>
         </translation>
     </message>
 </context>
@@ -2443,53 +2449,55 @@ Do you want to download version %1 ?</source>
     <name>RoutingReport</name>
     <message>
         <source>Show on Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher sur la carte</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;td width=&quot;100&quot;&gt;City:&lt;/td&gt;&lt;td&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tr&gt;&lt;td width=&quot;100&quot;&gt;Ville :&lt;/td&gt;&lt;td&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;td width=&quot;100&quot;&gt;Region:&lt;/td&gt;&lt;td&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tr&gt;&lt;td width=&quot;100&quot;&gt;Région :&lt;/td&gt;&lt;td&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;td width=&quot;100&quot;&gt;Country:&lt;/td&gt;&lt;td&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tr&gt;&lt;td width=&quot;100&quot;&gt;Pays :&lt;/td&gt;&lt;td&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;td width=&quot;100&quot;&gt;Longitude:&lt;/td&gt;&lt;td&gt;&lt;b&gt;%1&lt;/b&gt;%2&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tr&gt;&lt;td width=&quot;100&quot;&gt;Longitude :&lt;/td&gt;&lt;td&gt;&lt;b&gt;%1&lt;/b&gt;%2&lt;/td&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;td width=&quot;100&quot;&gt;Latitude:&lt;/td&gt;&lt;td&gt;&lt;b&gt;%1&lt;/b&gt;%2&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tr&gt;&lt;td width=&quot;100&quot;&gt;Latitude :&lt;/td&gt;&lt;td&gt;&lt;b&gt;%1&lt;/b&gt;%2&lt;/td&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>The IP address &lt;b&gt;%1&lt;/b&gt; is part of the network prefix &lt;b&gt;%2&lt;/b&gt; whose origin autonomous system is &lt;b&gt;%3&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adresse IP &lt;b&gt;%1&lt;/b&gt; fait partie du préfixe réseau &lt;b&gt;%2&lt;/b&gt;, dont le système autonome d&apos;origine est &lt;b&gt;%3&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>The best point of lawful intercept is within the facilities of &lt;b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Le meilleur point d&apos;interception légale se trouve dans les installations de &lt;b&gt;</translation>
     </message>
     <message>
         <source>&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;/b&gt;.</translation>
     </message>
 </context>
 <context>
     <name>SearchCommand</name>
     <message>
         <source>No TLD to search: %1 names none.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun TLD à rechercher : %1 n&apos;en désigne aucun.</translation>
     </message>
     <message numerus="yes">
         <source>kestova-whois: %n name(s) on %1 registry back-end(s); %2 need no query; at most about %3 when the DNS knows none of them
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>kestova-whois: %n nom sur %1 back-end(s) de registre ; %2 sans requête ; au plus environ %3 si le DNS n&apos;en connaît aucun
+</numerusform>
+            <numerusform>kestova-whois: %n noms sur %1 back-end(s) de registre ; %2 sans requête ; au plus environ %3 si le DNS n&apos;en connaît aucun
+</numerusform>
         </translation>
     </message>
 </context>
@@ -2497,388 +2505,388 @@ Do you want to download version %1 ?</source>
     <name>SearchOptions</name>
     <message>
         <source>Ask under which TLDs each LABEL (comma-separated) is still free; rows stream as they come. Exits with 0 when some name is available, else 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demander sous quels TLD chaque LABEL (séparés par des virgules) est encore libre ; les lignes s&apos;affichent au fil de l&apos;eau. Sort avec 0 si un nom est disponible, sinon avec 1.</translation>
     </message>
     <message>
         <source>LABELS</source>
-        <translation type="unfinished"></translation>
+        <translation>LABELS</translation>
     </message>
     <message>
         <source>The TLDs of a search: a preset (popular, the default; tech; country; generic; all; or one of your own) or a list such as com,net,org.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les TLD d&apos;une recherche : un préréglage (popular, par défaut ; tech ; country ; generic ; all ; ou un des vôtres) ou une liste comme com,net,org.</translation>
     </message>
     <message>
         <source>PRESET|LIST</source>
-        <translation type="unfinished"></translation>
+        <translation>PRESET|LIST</translation>
     </message>
     <message>
         <source>Also search each label with these prefixes, as in get,try.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher aussi chaque étiquette avec ces préfixes, par exemple get,try.</translation>
     </message>
     <message>
         <source>LIST</source>
-        <translation type="unfinished"></translation>
+        <translation>LIST</translation>
     </message>
     <message>
         <source>Also search each label with these suffixes, as in hub,ly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher aussi chaque étiquette avec ces suffixes, par exemple hub,ly.</translation>
     </message>
     <message>
         <source>Show only the names of a search that are available.</source>
-        <translation type="unfinished"></translation>
+        <translation>N&apos;afficher que les noms disponibles d&apos;une recherche.</translation>
     </message>
     <message>
         <source>Ask the registry of every name of a search; without it, a name with name servers in the DNS counts as registered and its registry is not asked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interroger le registre de chaque nom d&apos;une recherche ; sans cette option, un nom avec des serveurs de noms dans le DNS compte comme enregistré et son registre n&apos;est pas interrogé.</translation>
     </message>
     <message>
         <source>--search takes its labels as its value, not as a query.</source>
-        <translation type="unfinished"></translation>
+        <translation>--search prend ses étiquettes comme valeur, pas comme requête.</translation>
     </message>
     <message>
         <source>--search cannot be combined with --%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>--search ne peut pas être combiné avec --%1.</translation>
     </message>
     <message>
         <source>--search needs at least one label.</source>
-        <translation type="unfinished"></translation>
+        <translation>--search a besoin d&apos;au moins une étiquette.</translation>
     </message>
     <message>
         <source>--tlds is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>--tlds est vide.</translation>
     </message>
     <message>
         <source>The format of a search must be text, csv, jsonl or json.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le format d&apos;une recherche doit être text, csv, jsonl ou json.</translation>
     </message>
 </context>
 <context>
     <name>SearchProgress</name>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1/%2 names (%3), %4/s, %5 left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 noms (%3), %4/s, reste %5</translation>
     </message>
     <message>
         <source>unknown time</source>
-        <translation type="unfinished"></translation>
+        <translation>durée inconnue</translation>
     </message>
 </context>
 <context>
     <name>ServerAddress</name>
     <message>
         <source>The port &quot;%1&quot; is no number from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le port « %1 » n&apos;est pas un nombre de 1 à 65535.</translation>
     </message>
     <message>
         <source>The server &quot;%1&quot; lacks the closing bracket of its IPv6 address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il manque au serveur « %1 » le crochet fermant de son adresse IPv6.</translation>
     </message>
     <message>
         <source>The server &quot;%1&quot; has text after its bracketed address that is no port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur « %1 » a après son adresse entre crochets du texte qui n&apos;est pas un port.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in brackets is no IPv6 address.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » entre crochets n&apos;est pas une adresse IPv6.</translation>
     </message>
     <message>
         <source>The server &quot;%1&quot; has more than one colon; write an IPv6 address with a port in brackets, as in [2001:db8::1]:43.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur « %1 » contient plus d&apos;un deux-points ; écrivez une adresse IPv6 avec un port entre crochets, comme dans [2001:db8::1]:43.</translation>
     </message>
     <message>
         <source>The server name is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du serveur est vide.</translation>
     </message>
 </context>
 <context>
     <name>ServerExchange</name>
     <message>
         <source>Stopped before %1 was asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté avant que %1 soit interrogé</translation>
     </message>
 </context>
 <context>
     <name>ServerListChoice</name>
     <message>
         <source>Cannot use the server list %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;utiliser la liste des serveurs %1 : %2</translation>
     </message>
 </context>
 <context>
     <name>ServerListDocument</name>
     <message>
         <source>the document has a document type declaration</source>
-        <translation type="unfinished"></translation>
+        <translation>le document a une déclaration de type de document</translation>
     </message>
     <message>
         <source>the document nests too deeply</source>
-        <translation type="unfinished"></translation>
+        <translation>le document est imbriqué trop profondément</translation>
     </message>
     <message>
         <source>the document refers to an undeclared entity</source>
-        <translation type="unfinished"></translation>
+        <translation>le document fait référence à une entité non déclarée</translation>
     </message>
     <message>
         <source>the document is larger than %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>le document dépasse %1 octets</translation>
     </message>
     <message>
         <source>line %1, column %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1, colonne %2 : %3</translation>
     </message>
 </context>
 <context>
     <name>ServerListLocation</name>
     <message>
         <source>The server list %1 cannot be read (%2) and could not be moved aside.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des serveurs %1 est illisible (%2) et n&apos;a pas pu être mise de côté.</translation>
     </message>
     <message>
         <source>The server list %1 could not be read (%2). It was moved to %3 and the list %4 is used instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des serveurs %1 n&apos;a pas pu être lue (%2). Elle a été déplacée vers %3 et la liste %4 est utilisée à la place.</translation>
     </message>
 </context>
 <context>
     <name>ServerListReader</name>
     <message>
         <source>the document is larger than %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>le document dépasse %1 octets</translation>
     </message>
 </context>
 <context>
     <name>SmartResolver</name>
     <message>
         <source>The top-level domain .%1 has left the root zone: no name under it exists any more, and no registry answers for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le domaine de premier niveau .%1 a quitté la zone racine : aucun nom sous lui n&apos;existe plus, et aucun registre ne répond pour lui.</translation>
     </message>
     <message>
         <source>local answer</source>
-        <translation type="unfinished"></translation>
+        <translation>réponse locale</translation>
     </message>
     <message>
         <source>%1 does not answer for this query: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne répond pas pour cette requête : %2</translation>
     </message>
     <message>
         <source>The RDAP service gave no usable answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Le service RDAP n&apos;a donné aucune réponse exploitable</translation>
     </message>
 </context>
 <context>
     <name>SocketConnector</name>
     <message>
         <source>Stopped while connecting to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté pendant la connexion à %1</translation>
     </message>
 </context>
 <context>
     <name>SpecialUse</name>
     <message>
         <source>&quot;this network&quot; addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>adresses « ce réseau »</translation>
     </message>
     <message>
         <source>private-use address space</source>
-        <translation type="unfinished"></translation>
+        <translation>espace d&apos;adressage à usage privé</translation>
     </message>
     <message>
         <source>shared address space for carrier-grade NAT</source>
-        <translation type="unfinished"></translation>
+        <translation>espace d&apos;adressage partagé pour le CGNAT</translation>
     </message>
     <message>
         <source>loopback addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>adresses de bouclage</translation>
     </message>
     <message>
         <source>link-local addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>adresses lien-local</translation>
     </message>
     <message>
         <source>IETF protocol assignments</source>
-        <translation type="unfinished"></translation>
+        <translation>attributions de protocole de l&apos;IETF</translation>
     </message>
     <message>
         <source>documentation addresses (TEST-NET-1)</source>
-        <translation type="unfinished"></translation>
+        <translation>adresses de documentation (TEST-NET-1)</translation>
     </message>
     <message>
         <source>benchmarking addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>adresses de banc d&apos;essai</translation>
     </message>
     <message>
         <source>documentation addresses (TEST-NET-2)</source>
-        <translation type="unfinished"></translation>
+        <translation>adresses de documentation (TEST-NET-2)</translation>
     </message>
     <message>
         <source>documentation addresses (TEST-NET-3)</source>
-        <translation type="unfinished"></translation>
+        <translation>adresses de documentation (TEST-NET-3)</translation>
     </message>
     <message>
         <source>multicast addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>adresses de multidiffusion</translation>
     </message>
     <message>
         <source>the limited broadcast address</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;adresse de diffusion limitée</translation>
     </message>
     <message>
         <source>reserved address space</source>
-        <translation type="unfinished"></translation>
+        <translation>espace d&apos;adressage réservé</translation>
     </message>
     <message>
         <source>the unspecified address</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;adresse non spécifiée</translation>
     </message>
     <message>
         <source>the loopback address</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;adresse de bouclage</translation>
     </message>
     <message>
         <source>discard-only addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>adresses de rejet</translation>
     </message>
     <message>
         <source>documentation addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>adresses de documentation</translation>
     </message>
     <message>
         <source>unique local addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>adresses locales uniques</translation>
     </message>
     <message>
         <source>deprecated site-local addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>adresses site-local obsolètes</translation>
     </message>
     <message>
         <source>a reserved AS number</source>
-        <translation type="unfinished"></translation>
+        <translation>un numéro d&apos;AS réservé</translation>
     </message>
     <message>
         <source>AS_TRANS, the stand-in for 32-bit AS numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>AS_TRANS, le remplaçant des numéros d&apos;AS sur 32 bits</translation>
     </message>
     <message>
         <source>AS numbers for documentation</source>
-        <translation type="unfinished"></translation>
+        <translation>numéros d&apos;AS pour la documentation</translation>
     </message>
     <message>
         <source>private-use AS numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>numéros d&apos;AS à usage privé</translation>
     </message>
     <message>
         <source>%1 is %2 (%3). No registry holds it, so no server is asked.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est %2 (%3). Aucun registre n&apos;en a la charge ; aucun serveur n&apos;est donc interrogé.</translation>
     </message>
     <message>
         <source>%1 is in %2, %3 (%4). No registry holds it, so no server is asked.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est dans %2, %3 (%4). Aucun registre n&apos;en a la charge ; aucun serveur n&apos;est donc interrogé.</translation>
     </message>
 </context>
 <context>
     <name>StatusBadge</name>
     <message>
         <source>Status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>État : %1</translation>
     </message>
     <message>
         <source>Registered</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré</translation>
     </message>
     <message>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponible</translation>
     </message>
     <message>
         <source>Reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Réservé</translation>
     </message>
     <message>
         <source>Unknown: refused for now</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu : refusé pour le moment</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
 </context>
 <context>
     <name>StoreFile</name>
     <message>
         <source>%1 cannot be written: the file is read-only (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire %1 : le fichier est en lecture seule (%2)</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
 </context>
 <context>
     <name>StoreHousekeeping</name>
     <message>
         <source>the time of the last housekeeping is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;heure du dernier entretien manque</translation>
     </message>
 </context>
 <context>
     <name>StorePreparation</name>
     <message>
         <source>The folder of %1 cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier de %1.</translation>
     </message>
     <message>
         <source>The database %1 cannot be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir la base de données %1 : %2</translation>
     </message>
     <message>
         <source>The database %1 cannot be used and could not be moved aside: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données %1 est inutilisable et n&apos;a pas pu être mise de côté : %2</translation>
     </message>
     <message>
         <source>The database of answers and history %1 could not be read (%2). It was moved to %3 and a new one was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données des réponses et de l&apos;historique %1 n&apos;a pas pu être lue (%2). Elle a été déplacée vers %3 et une nouvelle a été créée.</translation>
     </message>
     <message>
         <source>The database of answers and history %1 was written by a newer version of Kestova Pro (version %2 of its tables; this one knows up to %3). It was moved to %4 and a new one was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données des réponses et de l&apos;historique %1 a été écrite par une version plus récente de Kestova Pro (version %2 de ses tables ; celle-ci connaît jusqu&apos;à la %3). Elle a été déplacée vers %4 et une nouvelle a été créée.</translation>
     </message>
     <message>
         <source>The database %1 cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir la base de données %1.</translation>
     </message>
     <message>
         <source>The database %1 could not be brought up to date: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données %1 n&apos;a pas pu être mise à jour : %2</translation>
     </message>
 </context>
 <context>
     <name>SynopsisComposer</name>
     <message>
         <source>There is no synopsis data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a aucune donnée de synthèse.</translation>
     </message>
     <message>
         <source>E-MAIL</source>
-        <translation type="unfinished"></translation>
+        <translation>E-MAIL</translation>
     </message>
     <message>
         <source>DNS</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS</translation>
     </message>
     <message>
         <source>ROUTING</source>
-        <translation type="unfinished"></translation>
+        <translation>ROUTAGE</translation>
     </message>
     <message>
         <source>LOCATION</source>
-        <translation type="unfinished"></translation>
+        <translation>EMPLACEMENT</translation>
     </message>
     <message>
         <source>INTERCEPT</source>
-        <translation type="unfinished"></translation>
+        <translation>INTERCEPTION</translation>
     </message>
 </context>
 <context>
@@ -2886,202 +2894,203 @@ Do you want to download version %1 ?</source>
     <message>
         <source>There is currently no mail server associated
 with </source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun serveur de messagerie n&apos;est actuellement associé
+à </translation>
     </message>
 </context>
 <context>
     <name>SynopsisWidget</name>
     <message>
         <source>Kestova Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestova Pro</translation>
     </message>
     <message>
         <source>A synopsis will be generated when you execute a trace.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une synthèse sera générée quand vous lancerez une recherche.</translation>
     </message>
 </context>
 <context>
     <name>SynopsisWorker</name>
     <message>
         <source>The previous synopsis is still stopping; trace again to generate one.</source>
-        <translation type="unfinished"></translation>
+        <translation>La synthèse précédente est encore en cours d&apos;arrêt ; relancez la recherche pour en générer une.</translation>
     </message>
     <message>
         <source>A synopsis will be generated when you execute a trace.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une synthèse sera générée quand vous lancerez une recherche.</translation>
     </message>
     <message>
         <source>Generating synopsis...</source>
-        <translation type="unfinished"></translation>
+        <translation>Génération de la synthèse...</translation>
     </message>
     <message>
         <source>Generating e-mail synopsis...</source>
-        <translation type="unfinished"></translation>
+        <translation>Génération de la synthèse e-mail...</translation>
     </message>
     <message>
         <source>Multiple mail exchangers were found for the e-mail address &lt;b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Plusieurs serveurs de messagerie ont été trouvés pour l&apos;adresse e-mail &lt;b&gt;</translation>
     </message>
     <message>
         <source>&lt;/b&gt;. All the records will be listed below, but only the mail exchanger with the highest preference (&lt;b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;/b&gt;. Tous les enregistrements sont listés ci-dessous, mais seul le serveur de messagerie de plus haute préférence (&lt;b&gt;</translation>
     </message>
     <message>
         <source>&lt;/b&gt;) will be used for the analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;/b&gt;) sera utilisé pour l&apos;analyse.</translation>
     </message>
     <message>
         <source>One mail exchanger was found for the e-mail address &lt;b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Un serveur de messagerie a été trouvé pour l&apos;adresse e-mail &lt;b&gt;</translation>
     </message>
     <message>
         <source>&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>&lt;br /&gt;Mail Exchangers (DNS MX records) for &lt;b&gt;%1&lt;/b&gt;:&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br /&gt;Serveurs de messagerie (enregistrements DNS MX) pour &lt;b&gt;%1&lt;/b&gt; :&lt;/i&gt;</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;td&gt;&lt;i&gt;&lt;b&gt;Hostname&lt;/b&gt;&lt;/i&gt;&lt;/td&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tr&gt;&lt;td&gt;&lt;i&gt;&lt;b&gt;Nom d&apos;hôte&lt;/b&gt;&lt;/i&gt;&lt;/td&gt;</translation>
     </message>
     <message>
         <source>&lt;td&gt;&lt;i&gt;&lt;b&gt;IP Address&lt;/b&gt;&lt;/i&gt;&lt;/td&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;td&gt;&lt;i&gt;&lt;b&gt;Adresse IP&lt;/b&gt;&lt;/i&gt;&lt;/td&gt;</translation>
     </message>
     <message>
         <source>&lt;td&gt;&lt;i&gt;&lt;b&gt;Preference&lt;br /&gt;(lower = more specific)&lt;/b&gt;&lt;/i&gt;&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;td&gt;&lt;i&gt;&lt;b&gt;Préférence&lt;br /&gt;(plus bas = plus spécifique)&lt;/b&gt;&lt;/i&gt;&lt;/td&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>&lt;td&gt;&lt;i&gt;A-record only&lt;/i&gt;&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;td&gt;&lt;i&gt;Enregistrement A seulement&lt;/i&gt;&lt;/td&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>Generating DNS synopsis...</source>
-        <translation type="unfinished"></translation>
+        <translation>Génération de la synthèse DNS...</translation>
     </message>
     <message>
         <source>The name &lt;b&gt;%1&lt;/b&gt; did not resolve: DNS holds no address record for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom &lt;b&gt;%1&lt;/b&gt; n&apos;a pas été résolu : le DNS ne contient aucun enregistrement d&apos;adresse pour lui.</translation>
     </message>
     <message>
         <source>Multiple DNS address records were found for the hostname &lt;b&gt;%1&lt;/b&gt;. </source>
-        <translation type="unfinished"></translation>
+        <translation>Plusieurs enregistrements d&apos;adresse DNS ont été trouvés pour le nom d&apos;hôte &lt;b&gt;%1&lt;/b&gt;. </translation>
     </message>
     <message>
         <source>All the records will be listed below, but the first record (&lt;b&gt;%1&lt;/b&gt;) will be used for the analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les enregistrements sont listés ci-dessous, mais le premier (&lt;b&gt;%1&lt;/b&gt;) sera utilisé pour l&apos;analyse.</translation>
     </message>
     <message>
         <source>One DNS address record was found for the hostname &lt;b&gt;%1&lt;/b&gt; (&lt;b&gt;%2&lt;/b&gt;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Un enregistrement d&apos;adresse DNS a été trouvé pour le nom d&apos;hôte &lt;b&gt;%1&lt;/b&gt; (&lt;b&gt;%2&lt;/b&gt;).</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;Forward DNS (A-records)&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;DNS direct (enregistrements A)&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;Reverse DNS (PTR-record)&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;DNS inverse (enregistrement PTR)&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</translation>
     </message>
     <message>
         <source>&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;Alternate Name&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;Autre nom&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</translation>
     </message>
     <message>
         <source>&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;Alternate Names&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;Autres noms&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun</translation>
     </message>
     <message>
         <source>Generating routing synopsis...</source>
-        <translation type="unfinished"></translation>
+        <translation>Génération de la synthèse de routage...</translation>
     </message>
     <message>
         <source>No routing data for &lt;b&gt;%1&lt;/b&gt;: the routing service %2 could not be asked (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune donnée de routage pour &lt;b&gt;%1&lt;/b&gt; : le service de routage %2 n&apos;a pas pu être interrogé (%3).</translation>
     </message>
     <message>
         <source>Generating intercept synopsis...</source>
-        <translation type="unfinished"></translation>
+        <translation>Génération de la synthèse d&apos;interception...</translation>
     </message>
 </context>
 <context>
     <name>TerminalPrompt</name>
     <message>
         <source>Password for %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe pour %1 : </translation>
     </message>
 </context>
 <context>
     <name>TldRouting</name>
     <message>
         <source>No name before the TLD</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun nom avant le TLD</translation>
     </message>
     <message>
         <source>Not a valid international name</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas un nom international valide</translation>
     </message>
     <message>
         <source>The name holds characters a domain name cannot</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom contient des caractères interdits dans un nom de domaine</translation>
     </message>
     <message>
         <source>A name cannot start or end with a hyphen</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nom ne peut pas commencer ou finir par un trait d&apos;union</translation>
     </message>
     <message>
         <source>Hyphens in the third and fourth place are kept for encoded names</source>
-        <translation type="unfinished"></translation>
+        <translation>Les traits d&apos;union en troisième et quatrième positions sont réservés aux noms encodés</translation>
     </message>
     <message>
         <source>The TLD has left the root zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Le TLD a quitté la zone racine</translation>
     </message>
     <message>
         <source>No such TLD in the root zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce TLD n&apos;existe pas dans la zone racine</translation>
     </message>
     <message>
         <source>The TLD takes no registrations</source>
-        <translation type="unfinished"></translation>
+        <translation>Le TLD n&apos;accepte pas d&apos;enregistrements</translation>
     </message>
     <message>
         <source>No WHOIS server or RDAP service answers for the TLD</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun serveur WHOIS ni service RDAP ne répond pour le TLD</translation>
     </message>
 </context>
 <context>
     <name>VersionChecker</name>
     <message>
         <source>%1 is no web address</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas une adresse web</translation>
     </message>
     <message>
         <source>the server answered HTTP status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le serveur a répondu avec le statut HTTP %1</translation>
     </message>
     <message>
         <source>no answer came within %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune réponse n&apos;est arrivée en %1 secondes</translation>
     </message>
     <message>
         <source>the server gave no usable answer</source>
-        <translation type="unfinished"></translation>
+        <translation>le serveur n&apos;a donné aucune réponse exploitable</translation>
     </message>
     <message>
         <source>more than %1 redirects</source>
-        <translation type="unfinished"></translation>
+        <translation>plus de %1 redirections</translation>
     </message>
     <message>
         <source>the answer named no version</source>
-        <translation type="unfinished"></translation>
+        <translation>la réponse n&apos;indiquait aucune version</translation>
     </message>
 </context>
 <context>
@@ -3089,319 +3098,332 @@ with </source>
     <message>
         <source>%1: added
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : ajouté
+</translation>
     </message>
     <message>
         <source>%1: removed
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : retiré
+</translation>
     </message>
     <message>
         <source>%1: already watched
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : déjà surveillé
+</translation>
     </message>
     <message>
         <source>kestova-whois: the watch list is empty; add a name with &quot;kestova-whois --watch add NAME&quot;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>kestova-whois: la liste de surveillance est vide ; ajoutez un nom avec &quot;kestova-whois --watch add NAME&quot;
+</translation>
     </message>
     <message>
         <source>the watch list cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire la liste de surveillance : %1</translation>
     </message>
     <message>
         <source>  (expiry entered by you)</source>
-        <translation type="unfinished"></translation>
+        <translation>  (expiration saisie par vous)</translation>
     </message>
     <message>
         <source>%1: expired %2 days ago (%3)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : expiré depuis %2 jours (%3)
+</translation>
     </message>
     <message>
         <source>%1: expires today (%2)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : expire aujourd&apos;hui (%2)
+</translation>
     </message>
     <message>
         <source>%1: expires in 1 day (%2)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : expire dans 1 jour (%2)
+</translation>
     </message>
     <message>
         <source>%1: expires in %2 days (%3)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : expire dans %2 jours (%3)
+</translation>
     </message>
     <message>
         <source>%1: not checked: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : non vérifié : %2
+</translation>
     </message>
     <message>
         <source>kestova-whois: %1 is no date; give it as YYYY-MM-DD
 </source>
-        <translation type="unfinished"></translation>
+        <translation>kestova-whois: %1 n&apos;est pas une date ; donnez-la sous la forme YYYY-MM-DD
+</translation>
     </message>
     <message>
         <source>%1: expiry entered by you cleared
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : expiration saisie par vous effacée
+</translation>
     </message>
     <message>
         <source>%1: expires %2, entered by you
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : expire le %2, saisie par vous
+</translation>
     </message>
     <message>
         <source>kestova-whois: the report command failed: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>kestova-whois: la commande de rapport a échoué : %1
+</translation>
     </message>
     <message>
         <source>the watch list cannot be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;ouvrir la liste de surveillance : %1</translation>
     </message>
 </context>
 <context>
     <name>WatchFieldText</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>Registrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrar</translation>
     </message>
     <message>
         <source>Expires</source>
-        <translation type="unfinished"></translation>
+        <translation>Expiration</translation>
     </message>
     <message>
         <source>Name servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveurs de noms</translation>
     </message>
     <message>
         <source>DNSSEC</source>
-        <translation type="unfinished"></translation>
+        <translation>DNSSEC</translation>
     </message>
     <message>
         <source>Registrant organisation</source>
-        <translation type="unfinished"></translation>
+        <translation>Organisation du titulaire</translation>
     </message>
 </context>
 <context>
     <name>WatchList</name>
     <message>
         <source>the watch list could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la liste de surveillance n&apos;a pas pu être écrite : %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>its snapshot could not be stored: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>son instantané n&apos;a pas pu être enregistré : %1</translation>
     </message>
     <message>
         <source>%1 (entered by you)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (saisie par vous)</translation>
     </message>
 </context>
 <context>
     <name>WatchNagiosSummary</name>
     <message>
         <source>not checked: no answer came</source>
-        <translation type="unfinished"></translation>
+        <translation>non vérifié : aucune réponse n&apos;est arrivée</translation>
     </message>
     <message>
         <source>not checked yet</source>
-        <translation type="unfinished"></translation>
+        <translation>pas encore vérifié</translation>
     </message>
     <message>
         <source>the watch list is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>la liste de surveillance est vide</translation>
     </message>
     <message>
         <source>%1 names: %2 critical, %3 warning, %4 unknown, %5 OK</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 noms : %2 critiques, %3 avertissements, %4 inconnus, %5 OK</translation>
     </message>
     <message>
         <source>; and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>; et %1 de plus</translation>
     </message>
 </context>
 <context>
     <name>WatchRecords</name>
     <message>
         <source>the name is no longer watched</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom n&apos;est plus surveillé</translation>
     </message>
     <message>
         <source>the name is not watched</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom n&apos;est pas surveillé</translation>
     </message>
 </context>
 <context>
     <name>WatchWindow</name>
     <message>
         <source>Watch List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste de surveillance</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>Registrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrar</translation>
     </message>
     <message>
         <source>Expires</source>
-        <translation type="unfinished"></translation>
+        <translation>Expiration</translation>
     </message>
     <message>
         <source>Last check</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière vérif.</translation>
     </message>
     <message>
         <source>Last change</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier changement</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrer</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ</translation>
     </message>
     <message>
         <source>Before</source>
-        <translation type="unfinished"></translation>
+        <translation>Avant</translation>
     </message>
     <message>
         <source>After</source>
-        <translation type="unfinished"></translation>
+        <translation>Après</translation>
     </message>
     <message>
         <source>The watch list cannot be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir la liste de surveillance : %1</translation>
     </message>
     <message>
         <source>&amp;Watch</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Surveillance</translation>
     </message>
     <message>
         <source>&amp;Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter...</translation>
     </message>
     <message>
         <source>Watch a name</source>
-        <translation type="unfinished"></translation>
+        <translation>Surveiller un nom</translation>
     </message>
     <message>
         <source>Domain names, separated by spaces:</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms de domaine, séparés par des espaces :</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retirer</translation>
     </message>
     <message>
         <source>&amp;Check Now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vérifier maintenant</translation>
     </message>
     <message>
         <source>&amp;Export Calendar...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exporter le calendrier...</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>Watching %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est surveillé.</translation>
     </message>
     <message>
         <source>Already watched: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Déjà surveillé : %1.</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>expired</source>
-        <translation type="unfinished"></translation>
+        <translation>expiré</translation>
     </message>
     <message>
         <source>Checking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification...</translation>
     </message>
     <message>
         <source>%1: %2: %3 -&gt; %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2: %3 -&gt; %4</translation>
     </message>
     <message>
         <source>%1 expired on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a expiré le %2</translation>
     </message>
     <message>
         <source>%1 expires on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 expire le %2</translation>
     </message>
     <message>
         <source>Checked; 1 name could not be checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifié ; 1 nom n&apos;a pas pu être vérifié.</translation>
     </message>
     <message numerus="yes">
         <source>Checked; %n names could not be checked.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Vérifié ; %n nom n&apos;a pas pu être vérifié.</numerusform>
+            <numerusform>Vérifié ; %n noms n&apos;ont pas pu être vérifiés.</numerusform>
         </translation>
     </message>
     <message>
         <source>Checked; nothing new.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifié ; rien de nouveau.</translation>
     </message>
     <message>
         <source>Watch list: %1 to report</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste de surveillance : %1 à signaler</translation>
     </message>
     <message>
         <source>The watch list is empty. Add a name with Add (%1), or with Watch on a lookup&apos;s facts.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste de surveillance est vide. Ajoutez un nom avec Ajouter (%1), ou avec Surveiller dans les données clés d&apos;une recherche.</translation>
     </message>
     <message>
         <source>Export Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le calendrier</translation>
     </message>
     <message>
         <source>iCalendar files (*.ics)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers iCalendar (*.ics)</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
     <message numerus="yes">
         <source>%n renewal(s) exported.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n renouvellement exporté.</numerusform>
+            <numerusform>%n renouvellements exportés.</numerusform>
         </translation>
     </message>
 </context>
@@ -3409,42 +3431,42 @@ with </source>
     <name>WatchedName</name>
     <message>
         <source>%1 is no valid domain name: it has an empty label</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un nom de domaine valide : il a une étiquette vide</translation>
     </message>
     <message>
         <source>%1 is no valid domain name: &quot;%2&quot; is not allowed in a domain name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un nom de domaine valide : « %2 » n&apos;est pas autorisé dans un nom de domaine</translation>
     </message>
     <message>
         <source>%1 is no valid domain name: a label starts or ends with a hyphen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un nom de domaine valide : une étiquette commence ou finit par un trait d&apos;union</translation>
     </message>
     <message>
         <source>%1 is no valid domain name: %2 is no valid international label</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un nom de domaine valide : %2 n&apos;est pas une étiquette internationale valide</translation>
     </message>
     <message>
         <source>the name holds control characters</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom contient des caractères de contrôle</translation>
     </message>
     <message>
         <source>the name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom est vide</translation>
     </message>
     <message>
         <source>%1 is no domain name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un nom de domaine</translation>
     </message>
     <message>
         <source>%1 is no valid domain name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un nom de domaine valide</translation>
     </message>
 </context>
 <context>
     <name>WhoisTransport</name>
     <message>
         <source>Query refused: it contains a line break or a NUL character and was not sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Requête refusée : elle contient un saut de ligne ou un caractère NUL et n&apos;a pas été envoyée</translation>
     </message>
 </context>
 </TS>
