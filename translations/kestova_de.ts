@@ -139,11 +139,11 @@
     <name>BatchProgress</name>
     <message>
         <source>%1/%2 items, %3/s, %4 left</source>
-        <translation>%1/%2 Einträge, %3/s, noch %4</translation>
+        <translation>%1/%2 Einträge, %3/s, Restzeit %4</translation>
     </message>
     <message>
         <source>unknown time</source>
-        <translation>unbekannte Zeit</translation>
+        <translation>unbekannt</translation>
     </message>
 </context>
 <context>
@@ -324,7 +324,7 @@
     </message>
     <message>
         <source>The run cannot be kept in the store: its results show here only.</source>
-        <translation>Der Lauf kann nicht in der Datenbank gespeichert werden: Seine Ergebnisse stehen nur hier.</translation>
+        <translation>Der Lauf kann nicht in der Datenbank gespeichert werden: Seine Ergebnisse werden nur hier angezeigt.</translation>
     </message>
     <message>
         <source>%1 waiting</source>
@@ -2568,11 +2568,11 @@ Möchten Sie Version %1 herunterladen?</translation>
     </message>
     <message>
         <source>%1/%2 names (%3), %4/s, %5 left</source>
-        <translation>%1/%2 Namen (%3), %4/s, noch %5</translation>
+        <translation>%1/%2 Namen (%3), %4/s, Restzeit %5</translation>
     </message>
     <message>
         <source>unknown time</source>
-        <translation>unbekannte Zeit</translation>
+        <translation>unbekannt</translation>
     </message>
 </context>
 <context>
@@ -3401,7 +3401,7 @@ mit </translation>
     </message>
     <message>
         <source>Watch list: %1 to report</source>
-        <translation>Beobachtungsliste: %1 zu melden</translation>
+        <translation>Beobachtungsliste – Meldungen: %1</translation>
     </message>
     <message>
         <source>The watch list is empty. Add a name with Add (%1), or with Watch on a lookup&apos;s facts.</source>

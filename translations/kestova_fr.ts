@@ -139,11 +139,11 @@
     <name>BatchProgress</name>
     <message>
         <source>%1/%2 items, %3/s, %4 left</source>
-        <translation>%1/%2 éléments, %3/s, reste %4</translation>
+        <translation>%1/%2 éléments, %3/s, temps restant %4</translation>
     </message>
     <message>
         <source>unknown time</source>
-        <translation>durée inconnue</translation>
+        <translation>inconnu</translation>
     </message>
 </context>
 <context>
@@ -1105,7 +1105,7 @@ sans expiration (registre ni --watch set-expiry), hors délai, erreur d&apos;usa
     </message>
     <message>
         <source>Copy %1</source>
-        <translation>Copier %1</translation>
+        <translation>Copier « %1 »</translation>
     </message>
     <message>
         <source>withheld</source>
@@ -2568,11 +2568,11 @@ Voulez-vous télécharger la version %1 ?</translation>
     </message>
     <message>
         <source>%1/%2 names (%3), %4/s, %5 left</source>
-        <translation>%1/%2 noms (%3), %4/s, reste %5</translation>
+        <translation>%1/%2 noms (%3), %4/s, temps restant %5</translation>
     </message>
     <message>
         <source>unknown time</source>
-        <translation>durée inconnue</translation>
+        <translation>inconnu</translation>
     </message>
 </context>
 <context>
