@@ -1317,11 +1317,11 @@ von der Registry noch per --watch set-expiry, Zeitlimit erreicht, Aufruffehler).
     </message>
     <message>
         <source>Referral to %1 not followed: that server was already asked</source>
-        <translation>Verweis auf %1 nicht gefolgt: Dieser Server wurde bereits gefragt</translation>
+        <translation>Verweis auf %1 nicht verfolgt: Dieser Server wurde bereits gefragt</translation>
     </message>
     <message>
         <source>Referral to %1 not followed: a request follows at most %n referrals</source>
-        <translation>Verweis auf %1 nicht gefolgt: Eine Anfrage folgt höchstens %n Verweisen</translation>
+        <translation>Verweis auf %1 nicht verfolgt: Eine Anfrage folgt höchstens %n Verweisen</translation>
     </message>
     <message>
         <source>Referral found: %1</source>
@@ -1373,7 +1373,7 @@ von der Registry noch per --watch set-expiry, Zeitlimit erreicht, Aufruffehler).
     </message>
     <message>
         <source>Registrar link %1 not followed: %2</source>
-        <translation>Registrar-Link %1 nicht gefolgt: %2</translation>
+        <translation>Registrar-Link %1 nicht verfolgt: %2</translation>
     </message>
     <message>
         <source>Registrar RDAP record: %1</source>
@@ -1409,7 +1409,7 @@ von der Registry noch per --watch set-expiry, Zeitlimit erreicht, Aufruffehler).
     </message>
     <message>
         <source>Referral to %1 not followed: %2</source>
-        <translation>Verweis auf %1 nicht gefolgt: %2</translation>
+        <translation>Verweis auf %1 nicht verfolgt: %2</translation>
     </message>
     <message>
         <source>Redirect refused: from %1 to %2: %3</source>
@@ -1788,7 +1788,7 @@ Möchten Sie Version %1 herunterladen?</translation>
     </message>
     <message>
         <source>The DNS gave no answer</source>
-        <translation>Der DNS gab keine Antwort</translation>
+        <translation>Das DNS gab keine Antwort</translation>
     </message>
 </context>
 <context>
@@ -1882,7 +1882,7 @@ Möchten Sie Version %1 herunterladen?</translation>
     </message>
     <message>
         <source>Ask the &amp;DNS first</source>
-        <translation>&amp;Zuerst den DNS fragen</translation>
+        <translation>&amp;Zuerst das DNS fragen</translation>
     </message>
     <message>
         <source>A name with name servers in the DNS is registered; its registry is not asked</source>
@@ -2140,7 +2140,7 @@ Möchten Sie Version %1 herunterladen?</translation>
     </message>
     <message>
         <source>Redirect from %1 to %2 not followed: %3</source>
-        <translation>Umleitung von %1 nach %2 nicht gefolgt: %3</translation>
+        <translation>Umleitung von %1 nach %2 nicht verfolgt: %3</translation>
     </message>
     <message numerus="yes">
         <source>More than %n redirects, the last to %1</source>
@@ -2494,9 +2494,9 @@ Möchten Sie Version %1 herunterladen?</translation>
         <source>kestova-whois: %n name(s) on %1 registry back-end(s); %2 need no query; at most about %3 when the DNS knows none of them
 </source>
         <translation>
-            <numerusform>kestova-whois: %n Name bei %1 Registry-Backend(s); %2 brauchen keine Abfrage; höchstens etwa %3, wenn der DNS keinen davon kennt
+            <numerusform>kestova-whois: %n Name bei %1 Registry-Backend(s); %2 brauchen keine Abfrage; höchstens etwa %3, wenn das DNS keinen davon kennt
 </numerusform>
-            <numerusform>kestova-whois: %n Namen bei %1 Registry-Backend(s); %2 brauchen keine Abfrage; höchstens etwa %3, wenn der DNS keinen davon kennt
+            <numerusform>kestova-whois: %n Namen bei %1 Registry-Backend(s); %2 brauchen keine Abfrage; höchstens etwa %3, wenn das DNS keinen davon kennt
 </numerusform>
         </translation>
     </message>
@@ -2973,7 +2973,7 @@ mit </translation>
     </message>
     <message>
         <source>The name &lt;b&gt;%1&lt;/b&gt; did not resolve: DNS holds no address record for it.</source>
-        <translation>Der Name &lt;b&gt;%1&lt;/b&gt; wurde nicht aufgelöst: Der DNS enthält keinen Adresseintrag dafür.</translation>
+        <translation>Der Name &lt;b&gt;%1&lt;/b&gt; wurde nicht aufgelöst: Das DNS enthält keinen Adresseintrag dafür.</translation>
     </message>
     <message>
         <source>Multiple DNS address records were found for the hostname &lt;b&gt;%1&lt;/b&gt;. </source>

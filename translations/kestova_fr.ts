@@ -150,7 +150,7 @@
     <name>BatchRowFile</name>
     <message>
         <source>Cannot read %1 to go on with it: %2</source>
-        <translation>Impossible de lire %1 pour le poursuivre : %2</translation>
+        <translation>Impossible de lire %1 pour reprendre : %2</translation>
     </message>
     <message>
         <source>%1 is no CSV output of a batch; it is left as it is.</source>
@@ -983,7 +983,7 @@ sans expiration (registre ni --watch set-expiry), hors délai, erreur d&apos;usa
     </message>
     <message>
         <source>%1 was not checked: the lookup ran out of time</source>
-        <translation>%1 n&apos;a pas été vérifié : la recherche a manqué de temps</translation>
+        <translation>%1 n&apos;a pas été vérifié : la recherche a dépassé le délai</translation>
     </message>
     <message>
         <source>%1 is special-use, without a registration</source>
