@@ -2234,214 +2234,214 @@ Do you want to download version %1 ?</source>
     </message>
     <message>
         <source>Redacted</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultado</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Organization</source>
-        <translation type="unfinished"></translation>
+        <translation>Organización</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargo</translation>
     </message>
     <message>
         <source>E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo electrónico</translation>
     </message>
     <message>
         <source>Fax</source>
-        <translation type="unfinished"></translation>
+        <translation>Fax</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Teléfono</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Contacto</translation>
     </message>
     <message>
         <source>Entity</source>
-        <translation type="unfinished"></translation>
+        <translation>Entidad</translation>
     </message>
     <message>
         <source>Entity (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Entidad (%1)</translation>
     </message>
     <message>
         <source>Remark</source>
-        <translation type="unfinished"></translation>
+        <translation>Observación</translation>
     </message>
     <message>
         <source>[further entities not shown]</source>
-        <translation type="unfinished"></translation>
+        <translation>[no se muestran más entidades]</translation>
     </message>
     <message>
         <source>%1 (IANA ID %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (ID de IANA %2)</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Domain Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de dominio</translation>
     </message>
     <message>
         <source>Domain Name (Unicode)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de dominio (Unicode)</translation>
     </message>
     <message>
         <source>Handle</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificador</translation>
     </message>
     <message>
         <source>Registrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrador</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Red</translation>
     </message>
     <message>
         <source>CIDR</source>
-        <translation type="unfinished"></translation>
+        <translation>CIDR</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>País</translation>
     </message>
     <message>
         <source>Parent Handle</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificador padre</translation>
     </message>
     <message>
         <source>AS Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número AS</translation>
     </message>
     <message>
         <source>WHOIS Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor WHOIS</translation>
     </message>
     <message>
         <source>DNSSEC</source>
-        <translation type="unfinished"></translation>
+        <translation>DNSSEC</translation>
     </message>
     <message>
         <source>signed</source>
-        <translation type="unfinished"></translation>
+        <translation>firmado</translation>
     </message>
     <message>
         <source>unsigned</source>
-        <translation type="unfinished"></translation>
+        <translation>sin firmar</translation>
     </message>
     <message>
         <source>Malformed RDAP answer: %1 at byte %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta RDAP mal formada: %1 en el byte %2</translation>
     </message>
     <message>
         <source>Malformed RDAP answer: not a JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta RDAP mal formada: no es un objeto JSON</translation>
     </message>
     <message>
         <source>Malformed RDAP answer: no object class and no search results</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta RDAP mal formada: sin clase de objeto ni resultados de búsqueda</translation>
     </message>
     <message>
         <source>Notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
 </context>
 <context>
     <name>ReferralPolicy</name>
     <message>
         <source>the address of %1 could not be looked up in time</source>
-        <translation type="unfinished"></translation>
+        <translation>la dirección de %1 no se pudo resolver a tiempo</translation>
     </message>
     <message>
         <source>%1 is in %2, %3 (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está en %2, %3 (%4)</translation>
     </message>
     <message>
         <source>port %1 is not the HTTPS port 443</source>
-        <translation type="unfinished"></translation>
+        <translation>el puerto %1 no es el puerto HTTPS 443</translation>
     </message>
     <message>
         <source>port %1 is not a WHOIS port (43 or 4321)</source>
-        <translation type="unfinished"></translation>
+        <translation>el puerto %1 no es un puerto WHOIS (43 o 4321)</translation>
     </message>
 </context>
 <context>
     <name>ReportCommand</name>
     <message>
         <source>the report command is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>la orden de informe está vacía</translation>
     </message>
     <message>
         <source>%1 could not be started: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar %1: %2</translation>
     </message>
     <message>
         <source>%1 did not end within %2 s and was stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no terminó en %2 s y se detuvo</translation>
     </message>
     <message>
         <source>%1 crashed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 terminó de forma anómala</translation>
     </message>
     <message>
         <source>%1 exited with status %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 terminó con el estado %2</translation>
     </message>
 </context>
 <context>
     <name>RequestStatus</name>
     <message>
         <source>Server being asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor consultado</translation>
     </message>
     <message>
         <source>Time since the request began</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo desde el inicio de la solicitud</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>Request running</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitud en curso</translation>
     </message>
     <message>
         <source>Starting the request…</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando la solicitud…</translation>
     </message>
     <message>
         <source>Asking %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Consultando %1…</translation>
     </message>
     <message numerus="yes">
         <source>Waiting %n s, as %1 asked, before asking again…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Esperando %n s, como pidió %1, antes de volver a consultar…</numerusform>
+            <numerusform>Esperando %n s, como pidió %1, antes de volver a consultar…</numerusform>
         </translation>
     </message>
 </context>
@@ -2449,53 +2449,55 @@ Do you want to download version %1 ?</source>
     <name>RoutingReport</name>
     <message>
         <source>Show on Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar en el mapa</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;td width=&quot;100&quot;&gt;City:&lt;/td&gt;&lt;td&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tr&gt;&lt;td width=&quot;100&quot;&gt;Ciudad:&lt;/td&gt;&lt;td&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;td width=&quot;100&quot;&gt;Region:&lt;/td&gt;&lt;td&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tr&gt;&lt;td width=&quot;100&quot;&gt;Región:&lt;/td&gt;&lt;td&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;td width=&quot;100&quot;&gt;Country:&lt;/td&gt;&lt;td&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tr&gt;&lt;td width=&quot;100&quot;&gt;País:&lt;/td&gt;&lt;td&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;td width=&quot;100&quot;&gt;Longitude:&lt;/td&gt;&lt;td&gt;&lt;b&gt;%1&lt;/b&gt;%2&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tr&gt;&lt;td width=&quot;100&quot;&gt;Longitud:&lt;/td&gt;&lt;td&gt;&lt;b&gt;%1&lt;/b&gt;%2&lt;/td&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;td width=&quot;100&quot;&gt;Latitude:&lt;/td&gt;&lt;td&gt;&lt;b&gt;%1&lt;/b&gt;%2&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tr&gt;&lt;td width=&quot;100&quot;&gt;Latitud:&lt;/td&gt;&lt;td&gt;&lt;b&gt;%1&lt;/b&gt;%2&lt;/td&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>The IP address &lt;b&gt;%1&lt;/b&gt; is part of the network prefix &lt;b&gt;%2&lt;/b&gt; whose origin autonomous system is &lt;b&gt;%3&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dirección IP &lt;b&gt;%1&lt;/b&gt; forma parte del prefijo de red &lt;b&gt;%2&lt;/b&gt;, cuyo sistema autónomo de origen es &lt;b&gt;%3&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>The best point of lawful intercept is within the facilities of &lt;b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>El mejor punto de interceptación legal está en las instalaciones de &lt;b&gt;</translation>
     </message>
     <message>
         <source>&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;/b&gt;.</translation>
     </message>
 </context>
 <context>
     <name>SearchCommand</name>
     <message>
         <source>No TLD to search: %1 names none.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún TLD que buscar: %1 no indica ninguno.</translation>
     </message>
     <message numerus="yes">
         <source>kestova-whois: %n name(s) on %1 registry back-end(s); %2 need no query; at most about %3 when the DNS knows none of them
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>kestova-whois: %n nombre en %1 plataforma(s) de registro; %2 no necesitan consulta; como máximo unas %3 si el DNS no conoce ninguno
+</numerusform>
+            <numerusform>kestova-whois: %n nombres en %1 plataforma(s) de registro; %2 no necesitan consulta; como máximo unas %3 si el DNS no conoce ninguno de ellos
+</numerusform>
         </translation>
     </message>
 </context>
@@ -2503,388 +2505,388 @@ Do you want to download version %1 ?</source>
     <name>SearchOptions</name>
     <message>
         <source>Ask under which TLDs each LABEL (comma-separated) is still free; rows stream as they come. Exits with 0 when some name is available, else 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar en qué TLD sigue libre cada LABEL (separadas por comas); las filas aparecen a medida que llegan. Sale con 0 si algún nombre está disponible, si no con 1.</translation>
     </message>
     <message>
         <source>LABELS</source>
-        <translation type="unfinished"></translation>
+        <translation>LABELS</translation>
     </message>
     <message>
         <source>The TLDs of a search: a preset (popular, the default; tech; country; generic; all; or one of your own) or a list such as com,net,org.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los TLD de una búsqueda: un conjunto predefinido (popular, el predeterminado; tech; country; generic; all; o uno propio) o una lista como com,net,org.</translation>
     </message>
     <message>
         <source>PRESET|LIST</source>
-        <translation type="unfinished"></translation>
+        <translation>PRESET|LIST</translation>
     </message>
     <message>
         <source>Also search each label with these prefixes, as in get,try.</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar también cada etiqueta con estos prefijos, como get,try.</translation>
     </message>
     <message>
         <source>LIST</source>
-        <translation type="unfinished"></translation>
+        <translation>LIST</translation>
     </message>
     <message>
         <source>Also search each label with these suffixes, as in hub,ly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar también cada etiqueta con estos sufijos, como hub,ly.</translation>
     </message>
     <message>
         <source>Show only the names of a search that are available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar solo los nombres de una búsqueda que estén disponibles.</translation>
     </message>
     <message>
         <source>Ask the registry of every name of a search; without it, a name with name servers in the DNS counts as registered and its registry is not asked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Consultar el registro de cada nombre de una búsqueda; sin esta opción, un nombre con servidores de nombres en el DNS cuenta como registrado y no se consulta a su registro.</translation>
     </message>
     <message>
         <source>--search takes its labels as its value, not as a query.</source>
-        <translation type="unfinished"></translation>
+        <translation>--search toma sus etiquetas como valor, no como consulta.</translation>
     </message>
     <message>
         <source>--search cannot be combined with --%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>--search no se puede combinar con --%1.</translation>
     </message>
     <message>
         <source>--search needs at least one label.</source>
-        <translation type="unfinished"></translation>
+        <translation>--search necesita al menos una etiqueta.</translation>
     </message>
     <message>
         <source>--tlds is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>--tlds está vacío.</translation>
     </message>
     <message>
         <source>The format of a search must be text, csv, jsonl or json.</source>
-        <translation type="unfinished"></translation>
+        <translation>El formato de una búsqueda debe ser text, csv, jsonl o json.</translation>
     </message>
 </context>
 <context>
     <name>SearchProgress</name>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1/%2 names (%3), %4/s, %5 left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 nombres (%3), %4/s, quedan %5</translation>
     </message>
     <message>
         <source>unknown time</source>
-        <translation type="unfinished"></translation>
+        <translation>tiempo desconocido</translation>
     </message>
 </context>
 <context>
     <name>ServerAddress</name>
     <message>
         <source>The port &quot;%1&quot; is no number from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>El puerto &quot;%1&quot; no es un número de 1 a 65535.</translation>
     </message>
     <message>
         <source>The server &quot;%1&quot; lacks the closing bracket of its IPv6 address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al servidor &quot;%1&quot; le falta el corchete de cierre de su dirección IPv6.</translation>
     </message>
     <message>
         <source>The server &quot;%1&quot; has text after its bracketed address that is no port.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor &quot;%1&quot; tiene, tras su dirección entre corchetes, un texto que no es un puerto.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in brackets is no IPv6 address.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; entre corchetes no es una dirección IPv6.</translation>
     </message>
     <message>
         <source>The server &quot;%1&quot; has more than one colon; write an IPv6 address with a port in brackets, as in [2001:db8::1]:43.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor &quot;%1&quot; tiene más de un signo de dos puntos; escriba una dirección IPv6 con puerto entre corchetes, como en [2001:db8::1]:43.</translation>
     </message>
     <message>
         <source>The server name is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre del servidor está vacío.</translation>
     </message>
 </context>
 <context>
     <name>ServerExchange</name>
     <message>
         <source>Stopped before %1 was asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Detenida antes de consultar %1</translation>
     </message>
 </context>
 <context>
     <name>ServerListChoice</name>
     <message>
         <source>Cannot use the server list %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede usar la lista de servidores %1: %2</translation>
     </message>
 </context>
 <context>
     <name>ServerListDocument</name>
     <message>
         <source>the document has a document type declaration</source>
-        <translation type="unfinished"></translation>
+        <translation>el documento tiene una declaración de tipo de documento</translation>
     </message>
     <message>
         <source>the document nests too deeply</source>
-        <translation type="unfinished"></translation>
+        <translation>el documento tiene demasiados niveles de anidamiento</translation>
     </message>
     <message>
         <source>the document refers to an undeclared entity</source>
-        <translation type="unfinished"></translation>
+        <translation>el documento hace referencia a una entidad no declarada</translation>
     </message>
     <message>
         <source>the document is larger than %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>el documento ocupa más de %1 bytes</translation>
     </message>
     <message>
         <source>line %1, column %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>línea %1, columna %2: %3</translation>
     </message>
 </context>
 <context>
     <name>ServerListLocation</name>
     <message>
         <source>The server list %1 cannot be read (%2) and could not be moved aside.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista de servidores %1 no se puede leer (%2) y no se pudo apartar.</translation>
     </message>
     <message>
         <source>The server list %1 could not be read (%2). It was moved to %3 and the list %4 is used instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista de servidores %1 no se pudo leer (%2). Se movió a %3 y en su lugar se usa la lista %4.</translation>
     </message>
 </context>
 <context>
     <name>ServerListReader</name>
     <message>
         <source>the document is larger than %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>el documento ocupa más de %1 bytes</translation>
     </message>
 </context>
 <context>
     <name>SmartResolver</name>
     <message>
         <source>The top-level domain .%1 has left the root zone: no name under it exists any more, and no registry answers for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>El dominio de nivel superior .%1 ha salido de la zona raíz: ya no existe ningún nombre bajo él y ningún registro responde por él.</translation>
     </message>
     <message>
         <source>local answer</source>
-        <translation type="unfinished"></translation>
+        <translation>respuesta local</translation>
     </message>
     <message>
         <source>%1 does not answer for this query: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no responde a esta consulta: %2</translation>
     </message>
     <message>
         <source>The RDAP service gave no usable answer</source>
-        <translation type="unfinished"></translation>
+        <translation>El servicio RDAP no dio ninguna respuesta utilizable</translation>
     </message>
 </context>
 <context>
     <name>SocketConnector</name>
     <message>
         <source>Stopped while connecting to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Detenida mientras se conectaba a %1</translation>
     </message>
 </context>
 <context>
     <name>SpecialUse</name>
     <message>
         <source>&quot;this network&quot; addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>direcciones de &quot;esta red&quot;</translation>
     </message>
     <message>
         <source>private-use address space</source>
-        <translation type="unfinished"></translation>
+        <translation>espacio de direcciones de uso privado</translation>
     </message>
     <message>
         <source>shared address space for carrier-grade NAT</source>
-        <translation type="unfinished"></translation>
+        <translation>espacio de direcciones compartido para NAT de operador (CGN)</translation>
     </message>
     <message>
         <source>loopback addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>direcciones de bucle invertido</translation>
     </message>
     <message>
         <source>link-local addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>direcciones de enlace local</translation>
     </message>
     <message>
         <source>IETF protocol assignments</source>
-        <translation type="unfinished"></translation>
+        <translation>asignaciones de protocolos del IETF</translation>
     </message>
     <message>
         <source>documentation addresses (TEST-NET-1)</source>
-        <translation type="unfinished"></translation>
+        <translation>direcciones de documentación (TEST-NET-1)</translation>
     </message>
     <message>
         <source>benchmarking addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>direcciones para pruebas de rendimiento</translation>
     </message>
     <message>
         <source>documentation addresses (TEST-NET-2)</source>
-        <translation type="unfinished"></translation>
+        <translation>direcciones de documentación (TEST-NET-2)</translation>
     </message>
     <message>
         <source>documentation addresses (TEST-NET-3)</source>
-        <translation type="unfinished"></translation>
+        <translation>direcciones de documentación (TEST-NET-3)</translation>
     </message>
     <message>
         <source>multicast addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>direcciones de multidifusión</translation>
     </message>
     <message>
         <source>the limited broadcast address</source>
-        <translation type="unfinished"></translation>
+        <translation>la dirección de difusión limitada</translation>
     </message>
     <message>
         <source>reserved address space</source>
-        <translation type="unfinished"></translation>
+        <translation>espacio de direcciones reservado</translation>
     </message>
     <message>
         <source>the unspecified address</source>
-        <translation type="unfinished"></translation>
+        <translation>la dirección no especificada</translation>
     </message>
     <message>
         <source>the loopback address</source>
-        <translation type="unfinished"></translation>
+        <translation>la dirección de bucle invertido</translation>
     </message>
     <message>
         <source>discard-only addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>direcciones de solo descarte</translation>
     </message>
     <message>
         <source>documentation addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>direcciones de documentación</translation>
     </message>
     <message>
         <source>unique local addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>direcciones locales únicas</translation>
     </message>
     <message>
         <source>deprecated site-local addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>direcciones locales de sitio (obsoletas)</translation>
     </message>
     <message>
         <source>a reserved AS number</source>
-        <translation type="unfinished"></translation>
+        <translation>un número AS reservado</translation>
     </message>
     <message>
         <source>AS_TRANS, the stand-in for 32-bit AS numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>AS_TRANS, el sustituto de los números AS de 32 bits</translation>
     </message>
     <message>
         <source>AS numbers for documentation</source>
-        <translation type="unfinished"></translation>
+        <translation>números AS para documentación</translation>
     </message>
     <message>
         <source>private-use AS numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>números AS de uso privado</translation>
     </message>
     <message>
         <source>%1 is %2 (%3). No registry holds it, so no server is asked.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es %2 (%3). Ningún registro lo gestiona, así que no se consulta a ningún servidor.</translation>
     </message>
     <message>
         <source>%1 is in %2, %3 (%4). No registry holds it, so no server is asked.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está en %2, %3 (%4). Ningún registro lo gestiona, así que no se consulta a ningún servidor.</translation>
     </message>
 </context>
 <context>
     <name>StatusBadge</name>
     <message>
         <source>Status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado: %1</translation>
     </message>
     <message>
         <source>Registered</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrado</translation>
     </message>
     <message>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponible</translation>
     </message>
     <message>
         <source>Reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Reservado</translation>
     </message>
     <message>
         <source>Unknown: refused for now</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconocido: rechazado por ahora</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconocido</translation>
     </message>
 </context>
 <context>
     <name>StoreFile</name>
     <message>
         <source>%1 cannot be written: the file is read-only (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir %1: el archivo es de solo lectura (%2)</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir %1: %2</translation>
     </message>
 </context>
 <context>
     <name>StoreHousekeeping</name>
     <message>
         <source>the time of the last housekeeping is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>falta la hora del último mantenimiento</translation>
     </message>
 </context>
 <context>
     <name>StorePreparation</name>
     <message>
         <source>The folder of %1 cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta de %1.</translation>
     </message>
     <message>
         <source>The database %1 cannot be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir la base de datos %1: %2</translation>
     </message>
     <message>
         <source>The database %1 cannot be used and could not be moved aside: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de datos %1 no se puede usar y no se pudo apartar: %2</translation>
     </message>
     <message>
         <source>The database of answers and history %1 could not be read (%2). It was moved to %3 and a new one was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de datos de respuestas e historial %1 no se pudo leer (%2). Se movió a %3 y se empezó una nueva.</translation>
     </message>
     <message>
         <source>The database of answers and history %1 was written by a newer version of Kestova Pro (version %2 of its tables; this one knows up to %3). It was moved to %4 and a new one was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de datos de respuestas e historial %1 la escribió una versión más reciente de Kestova Pro (versión %2 de sus tablas; esta conoce hasta la %3). Se movió a %4 y se empezó una nueva.</translation>
     </message>
     <message>
         <source>The database %1 cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir la base de datos %1.</translation>
     </message>
     <message>
         <source>The database %1 could not be brought up to date: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de datos %1 no se pudo actualizar: %2</translation>
     </message>
 </context>
 <context>
     <name>SynopsisComposer</name>
     <message>
         <source>There is no synopsis data.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay datos de resumen.</translation>
     </message>
     <message>
         <source>E-MAIL</source>
-        <translation type="unfinished"></translation>
+        <translation>CORREO</translation>
     </message>
     <message>
         <source>DNS</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS</translation>
     </message>
     <message>
         <source>ROUTING</source>
-        <translation type="unfinished"></translation>
+        <translation>ENRUTAMIENTO</translation>
     </message>
     <message>
         <source>LOCATION</source>
-        <translation type="unfinished"></translation>
+        <translation>UBICACIÓN</translation>
     </message>
     <message>
         <source>INTERCEPT</source>
-        <translation type="unfinished"></translation>
+        <translation>INTERCEPTACIÓN</translation>
     </message>
 </context>
 <context>
@@ -2892,202 +2894,203 @@ Do you want to download version %1 ?</source>
     <message>
         <source>There is currently no mail server associated
 with </source>
-        <translation type="unfinished"></translation>
+        <translation>Actualmente no hay ningún servidor de correo asociado
+a </translation>
     </message>
 </context>
 <context>
     <name>SynopsisWidget</name>
     <message>
         <source>Kestova Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestova Pro</translation>
     </message>
     <message>
         <source>A synopsis will be generated when you execute a trace.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se generará un resumen cuando ejecute un rastreo.</translation>
     </message>
 </context>
 <context>
     <name>SynopsisWorker</name>
     <message>
         <source>The previous synopsis is still stopping; trace again to generate one.</source>
-        <translation type="unfinished"></translation>
+        <translation>El resumen anterior aún se está deteniendo; vuelva a rastrear para generar uno.</translation>
     </message>
     <message>
         <source>A synopsis will be generated when you execute a trace.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se generará un resumen cuando ejecute un rastreo.</translation>
     </message>
     <message>
         <source>Generating synopsis...</source>
-        <translation type="unfinished"></translation>
+        <translation>Generando el resumen...</translation>
     </message>
     <message>
         <source>Generating e-mail synopsis...</source>
-        <translation type="unfinished"></translation>
+        <translation>Generando el resumen de correo...</translation>
     </message>
     <message>
         <source>Multiple mail exchangers were found for the e-mail address &lt;b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Se encontraron varios servidores de correo para la dirección &lt;b&gt;</translation>
     </message>
     <message>
         <source>&lt;/b&gt;. All the records will be listed below, but only the mail exchanger with the highest preference (&lt;b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;/b&gt;. Todos los registros se muestran abajo, pero solo el servidor de correo con la preferencia más alta (&lt;b&gt;</translation>
     </message>
     <message>
         <source>&lt;/b&gt;) will be used for the analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;/b&gt;) se usará para el análisis.</translation>
     </message>
     <message>
         <source>One mail exchanger was found for the e-mail address &lt;b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Se encontró un servidor de correo para la dirección &lt;b&gt;</translation>
     </message>
     <message>
         <source>&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>&lt;br /&gt;Mail Exchangers (DNS MX records) for &lt;b&gt;%1&lt;/b&gt;:&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br /&gt;Servidores de correo (registros DNS MX) de &lt;b&gt;%1&lt;/b&gt;:&lt;/i&gt;</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;td&gt;&lt;i&gt;&lt;b&gt;Hostname&lt;/b&gt;&lt;/i&gt;&lt;/td&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tr&gt;&lt;td&gt;&lt;i&gt;&lt;b&gt;Nombre de host&lt;/b&gt;&lt;/i&gt;&lt;/td&gt;</translation>
     </message>
     <message>
         <source>&lt;td&gt;&lt;i&gt;&lt;b&gt;IP Address&lt;/b&gt;&lt;/i&gt;&lt;/td&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;td&gt;&lt;i&gt;&lt;b&gt;Dirección IP&lt;/b&gt;&lt;/i&gt;&lt;/td&gt;</translation>
     </message>
     <message>
         <source>&lt;td&gt;&lt;i&gt;&lt;b&gt;Preference&lt;br /&gt;(lower = more specific)&lt;/b&gt;&lt;/i&gt;&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;td&gt;&lt;i&gt;&lt;b&gt;Preferencia&lt;br /&gt;(menor = más específico)&lt;/b&gt;&lt;/i&gt;&lt;/td&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>&lt;td&gt;&lt;i&gt;A-record only&lt;/i&gt;&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;td&gt;&lt;i&gt;Solo registro A&lt;/i&gt;&lt;/td&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>Generating DNS synopsis...</source>
-        <translation type="unfinished"></translation>
+        <translation>Generando el resumen de DNS...</translation>
     </message>
     <message>
         <source>The name &lt;b&gt;%1&lt;/b&gt; did not resolve: DNS holds no address record for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre &lt;b&gt;%1&lt;/b&gt; no se resolvió: el DNS no tiene ningún registro de dirección para él.</translation>
     </message>
     <message>
         <source>Multiple DNS address records were found for the hostname &lt;b&gt;%1&lt;/b&gt;. </source>
-        <translation type="unfinished"></translation>
+        <translation>Se encontraron varios registros de dirección DNS para el nombre de host &lt;b&gt;%1&lt;/b&gt;. </translation>
     </message>
     <message>
         <source>All the records will be listed below, but the first record (&lt;b&gt;%1&lt;/b&gt;) will be used for the analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los registros se muestran abajo, pero se usará para el análisis el primero (&lt;b&gt;%1&lt;/b&gt;).</translation>
     </message>
     <message>
         <source>One DNS address record was found for the hostname &lt;b&gt;%1&lt;/b&gt; (&lt;b&gt;%2&lt;/b&gt;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Se encontró un registro de dirección DNS para el nombre de host &lt;b&gt;%1&lt;/b&gt; (&lt;b&gt;%2&lt;/b&gt;).</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;Forward DNS (A-records)&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;DNS directo (registros A)&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;Reverse DNS (PTR-record)&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;DNS inverso (registro PTR)&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</translation>
     </message>
     <message>
         <source>&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;Alternate Name&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;Nombre alternativo&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</translation>
     </message>
     <message>
         <source>&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;Alternate Names&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;Nombres alternativos&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguno</translation>
     </message>
     <message>
         <source>Generating routing synopsis...</source>
-        <translation type="unfinished"></translation>
+        <translation>Generando el resumen de enrutamiento...</translation>
     </message>
     <message>
         <source>No routing data for &lt;b&gt;%1&lt;/b&gt;: the routing service %2 could not be asked (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay datos de enrutamiento para &lt;b&gt;%1&lt;/b&gt;: no se pudo consultar el servicio de enrutamiento %2 (%3).</translation>
     </message>
     <message>
         <source>Generating intercept synopsis...</source>
-        <translation type="unfinished"></translation>
+        <translation>Generando el resumen de interceptación...</translation>
     </message>
 </context>
 <context>
     <name>TerminalPrompt</name>
     <message>
         <source>Password for %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña para %1: </translation>
     </message>
 </context>
 <context>
     <name>TldRouting</name>
     <message>
         <source>No name before the TLD</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún nombre antes del TLD</translation>
     </message>
     <message>
         <source>Not a valid international name</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un nombre internacional válido</translation>
     </message>
     <message>
         <source>The name holds characters a domain name cannot</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre contiene caracteres que un nombre de dominio no admite</translation>
     </message>
     <message>
         <source>A name cannot start or end with a hyphen</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nombre no puede empezar ni terminar con guion</translation>
     </message>
     <message>
         <source>Hyphens in the third and fourth place are kept for encoded names</source>
-        <translation type="unfinished"></translation>
+        <translation>Los guiones en tercera y cuarta posición están reservados para nombres codificados</translation>
     </message>
     <message>
         <source>The TLD has left the root zone</source>
-        <translation type="unfinished"></translation>
+        <translation>El TLD ha salido de la zona raíz</translation>
     </message>
     <message>
         <source>No such TLD in the root zone</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe ese TLD en la zona raíz</translation>
     </message>
     <message>
         <source>The TLD takes no registrations</source>
-        <translation type="unfinished"></translation>
+        <translation>El TLD no admite registros</translation>
     </message>
     <message>
         <source>No WHOIS server or RDAP service answers for the TLD</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún servidor WHOIS ni servicio RDAP responde para el TLD</translation>
     </message>
 </context>
 <context>
     <name>VersionChecker</name>
     <message>
         <source>%1 is no web address</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es una dirección web</translation>
     </message>
     <message>
         <source>the server answered HTTP status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el servidor respondió con el estado HTTP %1</translation>
     </message>
     <message>
         <source>no answer came within %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>no llegó ninguna respuesta en %1 segundos</translation>
     </message>
     <message>
         <source>the server gave no usable answer</source>
-        <translation type="unfinished"></translation>
+        <translation>el servidor no dio ninguna respuesta utilizable</translation>
     </message>
     <message>
         <source>more than %1 redirects</source>
-        <translation type="unfinished"></translation>
+        <translation>más de %1 redirecciones</translation>
     </message>
     <message>
         <source>the answer named no version</source>
-        <translation type="unfinished"></translation>
+        <translation>la respuesta no indicaba ninguna versión</translation>
     </message>
 </context>
 <context>
@@ -3095,319 +3098,332 @@ with </source>
     <message>
         <source>%1: added
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: añadido
+</translation>
     </message>
     <message>
         <source>%1: removed
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: eliminado
+</translation>
     </message>
     <message>
         <source>%1: already watched
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ya en seguimiento
+</translation>
     </message>
     <message>
         <source>kestova-whois: the watch list is empty; add a name with &quot;kestova-whois --watch add NAME&quot;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>kestova-whois: la lista de seguimiento está vacía; añada un nombre con &quot;kestova-whois --watch add NAME&quot;
+</translation>
     </message>
     <message>
         <source>the watch list cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer la lista de seguimiento: %1</translation>
     </message>
     <message>
         <source>  (expiry entered by you)</source>
-        <translation type="unfinished"></translation>
+        <translation>  (vencimiento introducido por usted)</translation>
     </message>
     <message>
         <source>%1: expired %2 days ago (%3)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: venció hace %2 días (%3)
+</translation>
     </message>
     <message>
         <source>%1: expires today (%2)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: vence hoy (%2)
+</translation>
     </message>
     <message>
         <source>%1: expires in 1 day (%2)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: vence en 1 día (%2)
+</translation>
     </message>
     <message>
         <source>%1: expires in %2 days (%3)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: vence en %2 días (%3)
+</translation>
     </message>
     <message>
         <source>%1: not checked: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no comprobado: %2
+</translation>
     </message>
     <message>
         <source>kestova-whois: %1 is no date; give it as YYYY-MM-DD
 </source>
-        <translation type="unfinished"></translation>
+        <translation>kestova-whois: %1 no es una fecha; indíquela como YYYY-MM-DD
+</translation>
     </message>
     <message>
         <source>%1: expiry entered by you cleared
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: vencimiento introducido por usted borrado
+</translation>
     </message>
     <message>
         <source>%1: expires %2, entered by you
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: vence el %2, introducido por usted
+</translation>
     </message>
     <message>
         <source>kestova-whois: the report command failed: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>kestova-whois: falló la orden de informe: %1
+</translation>
     </message>
     <message>
         <source>the watch list cannot be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede abrir la lista de seguimiento: %1</translation>
     </message>
 </context>
 <context>
     <name>WatchFieldText</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Registrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrador</translation>
     </message>
     <message>
         <source>Expires</source>
-        <translation type="unfinished"></translation>
+        <translation>Vencimiento</translation>
     </message>
     <message>
         <source>Name servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidores de nombres</translation>
     </message>
     <message>
         <source>DNSSEC</source>
-        <translation type="unfinished"></translation>
+        <translation>DNSSEC</translation>
     </message>
     <message>
         <source>Registrant organisation</source>
-        <translation type="unfinished"></translation>
+        <translation>Organización del titular</translation>
     </message>
 </context>
 <context>
     <name>WatchList</name>
     <message>
         <source>the watch list could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo escribir la lista de seguimiento: %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>its snapshot could not be stored: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo guardar su instantánea: %1</translation>
     </message>
     <message>
         <source>%1 (entered by you)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (introducido por usted)</translation>
     </message>
 </context>
 <context>
     <name>WatchNagiosSummary</name>
     <message>
         <source>not checked: no answer came</source>
-        <translation type="unfinished"></translation>
+        <translation>no comprobado: no llegó ninguna respuesta</translation>
     </message>
     <message>
         <source>not checked yet</source>
-        <translation type="unfinished"></translation>
+        <translation>aún no comprobado</translation>
     </message>
     <message>
         <source>the watch list is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>la lista de seguimiento está vacía</translation>
     </message>
     <message>
         <source>%1 names: %2 critical, %3 warning, %4 unknown, %5 OK</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nombres: %2 críticos, %3 en advertencia, %4 desconocidos, %5 OK</translation>
     </message>
     <message>
         <source>; and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>; y %1 más</translation>
     </message>
 </context>
 <context>
     <name>WatchRecords</name>
     <message>
         <source>the name is no longer watched</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre ya no está en seguimiento</translation>
     </message>
     <message>
         <source>the name is not watched</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre no está en seguimiento</translation>
     </message>
 </context>
 <context>
     <name>WatchWindow</name>
     <message>
         <source>Watch List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de seguimiento</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Registrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrador</translation>
     </message>
     <message>
         <source>Expires</source>
-        <translation type="unfinished"></translation>
+        <translation>Vence</translation>
     </message>
     <message>
         <source>Last check</source>
-        <translation type="unfinished"></translation>
+        <translation>Última comprobación</translation>
     </message>
     <message>
         <source>Last change</source>
-        <translation type="unfinished"></translation>
+        <translation>Último cambio</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo</translation>
     </message>
     <message>
         <source>Before</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes</translation>
     </message>
     <message>
         <source>After</source>
-        <translation type="unfinished"></translation>
+        <translation>Después</translation>
     </message>
     <message>
         <source>The watch list cannot be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir la lista de seguimiento: %1</translation>
     </message>
     <message>
         <source>&amp;Watch</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Seguimiento</translation>
     </message>
     <message>
         <source>&amp;Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Añadir...</translation>
     </message>
     <message>
         <source>Watch a name</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguir un nombre</translation>
     </message>
     <message>
         <source>Domain names, separated by spaces:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres de dominio, separados por espacios:</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitar</translation>
     </message>
     <message>
         <source>&amp;Check Now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Comprobar ahora</translation>
     </message>
     <message>
         <source>&amp;Export Calendar...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar calendario...</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce&amp;rrar</translation>
     </message>
     <message>
         <source>Watching %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiendo %1.</translation>
     </message>
     <message>
         <source>Already watched: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya en seguimiento: %1.</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>expired</source>
-        <translation type="unfinished"></translation>
+        <translation>vencido</translation>
     </message>
     <message>
         <source>Checking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando...</translation>
     </message>
     <message>
         <source>%1: %2: %3 -&gt; %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2: %3 -&gt; %4</translation>
     </message>
     <message>
         <source>%1 expired on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 venció el %2</translation>
     </message>
     <message>
         <source>%1 expires on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vence el %2</translation>
     </message>
     <message>
         <source>Checked; 1 name could not be checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobado; 1 nombre no se pudo comprobar.</translation>
     </message>
     <message numerus="yes">
         <source>Checked; %n names could not be checked.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Comprobado; %n nombre no se pudo comprobar.</numerusform>
+            <numerusform>Comprobado; %n nombres no se pudieron comprobar.</numerusform>
         </translation>
     </message>
     <message>
         <source>Checked; nothing new.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobado; nada nuevo.</translation>
     </message>
     <message>
         <source>Watch list: %1 to report</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de seguimiento: %1 por informar</translation>
     </message>
     <message>
         <source>The watch list is empty. Add a name with Add (%1), or with Watch on a lookup&apos;s facts.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista de seguimiento está vacía. Añada un nombre con Añadir (%1), o con Seguir en los datos de una consulta.</translation>
     </message>
     <message>
         <source>Export Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar calendario</translation>
     </message>
     <message>
         <source>iCalendar files (*.ics)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos iCalendar (*.ics)</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir %1: %2</translation>
     </message>
     <message numerus="yes">
         <source>%n renewal(s) exported.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n renovación exportada.</numerusform>
+            <numerusform>%n renovaciones exportadas.</numerusform>
         </translation>
     </message>
 </context>
@@ -3415,42 +3431,42 @@ with </source>
     <name>WatchedName</name>
     <message>
         <source>%1 is no valid domain name: it has an empty label</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un nombre de dominio válido: tiene una etiqueta vacía</translation>
     </message>
     <message>
         <source>%1 is no valid domain name: &quot;%2&quot; is not allowed in a domain name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un nombre de dominio válido: &quot;%2&quot; no está permitido en un nombre de dominio</translation>
     </message>
     <message>
         <source>%1 is no valid domain name: a label starts or ends with a hyphen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un nombre de dominio válido: una etiqueta empieza o termina con guion</translation>
     </message>
     <message>
         <source>%1 is no valid domain name: %2 is no valid international label</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un nombre de dominio válido: %2 no es una etiqueta internacional válida</translation>
     </message>
     <message>
         <source>the name holds control characters</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre contiene caracteres de control</translation>
     </message>
     <message>
         <source>the name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre está vacío</translation>
     </message>
     <message>
         <source>%1 is no domain name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un nombre de dominio</translation>
     </message>
     <message>
         <source>%1 is no valid domain name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un nombre de dominio válido</translation>
     </message>
 </context>
 <context>
     <name>WhoisTransport</name>
     <message>
         <source>Query refused: it contains a line break or a NUL character and was not sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Consulta rechazada: contiene un salto de línea o un carácter NUL y no se envió</translation>
     </message>
 </context>
 </TS>
