@@ -3172,7 +3172,7 @@ a </translation>
     <message>
         <source>%1: expires %2, entered by you
 </source>
-        <translation>%1: vence el %2, introducido por usted
+        <translation>%1: vence el %2, fecha introducida por usted
 </translation>
     </message>
     <message>
@@ -3229,7 +3229,7 @@ a </translation>
     </message>
     <message>
         <source>%1 (entered by you)</source>
-        <translation>%1 (introducido por usted)</translation>
+        <translation>%1 (introducida por usted)</translation>
     </message>
 </context>
 <context>

@@ -2234,214 +2234,214 @@ Deseja baixar a versão %1?</translation>
     </message>
     <message>
         <source>Redacted</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultado</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Organization</source>
-        <translation type="unfinished"></translation>
+        <translation>Organização</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargo</translation>
     </message>
     <message>
         <source>E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Fax</source>
-        <translation type="unfinished"></translation>
+        <translation>Fax</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefone</translation>
     </message>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Contato</translation>
     </message>
     <message>
         <source>Entity</source>
-        <translation type="unfinished"></translation>
+        <translation>Entidade</translation>
     </message>
     <message>
         <source>Entity (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Entidade (%1)</translation>
     </message>
     <message>
         <source>Remark</source>
-        <translation type="unfinished"></translation>
+        <translation>Observação</translation>
     </message>
     <message>
         <source>[further entities not shown]</source>
-        <translation type="unfinished"></translation>
+        <translation>[outras entidades não mostradas]</translation>
     </message>
     <message>
         <source>%1 (IANA ID %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (ID IANA %2)</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>Domain Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de domínio</translation>
     </message>
     <message>
         <source>Domain Name (Unicode)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de domínio (Unicode)</translation>
     </message>
     <message>
         <source>Handle</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificador</translation>
     </message>
     <message>
         <source>Registrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrador</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Rede</translation>
     </message>
     <message>
         <source>CIDR</source>
-        <translation type="unfinished"></translation>
+        <translation>CIDR</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>País</translation>
     </message>
     <message>
         <source>Parent Handle</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificador pai</translation>
     </message>
     <message>
         <source>AS Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número AS</translation>
     </message>
     <message>
         <source>WHOIS Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor WHOIS</translation>
     </message>
     <message>
         <source>DNSSEC</source>
-        <translation type="unfinished"></translation>
+        <translation>DNSSEC</translation>
     </message>
     <message>
         <source>signed</source>
-        <translation type="unfinished"></translation>
+        <translation>assinado</translation>
     </message>
     <message>
         <source>unsigned</source>
-        <translation type="unfinished"></translation>
+        <translation>não assinado</translation>
     </message>
     <message>
         <source>Malformed RDAP answer: %1 at byte %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Resposta RDAP malformada: %1 no byte %2</translation>
     </message>
     <message>
         <source>Malformed RDAP answer: not a JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>Resposta RDAP malformada: não é um objeto JSON</translation>
     </message>
     <message>
         <source>Malformed RDAP answer: no object class and no search results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resposta RDAP malformada: sem classe de objeto e sem resultados de pesquisa</translation>
     </message>
     <message>
         <source>Notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
 </context>
 <context>
     <name>ReferralPolicy</name>
     <message>
         <source>the address of %1 could not be looked up in time</source>
-        <translation type="unfinished"></translation>
+        <translation>o endereço de %1 não pôde ser resolvido a tempo</translation>
     </message>
     <message>
         <source>%1 is in %2, %3 (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está em %2, %3 (%4)</translation>
     </message>
     <message>
         <source>port %1 is not the HTTPS port 443</source>
-        <translation type="unfinished"></translation>
+        <translation>a porta %1 não é a porta HTTPS 443</translation>
     </message>
     <message>
         <source>port %1 is not a WHOIS port (43 or 4321)</source>
-        <translation type="unfinished"></translation>
+        <translation>a porta %1 não é uma porta WHOIS (43 ou 4321)</translation>
     </message>
 </context>
 <context>
     <name>ReportCommand</name>
     <message>
         <source>the report command is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>o comando de relatório está vazio</translation>
     </message>
     <message>
         <source>%1 could not be started: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar %1: %2</translation>
     </message>
     <message>
         <source>%1 did not end within %2 s and was stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não terminou em %2 s e foi interrompido</translation>
     </message>
     <message>
         <source>%1 crashed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 travou</translation>
     </message>
     <message>
         <source>%1 exited with status %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 saiu com o status %2</translation>
     </message>
 </context>
 <context>
     <name>RequestStatus</name>
     <message>
         <source>Server being asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor consultado</translation>
     </message>
     <message>
         <source>Time since the request began</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo desde o início da requisição</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>Request running</source>
-        <translation type="unfinished"></translation>
+        <translation>Requisição em andamento</translation>
     </message>
     <message>
         <source>Starting the request…</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando a requisição…</translation>
     </message>
     <message>
         <source>Asking %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Consultando %1…</translation>
     </message>
     <message numerus="yes">
         <source>Waiting %n s, as %1 asked, before asking again…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Aguardando %n s, como %1 pediu, antes de consultar de novo…</numerusform>
+            <numerusform>Aguardando %n s, como %1 pediu, antes de consultar de novo…</numerusform>
         </translation>
     </message>
 </context>
@@ -2449,53 +2449,55 @@ Deseja baixar a versão %1?</translation>
     <name>RoutingReport</name>
     <message>
         <source>Show on Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar no mapa</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;td width=&quot;100&quot;&gt;City:&lt;/td&gt;&lt;td&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tr&gt;&lt;td width=&quot;100&quot;&gt;Cidade:&lt;/td&gt;&lt;td&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;td width=&quot;100&quot;&gt;Region:&lt;/td&gt;&lt;td&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tr&gt;&lt;td width=&quot;100&quot;&gt;Região:&lt;/td&gt;&lt;td&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;td width=&quot;100&quot;&gt;Country:&lt;/td&gt;&lt;td&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tr&gt;&lt;td width=&quot;100&quot;&gt;País:&lt;/td&gt;&lt;td&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;td width=&quot;100&quot;&gt;Longitude:&lt;/td&gt;&lt;td&gt;&lt;b&gt;%1&lt;/b&gt;%2&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tr&gt;&lt;td width=&quot;100&quot;&gt;Longitude:&lt;/td&gt;&lt;td&gt;&lt;b&gt;%1&lt;/b&gt;%2&lt;/td&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;td width=&quot;100&quot;&gt;Latitude:&lt;/td&gt;&lt;td&gt;&lt;b&gt;%1&lt;/b&gt;%2&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tr&gt;&lt;td width=&quot;100&quot;&gt;Latitude:&lt;/td&gt;&lt;td&gt;&lt;b&gt;%1&lt;/b&gt;%2&lt;/td&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>The IP address &lt;b&gt;%1&lt;/b&gt; is part of the network prefix &lt;b&gt;%2&lt;/b&gt; whose origin autonomous system is &lt;b&gt;%3&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>O endereço IP &lt;b&gt;%1&lt;/b&gt; faz parte do prefixo de rede &lt;b&gt;%2&lt;/b&gt;, cujo sistema autônomo de origem é &lt;b&gt;%3&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>The best point of lawful intercept is within the facilities of &lt;b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>O melhor ponto de interceptação legal fica nas instalações de &lt;b&gt;</translation>
     </message>
     <message>
         <source>&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;/b&gt;.</translation>
     </message>
 </context>
 <context>
     <name>SearchCommand</name>
     <message>
         <source>No TLD to search: %1 names none.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum TLD para pesquisar: %1 não indica nenhum.</translation>
     </message>
     <message numerus="yes">
         <source>kestova-whois: %n name(s) on %1 registry back-end(s); %2 need no query; at most about %3 when the DNS knows none of them
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>kestova-whois: %n nome em %1 plataforma(s) de registro; %2 não precisam de consulta; no máximo cerca de %3 quando o DNS não conhece nenhum
+</numerusform>
+            <numerusform>kestova-whois: %n nomes em %1 plataforma(s) de registro; %2 não precisam de consulta; no máximo cerca de %3 quando o DNS não conhece nenhum deles
+</numerusform>
         </translation>
     </message>
 </context>
@@ -2503,388 +2505,388 @@ Deseja baixar a versão %1?</translation>
     <name>SearchOptions</name>
     <message>
         <source>Ask under which TLDs each LABEL (comma-separated) is still free; rows stream as they come. Exits with 0 when some name is available, else 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar em quais TLDs cada LABEL (separados por vírgulas) ainda está livre; as linhas aparecem conforme chegam. Sai com 0 quando algum nome está disponível, senão com 1.</translation>
     </message>
     <message>
         <source>LABELS</source>
-        <translation type="unfinished"></translation>
+        <translation>LABELS</translation>
     </message>
     <message>
         <source>The TLDs of a search: a preset (popular, the default; tech; country; generic; all; or one of your own) or a list such as com,net,org.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os TLDs de uma pesquisa: um conjunto predefinido (popular, o padrão; tech; country; generic; all; ou um seu) ou uma lista como com,net,org.</translation>
     </message>
     <message>
         <source>PRESET|LIST</source>
-        <translation type="unfinished"></translation>
+        <translation>PRESET|LIST</translation>
     </message>
     <message>
         <source>Also search each label with these prefixes, as in get,try.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar também cada rótulo com estes prefixos, como get,try.</translation>
     </message>
     <message>
         <source>LIST</source>
-        <translation type="unfinished"></translation>
+        <translation>LIST</translation>
     </message>
     <message>
         <source>Also search each label with these suffixes, as in hub,ly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar também cada rótulo com estes sufixos, como hub,ly.</translation>
     </message>
     <message>
         <source>Show only the names of a search that are available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar só os nomes de uma pesquisa que estão disponíveis.</translation>
     </message>
     <message>
         <source>Ask the registry of every name of a search; without it, a name with name servers in the DNS counts as registered and its registry is not asked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Consultar o registro de cada nome de uma pesquisa; sem esta opção, um nome com servidores de nomes no DNS conta como registrado e o registro dele não é consultado.</translation>
     </message>
     <message>
         <source>--search takes its labels as its value, not as a query.</source>
-        <translation type="unfinished"></translation>
+        <translation>--search recebe seus rótulos como valor, não como consulta.</translation>
     </message>
     <message>
         <source>--search cannot be combined with --%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>--search não pode ser combinado com --%1.</translation>
     </message>
     <message>
         <source>--search needs at least one label.</source>
-        <translation type="unfinished"></translation>
+        <translation>--search precisa de pelo menos um rótulo.</translation>
     </message>
     <message>
         <source>--tlds is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>--tlds está vazio.</translation>
     </message>
     <message>
         <source>The format of a search must be text, csv, jsonl or json.</source>
-        <translation type="unfinished"></translation>
+        <translation>O formato de uma pesquisa deve ser text, csv, jsonl ou json.</translation>
     </message>
 </context>
 <context>
     <name>SearchProgress</name>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1/%2 names (%3), %4/s, %5 left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 nomes (%3), %4/s, faltam %5</translation>
     </message>
     <message>
         <source>unknown time</source>
-        <translation type="unfinished"></translation>
+        <translation>tempo desconhecido</translation>
     </message>
 </context>
 <context>
     <name>ServerAddress</name>
     <message>
         <source>The port &quot;%1&quot; is no number from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>A porta &quot;%1&quot; não é um número de 1 a 65535.</translation>
     </message>
     <message>
         <source>The server &quot;%1&quot; lacks the closing bracket of its IPv6 address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta ao servidor &quot;%1&quot; o colchete de fechamento do seu endereço IPv6.</translation>
     </message>
     <message>
         <source>The server &quot;%1&quot; has text after its bracketed address that is no port.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor &quot;%1&quot; tem, depois do endereço entre colchetes, um texto que não é uma porta.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in brackets is no IPv6 address.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; entre colchetes não é um endereço IPv6.</translation>
     </message>
     <message>
         <source>The server &quot;%1&quot; has more than one colon; write an IPv6 address with a port in brackets, as in [2001:db8::1]:43.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor &quot;%1&quot; tem mais de um dois-pontos; escreva um endereço IPv6 com porta entre colchetes, como em [2001:db8::1]:43.</translation>
     </message>
     <message>
         <source>The server name is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome do servidor está vazio.</translation>
     </message>
 </context>
 <context>
     <name>ServerExchange</name>
     <message>
         <source>Stopped before %1 was asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompida antes de consultar %1</translation>
     </message>
 </context>
 <context>
     <name>ServerListChoice</name>
     <message>
         <source>Cannot use the server list %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível usar a lista de servidores %1: %2</translation>
     </message>
 </context>
 <context>
     <name>ServerListDocument</name>
     <message>
         <source>the document has a document type declaration</source>
-        <translation type="unfinished"></translation>
+        <translation>o documento tem uma declaração de tipo de documento</translation>
     </message>
     <message>
         <source>the document nests too deeply</source>
-        <translation type="unfinished"></translation>
+        <translation>o documento tem aninhamento profundo demais</translation>
     </message>
     <message>
         <source>the document refers to an undeclared entity</source>
-        <translation type="unfinished"></translation>
+        <translation>o documento faz referência a uma entidade não declarada</translation>
     </message>
     <message>
         <source>the document is larger than %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>o documento tem mais de %1 bytes</translation>
     </message>
     <message>
         <source>line %1, column %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>linha %1, coluna %2: %3</translation>
     </message>
 </context>
 <context>
     <name>ServerListLocation</name>
     <message>
         <source>The server list %1 cannot be read (%2) and could not be moved aside.</source>
-        <translation type="unfinished"></translation>
+        <translation>A lista de servidores %1 não pode ser lida (%2) e não pôde ser movida para o lado.</translation>
     </message>
     <message>
         <source>The server list %1 could not be read (%2). It was moved to %3 and the list %4 is used instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>A lista de servidores %1 não pôde ser lida (%2). Ela foi movida para %3 e a lista %4 é usada no lugar dela.</translation>
     </message>
 </context>
 <context>
     <name>ServerListReader</name>
     <message>
         <source>the document is larger than %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>o documento tem mais de %1 bytes</translation>
     </message>
 </context>
 <context>
     <name>SmartResolver</name>
     <message>
         <source>The top-level domain .%1 has left the root zone: no name under it exists any more, and no registry answers for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>O domínio de primeiro nível .%1 saiu da zona raiz: nenhum nome sob ele existe mais, e nenhum registro responde por ele.</translation>
     </message>
     <message>
         <source>local answer</source>
-        <translation type="unfinished"></translation>
+        <translation>resposta local</translation>
     </message>
     <message>
         <source>%1 does not answer for this query: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não responde a esta consulta: %2</translation>
     </message>
     <message>
         <source>The RDAP service gave no usable answer</source>
-        <translation type="unfinished"></translation>
+        <translation>O serviço RDAP não deu nenhuma resposta utilizável</translation>
     </message>
 </context>
 <context>
     <name>SocketConnector</name>
     <message>
         <source>Stopped while connecting to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompida ao conectar a %1</translation>
     </message>
 </context>
 <context>
     <name>SpecialUse</name>
     <message>
         <source>&quot;this network&quot; addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>endereços de &quot;esta rede&quot;</translation>
     </message>
     <message>
         <source>private-use address space</source>
-        <translation type="unfinished"></translation>
+        <translation>espaço de endereços de uso privado</translation>
     </message>
     <message>
         <source>shared address space for carrier-grade NAT</source>
-        <translation type="unfinished"></translation>
+        <translation>espaço de endereços compartilhado para NAT de operadora (CGNAT)</translation>
     </message>
     <message>
         <source>loopback addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>endereços de loopback</translation>
     </message>
     <message>
         <source>link-local addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>endereços de link local</translation>
     </message>
     <message>
         <source>IETF protocol assignments</source>
-        <translation type="unfinished"></translation>
+        <translation>atribuições de protocolo do IETF</translation>
     </message>
     <message>
         <source>documentation addresses (TEST-NET-1)</source>
-        <translation type="unfinished"></translation>
+        <translation>endereços de documentação (TEST-NET-1)</translation>
     </message>
     <message>
         <source>benchmarking addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>endereços para testes de desempenho</translation>
     </message>
     <message>
         <source>documentation addresses (TEST-NET-2)</source>
-        <translation type="unfinished"></translation>
+        <translation>endereços de documentação (TEST-NET-2)</translation>
     </message>
     <message>
         <source>documentation addresses (TEST-NET-3)</source>
-        <translation type="unfinished"></translation>
+        <translation>endereços de documentação (TEST-NET-3)</translation>
     </message>
     <message>
         <source>multicast addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>endereços multicast</translation>
     </message>
     <message>
         <source>the limited broadcast address</source>
-        <translation type="unfinished"></translation>
+        <translation>o endereço de broadcast limitado</translation>
     </message>
     <message>
         <source>reserved address space</source>
-        <translation type="unfinished"></translation>
+        <translation>espaço de endereços reservado</translation>
     </message>
     <message>
         <source>the unspecified address</source>
-        <translation type="unfinished"></translation>
+        <translation>o endereço não especificado</translation>
     </message>
     <message>
         <source>the loopback address</source>
-        <translation type="unfinished"></translation>
+        <translation>o endereço de loopback</translation>
     </message>
     <message>
         <source>discard-only addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>endereços somente de descarte</translation>
     </message>
     <message>
         <source>documentation addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>endereços de documentação</translation>
     </message>
     <message>
         <source>unique local addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>endereços locais únicos</translation>
     </message>
     <message>
         <source>deprecated site-local addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>endereços site-local (obsoletos)</translation>
     </message>
     <message>
         <source>a reserved AS number</source>
-        <translation type="unfinished"></translation>
+        <translation>um número AS reservado</translation>
     </message>
     <message>
         <source>AS_TRANS, the stand-in for 32-bit AS numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>AS_TRANS, o substituto de números AS de 32 bits</translation>
     </message>
     <message>
         <source>AS numbers for documentation</source>
-        <translation type="unfinished"></translation>
+        <translation>números AS para documentação</translation>
     </message>
     <message>
         <source>private-use AS numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>números AS de uso privado</translation>
     </message>
     <message>
         <source>%1 is %2 (%3). No registry holds it, so no server is asked.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é %2 (%3). Nenhum registro o detém, então nenhum servidor é consultado.</translation>
     </message>
     <message>
         <source>%1 is in %2, %3 (%4). No registry holds it, so no server is asked.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está em %2, %3 (%4). Nenhum registro o detém, então nenhum servidor é consultado.</translation>
     </message>
 </context>
 <context>
     <name>StatusBadge</name>
     <message>
         <source>Status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Status: %1</translation>
     </message>
     <message>
         <source>Registered</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrado</translation>
     </message>
     <message>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponível</translation>
     </message>
     <message>
         <source>Reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Reservado</translation>
     </message>
     <message>
         <source>Unknown: refused for now</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconhecido: recusado por ora</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconhecido</translation>
     </message>
 </context>
 <context>
     <name>StoreFile</name>
     <message>
         <source>%1 cannot be written: the file is read-only (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível gravar %1: o arquivo é somente leitura (%2)</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível gravar %1: %2</translation>
     </message>
 </context>
 <context>
     <name>StoreHousekeeping</name>
     <message>
         <source>the time of the last housekeeping is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>falta a hora da última manutenção</translation>
     </message>
 </context>
 <context>
     <name>StorePreparation</name>
     <message>
         <source>The folder of %1 cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível criar a pasta de %1.</translation>
     </message>
     <message>
         <source>The database %1 cannot be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir o banco de dados %1: %2</translation>
     </message>
     <message>
         <source>The database %1 cannot be used and could not be moved aside: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>O banco de dados %1 não pode ser usado e não pôde ser movido para o lado: %2</translation>
     </message>
     <message>
         <source>The database of answers and history %1 could not be read (%2). It was moved to %3 and a new one was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>O banco de dados de respostas e histórico %1 não pôde ser lido (%2). Ele foi movido para %3 e um novo foi iniciado.</translation>
     </message>
     <message>
         <source>The database of answers and history %1 was written by a newer version of Kestova Pro (version %2 of its tables; this one knows up to %3). It was moved to %4 and a new one was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>O banco de dados de respostas e histórico %1 foi gravado por uma versão mais recente do Kestova Pro (versão %2 das suas tabelas; esta conhece até a %3). Ele foi movido para %4 e um novo foi iniciado.</translation>
     </message>
     <message>
         <source>The database %1 cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir o banco de dados %1.</translation>
     </message>
     <message>
         <source>The database %1 could not be brought up to date: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>O banco de dados %1 não pôde ser atualizado: %2</translation>
     </message>
 </context>
 <context>
     <name>SynopsisComposer</name>
     <message>
         <source>There is no synopsis data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há dados de resumo.</translation>
     </message>
     <message>
         <source>E-MAIL</source>
-        <translation type="unfinished"></translation>
+        <translation>E-MAIL</translation>
     </message>
     <message>
         <source>DNS</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS</translation>
     </message>
     <message>
         <source>ROUTING</source>
-        <translation type="unfinished"></translation>
+        <translation>ROTEAMENTO</translation>
     </message>
     <message>
         <source>LOCATION</source>
-        <translation type="unfinished"></translation>
+        <translation>LOCALIZAÇÃO</translation>
     </message>
     <message>
         <source>INTERCEPT</source>
-        <translation type="unfinished"></translation>
+        <translation>INTERCEPTAÇÃO</translation>
     </message>
 </context>
 <context>
@@ -2892,202 +2894,203 @@ Deseja baixar a versão %1?</translation>
     <message>
         <source>There is currently no mail server associated
 with </source>
-        <translation type="unfinished"></translation>
+        <translation>No momento não há nenhum servidor de e-mail associado
+a </translation>
     </message>
 </context>
 <context>
     <name>SynopsisWidget</name>
     <message>
         <source>Kestova Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestova Pro</translation>
     </message>
     <message>
         <source>A synopsis will be generated when you execute a trace.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um resumo será gerado quando você executar um rastreamento.</translation>
     </message>
 </context>
 <context>
     <name>SynopsisWorker</name>
     <message>
         <source>The previous synopsis is still stopping; trace again to generate one.</source>
-        <translation type="unfinished"></translation>
+        <translation>O resumo anterior ainda está sendo interrompido; rastreie de novo para gerar um.</translation>
     </message>
     <message>
         <source>A synopsis will be generated when you execute a trace.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um resumo será gerado quando você executar um rastreamento.</translation>
     </message>
     <message>
         <source>Generating synopsis...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerando o resumo...</translation>
     </message>
     <message>
         <source>Generating e-mail synopsis...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerando o resumo de e-mail...</translation>
     </message>
     <message>
         <source>Multiple mail exchangers were found for the e-mail address &lt;b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Foram encontrados vários servidores de e-mail para o endereço &lt;b&gt;</translation>
     </message>
     <message>
         <source>&lt;/b&gt;. All the records will be listed below, but only the mail exchanger with the highest preference (&lt;b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;/b&gt;. Todos os registros são listados abaixo, mas só o servidor de e-mail com a maior preferência (&lt;b&gt;</translation>
     </message>
     <message>
         <source>&lt;/b&gt;) will be used for the analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;/b&gt;) será usado na análise.</translation>
     </message>
     <message>
         <source>One mail exchanger was found for the e-mail address &lt;b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Foi encontrado um servidor de e-mail para o endereço &lt;b&gt;</translation>
     </message>
     <message>
         <source>&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>&lt;br /&gt;Mail Exchangers (DNS MX records) for &lt;b&gt;%1&lt;/b&gt;:&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br /&gt;Servidores de e-mail (registros DNS MX) de &lt;b&gt;%1&lt;/b&gt;:&lt;/i&gt;</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;td&gt;&lt;i&gt;&lt;b&gt;Hostname&lt;/b&gt;&lt;/i&gt;&lt;/td&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tr&gt;&lt;td&gt;&lt;i&gt;&lt;b&gt;Nome de host&lt;/b&gt;&lt;/i&gt;&lt;/td&gt;</translation>
     </message>
     <message>
         <source>&lt;td&gt;&lt;i&gt;&lt;b&gt;IP Address&lt;/b&gt;&lt;/i&gt;&lt;/td&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;td&gt;&lt;i&gt;&lt;b&gt;Endereço IP&lt;/b&gt;&lt;/i&gt;&lt;/td&gt;</translation>
     </message>
     <message>
         <source>&lt;td&gt;&lt;i&gt;&lt;b&gt;Preference&lt;br /&gt;(lower = more specific)&lt;/b&gt;&lt;/i&gt;&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;td&gt;&lt;i&gt;&lt;b&gt;Preferência&lt;br /&gt;(menor = mais específico)&lt;/b&gt;&lt;/i&gt;&lt;/td&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>&lt;td&gt;&lt;i&gt;A-record only&lt;/i&gt;&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;td&gt;&lt;i&gt;Só registro A&lt;/i&gt;&lt;/td&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>Generating DNS synopsis...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerando o resumo de DNS...</translation>
     </message>
     <message>
         <source>The name &lt;b&gt;%1&lt;/b&gt; did not resolve: DNS holds no address record for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome &lt;b&gt;%1&lt;/b&gt; não foi resolvido: o DNS não tem nenhum registro de endereço para ele.</translation>
     </message>
     <message>
         <source>Multiple DNS address records were found for the hostname &lt;b&gt;%1&lt;/b&gt;. </source>
-        <translation type="unfinished"></translation>
+        <translation>Foram encontrados vários registros de endereço DNS para o nome de host &lt;b&gt;%1&lt;/b&gt;. </translation>
     </message>
     <message>
         <source>All the records will be listed below, but the first record (&lt;b&gt;%1&lt;/b&gt;) will be used for the analysis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os registros são listados abaixo, mas o primeiro (&lt;b&gt;%1&lt;/b&gt;) será usado na análise.</translation>
     </message>
     <message>
         <source>One DNS address record was found for the hostname &lt;b&gt;%1&lt;/b&gt; (&lt;b&gt;%2&lt;/b&gt;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Foi encontrado um registro de endereço DNS para o nome de host &lt;b&gt;%1&lt;/b&gt; (&lt;b&gt;%2&lt;/b&gt;).</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;Forward DNS (A-records)&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;DNS direto (registros A)&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;Reverse DNS (PTR-record)&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;DNS reverso (registro PTR)&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</translation>
     </message>
     <message>
         <source>&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;Alternate Name&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;Nome alternativo&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</translation>
     </message>
     <message>
         <source>&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;Alternate Names&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;Nomes alternativos&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum</translation>
     </message>
     <message>
         <source>Generating routing synopsis...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerando o resumo de roteamento...</translation>
     </message>
     <message>
         <source>No routing data for &lt;b&gt;%1&lt;/b&gt;: the routing service %2 could not be asked (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem dados de roteamento para &lt;b&gt;%1&lt;/b&gt;: não foi possível consultar o serviço de roteamento %2 (%3).</translation>
     </message>
     <message>
         <source>Generating intercept synopsis...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerando o resumo de interceptação...</translation>
     </message>
 </context>
 <context>
     <name>TerminalPrompt</name>
     <message>
         <source>Password for %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Senha para %1: </translation>
     </message>
 </context>
 <context>
     <name>TldRouting</name>
     <message>
         <source>No name before the TLD</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum nome antes do TLD</translation>
     </message>
     <message>
         <source>Not a valid international name</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é um nome internacional válido</translation>
     </message>
     <message>
         <source>The name holds characters a domain name cannot</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome contém caracteres que um nome de domínio não admite</translation>
     </message>
     <message>
         <source>A name cannot start or end with a hyphen</source>
-        <translation type="unfinished"></translation>
+        <translation>Um nome não pode começar nem terminar com hífen</translation>
     </message>
     <message>
         <source>Hyphens in the third and fourth place are kept for encoded names</source>
-        <translation type="unfinished"></translation>
+        <translation>Hífens na terceira e quarta posições são reservados para nomes codificados</translation>
     </message>
     <message>
         <source>The TLD has left the root zone</source>
-        <translation type="unfinished"></translation>
+        <translation>O TLD saiu da zona raiz</translation>
     </message>
     <message>
         <source>No such TLD in the root zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Esse TLD não existe na zona raiz</translation>
     </message>
     <message>
         <source>The TLD takes no registrations</source>
-        <translation type="unfinished"></translation>
+        <translation>O TLD não aceita registros</translation>
     </message>
     <message>
         <source>No WHOIS server or RDAP service answers for the TLD</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum servidor WHOIS ou serviço RDAP responde pelo TLD</translation>
     </message>
 </context>
 <context>
     <name>VersionChecker</name>
     <message>
         <source>%1 is no web address</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é um endereço web</translation>
     </message>
     <message>
         <source>the server answered HTTP status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>o servidor respondeu com o status HTTP %1</translation>
     </message>
     <message>
         <source>no answer came within %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma resposta chegou em %1 segundos</translation>
     </message>
     <message>
         <source>the server gave no usable answer</source>
-        <translation type="unfinished"></translation>
+        <translation>o servidor não deu nenhuma resposta utilizável</translation>
     </message>
     <message>
         <source>more than %1 redirects</source>
-        <translation type="unfinished"></translation>
+        <translation>mais de %1 redirecionamentos</translation>
     </message>
     <message>
         <source>the answer named no version</source>
-        <translation type="unfinished"></translation>
+        <translation>a resposta não indicava nenhuma versão</translation>
     </message>
 </context>
 <context>
@@ -3095,319 +3098,332 @@ with </source>
     <message>
         <source>%1: added
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: adicionado
+</translation>
     </message>
     <message>
         <source>%1: removed
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: removido
+</translation>
     </message>
     <message>
         <source>%1: already watched
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: já monitorado
+</translation>
     </message>
     <message>
         <source>kestova-whois: the watch list is empty; add a name with &quot;kestova-whois --watch add NAME&quot;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>kestova-whois: a lista de monitoramento está vazia; adicione um nome com &quot;kestova-whois --watch add NAME&quot;
+</translation>
     </message>
     <message>
         <source>the watch list cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível ler a lista de monitoramento: %1</translation>
     </message>
     <message>
         <source>  (expiry entered by you)</source>
-        <translation type="unfinished"></translation>
+        <translation>  (expiração informada por você)</translation>
     </message>
     <message>
         <source>%1: expired %2 days ago (%3)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: expirou há %2 dias (%3)
+</translation>
     </message>
     <message>
         <source>%1: expires today (%2)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: expira hoje (%2)
+</translation>
     </message>
     <message>
         <source>%1: expires in 1 day (%2)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: expira em 1 dia (%2)
+</translation>
     </message>
     <message>
         <source>%1: expires in %2 days (%3)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: expira em %2 dias (%3)
+</translation>
     </message>
     <message>
         <source>%1: not checked: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: não verificado: %2
+</translation>
     </message>
     <message>
         <source>kestova-whois: %1 is no date; give it as YYYY-MM-DD
 </source>
-        <translation type="unfinished"></translation>
+        <translation>kestova-whois: %1 não é uma data; informe-a como YYYY-MM-DD
+</translation>
     </message>
     <message>
         <source>%1: expiry entered by you cleared
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: expiração informada por você apagada
+</translation>
     </message>
     <message>
         <source>%1: expires %2, entered by you
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: expira em %2, informada por você
+</translation>
     </message>
     <message>
         <source>kestova-whois: the report command failed: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>kestova-whois: o comando de relatório falhou: %1
+</translation>
     </message>
     <message>
         <source>the watch list cannot be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível abrir a lista de monitoramento: %1</translation>
     </message>
 </context>
 <context>
     <name>WatchFieldText</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Registrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrador</translation>
     </message>
     <message>
         <source>Expires</source>
-        <translation type="unfinished"></translation>
+        <translation>Expiração</translation>
     </message>
     <message>
         <source>Name servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidores de nomes</translation>
     </message>
     <message>
         <source>DNSSEC</source>
-        <translation type="unfinished"></translation>
+        <translation>DNSSEC</translation>
     </message>
     <message>
         <source>Registrant organisation</source>
-        <translation type="unfinished"></translation>
+        <translation>Organização do titular</translation>
     </message>
 </context>
 <context>
     <name>WatchList</name>
     <message>
         <source>the watch list could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível gravar a lista de monitoramento: %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>its snapshot could not be stored: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível guardar o instantâneo: %1</translation>
     </message>
     <message>
         <source>%1 (entered by you)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (informada por você)</translation>
     </message>
 </context>
 <context>
     <name>WatchNagiosSummary</name>
     <message>
         <source>not checked: no answer came</source>
-        <translation type="unfinished"></translation>
+        <translation>não verificado: nenhuma resposta chegou</translation>
     </message>
     <message>
         <source>not checked yet</source>
-        <translation type="unfinished"></translation>
+        <translation>ainda não verificado</translation>
     </message>
     <message>
         <source>the watch list is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>a lista de monitoramento está vazia</translation>
     </message>
     <message>
         <source>%1 names: %2 critical, %3 warning, %4 unknown, %5 OK</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nomes: %2 críticos, %3 em alerta, %4 desconhecidos, %5 OK</translation>
     </message>
     <message>
         <source>; and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>; e mais %1</translation>
     </message>
 </context>
 <context>
     <name>WatchRecords</name>
     <message>
         <source>the name is no longer watched</source>
-        <translation type="unfinished"></translation>
+        <translation>o nome não é mais monitorado</translation>
     </message>
     <message>
         <source>the name is not watched</source>
-        <translation type="unfinished"></translation>
+        <translation>o nome não é monitorado</translation>
     </message>
 </context>
 <context>
     <name>WatchWindow</name>
     <message>
         <source>Watch List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de monitoramento</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Registrar</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrador</translation>
     </message>
     <message>
         <source>Expires</source>
-        <translation type="unfinished"></translation>
+        <translation>Expira</translation>
     </message>
     <message>
         <source>Last check</source>
-        <translation type="unfinished"></translation>
+        <translation>Última verificação</translation>
     </message>
     <message>
         <source>Last change</source>
-        <translation type="unfinished"></translation>
+        <translation>Última alteração</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo</translation>
     </message>
     <message>
         <source>Before</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes</translation>
     </message>
     <message>
         <source>After</source>
-        <translation type="unfinished"></translation>
+        <translation>Depois</translation>
     </message>
     <message>
         <source>The watch list cannot be opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir a lista de monitoramento: %1</translation>
     </message>
     <message>
         <source>&amp;Watch</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Monitoramento</translation>
     </message>
     <message>
         <source>&amp;Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Adicionar...</translation>
     </message>
     <message>
         <source>Watch a name</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitorar um nome</translation>
     </message>
     <message>
         <source>Domain names, separated by spaces:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomes de domínio, separados por espaços:</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Remover</translation>
     </message>
     <message>
         <source>&amp;Check Now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verificar agora</translation>
     </message>
     <message>
         <source>&amp;Export Calendar...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar calendário...</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fechar</translation>
     </message>
     <message>
         <source>Watching %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitorando %1.</translation>
     </message>
     <message>
         <source>Already watched: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Já monitorado: %1.</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>expired</source>
-        <translation type="unfinished"></translation>
+        <translation>expirado</translation>
     </message>
     <message>
         <source>Checking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando...</translation>
     </message>
     <message>
         <source>%1: %2: %3 -&gt; %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2: %3 -&gt; %4</translation>
     </message>
     <message>
         <source>%1 expired on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 expirou em %2</translation>
     </message>
     <message>
         <source>%1 expires on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 expira em %2</translation>
     </message>
     <message>
         <source>Checked; 1 name could not be checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificado; 1 nome não pôde ser verificado.</translation>
     </message>
     <message numerus="yes">
         <source>Checked; %n names could not be checked.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Verificado; %n nome não pôde ser verificado.</numerusform>
+            <numerusform>Verificado; %n nomes não puderam ser verificados.</numerusform>
         </translation>
     </message>
     <message>
         <source>Checked; nothing new.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificado; nada de novo.</translation>
     </message>
     <message>
         <source>Watch list: %1 to report</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de monitoramento: %1 a informar</translation>
     </message>
     <message>
         <source>The watch list is empty. Add a name with Add (%1), or with Watch on a lookup&apos;s facts.</source>
-        <translation type="unfinished"></translation>
+        <translation>A lista de monitoramento está vazia. Adicione um nome com Adicionar (%1), ou com Monitorar nos dados de uma consulta.</translation>
     </message>
     <message>
         <source>Export Calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar calendário</translation>
     </message>
     <message>
         <source>iCalendar files (*.ics)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos iCalendar (*.ics)</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível gravar %1: %2</translation>
     </message>
     <message numerus="yes">
         <source>%n renewal(s) exported.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n renovação exportada.</numerusform>
+            <numerusform>%n renovações exportadas.</numerusform>
         </translation>
     </message>
 </context>
@@ -3415,42 +3431,42 @@ with </source>
     <name>WatchedName</name>
     <message>
         <source>%1 is no valid domain name: it has an empty label</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é um nome de domínio válido: ele tem um rótulo vazio</translation>
     </message>
     <message>
         <source>%1 is no valid domain name: &quot;%2&quot; is not allowed in a domain name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é um nome de domínio válido: &quot;%2&quot; não é permitido em um nome de domínio</translation>
     </message>
     <message>
         <source>%1 is no valid domain name: a label starts or ends with a hyphen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é um nome de domínio válido: um rótulo começa ou termina com hífen</translation>
     </message>
     <message>
         <source>%1 is no valid domain name: %2 is no valid international label</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é um nome de domínio válido: %2 não é um rótulo internacional válido</translation>
     </message>
     <message>
         <source>the name holds control characters</source>
-        <translation type="unfinished"></translation>
+        <translation>o nome contém caracteres de controle</translation>
     </message>
     <message>
         <source>the name is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>o nome está vazio</translation>
     </message>
     <message>
         <source>%1 is no domain name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é um nome de domínio</translation>
     </message>
     <message>
         <source>%1 is no valid domain name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é um nome de domínio válido</translation>
     </message>
 </context>
 <context>
     <name>WhoisTransport</name>
     <message>
         <source>Query refused: it contains a line break or a NUL character and was not sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Consulta recusada: ela contém uma quebra de linha ou um caractere NUL e não foi enviada</translation>
     </message>
 </context>
 </TS>
