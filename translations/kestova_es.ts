@@ -510,7 +510,7 @@ vencimientos próximos, 2 si solo hay nombres que no se pudieron comprobar.</tra
     </message>
     <message>
         <source>Look up every query of FILE (&quot;-&quot; for standard input), one a line; blank lines and lines starting with # are skipped, a query given twice is asked once. Writes one row per query, in the order of the input.</source>
-        <translation>Consultar cada consulta de FILE (&quot;-&quot; para la entrada estándar), una por línea; las líneas en blanco y las que empiezan por # se omiten, y una consulta repetida se hace una sola vez. Escribe una fila por consulta, en el orden de la entrada.</translation>
+        <translation>Realizar cada consulta de FILE (&quot;-&quot; para la entrada estándar), una por línea; las líneas en blanco y las que empiezan por # se omiten, y una consulta repetida se hace una sola vez. Escribe una fila por consulta, en el orden de la entrada.</translation>
     </message>
     <message>
         <source>Write the rows of a batch to FILE instead of standard output. When FILE holds rows of the same input already, they are kept and their queries are not asked again. A FIFO or a device is written in place, never replaced.</source>

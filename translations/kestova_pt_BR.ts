@@ -510,7 +510,7 @@ alterações ou expirações próximas, 2 se há apenas nomes não verificados.<
     </message>
     <message>
         <source>Look up every query of FILE (&quot;-&quot; for standard input), one a line; blank lines and lines starting with # are skipped, a query given twice is asked once. Writes one row per query, in the order of the input.</source>
-        <translation>Consultar cada consulta de FILE (&quot;-&quot; para a entrada padrão), uma por linha; linhas em branco e linhas que começam com # são ignoradas, e uma consulta repetida é feita uma só vez. Grava uma linha por consulta, na ordem da entrada.</translation>
+        <translation>Executar cada consulta de FILE (&quot;-&quot; para a entrada padrão), uma por linha; linhas em branco e linhas que começam com # são ignoradas, e uma consulta repetida é feita uma só vez. Grava uma linha por consulta, na ordem da entrada.</translation>
     </message>
     <message>
         <source>Write the rows of a batch to FILE instead of standard output. When FILE holds rows of the same input already, they are kept and their queries are not asked again. A FIFO or a device is written in place, never replaced.</source>
