@@ -70,11 +70,11 @@
         <source>kestova-whois: %n write(s) to the store failed; those results and answers were not kept
 </source>
         <translation>
-            <numerusform>kestova-whois: не удалась %n запись в хранилище; эти результаты и ответы не сохранены
+            <numerusform>kestova-whois: %n запись в хранилище не удалась; эти результаты и ответы не сохранены
 </numerusform>
-            <numerusform>kestova-whois: не удались %n записи в хранилище; эти результаты и ответы не сохранены
+            <numerusform>kestova-whois: %n записи в хранилище не удались; эти результаты и ответы не сохранены
 </numerusform>
-            <numerusform>kestova-whois: не удались %n записей в хранилище; эти результаты и ответы не сохранены
+            <numerusform>kestova-whois: %n записей в хранилище не удалось; эти результаты и ответы не сохранены
 </numerusform>
         </translation>
     </message>
@@ -337,9 +337,9 @@
     <message numerus="yes">
         <source>%n write(s) to the store failed: those results are not kept.</source>
         <translation>
-            <numerusform>Не удалась %n запись в хранилище: эти результаты не сохранены.</numerusform>
-            <numerusform>Не удались %n записи в хранилище: эти результаты не сохранены.</numerusform>
-            <numerusform>Не удались %n записей в хранилище: эти результаты не сохранены.</numerusform>
+            <numerusform>%n запись в хранилище не удалась: эти результаты не сохранены.</numerusform>
+            <numerusform>%n записи в хранилище не удались: эти результаты не сохранены.</numerusform>
+            <numerusform>%n записей в хранилище не удалось: эти результаты не сохранены.</numerusform>
         </translation>
     </message>
     <message>
@@ -1651,7 +1651,7 @@ and none was entered with --watch set-expiry, the time-out passed, or a usage er
     </message>
     <message>
         <source>Answered locally: special-use space, nobody was asked</source>
-        <translation>Ответ на месте: адрес специального назначения, никто не опрашивался</translation>
+        <translation>Ответ получен локально: адрес специального назначения, никто не опрашивался</translation>
     </message>
     <message>
         <source>Failed: %1</source>
@@ -1791,7 +1791,7 @@ Do you want to download version %1 ?</source>
     <name>NameSearch</name>
     <message>
         <source>The name has name servers in the DNS</source>
-        <translation>У имени есть DNS-серверы в DNS</translation>
+        <translation>У имени есть NS-записи в DNS</translation>
     </message>
     <message>
         <source>The DNS gave no answer</source>
@@ -1893,7 +1893,7 @@ Do you want to download version %1 ?</source>
     </message>
     <message>
         <source>A name with name servers in the DNS is registered; its registry is not asked</source>
-        <translation>Имя с DNS-серверами в DNS считается занятым; его реестр не опрашивается</translation>
+        <translation>Имя с NS-записями в DNS считается занятым; его реестр не опрашивается</translation>
     </message>
     <message>
         <source>Only a&amp;vailable</source>
@@ -2503,11 +2503,11 @@ Do you want to download version %1 ?</source>
         <source>kestova-whois: %n name(s) on %1 registry back-end(s); %2 need no query; at most about %3 when the DNS knows none of them
 </source>
         <translation>
-            <numerusform>kestova-whois: %n имя в %1 реестровых системах; %2 не требуют запроса; не более примерно %3, если DNS не знает ни одного из них
+            <numerusform>kestova-whois: %n имя, реестровых систем: %1, без запроса: %2; займёт не более примерно %3, если DNS не знает ни одного из них
 </numerusform>
-            <numerusform>kestova-whois: %n имени в %1 реестровых системах; %2 не требуют запроса; не более примерно %3, если DNS не знает ни одного из них
+            <numerusform>kestova-whois: %n имени, реестровых систем: %1, без запроса: %2; займёт не более примерно %3, если DNS не знает ни одного из них
 </numerusform>
-            <numerusform>kestova-whois: %n имён в %1 реестровых системах; %2 не требуют запроса; не более примерно %3, если DNS не знает ни одного из них
+            <numerusform>kestova-whois: %n имён, реестровых систем: %1, без запроса: %2; займёт не более примерно %3, если DNS не знает ни одного из них
 </numerusform>
         </translation>
     </message>
@@ -2548,7 +2548,7 @@ Do you want to download version %1 ?</source>
     </message>
     <message>
         <source>Ask the registry of every name of a search; without it, a name with name servers in the DNS counts as registered and its registry is not asked.</source>
-        <translation>Опрашивать реестр каждого имени при поиске; без этого имя с DNS-серверами в DNS считается занятым, и его реестр не опрашивается.</translation>
+        <translation>Опрашивать реестр каждого имени при поиске; без этого имя с NS-записями в DNS считается занятым, и его реестр не опрашивается.</translation>
     </message>
     <message>
         <source>--search takes its labels as its value, not as a query.</source>

@@ -2485,7 +2485,7 @@ Do you want to download version %1 ?</source>
         <source>kestova-whois: %n name(s) on %1 registry back-end(s); %2 need no query; at most about %3 when the DNS knows none of them
 </source>
         <translation>
-            <numerusform>kestova-whois: %n 个名称，分布在 %1 个注册局后端；%2 个无需查询；若 DNS 一个都不认识，最多约 %3 个
+            <numerusform>kestova-whois: %n 个名称，分布在 %1 个注册局后端；%2 个无需查询；若 DNS 一个都不认识，最多约需 %3
 </numerusform>
         </translation>
     </message>
