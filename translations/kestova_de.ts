@@ -14,6 +14,39 @@
     </message>
 </context>
 <context>
+    <name>AboutDialogClass</name>
+    <message>
+        <source>About Kestova Pro</source>
+        <translation>Über Kestova Pro</translation>
+    </message>
+    <message>
+        <source>font-size:14px;
+font-weight:bold;</source>
+        <translation>font-size:14px;
+font-weight:bold;</translation>
+    </message>
+    <message>
+        <source>Kestova Pro</source>
+        <translation>Kestova Pro</translation>
+    </message>
+    <message>
+        <source>font-size:11px; font-weight: bold;</source>
+        <translation>font-size:11px; font-weight: bold;</translation>
+    </message>
+    <message>
+        <source>Version 2.0 build 317</source>
+        <translation>Version 2.0 Build 317</translation>
+    </message>
+    <message>
+        <source>font-size: 11px;</source>
+        <translation>font-size: 11px;</translation>
+    </message>
+    <message>
+        <source>Copyright © BRONSK. Free software under the GNU General Public License, version 3 or later.</source>
+        <translation>Copyright © BRONSK. Freie Software unter der GNU General Public License, Version 3 oder später.</translation>
+    </message>
+</context>
+<context>
     <name>AnswerExport</name>
     <message>
         <source>Web pages (*.html *.htm);;Text files (*.txt);;All Files (*)</source>
@@ -429,6 +462,25 @@ Die Suche nach einer neueren Version war nicht möglich: %4.</translation>
     </message>
 </context>
 <context>
+    <name>CheckingUpdatesDialogClass</name>
+    <message>
+        <source>Checking for Updates</source>
+        <translation>Suche nach Updates</translation>
+    </message>
+    <message>
+        <source>Checking for Updates....</source>
+        <translation>Suche nach Updates....</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Looks QUERY up in the WHOIS services: a domain name, an IPv4 address, an AS number,
@@ -762,6 +814,21 @@ nahem Ablauf, mit 2, wenn Namen nicht geprüft werden konnten und sonst nichts.<
     <message>
         <source>Performing DNS A records lookup...</source>
         <translation>DNS-A-Einträge werden abgefragt...</translation>
+    </message>
+</context>
+<context>
+    <name>DnsLookupDialogClass</name>
+    <message>
+        <source>DNS query</source>
+        <translation>DNS-Abfrage</translation>
+    </message>
+    <message>
+        <source>Performing DNS MX records lookup...</source>
+        <translation>DNS-MX-Einträge werden abgefragt...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1485,6 +1552,66 @@ von der Registry noch per --watch set-expiry, Zeitlimit erreicht, Aufruffehler).
         <source>Smart (Automatic)</source>
         <translation>Smart (Automatisch)</translation>
     </message>
+    <message>
+        <source>LookupForm</source>
+        <translation>LookupForm</translation>
+    </message>
+    <message>
+        <source>WhoIs:</source>
+        <translation>WhoIs:</translation>
+    </message>
+    <message>
+        <source>A domain, an IP address, an AS number, a handle, an e-mail or a web address</source>
+        <translation>Eine Domain, eine IP-Adresse, eine AS-Nummer, ein Handle, eine E-Mail- oder eine Webadresse</translation>
+    </message>
+    <message>
+        <source>Query</source>
+        <translation>Abfrage</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>Server:</translation>
+    </message>
+    <message>
+        <source>The server to ask, or Smart (Automatic) to find it</source>
+        <translation>Der zu fragende Server, oder Automatisch, um ihn selbst zu finden</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>Los</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>WhoIs</source>
+        <translation>WhoIs</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Antwort</translation>
+    </message>
+    <message>
+        <source>Raw</source>
+        <translation>Rohdaten</translation>
+    </message>
+    <message>
+        <source>Raw answer</source>
+        <translation>Antwort als Rohdaten</translation>
+    </message>
+    <message>
+        <source>Synopsis</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Protokoll</translation>
+    </message>
 </context>
 <context>
     <name>LookupJudge</name>
@@ -1781,6 +1908,129 @@ Möchten Sie Version %1 herunterladen?</translation>
     </message>
 </context>
 <context>
+    <name>MainWindowClass</name>
+    <message>
+        <source>Kestova Pro</source>
+        <translation>Kestova Pro</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>&amp;Fenster</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>toolBar</source>
+        <translation>Symbolleiste</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Symbolleiste</translation>
+    </message>
+    <message>
+        <source>&amp;New Window</source>
+        <translation>&amp;Neues Fenster</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Stop the running request</source>
+        <translation>Laufende Abfrage abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Batch Lookup...</source>
+        <translation>S&amp;tapelabfrage...</translation>
+    </message>
+    <message>
+        <source>&amp;Save Result...</source>
+        <translation>Ergebnis &amp;speichern...</translation>
+    </message>
+    <message>
+        <source>Page Setup...</source>
+        <translation>Seite einrichten...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Clear Answer</source>
+        <translation>Antwort leeren</translation>
+    </message>
+    <message>
+        <source>Clear Log</source>
+        <translation>Protokoll leeren</translation>
+    </message>
+    <message>
+        <source>Preferences...</source>
+        <translation>Einstellungen...</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Über...</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Check for &amp;Updates</source>
+        <translation>Nach &amp;Updates suchen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Hide Toolbar Text</source>
+        <translation>Text der Symbolleiste ausblenden</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimieren</translation>
+    </message>
+</context>
+<context>
     <name>NameSearch</name>
     <message>
         <source>The name has name servers in the DNS</source>
@@ -2008,6 +2258,214 @@ Möchten Sie Version %1 herunterladen?</translation>
     <message>
         <source>History Not Cleared</source>
         <translation>Verlauf nicht gelöscht</translation>
+    </message>
+    <message>
+        <source>&amp;Report command of watch list checks:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished">keine</translation>
+    </message>
+    <message>
+        <source>Run after each check of the Watch List window that has something to report, with the reports as JSON ({&quot;reports&quot;: [...]}) on its standard input. Words are split as a shell would, but no shell runs it.</source>
+        <extracomment>Tool tip of the report command field; the JSON key &quot;reports&quot; stays as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesDialogClass</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Preference pages</source>
+        <translation>Einstellungsseiten</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Enable automatic update check at startup</source>
+        <translation>Beim Start automatisch nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>Server timeout:</source>
+        <translation>Server-Zeitlimit:</translation>
+    </message>
+    <message>
+        <source>Server timeout in seconds</source>
+        <translation>Server-Zeitlimit in Sekunden</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Answer again from the cache for:</source>
+        <translation>Antworten aus dem Cache wiederverwenden für:</translation>
+    </message>
+    <message>
+        <source>How long an answer is given again without asking the server; 0 turns the cache off. Shift with Go always asks the server.</source>
+        <translation>Wie lange eine Antwort erneut gezeigt wird, ohne den Server zu fragen; 0 schaltet den Cache aus. Umschalt mit „Los“ fragt immer den Server.</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Forgets the queries run so far and the answers stored for them.</source>
+        <translation>Vergisst die bisherigen Abfragen und die dazu gespeicherten Antworten.</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation>Verlauf löschen</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Darstellung</translation>
+    </message>
+    <message>
+        <source>font-size: 11px;</source>
+        <translation>font-size: 11px;</translation>
+    </message>
+    <message>
+        <source>Server Response Header:</source>
+        <translation>Kopf der Serverantwort:</translation>
+    </message>
+    <message>
+        <source>Server response header text colour</source>
+        <translation>Textfarbe des Kopfs der Serverantwort</translation>
+    </message>
+    <message>
+        <source>Text colour</source>
+        <translation>Textfarbe</translation>
+    </message>
+    <message>
+        <source>Server response header background colour</source>
+        <translation>Hintergrundfarbe des Kopfs der Serverantwort</translation>
+    </message>
+    <message>
+        <source>Background colour</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>Server response header font</source>
+        <translation>Schrift des Kopfs der Serverantwort</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Schrift</translation>
+    </message>
+    <message>
+        <source>Server response header example</source>
+        <translation>Beispiel für den Kopf der Serverantwort</translation>
+    </message>
+    <message>
+        <source>Example</source>
+        <translation>Beispiel</translation>
+    </message>
+    <message>
+        <source>Server Response Content:</source>
+        <translation>Inhalt der Serverantwort:</translation>
+    </message>
+    <message>
+        <source>Server response content text colour</source>
+        <translation>Textfarbe des Inhalts der Serverantwort</translation>
+    </message>
+    <message>
+        <source>Server response content background colour</source>
+        <translation>Hintergrundfarbe des Inhalts der Serverantwort</translation>
+    </message>
+    <message>
+        <source>Server response content font</source>
+        <translation>Schrift des Inhalts der Serverantwort</translation>
+    </message>
+    <message>
+        <source>Server response content example</source>
+        <translation>Beispiel für den Inhalt der Serverantwort</translation>
+    </message>
+    <message>
+        <source>Log Information Message:</source>
+        <translation>Protokoll – Informationen:</translation>
+    </message>
+    <message>
+        <source>Log information message colour</source>
+        <translation>Farbe der Informationen im Protokoll</translation>
+    </message>
+    <message>
+        <source>Log information message font</source>
+        <translation>Schrift der Informationen im Protokoll</translation>
+    </message>
+    <message>
+        <source>Log information message example</source>
+        <translation>Beispiel für Informationen im Protokoll</translation>
+    </message>
+    <message>
+        <source>Log Warnings:</source>
+        <translation>Protokoll – Warnungen:</translation>
+    </message>
+    <message>
+        <source>Log warning colour</source>
+        <translation>Farbe der Warnungen im Protokoll</translation>
+    </message>
+    <message>
+        <source>Log warning font</source>
+        <translation>Schrift der Warnungen im Protokoll</translation>
+    </message>
+    <message>
+        <source>Log warning example</source>
+        <translation>Beispiel für Warnungen im Protokoll</translation>
+    </message>
+    <message>
+        <source>Log Error Messages:</source>
+        <translation>Protokoll – Fehler:</translation>
+    </message>
+    <message>
+        <source>Log error message colour</source>
+        <translation>Farbe der Fehlermeldungen im Protokoll</translation>
+    </message>
+    <message>
+        <source>Log error message font</source>
+        <translation>Schrift der Fehlermeldungen im Protokoll</translation>
+    </message>
+    <message>
+        <source>Log error message example</source>
+        <translation>Beispiel für Fehlermeldungen im Protokoll</translation>
+    </message>
+    <message>
+        <source>WhoIs Servers</source>
+        <translation>WhoIs-Server</translation>
+    </message>
+    <message>
+        <source>Current WhoIs Servers Configuration Date:</source>
+        <translation>Stand der aktuellen WhoIs-Serverkonfiguration:</translation>
+    </message>
+    <message>
+        <source>Current WhoIs servers configuration date</source>
+        <translation>Stand der aktuellen WhoIs-Serverkonfiguration</translation>
+    </message>
+    <message>
+        <source>Fallback WhoIs Server:</source>
+        <translation>Ersatz-WhoIs-Server:</translation>
+    </message>
+    <message>
+        <source>Fallback WhoIs server</source>
+        <translation>Ersatz-WhoIs-Server</translation>
+    </message>
+    <message>
+        <source>Use fallback server exclusively</source>
+        <translation>Ausschließlich den Ersatzserver verwenden</translation>
+    </message>
+    <message>
+        <source>Start Configuration Update</source>
+        <translation>Konfiguration aktualisieren</translation>
     </message>
 </context>
 <context>
@@ -2410,6 +2868,10 @@ Möchten Sie Version %1 herunterladen?</translation>
         <source>%1 exited with status %2</source>
         <translation>%1 endete mit Status %2</translation>
     </message>
+    <message>
+        <source>the report command of the last check is still running</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RequestStatus</name>
@@ -2655,6 +3117,32 @@ Möchten Sie Version %1 herunterladen?</translation>
     <message>
         <source>the document is larger than %1 bytes</source>
         <translation>das Dokument ist größer als %1 Bytes</translation>
+    </message>
+</context>
+<context>
+    <name>ServerListUpdateDialogClass</name>
+    <message>
+        <source>Checking for Servers List Updates</source>
+        <translation>Suche nach Updates der Serverliste</translation>
+    </message>
+    <message>
+        <source>Checking for Updates....</source>
+        <translation>Suche nach Updates....</translation>
+    </message>
+</context>
+<context>
+    <name>ShellWords</name>
+    <message>
+        <source>the command has an unterminated single quote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the command has an unterminated double quote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the command ends in a backslash</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2910,6 +3398,31 @@ mit </translation>
     </message>
 </context>
 <context>
+    <name>SynopsisWidgetClass</name>
+    <message>
+        <source>Generating synopsis...</source>
+        <translation>Übersicht wird erstellt...</translation>
+    </message>
+    <message>
+        <source>Synopsis progress</source>
+        <translation>Fortschritt der Übersicht</translation>
+    </message>
+    <message>
+        <source>A synopsis will be generated when you execute a trace.</source>
+        <translation>Eine Übersicht wird erstellt, sobald Sie eine Abfrage ausführen.</translation>
+    </message>
+    <message>
+        <source>Synopsis</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <source>font-family:&apos;Verdana&apos;;
+font-size:11px;</source>
+        <translation>font-family:&apos;Verdana&apos;;
+font-size:11px;</translation>
+    </message>
+</context>
+<context>
     <name>SynopsisWorker</name>
     <message>
         <source>The previous synopsis is still stopping; trace again to generate one.</source>
@@ -3064,6 +3577,25 @@ mit </translation>
     <message>
         <source>No WHOIS server or RDAP service answers for the TLD</source>
         <translation>Kein WHOIS-Server und kein RDAP-Dienst antwortet für die TLD</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeDialogClass</name>
+    <message>
+        <source>Kestova Pro 2.0</source>
+        <translation>Kestova Pro 2.0</translation>
+    </message>
+    <message>
+        <source>A newer version of Kestova is available.&lt;br&gt;Do you want to download version 2.0 ?</source>
+        <translation>Eine neuere Version von Kestova ist verfügbar.&lt;br&gt;Möchten Sie Version 2.0 herunterladen?</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorieren</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Aktualisieren</translation>
     </message>
 </context>
 <context>
@@ -3425,6 +3957,47 @@ mit </translation>
             <numerusform>%n Verlängerung exportiert.</numerusform>
             <numerusform>%n Verlängerungen exportiert.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Enter Expiry Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The registry of %1 does not publish its expiry. The date you enter is shown as entered by you until the registry gives one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Expires:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report command failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open Last Answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Enter Expiry Date...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: expires %2, entered by you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the expiry entered by you is cleared.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2), entered by you</source>
+        <extracomment>The expiry column of a name whose registry withholds it; %1 the date, %2 how far off it is.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,39 @@
     </message>
 </context>
 <context>
+    <name>AboutDialogClass</name>
+    <message>
+        <source>About Kestova Pro</source>
+        <translation>Acerca de Kestova Pro</translation>
+    </message>
+    <message>
+        <source>font-size:14px;
+font-weight:bold;</source>
+        <translation>font-size:14px;
+font-weight:bold;</translation>
+    </message>
+    <message>
+        <source>Kestova Pro</source>
+        <translation>Kestova Pro</translation>
+    </message>
+    <message>
+        <source>font-size:11px; font-weight: bold;</source>
+        <translation>font-size:11px; font-weight: bold;</translation>
+    </message>
+    <message>
+        <source>Version 2.0 build 317</source>
+        <translation>Versión 2.0, compilación 317</translation>
+    </message>
+    <message>
+        <source>font-size: 11px;</source>
+        <translation>font-size: 11px;</translation>
+    </message>
+    <message>
+        <source>Copyright © BRONSK. Free software under the GNU General Public License, version 3 or later.</source>
+        <translation>Copyright © BRONSK. Software libre bajo la GNU General Public License, versión 3 o posterior.</translation>
+    </message>
+</context>
+<context>
     <name>AnswerExport</name>
     <message>
         <source>Web pages (*.html *.htm);;Text files (*.txt);;All Files (*)</source>
@@ -429,6 +462,25 @@ No se pudo comprobar si hay una versión más reciente: %4.</translation>
     </message>
 </context>
 <context>
+    <name>CheckingUpdatesDialogClass</name>
+    <message>
+        <source>Checking for Updates</source>
+        <translation>Buscando actualizaciones</translation>
+    </message>
+    <message>
+        <source>Checking for Updates....</source>
+        <translation>Buscando actualizaciones....</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Looks QUERY up in the WHOIS services: a domain name, an IPv4 address, an AS number,
@@ -762,6 +814,21 @@ vencimientos próximos, 2 si solo hay nombres que no se pudieron comprobar.</tra
     <message>
         <source>Performing DNS A records lookup...</source>
         <translation>Realizando la consulta DNS de registros A...</translation>
+    </message>
+</context>
+<context>
+    <name>DnsLookupDialogClass</name>
+    <message>
+        <source>DNS query</source>
+        <translation>Consulta DNS</translation>
+    </message>
+    <message>
+        <source>Performing DNS MX records lookup...</source>
+        <translation>Consultando los registros MX en el DNS...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1485,6 +1552,66 @@ temporal, sin vencimiento ni --watch set-expiry, tiempo agotado, error de uso).<
         <source>Smart (Automatic)</source>
         <translation>Inteligente (automático)</translation>
     </message>
+    <message>
+        <source>LookupForm</source>
+        <translation>LookupForm</translation>
+    </message>
+    <message>
+        <source>WhoIs:</source>
+        <translation>WhoIs:</translation>
+    </message>
+    <message>
+        <source>A domain, an IP address, an AS number, a handle, an e-mail or a web address</source>
+        <translation>Un dominio, una dirección IP, un número de AS, un identificador (handle), un correo electrónico o una dirección web</translation>
+    </message>
+    <message>
+        <source>Query</source>
+        <translation>Consulta</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>Servidor:</translation>
+    </message>
+    <message>
+        <source>The server to ask, or Smart (Automatic) to find it</source>
+        <translation>El servidor al que preguntar, o Automático para encontrarlo</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Servidor</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>Consultar</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>WhoIs</source>
+        <translation>WhoIs</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Respuesta</translation>
+    </message>
+    <message>
+        <source>Raw</source>
+        <translation>Sin procesar</translation>
+    </message>
+    <message>
+        <source>Raw answer</source>
+        <translation>Respuesta sin procesar</translation>
+    </message>
+    <message>
+        <source>Synopsis</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Registro de actividad</translation>
+    </message>
 </context>
 <context>
     <name>LookupJudge</name>
@@ -1781,6 +1908,129 @@ Do you want to download version %1 ?</source>
     </message>
 </context>
 <context>
+    <name>MainWindowClass</name>
+    <message>
+        <source>Kestova Pro</source>
+        <translation>Kestova Pro</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>Ve&amp;ntana</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>toolBar</source>
+        <translation>Barra de herramientas</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Barra de herramientas</translation>
+    </message>
+    <message>
+        <source>&amp;New Window</source>
+        <translation>&amp;Nueva ventana</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Stop the running request</source>
+        <translation>Detener la consulta en curso</translation>
+    </message>
+    <message>
+        <source>&amp;Batch Lookup...</source>
+        <translation>Consulta por &amp;lotes...</translation>
+    </message>
+    <message>
+        <source>&amp;Save Result...</source>
+        <translation>&amp;Guardar resultado...</translation>
+    </message>
+    <message>
+        <source>Page Setup...</source>
+        <translation>Configurar página...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Clear Answer</source>
+        <translation>Borrar respuesta</translation>
+    </message>
+    <message>
+        <source>Clear Log</source>
+        <translation>Borrar actividad</translation>
+    </message>
+    <message>
+        <source>Preferences...</source>
+        <translation>Preferencias...</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Acerca de...</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Check for &amp;Updates</source>
+        <translation>Buscar &amp;actualizaciones</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Hide Toolbar Text</source>
+        <translation>Ocultar texto de la barra de herramientas</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimizar</translation>
+    </message>
+</context>
+<context>
     <name>NameSearch</name>
     <message>
         <source>The name has name servers in the DNS</source>
@@ -2008,6 +2258,214 @@ Do you want to download version %1 ?</source>
     <message>
         <source>History Not Cleared</source>
         <translation>Historial no borrado</translation>
+    </message>
+    <message>
+        <source>&amp;Report command of watch list checks:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished">ninguno</translation>
+    </message>
+    <message>
+        <source>Run after each check of the Watch List window that has something to report, with the reports as JSON ({&quot;reports&quot;: [...]}) on its standard input. Words are split as a shell would, but no shell runs it.</source>
+        <extracomment>Tool tip of the report command field; the JSON key &quot;reports&quot; stays as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesDialogClass</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferencias</translation>
+    </message>
+    <message>
+        <source>Preference pages</source>
+        <translation>Páginas de preferencias</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Enable automatic update check at startup</source>
+        <translation>Buscar actualizaciones automáticamente al iniciar</translation>
+    </message>
+    <message>
+        <source>Server timeout:</source>
+        <translation>Tiempo de espera del servidor:</translation>
+    </message>
+    <message>
+        <source>Server timeout in seconds</source>
+        <translation>Tiempo de espera del servidor en segundos</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Answer again from the cache for:</source>
+        <translation>Reutilizar respuestas de la caché durante:</translation>
+    </message>
+    <message>
+        <source>How long an answer is given again without asking the server; 0 turns the cache off. Shift with Go always asks the server.</source>
+        <translation>Tiempo durante el que una respuesta se vuelve a mostrar sin preguntar al servidor; 0 desactiva la caché. Mayús con Consultar siempre pregunta al servidor.</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>desactivado</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutos</translation>
+    </message>
+    <message>
+        <source>Forgets the queries run so far and the answers stored for them.</source>
+        <translation>Olvida las consultas realizadas hasta ahora y las respuestas guardadas para ellas.</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation>Borrar historial</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Apariencia</translation>
+    </message>
+    <message>
+        <source>font-size: 11px;</source>
+        <translation>font-size: 11px;</translation>
+    </message>
+    <message>
+        <source>Server Response Header:</source>
+        <translation>Encabezado de la respuesta del servidor:</translation>
+    </message>
+    <message>
+        <source>Server response header text colour</source>
+        <translation>Color del texto del encabezado de la respuesta del servidor</translation>
+    </message>
+    <message>
+        <source>Text colour</source>
+        <translation>Color del texto</translation>
+    </message>
+    <message>
+        <source>Server response header background colour</source>
+        <translation>Color de fondo del encabezado de la respuesta del servidor</translation>
+    </message>
+    <message>
+        <source>Background colour</source>
+        <translation>Color de fondo</translation>
+    </message>
+    <message>
+        <source>Server response header font</source>
+        <translation>Fuente del encabezado de la respuesta del servidor</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Fuente</translation>
+    </message>
+    <message>
+        <source>Server response header example</source>
+        <translation>Ejemplo del encabezado de la respuesta del servidor</translation>
+    </message>
+    <message>
+        <source>Example</source>
+        <translation>Ejemplo</translation>
+    </message>
+    <message>
+        <source>Server Response Content:</source>
+        <translation>Contenido de la respuesta del servidor:</translation>
+    </message>
+    <message>
+        <source>Server response content text colour</source>
+        <translation>Color del texto del contenido de la respuesta del servidor</translation>
+    </message>
+    <message>
+        <source>Server response content background colour</source>
+        <translation>Color de fondo del contenido de la respuesta del servidor</translation>
+    </message>
+    <message>
+        <source>Server response content font</source>
+        <translation>Fuente del contenido de la respuesta del servidor</translation>
+    </message>
+    <message>
+        <source>Server response content example</source>
+        <translation>Ejemplo del contenido de la respuesta del servidor</translation>
+    </message>
+    <message>
+        <source>Log Information Message:</source>
+        <translation>Actividad – mensajes informativos:</translation>
+    </message>
+    <message>
+        <source>Log information message colour</source>
+        <translation>Color de los mensajes informativos de la actividad</translation>
+    </message>
+    <message>
+        <source>Log information message font</source>
+        <translation>Fuente de los mensajes informativos de la actividad</translation>
+    </message>
+    <message>
+        <source>Log information message example</source>
+        <translation>Ejemplo de mensaje informativo de la actividad</translation>
+    </message>
+    <message>
+        <source>Log Warnings:</source>
+        <translation>Actividad – advertencias:</translation>
+    </message>
+    <message>
+        <source>Log warning colour</source>
+        <translation>Color de las advertencias de la actividad</translation>
+    </message>
+    <message>
+        <source>Log warning font</source>
+        <translation>Fuente de las advertencias de la actividad</translation>
+    </message>
+    <message>
+        <source>Log warning example</source>
+        <translation>Ejemplo de advertencia de la actividad</translation>
+    </message>
+    <message>
+        <source>Log Error Messages:</source>
+        <translation>Actividad – mensajes de error:</translation>
+    </message>
+    <message>
+        <source>Log error message colour</source>
+        <translation>Color de los mensajes de error de la actividad</translation>
+    </message>
+    <message>
+        <source>Log error message font</source>
+        <translation>Fuente de los mensajes de error de la actividad</translation>
+    </message>
+    <message>
+        <source>Log error message example</source>
+        <translation>Ejemplo de mensaje de error de la actividad</translation>
+    </message>
+    <message>
+        <source>WhoIs Servers</source>
+        <translation>Servidores WhoIs</translation>
+    </message>
+    <message>
+        <source>Current WhoIs Servers Configuration Date:</source>
+        <translation>Fecha de la configuración actual de servidores WhoIs:</translation>
+    </message>
+    <message>
+        <source>Current WhoIs servers configuration date</source>
+        <translation>Fecha de la configuración actual de servidores WhoIs</translation>
+    </message>
+    <message>
+        <source>Fallback WhoIs Server:</source>
+        <translation>Servidor WhoIs alternativo:</translation>
+    </message>
+    <message>
+        <source>Fallback WhoIs server</source>
+        <translation>Servidor WhoIs alternativo</translation>
+    </message>
+    <message>
+        <source>Use fallback server exclusively</source>
+        <translation>Usar solo el servidor alternativo</translation>
+    </message>
+    <message>
+        <source>Start Configuration Update</source>
+        <translation>Actualizar configuración</translation>
     </message>
 </context>
 <context>
@@ -2410,6 +2868,10 @@ Do you want to download version %1 ?</source>
         <source>%1 exited with status %2</source>
         <translation>%1 terminó con el estado %2</translation>
     </message>
+    <message>
+        <source>the report command of the last check is still running</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RequestStatus</name>
@@ -2655,6 +3117,32 @@ Do you want to download version %1 ?</source>
     <message>
         <source>the document is larger than %1 bytes</source>
         <translation>el documento ocupa más de %1 bytes</translation>
+    </message>
+</context>
+<context>
+    <name>ServerListUpdateDialogClass</name>
+    <message>
+        <source>Checking for Servers List Updates</source>
+        <translation>Buscando actualizaciones de la lista de servidores</translation>
+    </message>
+    <message>
+        <source>Checking for Updates....</source>
+        <translation>Buscando actualizaciones....</translation>
+    </message>
+</context>
+<context>
+    <name>ShellWords</name>
+    <message>
+        <source>the command has an unterminated single quote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the command has an unterminated double quote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the command ends in a backslash</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2910,6 +3398,31 @@ a </translation>
     </message>
 </context>
 <context>
+    <name>SynopsisWidgetClass</name>
+    <message>
+        <source>Generating synopsis...</source>
+        <translation>Generando resumen...</translation>
+    </message>
+    <message>
+        <source>Synopsis progress</source>
+        <translation>Progreso del resumen</translation>
+    </message>
+    <message>
+        <source>A synopsis will be generated when you execute a trace.</source>
+        <translation>Se generará un resumen cuando realice una consulta.</translation>
+    </message>
+    <message>
+        <source>Synopsis</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <source>font-family:&apos;Verdana&apos;;
+font-size:11px;</source>
+        <translation>font-family:&apos;Verdana&apos;;
+font-size:11px;</translation>
+    </message>
+</context>
+<context>
     <name>SynopsisWorker</name>
     <message>
         <source>The previous synopsis is still stopping; trace again to generate one.</source>
@@ -3064,6 +3577,25 @@ a </translation>
     <message>
         <source>No WHOIS server or RDAP service answers for the TLD</source>
         <translation>Ningún servidor WHOIS ni servicio RDAP responde para el TLD</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeDialogClass</name>
+    <message>
+        <source>Kestova Pro 2.0</source>
+        <translation>Kestova Pro 2.0</translation>
+    </message>
+    <message>
+        <source>A newer version of Kestova is available.&lt;br&gt;Do you want to download version 2.0 ?</source>
+        <translation>Hay una nueva versión de Kestova disponible.&lt;br&gt;¿Desea descargar la versión 2.0?</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorar</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Actualizar</translation>
     </message>
 </context>
 <context>
@@ -3425,6 +3957,47 @@ a </translation>
             <numerusform>%n renovación exportada.</numerusform>
             <numerusform>%n renovaciones exportadas.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Enter Expiry Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The registry of %1 does not publish its expiry. The date you enter is shown as entered by you until the registry gives one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Expires:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report command failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open Last Answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Enter Expiry Date...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: expires %2, entered by you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the expiry entered by you is cleared.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2), entered by you</source>
+        <extracomment>The expiry column of a name whose registry withholds it; %1 the date, %2 how far off it is.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

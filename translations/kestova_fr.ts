@@ -14,6 +14,39 @@
     </message>
 </context>
 <context>
+    <name>AboutDialogClass</name>
+    <message>
+        <source>About Kestova Pro</source>
+        <translation>À propos de Kestova Pro</translation>
+    </message>
+    <message>
+        <source>font-size:14px;
+font-weight:bold;</source>
+        <translation>font-size:14px;
+font-weight:bold;</translation>
+    </message>
+    <message>
+        <source>Kestova Pro</source>
+        <translation>Kestova Pro</translation>
+    </message>
+    <message>
+        <source>font-size:11px; font-weight: bold;</source>
+        <translation>font-size:11px; font-weight: bold;</translation>
+    </message>
+    <message>
+        <source>Version 2.0 build 317</source>
+        <translation>Version 2.0 build 317</translation>
+    </message>
+    <message>
+        <source>font-size: 11px;</source>
+        <translation>font-size: 11px;</translation>
+    </message>
+    <message>
+        <source>Copyright © BRONSK. Free software under the GNU General Public License, version 3 or later.</source>
+        <translation>Copyright © BRONSK. Logiciel libre distribué sous la GNU General Public License, version 3 ou ultérieure.</translation>
+    </message>
+</context>
+<context>
     <name>AnswerExport</name>
     <message>
         <source>Web pages (*.html *.htm);;Text files (*.txt);;All Files (*)</source>
@@ -46,7 +79,7 @@
     <message>
         <source>The file %1 could not be saved:
 %2</source>
-        <translation>Le fichier %1 n&apos;a pas pu être enregistré :
+        <translation>Le fichier %1 n&apos;a pas pu être enregistré&#xa0;:
 %2</translation>
     </message>
 </context>
@@ -54,7 +87,7 @@
     <name>BatchCommand</name>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation>Impossible de lire %1 : %2</translation>
+        <translation>Impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MiB.</source>
@@ -63,16 +96,16 @@
     <message>
         <source>kestova-whois: the run cannot be kept in the store; it cannot be resumed
 </source>
-        <translation>kestova-whois: l&apos;exécution ne peut pas être conservée dans la base de données ; elle ne pourra pas être reprise
+        <translation>kestova-whois: l&apos;exécution ne peut pas être conservée dans la base de données&#xa0;; elle ne pourra pas être reprise
 </translation>
     </message>
     <message numerus="yes">
         <source>kestova-whois: %n write(s) to the store failed; those results and answers were not kept
 </source>
         <translation>
-            <numerusform>kestova-whois: %n écriture dans la base de données a échoué ; ces résultats et réponses n&apos;ont pas été conservés
+            <numerusform>kestova-whois: %n écriture dans la base de données a échoué&#xa0;; ces résultats et réponses n&apos;ont pas été conservés
 </numerusform>
-            <numerusform>kestova-whois: %n écritures dans la base de données ont échoué ; ces résultats et réponses n&apos;ont pas été conservés
+            <numerusform>kestova-whois: %n écritures dans la base de données ont échoué&#xa0;; ces résultats et réponses n&apos;ont pas été conservés
 </numerusform>
         </translation>
     </message>
@@ -87,16 +120,16 @@
     <message>
         <source>kestova-whois: 1 query: %1
 </source>
-        <translation>kestova-whois: 1 requête : %1
+        <translation>kestova-whois: 1 requête&#xa0;: %1
 </translation>
     </message>
     <message numerus="yes">
         <source>kestova-whois: %n queries: %1
 </source>
         <translation>
-            <numerusform>kestova-whois: %n requête : %1
+            <numerusform>kestova-whois: %n requête&#xa0;: %1
 </numerusform>
-            <numerusform>kestova-whois: %n requêtes : %1
+            <numerusform>kestova-whois: %n requêtes&#xa0;: %1
 </numerusform>
         </translation>
     </message>
@@ -150,19 +183,19 @@
     <name>BatchRowFile</name>
     <message>
         <source>Cannot read %1 to go on with it: %2</source>
-        <translation>Impossible de lire %1 pour reprendre : %2</translation>
+        <translation>Impossible de lire %1 pour reprendre&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 is no CSV output of a batch; it is left as it is.</source>
-        <translation>%1 n&apos;est pas une sortie CSV d&apos;un lot ; le fichier est laissé tel quel.</translation>
+        <translation>%1 n&apos;est pas une sortie CSV d&apos;un lot&#xa0;; le fichier est laissé tel quel.</translation>
     </message>
     <message>
         <source>Line %1 of %2 is no row of a query of this input; the file is left as it is.</source>
-        <translation>La ligne %1 de %2 n&apos;est pas une ligne d&apos;une requête de cette entrée ; le fichier est laissé tel quel.</translation>
+        <translation>La ligne %1 de %2 n&apos;est pas une ligne d&apos;une requête de cette entrée&#xa0;; le fichier est laissé tel quel.</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation>Impossible d&apos;écrire %1 : %2</translation>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -248,11 +281,11 @@
     </message>
     <message>
         <source>At once:</source>
-        <translation>Simultanées :</translation>
+        <translation>Simultanées&#xa0;:</translation>
     </message>
     <message>
         <source>Pause per server:</source>
-        <translation>Pause par serveur :</translation>
+        <translation>Pause par serveur&#xa0;:</translation>
     </message>
     <message>
         <source>%v/%m</source>
@@ -316,7 +349,7 @@
     </message>
     <message>
         <source>%1 cannot be loaded: %2</source>
-        <translation>Impossible de charger %1 : %2</translation>
+        <translation>Impossible de charger %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>the file is too large</source>
@@ -324,17 +357,17 @@
     </message>
     <message>
         <source>The run cannot be kept in the store: its results show here only.</source>
-        <translation>L&apos;exécution ne peut pas être conservée dans la base de données : ses résultats ne sont visibles qu&apos;ici.</translation>
+        <translation>L&apos;exécution ne peut pas être conservée dans la base de données&#xa0;: ses résultats ne sont visibles qu&apos;ici.</translation>
     </message>
     <message>
         <source>%1 waiting</source>
-        <translation>En attente : %1</translation>
+        <translation>En attente&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n write(s) to the store failed: those results are not kept.</source>
         <translation>
-            <numerusform>%n écriture dans la base de données a échoué : ces résultats ne sont pas conservés.</numerusform>
-            <numerusform>%n écritures dans la base de données ont échoué : ces résultats ne sont pas conservés.</numerusform>
+            <numerusform>%n écriture dans la base de données a échoué&#xa0;: ces résultats ne sont pas conservés.</numerusform>
+            <numerusform>%n écritures dans la base de données ont échoué&#xa0;: ces résultats ne sont pas conservés.</numerusform>
         </translation>
     </message>
     <message>
@@ -363,7 +396,7 @@
     </message>
     <message>
         <source>%1 could not be written: %2</source>
-        <translation>Impossible d&apos;écrire %1 : %2</translation>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -389,7 +422,7 @@
     </message>
     <message>
         <source>Registrar: %1</source>
-        <translation>Registrar : %1</translation>
+        <translation>Registrar&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
         <source>%1 expires in %n day(s)</source>
@@ -415,7 +448,7 @@ Aucune version plus récente du logiciel n&apos;a été trouvée.</translation>
         <source>A newer version of Kestova is available.
 Click &quot;Upgrade&quot; if you want to download version %1 ?</source>
         <translation>Une version plus récente de Kestova est disponible.
-Cliquez sur « Upgrade » si vous voulez télécharger la version %1.</translation>
+Cliquez sur «&#xa0;Upgrade&#xa0;» si vous voulez télécharger la version %1.</translation>
     </message>
     <message>
         <source>Ignore</source>
@@ -425,7 +458,26 @@ Cliquez sur « Upgrade » si vous voulez télécharger la version %1.</transla
         <source>You are running version %1.%2 build %3.
 The check for a newer version could not be made: %4.</source>
         <translation>Vous utilisez la version %1.%2 build %3.
-La recherche d&apos;une version plus récente n&apos;a pas pu être faite : %4.</translation>
+La recherche d&apos;une version plus récente n&apos;a pas pu être faite&#xa0;: %4.</translation>
+    </message>
+</context>
+<context>
+    <name>CheckingUpdatesDialogClass</name>
+    <message>
+        <source>Checking for Updates</source>
+        <translation>Recherche de mises à jour</translation>
+    </message>
+    <message>
+        <source>Checking for Updates....</source>
+        <translation>Recherche de mises à jour....</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -443,13 +495,13 @@ exits with 0 when every query got an answer or an availability verdict, else
 with 1. A watch-list check exits with 0 when it has nothing to report, 1 when
 it reports changes or near expiries, 2 when some names could not be checked and
 nothing else was reported.</source>
-        <translation>Recherche QUERY dans les services WHOIS : nom de domaine, adresse IPv4,
+        <translation>Recherche QUERY dans les services WHOIS&#xa0;: nom de domaine, adresse IPv4,
 numéro d&apos;AS, identifiant de registre, adresse e-mail ou web. Sans --server, le
-serveur compétent est trouvé seul, comme « Intelligent (automatique) » le fait.
+serveur compétent est trouvé seul, comme «&#xa0;Intelligent (automatique)&#xa0;» le fait.
 
-Code de sortie : 0 une réponse affichée, 1 aucun enregistrement, requête
+Code de sortie&#xa0;: 0 une réponse affichée, 1 aucun enregistrement, requête
 ambiguë, ou nom disponible ou réservé, 2 une panne réseau, 3 un serveur refuse
-pour le moment (limite de débit ; réessayer plus tard), 4 une réponse illisible
+pour le moment (limite de débit&#xa0;; réessayer plus tard), 4 une réponse illisible
 (réponse RDAP malformée), 64 une erreur d&apos;utilisation, 74 la sortie n&apos;a pas pu
 être écrite. Un lot sort avec 0 si chaque requête a reçu une réponse ou un
 verdict de disponibilité, sinon avec 1. Une vérification de la liste de
@@ -458,7 +510,7 @@ ou expirations proches, 2 si des noms n&apos;ont pas pu être vérifiés, sans p
     </message>
     <message>
         <source>Ask this server directly (port 43 when none), exactly as the window does with a named server; an IPv6 address with a port goes in brackets, as in [2001:db8::1]:43.</source>
-        <translation>Interroger directement ce serveur (port 43 par défaut), exactement comme la fenêtre avec un serveur nommé ; une adresse IPv6 avec un port se met entre crochets, comme dans [2001:db8::1]:43.</translation>
+        <translation>Interroger directement ce serveur (port 43 par défaut), exactement comme la fenêtre avec un serveur nommé&#xa0;; une adresse IPv6 avec un port se met entre crochets, comme dans [2001:db8::1]:43.</translation>
     </message>
     <message>
         <source>HOST[:PORT]</source>
@@ -474,7 +526,7 @@ ou expirations proches, 2 si des noms n&apos;ont pas pu être vérifiés, sans p
     </message>
     <message>
         <source>Network time-out for this run, %1 to %2 ms: it bounds each exchange with a server, from connecting to the last byte.</source>
-        <translation>Délai d&apos;attente réseau pour cette exécution, de %1 à %2 ms : il borne chaque échange avec un serveur, de la connexion au dernier octet.</translation>
+        <translation>Délai d&apos;attente réseau pour cette exécution, de %1 à %2 ms&#xa0;: il borne chaque échange avec un serveur, de la connexion au dernier octet.</translation>
     </message>
     <message>
         <source>MS</source>
@@ -494,15 +546,15 @@ ou expirations proches, 2 si des noms n&apos;ont pas pu être vérifiés, sans p
     </message>
     <message>
         <source>Print one JSON object: query, chunks (server and lines), log (plain text), result, and the facts read from the answers.</source>
-        <translation>Afficher un objet JSON : requête, blocs (serveur et lignes), journal (texte brut), résultat, et les données lues dans les réponses.</translation>
+        <translation>Afficher un objet JSON&#xa0;: requête, blocs (serveur et lignes), journal (texte brut), résultat, et les données lues dans les réponses.</translation>
     </message>
     <message>
         <source>Print only the facts read from the answers, as &quot;key: value&quot; lines: availability, registrar, dates, name servers and contacts of a domain; range, name and owner of a network; name and owner of an AS.</source>
-        <translation>N&apos;afficher que les données lues dans les réponses, en lignes &quot;key: value&quot; : disponibilité, registrar, dates, serveurs de noms et contacts d&apos;un domaine ; plage, nom et titulaire d&apos;un réseau ; nom et titulaire d&apos;un AS.</translation>
+        <translation>N&apos;afficher que les données lues dans les réponses, en lignes &quot;key: value&quot;&#xa0;: disponibilité, registrar, dates, serveurs de noms et contacts d&apos;un domaine&#xa0;; plage, nom et titulaire d&apos;un réseau&#xa0;; nom et titulaire d&apos;un AS.</translation>
     </message>
     <message>
         <source>After the answers, print the synopsis of the query: each section&apos;s title on its own line, followed by its content as text.</source>
-        <translation>Après les réponses, afficher la synthèse de la requête : le titre de chaque section sur sa propre ligne, suivi de son contenu en texte.</translation>
+        <translation>Après les réponses, afficher la synthèse de la requête&#xa0;: le titre de chaque section sur sa propre ligne, suivi de son contenu en texte.</translation>
     </message>
     <message>
         <source>Ask the network even when the answer cache holds an answer young enough.</source>
@@ -510,7 +562,7 @@ ou expirations proches, 2 si des noms n&apos;ont pas pu être vérifiés, sans p
     </message>
     <message>
         <source>Look up every query of FILE (&quot;-&quot; for standard input), one a line; blank lines and lines starting with # are skipped, a query given twice is asked once. Writes one row per query, in the order of the input.</source>
-        <translation>Rechercher chaque requête de FILE (&quot;-&quot; pour l&apos;entrée standard), une par ligne ; les lignes vides et celles commençant par # sont ignorées, une requête donnée deux fois n&apos;est posée qu&apos;une fois. Écrit une ligne par requête, dans l&apos;ordre de l&apos;entrée.</translation>
+        <translation>Rechercher chaque requête de FILE (&quot;-&quot; pour l&apos;entrée standard), une par ligne&#xa0;; les lignes vides et celles commençant par # sont ignorées, une requête donnée deux fois n&apos;est posée qu&apos;une fois. Écrit une ligne par requête, dans l&apos;ordre de l&apos;entrée.</translation>
     </message>
     <message>
         <source>Write the rows of a batch to FILE instead of standard output. When FILE holds rows of the same input already, they are kept and their queries are not asked again. A FIFO or a device is written in place, never replaced.</source>
@@ -518,7 +570,7 @@ ou expirations proches, 2 si des noms n&apos;ont pas pu être vérifiés, sans p
     </message>
     <message>
         <source>Work on the watch list: &quot;add NAME...&quot; and &quot;remove NAME...&quot; (the registered domain of each), &quot;list&quot; (each name with status, registrar, expiry and last check), &quot;check&quot; (asks the names not checked for 12 hours, all with --refresh, and prints each change as &quot;NAME: FIELD: OLD -&gt; NEW&quot; and each name expiring soon), &quot;calendar FILE&quot; (an iCalendar file of the expiry dates), &quot;metrics&quot; (Prometheus&apos;s text format of the expiry dates, for node_exporter&apos;s textfile collector; to --output FILE, written atomically), &quot;set-expiry NAME DATE&quot; (an expiry entered by you where the registry publishes none, YYYY-MM-DD or &quot;none&quot;; the registry&apos;s own date replaces it).</source>
-        <translation>Agir sur la liste de surveillance : &quot;add NAME...&quot; et &quot;remove NAME...&quot; (le domaine enregistré de chacun), &quot;list&quot; (chaque nom avec état, registrar, expiration et dernière vérification), &quot;check&quot; (interroge les noms non vérifiés depuis 12 heures, tous avec --refresh, et affiche chaque changement sous la forme &quot;NAME: FIELD: OLD -&gt; NEW&quot; et chaque nom qui expire bientôt), &quot;calendar FILE&quot; (un fichier iCalendar des dates d&apos;expiration), &quot;metrics&quot; (les dates d&apos;expiration au format texte de Prometheus, pour le collecteur textfile de node_exporter ; vers --output FILE, écrit de façon atomique), &quot;set-expiry NAME DATE&quot; (une expiration saisie par vous quand le registre n&apos;en publie pas, YYYY-MM-DD ou &quot;none&quot; ; la date propre du registre la remplace).</translation>
+        <translation>Agir sur la liste de surveillance&#xa0;: &quot;add NAME...&quot; et &quot;remove NAME...&quot; (le domaine enregistré de chacun), &quot;list&quot; (chaque nom avec état, registrar, expiration et dernière vérification), &quot;check&quot; (interroge les noms non vérifiés depuis 12 heures, tous avec --refresh, et affiche chaque changement sous la forme &quot;NAME: FIELD: OLD -&gt; NEW&quot; et chaque nom qui expire bientôt), &quot;calendar FILE&quot; (un fichier iCalendar des dates d&apos;expiration), &quot;metrics&quot; (les dates d&apos;expiration au format texte de Prometheus, pour le collecteur textfile de node_exporter&#xa0;; vers --output FILE, écrit de façon atomique), &quot;set-expiry NAME DATE&quot; (une expiration saisie par vous quand le registre n&apos;en publie pas, YYYY-MM-DD ou &quot;none&quot;&#xa0;; la date propre du registre la remplace).</translation>
     </message>
     <message>
         <source>ACTION</source>
@@ -534,7 +586,7 @@ ou expirations proches, 2 si des noms n&apos;ont pas pu être vérifiés, sans p
     </message>
     <message>
         <source>Rows of a batch as csv (the default) or jsonl; a watch-list check as text (the default), jsonl, or nagios (one monitoring plugin result for every name: the worst state wins, exit 0 to 3; CRITICAL within 7 days or --expiry-days if fewer); a search as text (the default), csv, jsonl or json.</source>
-        <translation>Lignes d&apos;un lot en csv (par défaut) ou jsonl ; une vérification de la liste de surveillance en text (par défaut), jsonl ou nagios (un seul résultat de plugin de supervision pour tous les noms : le pire état l&apos;emporte, sortie 0 à 3 ; CRITICAL sous 7 jours, ou --expiry-days si moins) ; une recherche de noms en text (par défaut), csv, jsonl ou json.</translation>
+        <translation>Lignes d&apos;un lot en csv (par défaut) ou jsonl&#xa0;; une vérification de la liste de surveillance en text (par défaut), jsonl ou nagios (un seul résultat de plugin de supervision pour tous les noms&#xa0;: le pire état l&apos;emporte, sortie 0 à 3&#xa0;; CRITICAL sous 7 jours, ou --expiry-days si moins)&#xa0;; une recherche de noms en text (par défaut), csv, jsonl ou json.</translation>
     </message>
     <message>
         <source>FORMAT</source>
@@ -546,11 +598,11 @@ ou expirations proches, 2 si des noms n&apos;ont pas pu être vérifiés, sans p
     </message>
     <message>
         <source>Milliseconds between two queries of a batch or a watch-list check to one server host (default 1000); the server list may ask more for a server.</source>
-        <translation>Millisecondes entre deux requêtes d&apos;un lot ou d&apos;une vérification de la liste de surveillance au même hôte (1000 par défaut) ; la liste des serveurs peut demander plus pour un serveur.</translation>
+        <translation>Millisecondes entre deux requêtes d&apos;un lot ou d&apos;une vérification de la liste de surveillance au même hôte (1000 par défaut)&#xa0;; la liste des serveurs peut demander plus pour un serveur.</translation>
     </message>
     <message>
         <source>Which protocol smart resolution asks first: auto (RDAP first for generic top-level domains and for addresses and AS numbers whose registry runs it, WHOIS first otherwise), whois (WHOIS first), or rdap (RDAP only). Either falls back to the other when it has nothing. The default is the preference, auto unless changed.</source>
-        <translation>Protocole que la résolution intelligente interroge d&apos;abord : auto (RDAP d&apos;abord pour les domaines génériques de premier niveau et pour les adresses et numéros d&apos;AS dont le registre le gère, WHOIS d&apos;abord sinon), whois (WHOIS d&apos;abord) ou rdap (RDAP seulement). Chacun se rabat sur l&apos;autre s&apos;il n&apos;a rien. Par défaut, la préférence, auto si elle n&apos;a pas été modifiée.</translation>
+        <translation>Protocole que la résolution intelligente interroge d&apos;abord&#xa0;: auto (RDAP d&apos;abord pour les domaines génériques de premier niveau et pour les adresses et numéros d&apos;AS dont le registre le gère, WHOIS d&apos;abord sinon), whois (WHOIS d&apos;abord) ou rdap (RDAP seulement). Chacun se rabat sur l&apos;autre s&apos;il n&apos;a rien. Par défaut, la préférence, auto si elle n&apos;a pas été modifiée.</translation>
     </message>
     <message>
         <source>ORDER</source>
@@ -558,7 +610,7 @@ ou expirations proches, 2 si des noms n&apos;ont pas pu être vérifiés, sans p
     </message>
     <message>
         <source>Make every connection through this proxy: socks5://[USER@]HOST:PORT (host names are resolved by the proxy) or http://HOST:PORT (HTTP CONNECT); &quot;none&quot; for none. The default is the preference, else the ALL_PROXY environment variable. USER&apos;s password comes from KESTOVA_PROXY_PASSWORD, else the desktop&apos;s keyring, else the terminal.</source>
-        <translation>Établir chaque connexion via ce proxy : socks5://[USER@]HOST:PORT (les noms d&apos;hôte sont résolus par le proxy) ou http://HOST:PORT (HTTP CONNECT) ; &quot;none&quot; pour aucun. Par défaut, la préférence, sinon la variable d&apos;environnement ALL_PROXY. Le mot de passe de USER vient de KESTOVA_PROXY_PASSWORD, sinon du trousseau du bureau, sinon du terminal.</translation>
+        <translation>Établir chaque connexion via ce proxy&#xa0;: socks5://[USER@]HOST:PORT (les noms d&apos;hôte sont résolus par le proxy) ou http://HOST:PORT (HTTP CONNECT)&#xa0;; &quot;none&quot; pour aucun. Par défaut, la préférence, sinon la variable d&apos;environnement ALL_PROXY. Le mot de passe de USER vient de KESTOVA_PROXY_PASSWORD, sinon du trousseau du bureau, sinon du terminal.</translation>
     </message>
     <message>
         <source>URL</source>
@@ -566,7 +618,7 @@ ou expirations proches, 2 si des noms n&apos;ont pas pu être vérifiés, sans p
     </message>
     <message>
         <source>With --watch check: run COMMAND once when the check has something to report, with {&quot;reports&quot;: [...]} (the objects of --format jsonl) on its standard input. COMMAND is split into words as a shell would, but no shell runs it; it is stopped after --on-report-timeout seconds (default 60). A failure is reported; the snapshots stay.</source>
-        <translation>Avec --watch check : lancer COMMAND une fois quand la vérification a quelque chose à signaler, avec {&quot;reports&quot;: [...]} (les objets de --format jsonl) sur son entrée standard. COMMAND est découpée en mots comme le ferait un shell, mais aucun shell ne l&apos;exécute ; elle est arrêtée après --on-report-timeout secondes (60 par défaut). Un échec est signalé ; les instantanés restent.</translation>
+        <translation>Avec --watch check&#xa0;: lancer COMMAND une fois quand la vérification a quelque chose à signaler, avec {&quot;reports&quot;: [...]} (les objets de --format jsonl) sur son entrée standard. COMMAND est découpée en mots comme le ferait un shell, mais aucun shell ne l&apos;exécute&#xa0;; elle est arrêtée après --on-report-timeout secondes (60 par défaut). Un échec est signalé&#xa0;; les instantanés restent.</translation>
     </message>
     <message>
         <source>COMMAND</source>
@@ -582,7 +634,7 @@ ou expirations proches, 2 si des noms n&apos;ont pas pu être vérifiés, sans p
     </message>
     <message>
         <source>Check when NAME expires as a monitoring plugin (exit 0 OK, 1 WARNING, 2 CRITICAL, 3 UNKNOWN), with options of its own: -w DAYS, -c DAYS, -t SECONDS, --max-age HOURS. &quot;--check-expiry NAME --help&quot; lists them.</source>
-        <translation>Vérifier quand NAME expire, comme plugin de supervision (sortie 0 OK, 1 WARNING, 2 CRITICAL, 3 UNKNOWN), avec ses propres options : -w DAYS, -c DAYS, -t SECONDS, --max-age HOURS. &quot;--check-expiry NAME --help&quot; les liste.</translation>
+        <translation>Vérifier quand NAME expire, comme plugin de supervision (sortie 0 OK, 1 WARNING, 2 CRITICAL, 3 UNKNOWN), avec ses propres options&#xa0;: -w DAYS, -c DAYS, -t SECONDS, --max-age HOURS. &quot;--check-expiry NAME --help&quot; les liste.</translation>
     </message>
     <message>
         <source>NAME</source>
@@ -674,7 +726,7 @@ ou expirations proches, 2 si des noms n&apos;ont pas pu être vérifiés, sans p
     </message>
     <message>
         <source>One query only; quote a query that holds spaces.</source>
-        <translation>Une seule requête ; mettez entre guillemets une requête qui contient des espaces.</translation>
+        <translation>Une seule requête&#xa0;; mettez entre guillemets une requête qui contient des espaces.</translation>
     </message>
     <message>
         <source>The query is empty.</source>
@@ -694,7 +746,7 @@ ou expirations proches, 2 si des noms n&apos;ont pas pu être vérifiés, sans p
     </message>
     <message>
         <source>The proxy is empty; give &quot;none&quot; for no proxy.</source>
-        <translation>Le proxy est vide ; indiquez &quot;none&quot; pour ne pas utiliser de proxy.</translation>
+        <translation>Le proxy est vide&#xa0;; indiquez &quot;none&quot; pour ne pas utiliser de proxy.</translation>
     </message>
     <message>
         <source>--facts cannot be combined with --raw or --json.</source>
@@ -734,7 +786,7 @@ ou expirations proches, 2 si des noms n&apos;ont pas pu être vérifiés, sans p
     <message>
         <source>kestova-whois: cannot write to standard output: %1
 </source>
-        <translation>kestova-whois: impossible d&apos;écrire sur la sortie standard : %1
+        <translation>kestova-whois: impossible d&apos;écrire sur la sortie standard&#xa0;: %1
 </translation>
     </message>
 </context>
@@ -750,7 +802,7 @@ ou expirations proches, 2 si des noms n&apos;ont pas pu être vérifiés, sans p
     <name>DataAgeNotice</name>
     <message>
         <source>the RDAP bootstrap in use was published on %1, more than six months ago, so queries may go to registries&apos; old services; Kestova Pro refreshes it from IANA at each start of its window</source>
-        <translation>l&apos;amorce RDAP utilisée a été publiée le %1, il y a plus de six mois ; les requêtes peuvent donc aller vers d&apos;anciens services des registres. Kestova Pro la renouvelle depuis l&apos;IANA à chaque ouverture de sa fenêtre</translation>
+        <translation>l&apos;amorce RDAP utilisée a été publiée le %1, il y a plus de six mois&#xa0;; les requêtes peuvent donc aller vers d&apos;anciens services des registres. Kestova Pro la renouvelle depuis l&apos;IANA à chaque ouverture de sa fenêtre</translation>
     </message>
 </context>
 <context>
@@ -762,6 +814,21 @@ ou expirations proches, 2 si des noms n&apos;ont pas pu être vérifiés, sans p
     <message>
         <source>Performing DNS A records lookup...</source>
         <translation>Recherche des enregistrements DNS A...</translation>
+    </message>
+</context>
+<context>
+    <name>DnsLookupDialogClass</name>
+    <message>
+        <source>DNS query</source>
+        <translation>Requête DNS</translation>
+    </message>
+    <message>
+        <source>Performing DNS MX records lookup...</source>
+        <translation>Recherche des enregistrements MX dans le DNS...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -781,8 +848,8 @@ within the critical days, has expired, is available, reserved or being deleted),
 3 UNKNOWN (the lookup failed, a server refused for now, the registry gives no expiry
 and none was entered with --watch set-expiry, the time-out passed, or a usage error).</source>
         <translation>Vérifie quand NAME expire, en plugin de supervision (Nagios, Icinga, Centreon,
-...) : une ligne avec l&apos;état et les jours restants en données de performance,
-puis registrar, état et serveurs de noms. Code de sortie : 0 OK, 1 WARNING,
+...)&#xa0;: une ligne avec l&apos;état et les jours restants en données de performance,
+puis registrar, état et serveurs de noms. Code de sortie&#xa0;: 0 OK, 1 WARNING,
 2 CRITICAL (le nom expire dans les jours critiques, a expiré, est disponible,
 réservé ou en suppression), 3 UNKNOWN (recherche échouée, refus momentané,
 sans expiration (registre ni --watch set-expiry), hors délai, erreur d&apos;usage).</translation>
@@ -817,7 +884,7 @@ sans expiration (registre ni --watch set-expiry), hors délai, erreur d&apos;usa
     </message>
     <message>
         <source>Use an answer of the answer cache up to HOURS hours old, 0 to 8760 (default 12; 0 always asks the network).</source>
-        <translation>Utiliser une réponse du cache des réponses datant de HOURS heures au plus, de 0 à 8760 (12 par défaut ; 0 interroge toujours le réseau).</translation>
+        <translation>Utiliser une réponse du cache des réponses datant de HOURS heures au plus, de 0 à 8760 (12 par défaut&#xa0;; 0 interroge toujours le réseau).</translation>
     </message>
     <message>
         <source>HOURS</source>
@@ -825,7 +892,7 @@ sans expiration (registre ni --watch set-expiry), hors délai, erreur d&apos;usa
     </message>
     <message>
         <source>Time-out of each exchange with a server, %1 to %2 ms (default: the stored time-out, within -t).</source>
-        <translation>Délai d&apos;attente de chaque échange avec un serveur, de %1 à %2 ms (par défaut : le délai enregistré, dans la limite de -t).</translation>
+        <translation>Délai d&apos;attente de chaque échange avec un serveur, de %1 à %2 ms (par défaut&#xa0;: le délai enregistré, dans la limite de -t).</translation>
     </message>
     <message>
         <source>MS</source>
@@ -849,7 +916,7 @@ sans expiration (registre ni --watch set-expiry), hors délai, erreur d&apos;usa
     </message>
     <message>
         <source>Which protocol to ask first: auto, whois or rdap.</source>
-        <translation>Protocole à interroger d&apos;abord : auto, whois ou rdap.</translation>
+        <translation>Protocole à interroger d&apos;abord&#xa0;: auto, whois ou rdap.</translation>
     </message>
     <message>
         <source>ORDER</source>
@@ -909,7 +976,7 @@ sans expiration (registre ni --watch set-expiry), hors délai, erreur d&apos;usa
     </message>
     <message>
         <source>The proxy is empty; give &quot;none&quot; for no proxy.</source>
-        <translation>Le proxy est vide ; indiquez &quot;none&quot; pour ne pas utiliser de proxy.</translation>
+        <translation>Le proxy est vide&#xa0;; indiquez &quot;none&quot; pour ne pas utiliser de proxy.</translation>
     </message>
 </context>
 <context>
@@ -963,27 +1030,27 @@ sans expiration (registre ni --watch set-expiry), hors délai, erreur d&apos;usa
     </message>
     <message>
         <source>%1 is not registered: the registry says it is available</source>
-        <translation>%1 n&apos;est pas enregistré : le registre indique qu&apos;il est disponible</translation>
+        <translation>%1 n&apos;est pas enregistré&#xa0;: le registre indique qu&apos;il est disponible</translation>
     </message>
     <message>
         <source>%1 is not registered: the registry reserves or blocks it</source>
-        <translation>%1 n&apos;est pas enregistré : le registre le réserve ou le bloque</translation>
+        <translation>%1 n&apos;est pas enregistré&#xa0;: le registre le réserve ou le bloque</translation>
     </message>
     <message>
         <source>%1 was not checked: a server refused to answer for now (%2)</source>
-        <translation>%1 n&apos;a pas été vérifié : un serveur refuse de répondre pour le moment (%2)</translation>
+        <translation>%1 n&apos;a pas été vérifié&#xa0;: un serveur refuse de répondre pour le moment (%2)</translation>
     </message>
     <message>
         <source>%1 was not checked: %2</source>
-        <translation>%1 n&apos;a pas été vérifié : %2</translation>
+        <translation>%1 n&apos;a pas été vérifié&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 cannot be looked up: %2</source>
-        <translation>%1 ne peut pas être recherché : %2</translation>
+        <translation>%1 ne peut pas être recherché&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 was not checked: the lookup ran out of time</source>
-        <translation>%1 n&apos;a pas été vérifié : la recherche a dépassé le délai</translation>
+        <translation>%1 n&apos;a pas été vérifié&#xa0;: la recherche a dépassé le délai</translation>
     </message>
     <message>
         <source>%1 is special-use, without a registration</source>
@@ -991,11 +1058,11 @@ sans expiration (registre ni --watch set-expiry), hors délai, erreur d&apos;usa
     </message>
     <message>
         <source>%1 was not checked: no server answers for its zone</source>
-        <translation>%1 n&apos;a pas été vérifié : aucun serveur ne répond pour sa zone</translation>
+        <translation>%1 n&apos;a pas été vérifié&#xa0;: aucun serveur ne répond pour sa zone</translation>
     </message>
     <message>
         <source>Registrar: %1</source>
-        <translation>Registrar : %1</translation>
+        <translation>Registrar&#xa0;: %1</translation>
     </message>
     <message>
         <source>not known</source>
@@ -1003,7 +1070,7 @@ sans expiration (registre ni --watch set-expiry), hors délai, erreur d&apos;usa
     </message>
     <message>
         <source>Status: %1</source>
-        <translation>État : %1</translation>
+        <translation>État&#xa0;: %1</translation>
     </message>
     <message>
         <source>not given</source>
@@ -1011,7 +1078,7 @@ sans expiration (registre ni --watch set-expiry), hors délai, erreur d&apos;usa
     </message>
     <message>
         <source>Name servers: %1</source>
-        <translation>Serveurs de noms : %1</translation>
+        <translation>Serveurs de noms&#xa0;: %1</translation>
     </message>
     <message>
         <source>none given</source>
@@ -1027,11 +1094,11 @@ sans expiration (registre ni --watch set-expiry), hors délai, erreur d&apos;usa
     </message>
     <message>
         <source>%1: the registry withholds the expiry date, and none was entered with --watch set-expiry</source>
-        <translation>%1 : le registre ne communique pas la date d&apos;expiration, et aucune n&apos;a été saisie avec --watch set-expiry</translation>
+        <translation>%1&#xa0;: le registre ne communique pas la date d&apos;expiration, et aucune n&apos;a été saisie avec --watch set-expiry</translation>
     </message>
     <message>
         <source>%1: the answer gives no expiry date, and none was entered with --watch set-expiry</source>
-        <translation>%1 : la réponse ne donne aucune date d&apos;expiration, et aucune n&apos;a été saisie avec --watch set-expiry</translation>
+        <translation>%1&#xa0;: la réponse ne donne aucune date d&apos;expiration, et aucune n&apos;a été saisie avec --watch set-expiry</translation>
     </message>
     <message>
         <source>, entered by you</source>
@@ -1047,7 +1114,7 @@ sans expiration (registre ni --watch set-expiry), hors délai, erreur d&apos;usa
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -1105,7 +1172,7 @@ sans expiration (registre ni --watch set-expiry), hors délai, erreur d&apos;usa
     </message>
     <message>
         <source>Copy %1</source>
-        <translation>Copier « %1 »</translation>
+        <translation>Copier «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>withheld</source>
@@ -1113,11 +1180,11 @@ sans expiration (registre ni --watch set-expiry), hors délai, erreur d&apos;usa
     </message>
     <message>
         <source>%1 is available: no one has registered this name.</source>
-        <translation>%1 est disponible : personne n&apos;a enregistré ce nom.</translation>
+        <translation>%1 est disponible&#xa0;: personne n&apos;a enregistré ce nom.</translation>
     </message>
     <message>
         <source>%1 is reserved: the registry keeps it, blocks it or sells it apart.</source>
-        <translation>%1 est réservé : le registre le garde, le bloque ou le vend à part.</translation>
+        <translation>%1 est réservé&#xa0;: le registre le garde, le bloque ou le vend à part.</translation>
     </message>
     <message>
         <source>This registration expired on %1.</source>
@@ -1147,11 +1214,11 @@ sans expiration (registre ni --watch set-expiry), hors délai, erreur d&apos;usa
     <name>InputValidator</name>
     <message>
         <source>The query holds the control character U+%1; a query is one line of printable text.</source>
-        <translation>La requête contient le caractère de contrôle U+%1 ; une requête est une ligne de texte imprimable.</translation>
+        <translation>La requête contient le caractère de contrôle U+%1&#xa0;; une requête est une ligne de texte imprimable.</translation>
     </message>
     <message>
         <source>%1 is not an IPv4 address: %2 is above 255.</source>
-        <translation>%1 n&apos;est pas une adresse IPv4 : %2 dépasse 255.</translation>
+        <translation>%1 n&apos;est pas une adresse IPv4&#xa0;: %2 dépasse 255.</translation>
     </message>
     <message>
         <source>The prefix length /%1 is beyond the 32 bits of an IPv4 address.</source>
@@ -1167,15 +1234,15 @@ sans expiration (registre ni --watch set-expiry), hors délai, erreur d&apos;usa
     </message>
     <message>
         <source>%1 is not an AS number: each half of the dotted form is at most 65535.</source>
-        <translation>%1 n&apos;est pas un numéro d&apos;AS : chaque moitié de la forme pointée vaut au plus 65535.</translation>
+        <translation>%1 n&apos;est pas un numéro d&apos;AS&#xa0;: chaque moitié de la forme pointée vaut au plus 65535.</translation>
     </message>
     <message>
         <source>The label &quot;%1&quot; is %2 octets long; a domain label has at most 63.</source>
-        <translation>L&apos;étiquette « %1 » fait %2 octets ; une étiquette de domaine en compte au plus 63.</translation>
+        <translation>L&apos;étiquette «&#xa0;%1&#xa0;» fait %2 octets&#xa0;; une étiquette de domaine en compte au plus 63.</translation>
     </message>
     <message>
         <source>The name is %1 octets long; a domain name has at most 253.</source>
-        <translation>Le nom fait %1 octets ; un nom de domaine en compte au plus 253.</translation>
+        <translation>Le nom fait %1 octets&#xa0;; un nom de domaine en compte au plus 253.</translation>
     </message>
     <message>
         <source>The query is empty.</source>
@@ -1197,7 +1264,7 @@ sans expiration (registre ni --watch set-expiry), hors délai, erreur d&apos;usa
     </message>
     <message>
         <source>Starting whois request: host=%1, port=%2, query=%3</source>
-        <translation>Début de la requête WHOIS : hôte=%1, port=%2, requête=%3</translation>
+        <translation>Début de la requête WHOIS&#xa0;: hôte=%1, port=%2, requête=%3</translation>
     </message>
     <message>
         <source>Request completed succesfully</source>
@@ -1205,31 +1272,31 @@ sans expiration (registre ni --watch set-expiry), hors délai, erreur d&apos;usa
     </message>
     <message>
         <source>Starting smart whois request: query=%1</source>
-        <translation>Début de la requête WHOIS intelligente : requête=%1</translation>
+        <translation>Début de la requête WHOIS intelligente&#xa0;: requête=%1</translation>
     </message>
     <message>
         <source>Starting %1 request: host=%2, port=%3, query=%4</source>
-        <translation>Début de la requête %1 : hôte=%2, port=%3, requête=%4</translation>
+        <translation>Début de la requête %1&#xa0;: hôte=%2, port=%3, requête=%4</translation>
     </message>
     <message>
         <source>Socket error: %1</source>
-        <translation>Erreur de socket : %1</translation>
+        <translation>Erreur de socket&#xa0;: %1</translation>
     </message>
     <message>
         <source>Answer cut: only the first %1 lines were kept</source>
-        <translation>Réponse tronquée : seules les %1 premières lignes ont été conservées</translation>
+        <translation>Réponse tronquée&#xa0;: seules les %1 premières lignes ont été conservées</translation>
     </message>
     <message>
         <source>Answer cut: only the first %1 bytes were kept</source>
-        <translation>Réponse tronquée : seuls les %1 premiers octets ont été conservés</translation>
+        <translation>Réponse tronquée&#xa0;: seuls les %1 premiers octets ont été conservés</translation>
     </message>
     <message>
         <source>Answer cut: the server had not finished it within the time-out of %1 seconds</source>
-        <translation>Réponse tronquée : le serveur ne l&apos;avait pas terminée dans le délai de %1 secondes</translation>
+        <translation>Réponse tronquée&#xa0;: le serveur ne l&apos;avait pas terminée dans le délai de %1 secondes</translation>
     </message>
     <message>
         <source>The gateway redirected to %1; redirects are not followed, so the gateway&apos;s own page is shown</source>
-        <translation>La passerelle a redirigé vers %1 ; les redirections ne sont pas suivies, c&apos;est donc la page de la passerelle qui est affichée</translation>
+        <translation>La passerelle a redirigé vers %1&#xa0;; les redirections ne sont pas suivies, c&apos;est donc la page de la passerelle qui est affichée</translation>
     </message>
     <message>
         <source>Sorry, CIDR part will be removed from query</source>
@@ -1245,7 +1312,7 @@ sans expiration (registre ni --watch set-expiry), hors délai, erreur d&apos;usa
     </message>
     <message>
         <source>International domain name %1 has no ASCII form; it is asked as typed</source>
-        <translation>Le nom de domaine international %1 n&apos;a pas de forme ASCII ; il est demandé tel que saisi</translation>
+        <translation>Le nom de domaine international %1 n&apos;a pas de forme ASCII&#xa0;; il est demandé tel que saisi</translation>
     </message>
     <message>
         <source>Asking for %1, the registered domain of %2</source>
@@ -1261,7 +1328,7 @@ sans expiration (registre ni --watch set-expiry), hors délai, erreur d&apos;usa
     </message>
     <message>
         <source>%1 does not serve this query (&quot;%2&quot;); that is no answer</source>
-        <translation>%1 ne sert pas cette requête (« %2 ») ; ce n&apos;est pas une réponse</translation>
+        <translation>%1 ne sert pas cette requête («&#xa0;%2&#xa0;»)&#xa0;; ce n&apos;est pas une réponse</translation>
     </message>
     <message>
         <source>Trying to remove left part of domain name</source>
@@ -1269,7 +1336,7 @@ sans expiration (registre ni --watch set-expiry), hors délai, erreur d&apos;usa
     </message>
     <message>
         <source>RDAP not asked: no registry holds %1</source>
-        <translation>RDAP non interrogé : aucun registre ne détient %1</translation>
+        <translation>RDAP non interrogé&#xa0;: aucun registre ne détient %1</translation>
     </message>
     <message>
         <source>Asking RDAP for %1</source>
@@ -1277,15 +1344,15 @@ sans expiration (registre ni --watch set-expiry), hors délai, erreur d&apos;usa
     </message>
     <message>
         <source>Protocol for %1: %2</source>
-        <translation>Protocole pour %1 : %2</translation>
+        <translation>Protocole pour %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 had nothing for this query; asking %2</source>
-        <translation>%1 n&apos;avait rien pour cette requête ; interrogation de %2</translation>
+        <translation>%1 n&apos;avait rien pour cette requête&#xa0;; interrogation de %2</translation>
     </message>
     <message>
         <source>%1 failed: %2; asking %3</source>
-        <translation>%1 a échoué : %2 ; interrogation de %3</translation>
+        <translation>%1 a échoué&#xa0;: %2&#xa0;; interrogation de %3</translation>
     </message>
     <message>
         <source>Querying fallback server %1</source>
@@ -1293,19 +1360,19 @@ sans expiration (registre ni --watch set-expiry), hors délai, erreur d&apos;usa
     </message>
     <message>
         <source>Ambiguous query: %1</source>
-        <translation>Requête ambiguë : %1</translation>
+        <translation>Requête ambiguë&#xa0;: %1</translation>
     </message>
     <message>
         <source>Trash pattern %1 is too costly on this answer; what it would remove is kept</source>
-        <translation>Le motif de nettoyage %1 est trop coûteux sur cette réponse ; ce qu&apos;il retirerait est conservé</translation>
+        <translation>Le motif de nettoyage %1 est trop coûteux sur cette réponse&#xa0;; ce qu&apos;il retirerait est conservé</translation>
     </message>
     <message>
         <source>Trash removal stopped after %1 seconds; the rest of the answer is kept as it came</source>
-        <translation>Nettoyage arrêté après %1 secondes ; le reste de la réponse est conservé tel quel</translation>
+        <translation>Nettoyage arrêté après %1 secondes&#xa0;; le reste de la réponse est conservé tel quel</translation>
     </message>
     <message>
         <source>The trash patterns of %1 would remove every record line of this answer; it is shown unfiltered</source>
-        <translation>Les motifs de nettoyage de %1 retireraient toutes les lignes d&apos;enregistrement de cette réponse ; elle est affichée sans filtre</translation>
+        <translation>Les motifs de nettoyage de %1 retireraient toutes les lignes d&apos;enregistrement de cette réponse&#xa0;; elle est affichée sans filtre</translation>
     </message>
     <message>
         <source>Referral pattern %1 is too costly on this answer and was not used for the rest of it</source>
@@ -1313,23 +1380,23 @@ sans expiration (registre ni --watch set-expiry), hors délai, erreur d&apos;usa
     </message>
     <message>
         <source>Referral search stopped after %1 seconds: the referral patterns are too slow on this answer</source>
-        <translation>Recherche de renvoi arrêtée après %1 secondes : les motifs de renvoi sont trop lents sur cette réponse</translation>
+        <translation>Recherche de renvoi arrêtée après %1 secondes&#xa0;: les motifs de renvoi sont trop lents sur cette réponse</translation>
     </message>
     <message>
         <source>Referral to %1 not followed: that server was already asked</source>
-        <translation>Renvoi vers %1 non suivi : ce serveur a déjà été interrogé</translation>
+        <translation>Renvoi vers %1 non suivi&#xa0;: ce serveur a déjà été interrogé</translation>
     </message>
     <message>
         <source>Referral to %1 not followed: a request follows at most %n referrals</source>
-        <translation>Renvoi vers %1 non suivi : une requête suit au plus %n renvois</translation>
+        <translation>Renvoi vers %1 non suivi&#xa0;: une requête suit au plus %n renvois</translation>
     </message>
     <message>
         <source>Referral found: %1</source>
-        <translation>Renvoi trouvé : %1</translation>
+        <translation>Renvoi trouvé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Disambiguation request for %1 not made: requests nest at most %n deep</source>
-        <translation>Requête de désambiguïsation pour %1 non faite : les requêtes s&apos;imbriquent sur %n niveaux au plus</translation>
+        <translation>Requête de désambiguïsation pour %1 non faite&#xa0;: les requêtes s&apos;imbriquent sur %n niveaux au plus</translation>
     </message>
     <message>
         <source>Disambiguation request...</source>
@@ -1341,7 +1408,7 @@ sans expiration (registre ni --watch set-expiry), hors délai, erreur d&apos;usa
     </message>
     <message>
         <source>No RDAP service known for %1; asking the redirect service %2</source>
-        <translation>Aucun service RDAP connu pour %1 ; interrogation du service de redirection %2</translation>
+        <translation>Aucun service RDAP connu pour %1&#xa0;; interrogation du service de redirection %2</translation>
     </message>
     <message>
         <source>No RDAP service known for %1</source>
@@ -1361,7 +1428,7 @@ sans expiration (registre ni --watch set-expiry), hors délai, erreur d&apos;usa
     </message>
     <message>
         <source>%1 answered HTTP %2 and asks to come back in %3 s; waiting, then asking again</source>
-        <translation>%1 a répondu HTTP %2 et demande de revenir dans %3 s ; attente, puis nouvelle interrogation</translation>
+        <translation>%1 a répondu HTTP %2 et demande de revenir dans %3 s&#xa0;; attente, puis nouvelle interrogation</translation>
     </message>
     <message>
         <source>%1 refuses to answer for now (HTTP %2, a rate limit)</source>
@@ -1373,23 +1440,23 @@ sans expiration (registre ni --watch set-expiry), hors délai, erreur d&apos;usa
     </message>
     <message>
         <source>Registrar link %1 not followed: %2</source>
-        <translation>Lien du registrar %1 non suivi : %2</translation>
+        <translation>Lien du registrar %1 non suivi&#xa0;: %2</translation>
     </message>
     <message>
         <source>Registrar RDAP record: %1</source>
-        <translation>Fiche RDAP du registrar : %1</translation>
+        <translation>Fiche RDAP du registrar&#xa0;: %1</translation>
     </message>
     <message>
         <source>Registrar RDAP record not read: %1</source>
-        <translation>Fiche RDAP du registrar non lue : %1</translation>
+        <translation>Fiche RDAP du registrar non lue&#xa0;: %1</translation>
     </message>
     <message>
         <source>Query refused, nothing was sent: %1</source>
-        <translation>Requête refusée, rien n&apos;a été envoyé : %1</translation>
+        <translation>Requête refusée, rien n&apos;a été envoyé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Answered without a server: %1</source>
-        <translation>Répondu sans serveur : %1</translation>
+        <translation>Répondu sans serveur&#xa0;: %1</translation>
     </message>
     <message>
         <source>AS number %1 will be asked as AS%2</source>
@@ -1401,27 +1468,27 @@ sans expiration (registre ni --watch set-expiry), hors délai, erreur d&apos;usa
     </message>
     <message>
         <source>Answer to %1 taken from the cache: fetched %2 ago, at %3; nothing was sent</source>
-        <translation>Réponse à %1 prise dans le cache : obtenue il y a %2, à %3 ; rien n&apos;a été envoyé</translation>
+        <translation>Réponse à %1 prise dans le cache&#xa0;: obtenue il y a %2, à %3&#xa0;; rien n&apos;a été envoyé</translation>
     </message>
     <message>
         <source>No stored answer to %1; nothing was sent</source>
-        <translation>Aucune réponse enregistrée pour %1 ; rien n&apos;a été envoyé</translation>
+        <translation>Aucune réponse enregistrée pour %1&#xa0;; rien n&apos;a été envoyé</translation>
     </message>
     <message>
         <source>Referral to %1 not followed: %2</source>
-        <translation>Renvoi vers %1 non suivi : %2</translation>
+        <translation>Renvoi vers %1 non suivi&#xa0;: %2</translation>
     </message>
     <message>
         <source>Redirect refused: from %1 to %2: %3</source>
-        <translation>Redirection refusée : de %1 vers %2 : %3</translation>
+        <translation>Redirection refusée&#xa0;: de %1 vers %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>%1 answered HTTP %2: the service is unavailable for now</source>
-        <translation>%1 a répondu HTTP %2 : le service est indisponible pour le moment</translation>
+        <translation>%1 a répondu HTTP %2&#xa0;: le service est indisponible pour le moment</translation>
     </message>
     <message>
         <source>%1 cannot be reached over HTTPS (%2); asking it over plain HTTP: the answer comes unencrypted</source>
-        <translation>%1 est injoignable en HTTPS (%2) ; interrogation en HTTP simple : la réponse arrive non chiffrée</translation>
+        <translation>%1 est injoignable en HTTPS (%2)&#xa0;; interrogation en HTTP simple&#xa0;: la réponse arrive non chiffrée</translation>
     </message>
     <message>
         <source>1 second</source>
@@ -1456,7 +1523,7 @@ sans expiration (registre ni --watch set-expiry), hors délai, erreur d&apos;usa
     <name>LookupForm</name>
     <message>
         <source>The synopsis asks the network, so it is not made for an answer reopened from the history.</source>
-        <translation>La synthèse interroge le réseau ; elle n&apos;est donc pas faite pour une réponse rouverte depuis l&apos;historique.</translation>
+        <translation>La synthèse interroge le réseau&#xa0;; elle n&apos;est donc pas faite pour une réponse rouverte depuis l&apos;historique.</translation>
     </message>
     <message>
         <source>&lt;span style=&quot;font-size: %1pt&quot;&gt;%2&lt;/span&gt;</source>
@@ -1484,6 +1551,66 @@ sans expiration (registre ni --watch set-expiry), hors délai, erreur d&apos;usa
     <message>
         <source>Smart (Automatic)</source>
         <translation>Intelligent (automatique)</translation>
+    </message>
+    <message>
+        <source>LookupForm</source>
+        <translation>LookupForm</translation>
+    </message>
+    <message>
+        <source>WhoIs:</source>
+        <translation>WhoIs&#xa0;:</translation>
+    </message>
+    <message>
+        <source>A domain, an IP address, an AS number, a handle, an e-mail or a web address</source>
+        <translation>Un domaine, une adresse IP, un numéro d&apos;AS, un identifiant (handle), une adresse e-mail ou une adresse web</translation>
+    </message>
+    <message>
+        <source>Query</source>
+        <translation>Requête</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>Serveur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The server to ask, or Smart (Automatic) to find it</source>
+        <translation>Le serveur à interroger, ou Automatique pour le trouver</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Serveur</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>Lancer</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>WhoIs</source>
+        <translation>WhoIs</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Réponse</translation>
+    </message>
+    <message>
+        <source>Raw</source>
+        <translation>Brut</translation>
+    </message>
+    <message>
+        <source>Raw answer</source>
+        <translation>Réponse brute</translation>
+    </message>
+    <message>
+        <source>Synopsis</source>
+        <translation>Synthèse</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Journal</translation>
     </message>
 </context>
 <context>
@@ -1514,14 +1641,14 @@ sans expiration (registre ni --watch set-expiry), hors délai, erreur d&apos;usa
     </message>
     <message>
         <source>The answer was cut before its end: the time-out or a size limit ended it</source>
-        <translation>La réponse a été coupée avant sa fin : par le délai d&apos;attente ou une limite de taille</translation>
+        <translation>La réponse a été coupée avant sa fin&#xa0;: par le délai d&apos;attente ou une limite de taille</translation>
     </message>
 </context>
 <context>
     <name>LookupPreferences</name>
     <message>
         <source>Automatic: RDAP first where registries must run it</source>
-        <translation>Automatique : RDAP d&apos;abord là où les registres doivent le gérer</translation>
+        <translation>Automatique&#xa0;: RDAP d&apos;abord là où les registres doivent le gérer</translation>
     </message>
     <message>
         <source>WHOIS first, then RDAP</source>
@@ -1533,7 +1660,7 @@ sans expiration (registre ni --watch set-expiry), hors délai, erreur d&apos;usa
     </message>
     <message>
         <source>Automatic asks RDAP first for generic top-level domains and for addresses and AS numbers, WHOIS first for country codes; either turns to the other when it has nothing.</source>
-        <translation>Automatique interroge RDAP d&apos;abord pour les domaines génériques de premier niveau ainsi que pour les adresses et numéros d&apos;AS, WHOIS d&apos;abord pour les codes pays ; chacun se tourne vers l&apos;autre s&apos;il n&apos;a rien.</translation>
+        <translation>Automatique interroge RDAP d&apos;abord pour les domaines génériques de premier niveau ainsi que pour les adresses et numéros d&apos;AS, WHOIS d&apos;abord pour les codes pays&#xa0;; chacun se tourne vers l&apos;autre s&apos;il n&apos;a rien.</translation>
     </message>
     <message>
         <source>No proxy</source>
@@ -1549,27 +1676,27 @@ sans expiration (registre ni --watch set-expiry), hors délai, erreur d&apos;usa
     </message>
     <message>
         <source>&amp;Protocol:</source>
-        <translation>&amp;Protocole :</translation>
+        <translation>&amp;Protocole&#xa0;:</translation>
     </message>
     <message>
         <source>P&amp;roxy:</source>
-        <translation>P&amp;roxy :</translation>
+        <translation>P&amp;roxy&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Host:</source>
-        <translation>&amp;Hôte :</translation>
+        <translation>&amp;Hôte&#xa0;:</translation>
     </message>
     <message>
         <source>P&amp;ort:</source>
-        <translation>P&amp;ort :</translation>
+        <translation>P&amp;ort&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;User name:</source>
-        <translation>&amp;Nom d&apos;utilisateur :</translation>
+        <translation>&amp;Nom d&apos;utilisateur&#xa0;:</translation>
     </message>
     <message>
         <source>Pass&amp;word:</source>
-        <translation>&amp;Mot de passe :</translation>
+        <translation>&amp;Mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>A proxy needs the name or address of its host.</source>
@@ -1584,7 +1711,7 @@ sans expiration (registre ni --watch set-expiry), hors délai, erreur d&apos;usa
     <name>LookupReport</name>
     <message>
         <source>[the answer was cut before its end: the time-out or a size limit ended it]</source>
-        <translation>[la réponse a été coupée avant sa fin : par le délai d&apos;attente ou une limite de taille]</translation>
+        <translation>[la réponse a été coupée avant sa fin&#xa0;: par le délai d&apos;attente ou une limite de taille]</translation>
     </message>
 </context>
 <context>
@@ -1598,25 +1725,25 @@ sans expiration (registre ni --watch set-expiry), hors délai, erreur d&apos;usa
     <message>
         <source>kestova-whois: %1; try again later
 </source>
-        <translation>kestova-whois: %1 ; réessayez plus tard
+        <translation>kestova-whois: %1&#xa0;; réessayez plus tard
 </translation>
     </message>
     <message>
         <source>kestova-whois: %1: no server answers for this query; name one with -s
 </source>
-        <translation>kestova-whois: %1 : aucun serveur ne répond pour cette requête ; indiquez-en un avec -s
+        <translation>kestova-whois: %1&#xa0;: aucun serveur ne répond pour cette requête&#xa0;; indiquez-en un avec -s
 </translation>
     </message>
     <message>
         <source>kestova-whois: %1: available: the registry holds no such name
 </source>
-        <translation>kestova-whois: %1 : disponible : le registre ne détient aucun nom de ce genre
+        <translation>kestova-whois: %1&#xa0;: disponible&#xa0;: le registre ne détient aucun nom de ce genre
 </translation>
     </message>
     <message>
         <source>kestova-whois: %1: reserved: the registry withholds the name
 </source>
-        <translation>kestova-whois: %1 : réservé : le registre retient le nom
+        <translation>kestova-whois: %1&#xa0;: réservé&#xa0;: le registre retient le nom
 </translation>
     </message>
 </context>
@@ -1632,7 +1759,7 @@ sans expiration (registre ni --watch set-expiry), hors délai, erreur d&apos;usa
     </message>
     <message>
         <source>No match: %1</source>
-        <translation>Aucune correspondance : %1</translation>
+        <translation>Aucune correspondance&#xa0;: %1</translation>
     </message>
     <message>
         <source>the registry holds no such name</source>
@@ -1640,23 +1767,23 @@ sans expiration (registre ni --watch set-expiry), hors délai, erreur d&apos;usa
     </message>
     <message>
         <source>Reserved: the registry withholds the name</source>
-        <translation>Réservé : le registre retient le nom</translation>
+        <translation>Réservé&#xa0;: le registre retient le nom</translation>
     </message>
     <message>
         <source>Answered locally: special-use space, nobody was asked</source>
-        <translation>Répondu localement : espace à usage spécial, personne n&apos;a été interrogé</translation>
+        <translation>Répondu localement&#xa0;: espace à usage spécial, personne n&apos;a été interrogé</translation>
     </message>
     <message>
         <source>Failed: %1</source>
-        <translation>Échec : %1</translation>
+        <translation>Échec&#xa0;: %1</translation>
     </message>
     <message>
         <source>No service: no server answers for this query</source>
-        <translation>Aucun service : aucun serveur ne répond pour cette requête</translation>
+        <translation>Aucun service&#xa0;: aucun serveur ne répond pour cette requête</translation>
     </message>
     <message>
         <source>Refused for now: %1</source>
-        <translation>Refusé pour le moment : %1</translation>
+        <translation>Refusé pour le moment&#xa0;: %1</translation>
     </message>
     <message>
         <source>Stopped</source>
@@ -1664,7 +1791,7 @@ sans expiration (registre ni --watch set-expiry), hors délai, erreur d&apos;usa
     </message>
     <message>
         <source>Not sent: %1</source>
-        <translation>Non envoyé : %1</translation>
+        <translation>Non envoyé&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 (a stored answer)</source>
@@ -1672,11 +1799,11 @@ sans expiration (registre ni --watch set-expiry), hors délai, erreur d&apos;usa
     </message>
     <message>
         <source>The answer above was cut before its end: the time-out or a size limit ended it.</source>
-        <translation>La réponse ci-dessus a été coupée avant sa fin : par le délai d&apos;attente ou une limite de taille.</translation>
+        <translation>La réponse ci-dessus a été coupée avant sa fin&#xa0;: par le délai d&apos;attente ou une limite de taille.</translation>
     </message>
     <message>
         <source>No match: %1.</source>
-        <translation>Aucune correspondance : %1.</translation>
+        <translation>Aucune correspondance&#xa0;: %1.</translation>
     </message>
     <message>
         <source>the registry holds no such name or object</source>
@@ -1684,7 +1811,7 @@ sans expiration (registre ni --watch set-expiry), hors délai, erreur d&apos;usa
     </message>
     <message>
         <source>The registry withholds this name: it is reserved, blocked or premium.</source>
-        <translation>Le registre retient ce nom : il est réservé, bloqué ou premium.</translation>
+        <translation>Le registre retient ce nom&#xa0;: il est réservé, bloqué ou premium.</translation>
     </message>
     <message>
         <source>No answer came.</source>
@@ -1692,7 +1819,7 @@ sans expiration (registre ni --watch set-expiry), hors délai, erreur d&apos;usa
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Check the network connection, the proxy settings, and whether the server is up, then try again.</source>
@@ -1700,7 +1827,7 @@ sans expiration (registre ni --watch set-expiry), hors délai, erreur d&apos;usa
     </message>
     <message>
         <source>No server answers for this query: the server list names none for it.</source>
-        <translation>Aucun serveur ne répond pour cette requête : la liste des serveurs n&apos;en indique aucun.</translation>
+        <translation>Aucun serveur ne répond pour cette requête&#xa0;: la liste des serveurs n&apos;en indique aucun.</translation>
     </message>
     <message>
         <source>Choose a server in the Server box, or set a fallback server in the preferences.</source>
@@ -1708,7 +1835,7 @@ sans expiration (registre ni --watch set-expiry), hors délai, erreur d&apos;usa
     </message>
     <message>
         <source>No answer: %1.</source>
-        <translation>Aucune réponse : %1.</translation>
+        <translation>Aucune réponse&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The server limits how often it may be asked. Try again in a few minutes.</source>
@@ -1720,7 +1847,7 @@ sans expiration (registre ni --watch set-expiry), hors délai, erreur d&apos;usa
     </message>
     <message>
         <source>The query was not sent: %1</source>
-        <translation>La requête n&apos;a pas été envoyée : %1</translation>
+        <translation>La requête n&apos;a pas été envoyée&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1739,7 +1866,7 @@ sans expiration (registre ni --watch set-expiry), hors délai, erreur d&apos;usa
     </message>
     <message>
         <source>Follow domain names: changes, expiries, a calendar of renewals</source>
-        <translation>Suivre des noms de domaine : changements, expirations, un calendrier des renouvellements</translation>
+        <translation>Suivre des noms de domaine&#xa0;: changements, expirations, un calendrier des renouvellements</translation>
     </message>
     <message>
         <source>&amp;Name Search</source>
@@ -1747,7 +1874,7 @@ sans expiration (registre ni --watch set-expiry), hors délai, erreur d&apos;usa
     </message>
     <message>
         <source>Under which endings is a name still free?</source>
-        <translation>Sous quelles extensions un nom est-il encore libre ?</translation>
+        <translation>Sous quelles extensions un nom est-il encore libre&#xa0;?</translation>
     </message>
     <message>
         <source>Hide Toolbar Text</source>
@@ -1761,7 +1888,7 @@ sans expiration (registre ni --watch set-expiry), hors délai, erreur d&apos;usa
         <source>A newer version of Kestova is available.
 Do you want to download version %1 ?</source>
         <translation>Une version plus récente de Kestova est disponible.
-Voulez-vous télécharger la version %1 ?</translation>
+Voulez-vous télécharger la version %1&#xa0;?</translation>
     </message>
     <message>
         <source>No queries yet</source>
@@ -1778,6 +1905,129 @@ Voulez-vous télécharger la version %1 ?</translation>
     <message>
         <source>%1 is on the watch list.</source>
         <translation>%1 est dans la liste de surveillance.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowClass</name>
+    <message>
+        <source>Kestova Pro</source>
+        <translation>Kestova Pro</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Édition</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>Fe&amp;nêtre</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ai&amp;de</translation>
+    </message>
+    <message>
+        <source>toolBar</source>
+        <translation>Barre d&apos;outils</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Barre d&apos;outils</translation>
+    </message>
+    <message>
+        <source>&amp;New Window</source>
+        <translation>&amp;Nouvelle fenêtre</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Stop the running request</source>
+        <translation>Arrêter la requête en cours</translation>
+    </message>
+    <message>
+        <source>&amp;Batch Lookup...</source>
+        <translation>Requêtes par &amp;lot...</translation>
+    </message>
+    <message>
+        <source>&amp;Save Result...</source>
+        <translation>&amp;Enregistrer le résultat...</translation>
+    </message>
+    <message>
+        <source>Page Setup...</source>
+        <translation>Mise en page...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Clear Answer</source>
+        <translation>Effacer la réponse</translation>
+    </message>
+    <message>
+        <source>Clear Log</source>
+        <translation>Effacer le journal</translation>
+    </message>
+    <message>
+        <source>Preferences...</source>
+        <translation>Préférences...</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>À propos...</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Check for &amp;Updates</source>
+        <translation>Rechercher des &amp;mises à jour</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Hide Toolbar Text</source>
+        <translation>Masquer le texte de la barre d&apos;outils</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Réduire</translation>
     </message>
 </context>
 <context>
@@ -1819,7 +2069,7 @@ Voulez-vous télécharger la version %1 ?</translation>
     </message>
     <message>
         <source>Unknown: refused for now</source>
-        <translation>Inconnu : refusé pour le moment</translation>
+        <translation>Inconnu&#xa0;: refusé pour le moment</translation>
     </message>
     <message>
         <source>Stopped</source>
@@ -1858,7 +2108,7 @@ Voulez-vous télécharger la version %1 ?</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation>&amp;Nom :</translation>
+        <translation>&amp;Nom&#xa0;:</translation>
     </message>
     <message>
         <source>A set of TLDs, or your own list such as com,net,org</source>
@@ -1866,7 +2116,7 @@ Voulez-vous télécharger la version %1 ?</translation>
     </message>
     <message>
         <source>&amp;TLDs:</source>
-        <translation>&amp;TLD :</translation>
+        <translation>&amp;TLD&#xa0;:</translation>
     </message>
     <message>
         <source>Prefixes, as in get,try</source>
@@ -1878,7 +2128,7 @@ Voulez-vous télécharger la version %1 ?</translation>
     </message>
     <message>
         <source>Also:</source>
-        <translation>Aussi :</translation>
+        <translation>Aussi&#xa0;:</translation>
     </message>
     <message>
         <source>Ask the &amp;DNS first</source>
@@ -1886,7 +2136,7 @@ Voulez-vous télécharger la version %1 ?</translation>
     </message>
     <message>
         <source>A name with name servers in the DNS is registered; its registry is not asked</source>
-        <translation>Un nom avec des serveurs de noms dans le DNS est enregistré ; son registre n&apos;est pas interrogé</translation>
+        <translation>Un nom avec des serveurs de noms dans le DNS est enregistré&#xa0;; son registre n&apos;est pas interrogé</translation>
     </message>
     <message>
         <source>Only a&amp;vailable</source>
@@ -1926,7 +2176,7 @@ Voulez-vous télécharger la version %1 ?</translation>
     </message>
     <message>
         <source>No TLD to search: %1 names none.</source>
-        <translation>Aucun TLD à rechercher : %1 n&apos;en désigne aucun.</translation>
+        <translation>Aucun TLD à rechercher&#xa0;: %1 n&apos;en désigne aucun.</translation>
     </message>
     <message>
         <source>%1 of %2 names, %3 available</source>
@@ -1934,7 +2184,7 @@ Voulez-vous télécharger la version %1 ?</translation>
     </message>
     <message>
         <source>Stopped: %1 of %2 names, %3 available</source>
-        <translation>Arrêté : %1 noms sur %2, %3 disponibles</translation>
+        <translation>Arrêté&#xa0;: %1 noms sur %2, %3 disponibles</translation>
     </message>
     <message>
         <source>%1 names, %2 available</source>
@@ -1950,14 +2200,14 @@ Voulez-vous télécharger la version %1 ?</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation>Impossible d&apos;écrire %1 : %2</translation>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>OutputFile</name>
     <message>
         <source>%1 cannot be written: %2</source>
-        <translation>Impossible d&apos;écrire %1 : %2</translation>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -1999,7 +2249,7 @@ Voulez-vous télécharger la version %1 ?</translation>
     </message>
     <message>
         <source>Forget every query in the history, and the answers kept for them?</source>
-        <translation>Oublier toutes les requêtes de l&apos;historique, et les réponses conservées pour elles ?</translation>
+        <translation>Oublier toutes les requêtes de l&apos;historique, et les réponses conservées pour elles&#xa0;?</translation>
     </message>
     <message>
         <source>History Cleared</source>
@@ -2009,16 +2259,224 @@ Voulez-vous télécharger la version %1 ?</translation>
         <source>History Not Cleared</source>
         <translation>Historique non effacé</translation>
     </message>
+    <message>
+        <source>&amp;Report command of watch list checks:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished">aucun</translation>
+    </message>
+    <message>
+        <source>Run after each check of the Watch List window that has something to report, with the reports as JSON ({&quot;reports&quot;: [...]}) on its standard input. Words are split as a shell would, but no shell runs it.</source>
+        <extracomment>Tool tip of the report command field; the JSON key &quot;reports&quot; stays as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesDialogClass</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>Preference pages</source>
+        <translation>Pages des préférences</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Enable automatic update check at startup</source>
+        <translation>Rechercher automatiquement les mises à jour au démarrage</translation>
+    </message>
+    <message>
+        <source>Server timeout:</source>
+        <translation>Délai d&apos;attente du serveur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Server timeout in seconds</source>
+        <translation>Délai d&apos;attente du serveur en secondes</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Answer again from the cache for:</source>
+        <translation>Réutiliser les réponses en cache pendant&#xa0;:</translation>
+    </message>
+    <message>
+        <source>How long an answer is given again without asking the server; 0 turns the cache off. Shift with Go always asks the server.</source>
+        <translation>Durée pendant laquelle une réponse est redonnée sans interroger le serveur&#xa0;; 0 désactive le cache. Maj avec Lancer interroge toujours le serveur.</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>désactivé</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Forgets the queries run so far and the answers stored for them.</source>
+        <translation>Oublie les requêtes effectuées jusqu&apos;ici et les réponses enregistrées pour elles.</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation>Effacer l&apos;historique</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Apparence</translation>
+    </message>
+    <message>
+        <source>font-size: 11px;</source>
+        <translation>font-size: 11px;</translation>
+    </message>
+    <message>
+        <source>Server Response Header:</source>
+        <translation>En-tête de la réponse du serveur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Server response header text colour</source>
+        <translation>Couleur du texte de l&apos;en-tête de la réponse du serveur</translation>
+    </message>
+    <message>
+        <source>Text colour</source>
+        <translation>Couleur du texte</translation>
+    </message>
+    <message>
+        <source>Server response header background colour</source>
+        <translation>Couleur de fond de l&apos;en-tête de la réponse du serveur</translation>
+    </message>
+    <message>
+        <source>Background colour</source>
+        <translation>Couleur de fond</translation>
+    </message>
+    <message>
+        <source>Server response header font</source>
+        <translation>Police de l&apos;en-tête de la réponse du serveur</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <source>Server response header example</source>
+        <translation>Exemple d&apos;en-tête de la réponse du serveur</translation>
+    </message>
+    <message>
+        <source>Example</source>
+        <translation>Exemple</translation>
+    </message>
+    <message>
+        <source>Server Response Content:</source>
+        <translation>Contenu de la réponse du serveur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Server response content text colour</source>
+        <translation>Couleur du texte du contenu de la réponse du serveur</translation>
+    </message>
+    <message>
+        <source>Server response content background colour</source>
+        <translation>Couleur de fond du contenu de la réponse du serveur</translation>
+    </message>
+    <message>
+        <source>Server response content font</source>
+        <translation>Police du contenu de la réponse du serveur</translation>
+    </message>
+    <message>
+        <source>Server response content example</source>
+        <translation>Exemple de contenu de la réponse du serveur</translation>
+    </message>
+    <message>
+        <source>Log Information Message:</source>
+        <translation>Journal – informations&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Log information message colour</source>
+        <translation>Couleur des informations du journal</translation>
+    </message>
+    <message>
+        <source>Log information message font</source>
+        <translation>Police des informations du journal</translation>
+    </message>
+    <message>
+        <source>Log information message example</source>
+        <translation>Exemple d&apos;information du journal</translation>
+    </message>
+    <message>
+        <source>Log Warnings:</source>
+        <translation>Journal – avertissements&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Log warning colour</source>
+        <translation>Couleur des avertissements du journal</translation>
+    </message>
+    <message>
+        <source>Log warning font</source>
+        <translation>Police des avertissements du journal</translation>
+    </message>
+    <message>
+        <source>Log warning example</source>
+        <translation>Exemple d&apos;avertissement du journal</translation>
+    </message>
+    <message>
+        <source>Log Error Messages:</source>
+        <translation>Journal – erreurs&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Log error message colour</source>
+        <translation>Couleur des messages d&apos;erreur du journal</translation>
+    </message>
+    <message>
+        <source>Log error message font</source>
+        <translation>Police des messages d&apos;erreur du journal</translation>
+    </message>
+    <message>
+        <source>Log error message example</source>
+        <translation>Exemple de message d&apos;erreur du journal</translation>
+    </message>
+    <message>
+        <source>WhoIs Servers</source>
+        <translation>Serveurs WhoIs</translation>
+    </message>
+    <message>
+        <source>Current WhoIs Servers Configuration Date:</source>
+        <translation>Date de la configuration actuelle des serveurs WhoIs&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Current WhoIs servers configuration date</source>
+        <translation>Date de la configuration actuelle des serveurs WhoIs</translation>
+    </message>
+    <message>
+        <source>Fallback WhoIs Server:</source>
+        <translation>Serveur WhoIs de secours&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Fallback WhoIs server</source>
+        <translation>Serveur WhoIs de secours</translation>
+    </message>
+    <message>
+        <source>Use fallback server exclusively</source>
+        <translation>Utiliser uniquement le serveur de secours</translation>
+    </message>
+    <message>
+        <source>Start Configuration Update</source>
+        <translation>Mettre à jour la configuration</translation>
+    </message>
 </context>
 <context>
     <name>ProtocolOrder</name>
     <message>
         <source>RDAP only, although WHOIS was chosen: the registry of .%1 runs no WHOIS service</source>
-        <translation>RDAP seulement, bien que WHOIS ait été choisi : le registre de .%1 ne gère aucun service WHOIS</translation>
+        <translation>RDAP seulement, bien que WHOIS ait été choisi&#xa0;: le registre de .%1 ne gère aucun service WHOIS</translation>
     </message>
     <message>
         <source>RDAP only: the registry of .%1 runs no WHOIS service</source>
-        <translation>RDAP seulement : le registre de .%1 ne gère aucun service WHOIS</translation>
+        <translation>RDAP seulement&#xa0;: le registre de .%1 ne gère aucun service WHOIS</translation>
     </message>
     <message>
         <source>RDAP only, as chosen</source>
@@ -2026,15 +2484,15 @@ Voulez-vous télécharger la version %1 ?</translation>
     </message>
     <message>
         <source>WHOIS first: .%1 is a country-code top-level domain</source>
-        <translation>WHOIS d&apos;abord : .%1 est un domaine de premier niveau national</translation>
+        <translation>WHOIS d&apos;abord&#xa0;: .%1 est un domaine de premier niveau national</translation>
     </message>
     <message>
         <source>RDAP first: .%1 is a generic top-level domain with an RDAP service</source>
-        <translation>RDAP d&apos;abord : .%1 est un domaine générique de premier niveau avec un service RDAP</translation>
+        <translation>RDAP d&apos;abord&#xa0;: .%1 est un domaine générique de premier niveau avec un service RDAP</translation>
     </message>
     <message>
         <source>RDAP first: its regional registry has an RDAP service</source>
-        <translation>RDAP d&apos;abord : son registre régional a un service RDAP</translation>
+        <translation>RDAP d&apos;abord&#xa0;: son registre régional a un service RDAP</translation>
     </message>
 </context>
 <context>
@@ -2049,7 +2507,7 @@ Voulez-vous télécharger la version %1 ?</translation>
     </message>
     <message>
         <source>The proxy %1 has a path; give only host and port.</source>
-        <translation>Le proxy %1 a un chemin ; indiquez seulement l&apos;hôte et le port.</translation>
+        <translation>Le proxy %1 a un chemin&#xa0;; indiquez seulement l&apos;hôte et le port.</translation>
     </message>
     <message>
         <source>The proxy port of %1 is out of range.</source>
@@ -2060,7 +2518,7 @@ Voulez-vous télécharger la version %1 ?</translation>
     <name>ProxyPassword</name>
     <message>
         <source>No keyring (the desktop&apos;s Secret Service) is running, so the proxy password is not stored anywhere: it is asked for once each time the program starts.</source>
-        <translation>Aucun trousseau (le Secret Service du bureau) n&apos;est actif ; le mot de passe du proxy n&apos;est donc enregistré nulle part : il est demandé une fois à chaque démarrage du programme.</translation>
+        <translation>Aucun trousseau (le Secret Service du bureau) n&apos;est actif&#xa0;; le mot de passe du proxy n&apos;est donc enregistré nulle part&#xa0;: il est demandé une fois à chaque démarrage du programme.</translation>
     </message>
     <message>
         <source>no keyring</source>
@@ -2113,7 +2571,7 @@ Voulez-vous télécharger la version %1 ?</translation>
     </message>
     <message>
         <source>Password for %1:</source>
-        <translation>Mot de passe pour %1 :</translation>
+        <translation>Mot de passe pour %1&#xa0;:</translation>
     </message>
     <message>
         <source>Kestova Pro</source>
@@ -2128,7 +2586,7 @@ Voulez-vous télécharger la version %1 ?</translation>
     </message>
     <message>
         <source>Not an RDAP address: %1</source>
-        <translation>Pas une adresse RDAP : %1</translation>
+        <translation>Pas une adresse RDAP&#xa0;: %1</translation>
     </message>
     <message>
         <source>Request cancelled</source>
@@ -2140,7 +2598,7 @@ Voulez-vous télécharger la version %1 ?</translation>
     </message>
     <message>
         <source>Redirect from %1 to %2 not followed: %3</source>
-        <translation>Redirection de %1 vers %2 non suivie : %3</translation>
+        <translation>Redirection de %1 vers %2 non suivie&#xa0;: %3</translation>
     </message>
     <message numerus="yes">
         <source>More than %n redirects, the last to %1</source>
@@ -2155,7 +2613,7 @@ Voulez-vous télécharger la version %1 ?</translation>
     </message>
     <message>
         <source>The answer of %1 could not be read: %2</source>
-        <translation>La réponse de %1 n&apos;a pas pu être lue : %2</translation>
+        <translation>La réponse de %1 n&apos;a pas pu être lue&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -2226,7 +2684,7 @@ Voulez-vous télécharger la version %1 ?</translation>
     </message>
     <message>
         <source> (reason: %1)</source>
-        <translation> (motif : %1)</translation>
+        <translation> (motif&#xa0;: %1)</translation>
     </message>
     <message>
         <source> [%1]</source>
@@ -2354,15 +2812,15 @@ Voulez-vous télécharger la version %1 ?</translation>
     </message>
     <message>
         <source>Malformed RDAP answer: %1 at byte %2</source>
-        <translation>Réponse RDAP malformée : %1 à l&apos;octet %2</translation>
+        <translation>Réponse RDAP malformée&#xa0;: %1 à l&apos;octet %2</translation>
     </message>
     <message>
         <source>Malformed RDAP answer: not a JSON object</source>
-        <translation>Réponse RDAP malformée : pas un objet JSON</translation>
+        <translation>Réponse RDAP malformée&#xa0;: pas un objet JSON</translation>
     </message>
     <message>
         <source>Malformed RDAP answer: no object class and no search results</source>
-        <translation>Réponse RDAP malformée : ni classe d&apos;objet ni résultats de recherche</translation>
+        <translation>Réponse RDAP malformée&#xa0;: ni classe d&apos;objet ni résultats de recherche</translation>
     </message>
     <message>
         <source>Notice</source>
@@ -2396,7 +2854,7 @@ Voulez-vous télécharger la version %1 ?</translation>
     </message>
     <message>
         <source>%1 could not be started: %2</source>
-        <translation>%1 n&apos;a pas pu être lancé : %2</translation>
+        <translation>%1 n&apos;a pas pu être lancé&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 did not end within %2 s and was stopped</source>
@@ -2409,6 +2867,10 @@ Voulez-vous télécharger la version %1 ?</translation>
     <message>
         <source>%1 exited with status %2</source>
         <translation>%1 s&apos;est terminé avec le code %2</translation>
+    </message>
+    <message>
+        <source>the report command of the last check is still running</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2453,23 +2915,23 @@ Voulez-vous télécharger la version %1 ?</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;td width=&quot;100&quot;&gt;City:&lt;/td&gt;&lt;td&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation>&lt;tr&gt;&lt;td width=&quot;100&quot;&gt;Ville :&lt;/td&gt;&lt;td&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</translation>
+        <translation>&lt;tr&gt;&lt;td width=&quot;100&quot;&gt;Ville&#xa0;:&lt;/td&gt;&lt;td&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;td width=&quot;100&quot;&gt;Region:&lt;/td&gt;&lt;td&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation>&lt;tr&gt;&lt;td width=&quot;100&quot;&gt;Région :&lt;/td&gt;&lt;td&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</translation>
+        <translation>&lt;tr&gt;&lt;td width=&quot;100&quot;&gt;Région&#xa0;:&lt;/td&gt;&lt;td&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;td width=&quot;100&quot;&gt;Country:&lt;/td&gt;&lt;td&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation>&lt;tr&gt;&lt;td width=&quot;100&quot;&gt;Pays :&lt;/td&gt;&lt;td&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</translation>
+        <translation>&lt;tr&gt;&lt;td width=&quot;100&quot;&gt;Pays&#xa0;:&lt;/td&gt;&lt;td&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;td width=&quot;100&quot;&gt;Longitude:&lt;/td&gt;&lt;td&gt;&lt;b&gt;%1&lt;/b&gt;%2&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation>&lt;tr&gt;&lt;td width=&quot;100&quot;&gt;Longitude :&lt;/td&gt;&lt;td&gt;&lt;b&gt;%1&lt;/b&gt;%2&lt;/td&gt;&lt;/tr&gt;</translation>
+        <translation>&lt;tr&gt;&lt;td width=&quot;100&quot;&gt;Longitude&#xa0;:&lt;/td&gt;&lt;td&gt;&lt;b&gt;%1&lt;/b&gt;%2&lt;/td&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;td width=&quot;100&quot;&gt;Latitude:&lt;/td&gt;&lt;td&gt;&lt;b&gt;%1&lt;/b&gt;%2&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation>&lt;tr&gt;&lt;td width=&quot;100&quot;&gt;Latitude :&lt;/td&gt;&lt;td&gt;&lt;b&gt;%1&lt;/b&gt;%2&lt;/td&gt;&lt;/tr&gt;</translation>
+        <translation>&lt;tr&gt;&lt;td width=&quot;100&quot;&gt;Latitude&#xa0;:&lt;/td&gt;&lt;td&gt;&lt;b&gt;%1&lt;/b&gt;%2&lt;/td&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>The IP address &lt;b&gt;%1&lt;/b&gt; is part of the network prefix &lt;b&gt;%2&lt;/b&gt; whose origin autonomous system is &lt;b&gt;%3&lt;/b&gt;.</source>
@@ -2488,15 +2950,15 @@ Voulez-vous télécharger la version %1 ?</translation>
     <name>SearchCommand</name>
     <message>
         <source>No TLD to search: %1 names none.</source>
-        <translation>Aucun TLD à rechercher : %1 n&apos;en désigne aucun.</translation>
+        <translation>Aucun TLD à rechercher&#xa0;: %1 n&apos;en désigne aucun.</translation>
     </message>
     <message numerus="yes">
         <source>kestova-whois: %n name(s) on %1 registry back-end(s); %2 need no query; at most about %3 when the DNS knows none of them
 </source>
         <translation>
-            <numerusform>kestova-whois: %n nom sur %1 back-end(s) de registre ; %2 sans requête ; au plus environ %3 si le DNS n&apos;en connaît aucun
+            <numerusform>kestova-whois: %n nom sur %1 back-end(s) de registre&#xa0;; %2 sans requête&#xa0;; au plus environ %3 si le DNS n&apos;en connaît aucun
 </numerusform>
-            <numerusform>kestova-whois: %n noms sur %1 back-end(s) de registre ; %2 sans requête ; au plus environ %3 si le DNS n&apos;en connaît aucun
+            <numerusform>kestova-whois: %n noms sur %1 back-end(s) de registre&#xa0;; %2 sans requête&#xa0;; au plus environ %3 si le DNS n&apos;en connaît aucun
 </numerusform>
         </translation>
     </message>
@@ -2505,7 +2967,7 @@ Voulez-vous télécharger la version %1 ?</translation>
     <name>SearchOptions</name>
     <message>
         <source>Ask under which TLDs each LABEL (comma-separated) is still free; rows stream as they come. Exits with 0 when some name is available, else 1.</source>
-        <translation>Demander sous quels TLD chaque LABEL (séparés par des virgules) est encore libre ; les lignes s&apos;affichent au fil de l&apos;eau. Sort avec 0 si un nom est disponible, sinon avec 1.</translation>
+        <translation>Demander sous quels TLD chaque LABEL (séparés par des virgules) est encore libre&#xa0;; les lignes s&apos;affichent au fil de l&apos;eau. Sort avec 0 si un nom est disponible, sinon avec 1.</translation>
     </message>
     <message>
         <source>LABELS</source>
@@ -2513,7 +2975,7 @@ Voulez-vous télécharger la version %1 ?</translation>
     </message>
     <message>
         <source>The TLDs of a search: a preset (popular, the default; tech; country; generic; all; or one of your own) or a list such as com,net,org.</source>
-        <translation>Les TLD d&apos;une recherche : un préréglage (popular, par défaut ; tech ; country ; generic ; all ; ou un des vôtres) ou une liste comme com,net,org.</translation>
+        <translation>Les TLD d&apos;une recherche&#xa0;: un préréglage (popular, par défaut&#xa0;; tech&#xa0;; country&#xa0;; generic&#xa0;; all&#xa0;; ou un des vôtres) ou une liste comme com,net,org.</translation>
     </message>
     <message>
         <source>PRESET|LIST</source>
@@ -2537,7 +2999,7 @@ Voulez-vous télécharger la version %1 ?</translation>
     </message>
     <message>
         <source>Ask the registry of every name of a search; without it, a name with name servers in the DNS counts as registered and its registry is not asked.</source>
-        <translation>Interroger le registre de chaque nom d&apos;une recherche ; sans cette option, un nom avec des serveurs de noms dans le DNS compte comme enregistré et son registre n&apos;est pas interrogé.</translation>
+        <translation>Interroger le registre de chaque nom d&apos;une recherche&#xa0;; sans cette option, un nom avec des serveurs de noms dans le DNS compte comme enregistré et son registre n&apos;est pas interrogé.</translation>
     </message>
     <message>
         <source>--search takes its labels as its value, not as a query.</source>
@@ -2579,23 +3041,23 @@ Voulez-vous télécharger la version %1 ?</translation>
     <name>ServerAddress</name>
     <message>
         <source>The port &quot;%1&quot; is no number from 1 to 65535.</source>
-        <translation>Le port « %1 » n&apos;est pas un nombre de 1 à 65535.</translation>
+        <translation>Le port «&#xa0;%1&#xa0;» n&apos;est pas un nombre de 1 à 65535.</translation>
     </message>
     <message>
         <source>The server &quot;%1&quot; lacks the closing bracket of its IPv6 address.</source>
-        <translation>Il manque au serveur « %1 » le crochet fermant de son adresse IPv6.</translation>
+        <translation>Il manque au serveur «&#xa0;%1&#xa0;» le crochet fermant de son adresse IPv6.</translation>
     </message>
     <message>
         <source>The server &quot;%1&quot; has text after its bracketed address that is no port.</source>
-        <translation>Le serveur « %1 » a après son adresse entre crochets du texte qui n&apos;est pas un port.</translation>
+        <translation>Le serveur «&#xa0;%1&#xa0;» a après son adresse entre crochets du texte qui n&apos;est pas un port.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; in brackets is no IPv6 address.</source>
-        <translation>« %1 » entre crochets n&apos;est pas une adresse IPv6.</translation>
+        <translation>«&#xa0;%1&#xa0;» entre crochets n&apos;est pas une adresse IPv6.</translation>
     </message>
     <message>
         <source>The server &quot;%1&quot; has more than one colon; write an IPv6 address with a port in brackets, as in [2001:db8::1]:43.</source>
-        <translation>Le serveur « %1 » contient plus d&apos;un deux-points ; écrivez une adresse IPv6 avec un port entre crochets, comme dans [2001:db8::1]:43.</translation>
+        <translation>Le serveur «&#xa0;%1&#xa0;» contient plus d&apos;un deux-points&#xa0;; écrivez une adresse IPv6 avec un port entre crochets, comme dans [2001:db8::1]:43.</translation>
     </message>
     <message>
         <source>The server name is empty.</source>
@@ -2613,7 +3075,7 @@ Voulez-vous télécharger la version %1 ?</translation>
     <name>ServerListChoice</name>
     <message>
         <source>Cannot use the server list %1: %2</source>
-        <translation>Impossible d&apos;utiliser la liste des serveurs %1 : %2</translation>
+        <translation>Impossible d&apos;utiliser la liste des serveurs %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -2636,7 +3098,7 @@ Voulez-vous télécharger la version %1 ?</translation>
     </message>
     <message>
         <source>line %1, column %2: %3</source>
-        <translation>ligne %1, colonne %2 : %3</translation>
+        <translation>ligne %1, colonne %2&#xa0;: %3</translation>
     </message>
 </context>
 <context>
@@ -2658,10 +3120,36 @@ Voulez-vous télécharger la version %1 ?</translation>
     </message>
 </context>
 <context>
+    <name>ServerListUpdateDialogClass</name>
+    <message>
+        <source>Checking for Servers List Updates</source>
+        <translation>Recherche de mises à jour de la liste des serveurs</translation>
+    </message>
+    <message>
+        <source>Checking for Updates....</source>
+        <translation>Recherche de mises à jour....</translation>
+    </message>
+</context>
+<context>
+    <name>ShellWords</name>
+    <message>
+        <source>the command has an unterminated single quote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the command has an unterminated double quote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the command ends in a backslash</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SmartResolver</name>
     <message>
         <source>The top-level domain .%1 has left the root zone: no name under it exists any more, and no registry answers for it.</source>
-        <translation>Le domaine de premier niveau .%1 a quitté la zone racine : aucun nom sous lui n&apos;existe plus, et aucun registre ne répond pour lui.</translation>
+        <translation>Le domaine de premier niveau .%1 a quitté la zone racine&#xa0;: aucun nom sous lui n&apos;existe plus, et aucun registre ne répond pour lui.</translation>
     </message>
     <message>
         <source>local answer</source>
@@ -2669,7 +3157,7 @@ Voulez-vous télécharger la version %1 ?</translation>
     </message>
     <message>
         <source>%1 does not answer for this query: %2</source>
-        <translation>%1 ne répond pas pour cette requête : %2</translation>
+        <translation>%1 ne répond pas pour cette requête&#xa0;: %2</translation>
     </message>
     <message>
         <source>The RDAP service gave no usable answer</source>
@@ -2687,7 +3175,7 @@ Voulez-vous télécharger la version %1 ?</translation>
     <name>SpecialUse</name>
     <message>
         <source>&quot;this network&quot; addresses</source>
-        <translation>adresses « ce réseau »</translation>
+        <translation>adresses «&#xa0;ce réseau&#xa0;»</translation>
     </message>
     <message>
         <source>private-use address space</source>
@@ -2779,18 +3267,18 @@ Voulez-vous télécharger la version %1 ?</translation>
     </message>
     <message>
         <source>%1 is %2 (%3). No registry holds it, so no server is asked.</source>
-        <translation>%1 est %2 (%3). Aucun registre n&apos;en a la charge ; aucun serveur n&apos;est donc interrogé.</translation>
+        <translation>%1 est %2 (%3). Aucun registre n&apos;en a la charge&#xa0;; aucun serveur n&apos;est donc interrogé.</translation>
     </message>
     <message>
         <source>%1 is in %2, %3 (%4). No registry holds it, so no server is asked.</source>
-        <translation>%1 est dans %2, %3 (%4). Aucun registre n&apos;en a la charge ; aucun serveur n&apos;est donc interrogé.</translation>
+        <translation>%1 est dans %2, %3 (%4). Aucun registre n&apos;en a la charge&#xa0;; aucun serveur n&apos;est donc interrogé.</translation>
     </message>
 </context>
 <context>
     <name>StatusBadge</name>
     <message>
         <source>Status: %1</source>
-        <translation>État : %1</translation>
+        <translation>État&#xa0;: %1</translation>
     </message>
     <message>
         <source>Registered</source>
@@ -2806,7 +3294,7 @@ Voulez-vous télécharger la version %1 ?</translation>
     </message>
     <message>
         <source>Unknown: refused for now</source>
-        <translation>Inconnu : refusé pour le moment</translation>
+        <translation>Inconnu&#xa0;: refusé pour le moment</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -2817,11 +3305,11 @@ Voulez-vous télécharger la version %1 ?</translation>
     <name>StoreFile</name>
     <message>
         <source>%1 cannot be written: the file is read-only (%2)</source>
-        <translation>Impossible d&apos;écrire %1 : le fichier est en lecture seule (%2)</translation>
+        <translation>Impossible d&apos;écrire %1&#xa0;: le fichier est en lecture seule (%2)</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>
-        <translation>Impossible d&apos;écrire %1 : %2</translation>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -2839,11 +3327,11 @@ Voulez-vous télécharger la version %1 ?</translation>
     </message>
     <message>
         <source>The database %1 cannot be opened: %2</source>
-        <translation>Impossible d&apos;ouvrir la base de données %1 : %2</translation>
+        <translation>Impossible d&apos;ouvrir la base de données %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>The database %1 cannot be used and could not be moved aside: %2</source>
-        <translation>La base de données %1 est inutilisable et n&apos;a pas pu être mise de côté : %2</translation>
+        <translation>La base de données %1 est inutilisable et n&apos;a pas pu être mise de côté&#xa0;: %2</translation>
     </message>
     <message>
         <source>The database of answers and history %1 could not be read (%2). It was moved to %3 and a new one was started.</source>
@@ -2851,7 +3339,7 @@ Voulez-vous télécharger la version %1 ?</translation>
     </message>
     <message>
         <source>The database of answers and history %1 was written by a newer version of Kestova Pro (version %2 of its tables; this one knows up to %3). It was moved to %4 and a new one was started.</source>
-        <translation>La base de données des réponses et de l&apos;historique %1 a été écrite par une version plus récente de Kestova Pro (version %2 de ses tables ; celle-ci connaît jusqu&apos;à la %3). Elle a été déplacée vers %4 et une nouvelle a été créée.</translation>
+        <translation>La base de données des réponses et de l&apos;historique %1 a été écrite par une version plus récente de Kestova Pro (version %2 de ses tables&#xa0;; celle-ci connaît jusqu&apos;à la %3). Elle a été déplacée vers %4 et une nouvelle a été créée.</translation>
     </message>
     <message>
         <source>The database %1 cannot be opened.</source>
@@ -2859,7 +3347,7 @@ Voulez-vous télécharger la version %1 ?</translation>
     </message>
     <message>
         <source>The database %1 could not be brought up to date: %2</source>
-        <translation>La base de données %1 n&apos;a pas pu être mise à jour : %2</translation>
+        <translation>La base de données %1 n&apos;a pas pu être mise à jour&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -2910,10 +3398,35 @@ with </source>
     </message>
 </context>
 <context>
+    <name>SynopsisWidgetClass</name>
+    <message>
+        <source>Generating synopsis...</source>
+        <translation>Création de la synthèse...</translation>
+    </message>
+    <message>
+        <source>Synopsis progress</source>
+        <translation>Progression de la synthèse</translation>
+    </message>
+    <message>
+        <source>A synopsis will be generated when you execute a trace.</source>
+        <translation>Une synthèse sera créée lorsque vous lancerez une requête.</translation>
+    </message>
+    <message>
+        <source>Synopsis</source>
+        <translation>Synthèse</translation>
+    </message>
+    <message>
+        <source>font-family:&apos;Verdana&apos;;
+font-size:11px;</source>
+        <translation>font-family:&apos;Verdana&apos;;
+font-size:11px;</translation>
+    </message>
+</context>
+<context>
     <name>SynopsisWorker</name>
     <message>
         <source>The previous synopsis is still stopping; trace again to generate one.</source>
-        <translation>La synthèse précédente est encore en cours d&apos;arrêt ; relancez la recherche pour en générer une.</translation>
+        <translation>La synthèse précédente est encore en cours d&apos;arrêt&#xa0;; relancez la recherche pour en générer une.</translation>
     </message>
     <message>
         <source>A synopsis will be generated when you execute a trace.</source>
@@ -2949,7 +3462,7 @@ with </source>
     </message>
     <message>
         <source>&lt;br /&gt;Mail Exchangers (DNS MX records) for &lt;b&gt;%1&lt;/b&gt;:&lt;/i&gt;</source>
-        <translation>&lt;br /&gt;Serveurs de messagerie (enregistrements DNS MX) pour &lt;b&gt;%1&lt;/b&gt; :&lt;/i&gt;</translation>
+        <translation>&lt;br /&gt;Serveurs de messagerie (enregistrements DNS MX) pour &lt;b&gt;%1&lt;/b&gt;&#xa0;:&lt;/i&gt;</translation>
     </message>
     <message>
         <source>&lt;tr&gt;&lt;td&gt;&lt;i&gt;&lt;b&gt;Hostname&lt;/b&gt;&lt;/i&gt;&lt;/td&gt;</source>
@@ -2973,7 +3486,7 @@ with </source>
     </message>
     <message>
         <source>The name &lt;b&gt;%1&lt;/b&gt; did not resolve: DNS holds no address record for it.</source>
-        <translation>Le nom &lt;b&gt;%1&lt;/b&gt; n&apos;a pas été résolu : le DNS ne contient aucun enregistrement d&apos;adresse pour lui.</translation>
+        <translation>Le nom &lt;b&gt;%1&lt;/b&gt; n&apos;a pas été résolu&#xa0;: le DNS ne contient aucun enregistrement d&apos;adresse pour lui.</translation>
     </message>
     <message>
         <source>Multiple DNS address records were found for the hostname &lt;b&gt;%1&lt;/b&gt;. </source>
@@ -3013,7 +3526,7 @@ with </source>
     </message>
     <message>
         <source>No routing data for &lt;b&gt;%1&lt;/b&gt;: the routing service %2 could not be asked (%3).</source>
-        <translation>Aucune donnée de routage pour &lt;b&gt;%1&lt;/b&gt; : le service de routage %2 n&apos;a pas pu être interrogé (%3).</translation>
+        <translation>Aucune donnée de routage pour &lt;b&gt;%1&lt;/b&gt;&#xa0;: le service de routage %2 n&apos;a pas pu être interrogé (%3).</translation>
     </message>
     <message>
         <source>Generating intercept synopsis...</source>
@@ -3024,7 +3537,7 @@ with </source>
     <name>TerminalPrompt</name>
     <message>
         <source>Password for %1: </source>
-        <translation>Mot de passe pour %1 : </translation>
+        <translation>Mot de passe pour %1&#xa0;: </translation>
     </message>
 </context>
 <context>
@@ -3067,6 +3580,25 @@ with </source>
     </message>
 </context>
 <context>
+    <name>UpgradeDialogClass</name>
+    <message>
+        <source>Kestova Pro 2.0</source>
+        <translation>Kestova Pro 2.0</translation>
+    </message>
+    <message>
+        <source>A newer version of Kestova is available.&lt;br&gt;Do you want to download version 2.0 ?</source>
+        <translation>Une nouvelle version de Kestova est disponible.&lt;br&gt;Voulez-vous télécharger la version 2.0&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Mettre à jour</translation>
+    </message>
+</context>
+<context>
     <name>VersionChecker</name>
     <message>
         <source>%1 is no web address</source>
@@ -3098,30 +3630,30 @@ with </source>
     <message>
         <source>%1: added
 </source>
-        <translation>%1 : ajouté
+        <translation>%1&#xa0;: ajouté
 </translation>
     </message>
     <message>
         <source>%1: removed
 </source>
-        <translation>%1 : retiré
+        <translation>%1&#xa0;: retiré
 </translation>
     </message>
     <message>
         <source>%1: already watched
 </source>
-        <translation>%1 : déjà surveillé
+        <translation>%1&#xa0;: déjà surveillé
 </translation>
     </message>
     <message>
         <source>kestova-whois: the watch list is empty; add a name with &quot;kestova-whois --watch add NAME&quot;
 </source>
-        <translation>kestova-whois: la liste de surveillance est vide ; ajoutez un nom avec &quot;kestova-whois --watch add NAME&quot;
+        <translation>kestova-whois: la liste de surveillance est vide&#xa0;; ajoutez un nom avec &quot;kestova-whois --watch add NAME&quot;
 </translation>
     </message>
     <message>
         <source>the watch list cannot be read: %1</source>
-        <translation>impossible de lire la liste de surveillance : %1</translation>
+        <translation>impossible de lire la liste de surveillance&#xa0;: %1</translation>
     </message>
     <message>
         <source>  (expiry entered by you)</source>
@@ -3130,60 +3662,60 @@ with </source>
     <message>
         <source>%1: expired %2 days ago (%3)
 </source>
-        <translation>%1 : expiré depuis %2 jours (%3)
+        <translation>%1&#xa0;: expiré depuis %2 jours (%3)
 </translation>
     </message>
     <message>
         <source>%1: expires today (%2)
 </source>
-        <translation>%1 : expire aujourd&apos;hui (%2)
+        <translation>%1&#xa0;: expire aujourd&apos;hui (%2)
 </translation>
     </message>
     <message>
         <source>%1: expires in 1 day (%2)
 </source>
-        <translation>%1 : expire dans 1 jour (%2)
+        <translation>%1&#xa0;: expire dans 1 jour (%2)
 </translation>
     </message>
     <message>
         <source>%1: expires in %2 days (%3)
 </source>
-        <translation>%1 : expire dans %2 jours (%3)
+        <translation>%1&#xa0;: expire dans %2 jours (%3)
 </translation>
     </message>
     <message>
         <source>%1: not checked: %2
 </source>
-        <translation>%1 : non vérifié : %2
+        <translation>%1&#xa0;: non vérifié&#xa0;: %2
 </translation>
     </message>
     <message>
         <source>kestova-whois: %1 is no date; give it as YYYY-MM-DD
 </source>
-        <translation>kestova-whois: %1 n&apos;est pas une date ; donnez-la sous la forme YYYY-MM-DD
+        <translation>kestova-whois: %1 n&apos;est pas une date&#xa0;; donnez-la sous la forme YYYY-MM-DD
 </translation>
     </message>
     <message>
         <source>%1: expiry entered by you cleared
 </source>
-        <translation>%1 : expiration saisie par vous effacée
+        <translation>%1&#xa0;: expiration saisie par vous effacée
 </translation>
     </message>
     <message>
         <source>%1: expires %2, entered by you
 </source>
-        <translation>%1 : expire le %2, saisie par vous
+        <translation>%1&#xa0;: expire le %2, saisie par vous
 </translation>
     </message>
     <message>
         <source>kestova-whois: the report command failed: %1
 </source>
-        <translation>kestova-whois: la commande de rapport a échoué : %1
+        <translation>kestova-whois: la commande de rapport a échoué&#xa0;: %1
 </translation>
     </message>
     <message>
         <source>the watch list cannot be opened: %1</source>
-        <translation>impossible d&apos;ouvrir la liste de surveillance : %1</translation>
+        <translation>impossible d&apos;ouvrir la liste de surveillance&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -3217,15 +3749,15 @@ with </source>
     <name>WatchList</name>
     <message>
         <source>the watch list could not be written: %1</source>
-        <translation>la liste de surveillance n&apos;a pas pu être écrite : %1</translation>
+        <translation>la liste de surveillance n&apos;a pas pu être écrite&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>its snapshot could not be stored: %1</source>
-        <translation>son instantané n&apos;a pas pu être enregistré : %1</translation>
+        <translation>son instantané n&apos;a pas pu être enregistré&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 (entered by you)</source>
@@ -3236,7 +3768,7 @@ with </source>
     <name>WatchNagiosSummary</name>
     <message>
         <source>not checked: no answer came</source>
-        <translation>non vérifié : aucune réponse n&apos;est arrivée</translation>
+        <translation>non vérifié&#xa0;: aucune réponse n&apos;est arrivée</translation>
     </message>
     <message>
         <source>not checked yet</source>
@@ -3248,7 +3780,7 @@ with </source>
     </message>
     <message>
         <source>%1 names: %2 critical, %3 warning, %4 unknown, %5 OK</source>
-        <translation>%1 noms : %2 critiques, %3 avertissements, %4 inconnus, %5 OK</translation>
+        <translation>%1 noms&#xa0;: %2 critiques, %3 avertissements, %4 inconnus, %5 OK</translation>
     </message>
     <message>
         <source>; and %1 more</source>
@@ -3318,7 +3850,7 @@ with </source>
     </message>
     <message>
         <source>The watch list cannot be opened: %1</source>
-        <translation>Impossible d&apos;ouvrir la liste de surveillance : %1</translation>
+        <translation>Impossible d&apos;ouvrir la liste de surveillance&#xa0;: %1</translation>
     </message>
     <message>
         <source>&amp;Watch</source>
@@ -3334,7 +3866,7 @@ with </source>
     </message>
     <message>
         <source>Domain names, separated by spaces:</source>
-        <translation>Noms de domaine, séparés par des espaces :</translation>
+        <translation>Noms de domaine, séparés par des espaces&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
@@ -3358,7 +3890,7 @@ with </source>
     </message>
     <message>
         <source>Already watched: %1.</source>
-        <translation>Déjà surveillé : %1.</translation>
+        <translation>Déjà surveillé&#xa0;: %1.</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -3386,22 +3918,22 @@ with </source>
     </message>
     <message>
         <source>Checked; 1 name could not be checked.</source>
-        <translation>Vérifié ; 1 nom n&apos;a pas pu être vérifié.</translation>
+        <translation>Vérifié&#xa0;; 1 nom n&apos;a pas pu être vérifié.</translation>
     </message>
     <message numerus="yes">
         <source>Checked; %n names could not be checked.</source>
         <translation>
-            <numerusform>Vérifié ; %n nom n&apos;a pas pu être vérifié.</numerusform>
-            <numerusform>Vérifié ; %n noms n&apos;ont pas pu être vérifiés.</numerusform>
+            <numerusform>Vérifié&#xa0;; %n nom n&apos;a pas pu être vérifié.</numerusform>
+            <numerusform>Vérifié&#xa0;; %n noms n&apos;ont pas pu être vérifiés.</numerusform>
         </translation>
     </message>
     <message>
         <source>Checked; nothing new.</source>
-        <translation>Vérifié ; rien de nouveau.</translation>
+        <translation>Vérifié&#xa0;; rien de nouveau.</translation>
     </message>
     <message>
         <source>Watch list: %1 to report</source>
-        <translation>Liste de surveillance : %1 à signaler</translation>
+        <translation>Liste de surveillance&#xa0;: %1 à signaler</translation>
     </message>
     <message>
         <source>The watch list is empty. Add a name with Add (%1), or with Watch on a lookup&apos;s facts.</source>
@@ -3417,7 +3949,7 @@ with </source>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>
-        <translation>Impossible d&apos;écrire %1 : %2</translation>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
     <message numerus="yes">
         <source>%n renewal(s) exported.</source>
@@ -3426,24 +3958,65 @@ with </source>
             <numerusform>%n renouvellements exportés.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Enter Expiry Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The registry of %1 does not publish its expiry. The date you enter is shown as entered by you until the registry gives one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Expires:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report command failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open Last Answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Enter Expiry Date...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: expires %2, entered by you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the expiry entered by you is cleared.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2), entered by you</source>
+        <extracomment>The expiry column of a name whose registry withholds it; %1 the date, %2 how far off it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WatchedName</name>
     <message>
         <source>%1 is no valid domain name: it has an empty label</source>
-        <translation>%1 n&apos;est pas un nom de domaine valide : il a une étiquette vide</translation>
+        <translation>%1 n&apos;est pas un nom de domaine valide&#xa0;: il a une étiquette vide</translation>
     </message>
     <message>
         <source>%1 is no valid domain name: &quot;%2&quot; is not allowed in a domain name</source>
-        <translation>%1 n&apos;est pas un nom de domaine valide : « %2 » n&apos;est pas autorisé dans un nom de domaine</translation>
+        <translation>%1 n&apos;est pas un nom de domaine valide&#xa0;: «&#xa0;%2&#xa0;» n&apos;est pas autorisé dans un nom de domaine</translation>
     </message>
     <message>
         <source>%1 is no valid domain name: a label starts or ends with a hyphen</source>
-        <translation>%1 n&apos;est pas un nom de domaine valide : une étiquette commence ou finit par un trait d&apos;union</translation>
+        <translation>%1 n&apos;est pas un nom de domaine valide&#xa0;: une étiquette commence ou finit par un trait d&apos;union</translation>
     </message>
     <message>
         <source>%1 is no valid domain name: %2 is no valid international label</source>
-        <translation>%1 n&apos;est pas un nom de domaine valide : %2 n&apos;est pas une étiquette internationale valide</translation>
+        <translation>%1 n&apos;est pas un nom de domaine valide&#xa0;: %2 n&apos;est pas une étiquette internationale valide</translation>
     </message>
     <message>
         <source>the name holds control characters</source>
@@ -3466,7 +4039,7 @@ with </source>
     <name>WhoisTransport</name>
     <message>
         <source>Query refused: it contains a line break or a NUL character and was not sent</source>
-        <translation>Requête refusée : elle contient un saut de ligne ou un caractère NUL et n&apos;a pas été envoyée</translation>
+        <translation>Requête refusée&#xa0;: elle contient un saut de ligne ou un caractère NUL et n&apos;a pas été envoyée</translation>
     </message>
 </context>
 </TS>

@@ -14,6 +14,39 @@
     </message>
 </context>
 <context>
+    <name>AboutDialogClass</name>
+    <message>
+        <source>About Kestova Pro</source>
+        <translation>Sobre o Kestova Pro</translation>
+    </message>
+    <message>
+        <source>font-size:14px;
+font-weight:bold;</source>
+        <translation>font-size:14px;
+font-weight:bold;</translation>
+    </message>
+    <message>
+        <source>Kestova Pro</source>
+        <translation>Kestova Pro</translation>
+    </message>
+    <message>
+        <source>font-size:11px; font-weight: bold;</source>
+        <translation>font-size:11px; font-weight: bold;</translation>
+    </message>
+    <message>
+        <source>Version 2.0 build 317</source>
+        <translation>Versão 2.0, build 317</translation>
+    </message>
+    <message>
+        <source>font-size: 11px;</source>
+        <translation>font-size: 11px;</translation>
+    </message>
+    <message>
+        <source>Copyright © BRONSK. Free software under the GNU General Public License, version 3 or later.</source>
+        <translation>Copyright © BRONSK. Software livre sob a GNU General Public License, versão 3 ou posterior.</translation>
+    </message>
+</context>
+<context>
     <name>AnswerExport</name>
     <message>
         <source>Web pages (*.html *.htm);;Text files (*.txt);;All Files (*)</source>
@@ -429,6 +462,25 @@ Não foi possível verificar se há uma versão mais recente: %4.</translation>
     </message>
 </context>
 <context>
+    <name>CheckingUpdatesDialogClass</name>
+    <message>
+        <source>Checking for Updates</source>
+        <translation>Verificando atualizações</translation>
+    </message>
+    <message>
+        <source>Checking for Updates....</source>
+        <translation>Verificando atualizações....</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Looks QUERY up in the WHOIS services: a domain name, an IPv4 address, an AS number,
@@ -762,6 +814,21 @@ alterações ou expirações próximas, 2 se há apenas nomes não verificados.<
     <message>
         <source>Performing DNS A records lookup...</source>
         <translation>Fazendo a consulta DNS de registros A...</translation>
+    </message>
+</context>
+<context>
+    <name>DnsLookupDialogClass</name>
+    <message>
+        <source>DNS query</source>
+        <translation>Consulta DNS</translation>
+    </message>
+    <message>
+        <source>Performing DNS MX records lookup...</source>
+        <translation>Consultando os registros MX no DNS...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1485,6 +1552,66 @@ temporária, sem expiração nem --watch set-expiry, tempo esgotado, erro de uso
         <source>Smart (Automatic)</source>
         <translation>Inteligente (automático)</translation>
     </message>
+    <message>
+        <source>LookupForm</source>
+        <translation>LookupForm</translation>
+    </message>
+    <message>
+        <source>WhoIs:</source>
+        <translation>WhoIs:</translation>
+    </message>
+    <message>
+        <source>A domain, an IP address, an AS number, a handle, an e-mail or a web address</source>
+        <translation>Um domínio, um endereço IP, um número de AS, um identificador (handle), um e-mail ou um endereço web</translation>
+    </message>
+    <message>
+        <source>Query</source>
+        <translation>Consulta</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>Servidor:</translation>
+    </message>
+    <message>
+        <source>The server to ask, or Smart (Automatic) to find it</source>
+        <translation>O servidor a consultar, ou Automático para encontrá-lo</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Servidor</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>Consultar</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>WhoIs</source>
+        <translation>WhoIs</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Resposta</translation>
+    </message>
+    <message>
+        <source>Raw</source>
+        <translation>Bruto</translation>
+    </message>
+    <message>
+        <source>Raw answer</source>
+        <translation>Resposta bruta</translation>
+    </message>
+    <message>
+        <source>Synopsis</source>
+        <translation>Resumo</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Log</translation>
+    </message>
 </context>
 <context>
     <name>LookupJudge</name>
@@ -1781,6 +1908,129 @@ Deseja baixar a versão %1?</translation>
     </message>
 </context>
 <context>
+    <name>MainWindowClass</name>
+    <message>
+        <source>Kestova Pro</source>
+        <translation>Kestova Pro</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>E&amp;xibir</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>&amp;Janela</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <source>toolBar</source>
+        <translation>Barra de ferramentas</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Barra de ferramentas</translation>
+    </message>
+    <message>
+        <source>&amp;New Window</source>
+        <translation>&amp;Nova janela</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Stop the running request</source>
+        <translation>Parar a consulta em andamento</translation>
+    </message>
+    <message>
+        <source>&amp;Batch Lookup...</source>
+        <translation>Consulta em &amp;lote...</translation>
+    </message>
+    <message>
+        <source>&amp;Save Result...</source>
+        <translation>&amp;Salvar resultado...</translation>
+    </message>
+    <message>
+        <source>Page Setup...</source>
+        <translation>Configurar página...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Sai&amp;r</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Recortar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Colar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Clear Answer</source>
+        <translation>Limpar resposta</translation>
+    </message>
+    <message>
+        <source>Clear Log</source>
+        <translation>Limpar log</translation>
+    </message>
+    <message>
+        <source>Preferences...</source>
+        <translation>Preferências...</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Sobre...</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Check for &amp;Updates</source>
+        <translation>Verificar &amp;atualizações</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Hide Toolbar Text</source>
+        <translation>Ocultar texto da barra de ferramentas</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimizar</translation>
+    </message>
+</context>
+<context>
     <name>NameSearch</name>
     <message>
         <source>The name has name servers in the DNS</source>
@@ -2008,6 +2258,214 @@ Deseja baixar a versão %1?</translation>
     <message>
         <source>History Not Cleared</source>
         <translation>Histórico não limpo</translation>
+    </message>
+    <message>
+        <source>&amp;Report command of watch list checks:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished">nenhum</translation>
+    </message>
+    <message>
+        <source>Run after each check of the Watch List window that has something to report, with the reports as JSON ({&quot;reports&quot;: [...]}) on its standard input. Words are split as a shell would, but no shell runs it.</source>
+        <extracomment>Tool tip of the report command field; the JSON key &quot;reports&quot; stays as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesDialogClass</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferências</translation>
+    </message>
+    <message>
+        <source>Preference pages</source>
+        <translation>Páginas de preferências</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Geral</translation>
+    </message>
+    <message>
+        <source>Enable automatic update check at startup</source>
+        <translation>Verificar atualizações automaticamente ao iniciar</translation>
+    </message>
+    <message>
+        <source>Server timeout:</source>
+        <translation>Tempo limite do servidor:</translation>
+    </message>
+    <message>
+        <source>Server timeout in seconds</source>
+        <translation>Tempo limite do servidor em segundos</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Answer again from the cache for:</source>
+        <translation>Reutilizar respostas do cache por:</translation>
+    </message>
+    <message>
+        <source>How long an answer is given again without asking the server; 0 turns the cache off. Shift with Go always asks the server.</source>
+        <translation>Por quanto tempo uma resposta é mostrada de novo sem consultar o servidor; 0 desativa o cache. Shift com Consultar sempre consulta o servidor.</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>desativado</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutos</translation>
+    </message>
+    <message>
+        <source>Forgets the queries run so far and the answers stored for them.</source>
+        <translation>Esquece as consultas feitas até agora e as respostas guardadas para elas.</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation>Limpar histórico</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Aparência</translation>
+    </message>
+    <message>
+        <source>font-size: 11px;</source>
+        <translation>font-size: 11px;</translation>
+    </message>
+    <message>
+        <source>Server Response Header:</source>
+        <translation>Cabeçalho da resposta do servidor:</translation>
+    </message>
+    <message>
+        <source>Server response header text colour</source>
+        <translation>Cor do texto do cabeçalho da resposta do servidor</translation>
+    </message>
+    <message>
+        <source>Text colour</source>
+        <translation>Cor do texto</translation>
+    </message>
+    <message>
+        <source>Server response header background colour</source>
+        <translation>Cor de fundo do cabeçalho da resposta do servidor</translation>
+    </message>
+    <message>
+        <source>Background colour</source>
+        <translation>Cor de fundo</translation>
+    </message>
+    <message>
+        <source>Server response header font</source>
+        <translation>Fonte do cabeçalho da resposta do servidor</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Fonte</translation>
+    </message>
+    <message>
+        <source>Server response header example</source>
+        <translation>Exemplo do cabeçalho da resposta do servidor</translation>
+    </message>
+    <message>
+        <source>Example</source>
+        <translation>Exemplo</translation>
+    </message>
+    <message>
+        <source>Server Response Content:</source>
+        <translation>Conteúdo da resposta do servidor:</translation>
+    </message>
+    <message>
+        <source>Server response content text colour</source>
+        <translation>Cor do texto do conteúdo da resposta do servidor</translation>
+    </message>
+    <message>
+        <source>Server response content background colour</source>
+        <translation>Cor de fundo do conteúdo da resposta do servidor</translation>
+    </message>
+    <message>
+        <source>Server response content font</source>
+        <translation>Fonte do conteúdo da resposta do servidor</translation>
+    </message>
+    <message>
+        <source>Server response content example</source>
+        <translation>Exemplo do conteúdo da resposta do servidor</translation>
+    </message>
+    <message>
+        <source>Log Information Message:</source>
+        <translation>Mensagens informativas do log:</translation>
+    </message>
+    <message>
+        <source>Log information message colour</source>
+        <translation>Cor das mensagens informativas do log</translation>
+    </message>
+    <message>
+        <source>Log information message font</source>
+        <translation>Fonte das mensagens informativas do log</translation>
+    </message>
+    <message>
+        <source>Log information message example</source>
+        <translation>Exemplo de mensagem informativa do log</translation>
+    </message>
+    <message>
+        <source>Log Warnings:</source>
+        <translation>Avisos do log:</translation>
+    </message>
+    <message>
+        <source>Log warning colour</source>
+        <translation>Cor dos avisos do log</translation>
+    </message>
+    <message>
+        <source>Log warning font</source>
+        <translation>Fonte dos avisos do log</translation>
+    </message>
+    <message>
+        <source>Log warning example</source>
+        <translation>Exemplo de aviso do log</translation>
+    </message>
+    <message>
+        <source>Log Error Messages:</source>
+        <translation>Mensagens de erro do log:</translation>
+    </message>
+    <message>
+        <source>Log error message colour</source>
+        <translation>Cor das mensagens de erro do log</translation>
+    </message>
+    <message>
+        <source>Log error message font</source>
+        <translation>Fonte das mensagens de erro do log</translation>
+    </message>
+    <message>
+        <source>Log error message example</source>
+        <translation>Exemplo de mensagem de erro do log</translation>
+    </message>
+    <message>
+        <source>WhoIs Servers</source>
+        <translation>Servidores WhoIs</translation>
+    </message>
+    <message>
+        <source>Current WhoIs Servers Configuration Date:</source>
+        <translation>Data da configuração atual dos servidores WhoIs:</translation>
+    </message>
+    <message>
+        <source>Current WhoIs servers configuration date</source>
+        <translation>Data da configuração atual dos servidores WhoIs</translation>
+    </message>
+    <message>
+        <source>Fallback WhoIs Server:</source>
+        <translation>Servidor WhoIs alternativo:</translation>
+    </message>
+    <message>
+        <source>Fallback WhoIs server</source>
+        <translation>Servidor WhoIs alternativo</translation>
+    </message>
+    <message>
+        <source>Use fallback server exclusively</source>
+        <translation>Usar somente o servidor alternativo</translation>
+    </message>
+    <message>
+        <source>Start Configuration Update</source>
+        <translation>Atualizar configuração</translation>
     </message>
 </context>
 <context>
@@ -2410,6 +2868,10 @@ Deseja baixar a versão %1?</translation>
         <source>%1 exited with status %2</source>
         <translation>%1 saiu com o status %2</translation>
     </message>
+    <message>
+        <source>the report command of the last check is still running</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RequestStatus</name>
@@ -2655,6 +3117,32 @@ Deseja baixar a versão %1?</translation>
     <message>
         <source>the document is larger than %1 bytes</source>
         <translation>o documento tem mais de %1 bytes</translation>
+    </message>
+</context>
+<context>
+    <name>ServerListUpdateDialogClass</name>
+    <message>
+        <source>Checking for Servers List Updates</source>
+        <translation>Verificando atualizações da lista de servidores</translation>
+    </message>
+    <message>
+        <source>Checking for Updates....</source>
+        <translation>Verificando atualizações....</translation>
+    </message>
+</context>
+<context>
+    <name>ShellWords</name>
+    <message>
+        <source>the command has an unterminated single quote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the command has an unterminated double quote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the command ends in a backslash</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2910,6 +3398,31 @@ a </translation>
     </message>
 </context>
 <context>
+    <name>SynopsisWidgetClass</name>
+    <message>
+        <source>Generating synopsis...</source>
+        <translation>Gerando resumo...</translation>
+    </message>
+    <message>
+        <source>Synopsis progress</source>
+        <translation>Progresso do resumo</translation>
+    </message>
+    <message>
+        <source>A synopsis will be generated when you execute a trace.</source>
+        <translation>Um resumo será gerado quando você fizer uma consulta.</translation>
+    </message>
+    <message>
+        <source>Synopsis</source>
+        <translation>Resumo</translation>
+    </message>
+    <message>
+        <source>font-family:&apos;Verdana&apos;;
+font-size:11px;</source>
+        <translation>font-family:&apos;Verdana&apos;;
+font-size:11px;</translation>
+    </message>
+</context>
+<context>
     <name>SynopsisWorker</name>
     <message>
         <source>The previous synopsis is still stopping; trace again to generate one.</source>
@@ -3064,6 +3577,25 @@ a </translation>
     <message>
         <source>No WHOIS server or RDAP service answers for the TLD</source>
         <translation>Nenhum servidor WHOIS ou serviço RDAP responde pelo TLD</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeDialogClass</name>
+    <message>
+        <source>Kestova Pro 2.0</source>
+        <translation>Kestova Pro 2.0</translation>
+    </message>
+    <message>
+        <source>A newer version of Kestova is available.&lt;br&gt;Do you want to download version 2.0 ?</source>
+        <translation>Uma nova versão do Kestova está disponível.&lt;br&gt;Deseja baixar a versão 2.0?</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorar</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Atualizar</translation>
     </message>
 </context>
 <context>
@@ -3425,6 +3957,47 @@ a </translation>
             <numerusform>%n renovação exportada.</numerusform>
             <numerusform>%n renovações exportadas.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Enter Expiry Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The registry of %1 does not publish its expiry. The date you enter is shown as entered by you until the registry gives one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Expires:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report command failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open Last Answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Enter Expiry Date...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: expires %2, entered by you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the expiry entered by you is cleared.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2), entered by you</source>
+        <extracomment>The expiry column of a name whose registry withholds it; %1 the date, %2 how far off it is.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,39 @@
     </message>
 </context>
 <context>
+    <name>AboutDialogClass</name>
+    <message>
+        <source>About Kestova Pro</source>
+        <translation>О программе Kestova Pro</translation>
+    </message>
+    <message>
+        <source>font-size:14px;
+font-weight:bold;</source>
+        <translation>font-size:14px;
+font-weight:bold;</translation>
+    </message>
+    <message>
+        <source>Kestova Pro</source>
+        <translation>Kestova Pro</translation>
+    </message>
+    <message>
+        <source>font-size:11px; font-weight: bold;</source>
+        <translation>font-size:11px; font-weight: bold;</translation>
+    </message>
+    <message>
+        <source>Version 2.0 build 317</source>
+        <translation>Версия 2.0, сборка 317</translation>
+    </message>
+    <message>
+        <source>font-size: 11px;</source>
+        <translation>font-size: 11px;</translation>
+    </message>
+    <message>
+        <source>Copyright © BRONSK. Free software under the GNU General Public License, version 3 or later.</source>
+        <translation>© BRONSK. Свободная программа под лицензией GNU General Public License версии 3 или более поздней.</translation>
+    </message>
+</context>
+<context>
     <name>AnswerExport</name>
     <message>
         <source>Web pages (*.html *.htm);;Text files (*.txt);;All Files (*)</source>
@@ -435,6 +468,25 @@ The check for a newer version could not be made: %4.</source>
     </message>
 </context>
 <context>
+    <name>CheckingUpdatesDialogClass</name>
+    <message>
+        <source>Checking for Updates</source>
+        <translation>Проверка обновлений</translation>
+    </message>
+    <message>
+        <source>Checking for Updates....</source>
+        <translation>Проверка обновлений....</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Looks QUERY up in the WHOIS services: a domain name, an IPv4 address, an AS number,
@@ -768,6 +820,21 @@ nothing else was reported.</source>
     <message>
         <source>Performing DNS A records lookup...</source>
         <translation>Поиск записей DNS A...</translation>
+    </message>
+</context>
+<context>
+    <name>DnsLookupDialogClass</name>
+    <message>
+        <source>DNS query</source>
+        <translation>Запрос DNS</translation>
+    </message>
+    <message>
+        <source>Performing DNS MX records lookup...</source>
+        <translation>Поиск MX-записей в DNS...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -1492,6 +1559,66 @@ and none was entered with --watch set-expiry, the time-out passed, or a usage er
         <source>Smart (Automatic)</source>
         <translation>Умный (автоматически)</translation>
     </message>
+    <message>
+        <source>LookupForm</source>
+        <translation>LookupForm</translation>
+    </message>
+    <message>
+        <source>WhoIs:</source>
+        <translation>WhoIs:</translation>
+    </message>
+    <message>
+        <source>A domain, an IP address, an AS number, a handle, an e-mail or a web address</source>
+        <translation>Домен, IP-адрес, номер AS, идентификатор (handle), адрес эл. почты или веб-адрес</translation>
+    </message>
+    <message>
+        <source>Query</source>
+        <translation>Запрос</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>Сервер:</translation>
+    </message>
+    <message>
+        <source>The server to ask, or Smart (Automatic) to find it</source>
+        <translation>Сервер для запроса или «Автоматически», чтобы найти его</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>Сервер</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>Найти</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Результат</translation>
+    </message>
+    <message>
+        <source>WhoIs</source>
+        <translation>WhoIs</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Ответ</translation>
+    </message>
+    <message>
+        <source>Raw</source>
+        <translation>Исходный текст</translation>
+    </message>
+    <message>
+        <source>Raw answer</source>
+        <translation>Исходный текст ответа</translation>
+    </message>
+    <message>
+        <source>Synopsis</source>
+        <translation>Сводка</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Журнал</translation>
+    </message>
 </context>
 <context>
     <name>LookupJudge</name>
@@ -1788,6 +1915,129 @@ Do you want to download version %1 ?</source>
     </message>
 </context>
 <context>
+    <name>MainWindowClass</name>
+    <message>
+        <source>Kestova Pro</source>
+        <translation>Kestova Pro</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Правка</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Вид</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>&amp;Окно</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>toolBar</source>
+        <translation>Панель инструментов</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Панель инструментов</translation>
+    </message>
+    <message>
+        <source>&amp;New Window</source>
+        <translation>&amp;Новое окно</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Stop the running request</source>
+        <translation>Остановить выполняемый запрос</translation>
+    </message>
+    <message>
+        <source>&amp;Batch Lookup...</source>
+        <translation>&amp;Пакетный запрос...</translation>
+    </message>
+    <message>
+        <source>&amp;Save Result...</source>
+        <translation>&amp;Сохранить результат...</translation>
+    </message>
+    <message>
+        <source>Page Setup...</source>
+        <translation>Параметры страницы...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>Пе&amp;чать...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>В&amp;ыход</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Вырезать</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Clear Answer</source>
+        <translation>Очистить ответ</translation>
+    </message>
+    <message>
+        <source>Clear Log</source>
+        <translation>Очистить журнал</translation>
+    </message>
+    <message>
+        <source>Preferences...</source>
+        <translation>Настройки...</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>О программе...</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Check for &amp;Updates</source>
+        <translation>Проверить &amp;обновления</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Hide Toolbar Text</source>
+        <translation>Скрыть подписи панели</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Свернуть</translation>
+    </message>
+</context>
+<context>
     <name>NameSearch</name>
     <message>
         <source>The name has name servers in the DNS</source>
@@ -2015,6 +2265,214 @@ Do you want to download version %1 ?</source>
     <message>
         <source>History Not Cleared</source>
         <translation>История не очищена</translation>
+    </message>
+    <message>
+        <source>&amp;Report command of watch list checks:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished">нет</translation>
+    </message>
+    <message>
+        <source>Run after each check of the Watch List window that has something to report, with the reports as JSON ({&quot;reports&quot;: [...]}) on its standard input. Words are split as a shell would, but no shell runs it.</source>
+        <extracomment>Tool tip of the report command field; the JSON key &quot;reports&quot; stays as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesDialogClass</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Preference pages</source>
+        <translation>Страницы настроек</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>Enable automatic update check at startup</source>
+        <translation>Автоматически проверять обновления при запуске</translation>
+    </message>
+    <message>
+        <source>Server timeout:</source>
+        <translation>Тайм-аут сервера:</translation>
+    </message>
+    <message>
+        <source>Server timeout in seconds</source>
+        <translation>Тайм-аут сервера в секундах</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>Answer again from the cache for:</source>
+        <translation>Брать ответ из кэша в течение:</translation>
+    </message>
+    <message>
+        <source>How long an answer is given again without asking the server; 0 turns the cache off. Shift with Go always asks the server.</source>
+        <translation>Сколько времени ответ выдаётся повторно без обращения к серверу; 0 отключает кэш. «Найти» с нажатой Shift всегда обращается к серверу.</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>выкл.</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>мин</translation>
+    </message>
+    <message>
+        <source>Forgets the queries run so far and the answers stored for them.</source>
+        <translation>Забывает выполненные до сих пор запросы и сохранённые для них ответы.</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation>Очистить историю</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Оформление</translation>
+    </message>
+    <message>
+        <source>font-size: 11px;</source>
+        <translation>font-size: 11px;</translation>
+    </message>
+    <message>
+        <source>Server Response Header:</source>
+        <translation>Заголовок ответа сервера:</translation>
+    </message>
+    <message>
+        <source>Server response header text colour</source>
+        <translation>Цвет текста заголовка ответа сервера</translation>
+    </message>
+    <message>
+        <source>Text colour</source>
+        <translation>Цвет текста</translation>
+    </message>
+    <message>
+        <source>Server response header background colour</source>
+        <translation>Цвет фона заголовка ответа сервера</translation>
+    </message>
+    <message>
+        <source>Background colour</source>
+        <translation>Цвет фона</translation>
+    </message>
+    <message>
+        <source>Server response header font</source>
+        <translation>Шрифт заголовка ответа сервера</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Шрифт</translation>
+    </message>
+    <message>
+        <source>Server response header example</source>
+        <translation>Пример заголовка ответа сервера</translation>
+    </message>
+    <message>
+        <source>Example</source>
+        <translation>Пример</translation>
+    </message>
+    <message>
+        <source>Server Response Content:</source>
+        <translation>Содержимое ответа сервера:</translation>
+    </message>
+    <message>
+        <source>Server response content text colour</source>
+        <translation>Цвет текста содержимого ответа сервера</translation>
+    </message>
+    <message>
+        <source>Server response content background colour</source>
+        <translation>Цвет фона содержимого ответа сервера</translation>
+    </message>
+    <message>
+        <source>Server response content font</source>
+        <translation>Шрифт содержимого ответа сервера</translation>
+    </message>
+    <message>
+        <source>Server response content example</source>
+        <translation>Пример содержимого ответа сервера</translation>
+    </message>
+    <message>
+        <source>Log Information Message:</source>
+        <translation>Сведения в журнале:</translation>
+    </message>
+    <message>
+        <source>Log information message colour</source>
+        <translation>Цвет сведений в журнале</translation>
+    </message>
+    <message>
+        <source>Log information message font</source>
+        <translation>Шрифт сведений в журнале</translation>
+    </message>
+    <message>
+        <source>Log information message example</source>
+        <translation>Пример сведений в журнале</translation>
+    </message>
+    <message>
+        <source>Log Warnings:</source>
+        <translation>Предупреждения в журнале:</translation>
+    </message>
+    <message>
+        <source>Log warning colour</source>
+        <translation>Цвет предупреждений в журнале</translation>
+    </message>
+    <message>
+        <source>Log warning font</source>
+        <translation>Шрифт предупреждений в журнале</translation>
+    </message>
+    <message>
+        <source>Log warning example</source>
+        <translation>Пример предупреждения в журнале</translation>
+    </message>
+    <message>
+        <source>Log Error Messages:</source>
+        <translation>Ошибки в журнале:</translation>
+    </message>
+    <message>
+        <source>Log error message colour</source>
+        <translation>Цвет сообщений об ошибках в журнале</translation>
+    </message>
+    <message>
+        <source>Log error message font</source>
+        <translation>Шрифт сообщений об ошибках в журнале</translation>
+    </message>
+    <message>
+        <source>Log error message example</source>
+        <translation>Пример сообщения об ошибке в журнале</translation>
+    </message>
+    <message>
+        <source>WhoIs Servers</source>
+        <translation>WhoIs-серверы</translation>
+    </message>
+    <message>
+        <source>Current WhoIs Servers Configuration Date:</source>
+        <translation>Дата текущей конфигурации WhoIs-серверов:</translation>
+    </message>
+    <message>
+        <source>Current WhoIs servers configuration date</source>
+        <translation>Дата текущей конфигурации WhoIs-серверов</translation>
+    </message>
+    <message>
+        <source>Fallback WhoIs Server:</source>
+        <translation>Резервный WhoIs-сервер:</translation>
+    </message>
+    <message>
+        <source>Fallback WhoIs server</source>
+        <translation>Резервный WhoIs-сервер</translation>
+    </message>
+    <message>
+        <source>Use fallback server exclusively</source>
+        <translation>Использовать только резервный сервер</translation>
+    </message>
+    <message>
+        <source>Start Configuration Update</source>
+        <translation>Обновить конфигурацию</translation>
     </message>
 </context>
 <context>
@@ -2418,6 +2876,10 @@ Do you want to download version %1 ?</source>
         <source>%1 exited with status %2</source>
         <translation>%1 завершилась с кодом %2</translation>
     </message>
+    <message>
+        <source>the report command of the last check is still running</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RequestStatus</name>
@@ -2666,6 +3128,32 @@ Do you want to download version %1 ?</source>
     <message>
         <source>the document is larger than %1 bytes</source>
         <translation>документ больше %1 байт</translation>
+    </message>
+</context>
+<context>
+    <name>ServerListUpdateDialogClass</name>
+    <message>
+        <source>Checking for Servers List Updates</source>
+        <translation>Проверка обновлений списка серверов</translation>
+    </message>
+    <message>
+        <source>Checking for Updates....</source>
+        <translation>Проверка обновлений....</translation>
+    </message>
+</context>
+<context>
+    <name>ShellWords</name>
+    <message>
+        <source>the command has an unterminated single quote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the command has an unterminated double quote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the command ends in a backslash</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2921,6 +3409,31 @@ with </source>
     </message>
 </context>
 <context>
+    <name>SynopsisWidgetClass</name>
+    <message>
+        <source>Generating synopsis...</source>
+        <translation>Составление сводки...</translation>
+    </message>
+    <message>
+        <source>Synopsis progress</source>
+        <translation>Ход составления сводки</translation>
+    </message>
+    <message>
+        <source>A synopsis will be generated when you execute a trace.</source>
+        <translation>Сводка будет составлена, когда вы выполните запрос.</translation>
+    </message>
+    <message>
+        <source>Synopsis</source>
+        <translation>Сводка</translation>
+    </message>
+    <message>
+        <source>font-family:&apos;Verdana&apos;;
+font-size:11px;</source>
+        <translation>font-family:&apos;Verdana&apos;;
+font-size:11px;</translation>
+    </message>
+</context>
+<context>
     <name>SynopsisWorker</name>
     <message>
         <source>The previous synopsis is still stopping; trace again to generate one.</source>
@@ -3075,6 +3588,25 @@ with </source>
     <message>
         <source>No WHOIS server or RDAP service answers for the TLD</source>
         <translation>Ни WHOIS-сервер, ни служба RDAP не отвечают для этого домена верхнего уровня</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeDialogClass</name>
+    <message>
+        <source>Kestova Pro 2.0</source>
+        <translation>Kestova Pro 2.0</translation>
+    </message>
+    <message>
+        <source>A newer version of Kestova is available.&lt;br&gt;Do you want to download version 2.0 ?</source>
+        <translation>Доступна новая версия Kestova.&lt;br&gt;Загрузить версию 2.0?</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Пропустить</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Обновить</translation>
     </message>
 </context>
 <context>
@@ -3438,6 +3970,47 @@ with </source>
             <numerusform>Экспортировано %n продления.</numerusform>
             <numerusform>Экспортировано %n продлений.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Enter Expiry Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The registry of %1 does not publish its expiry. The date you enter is shown as entered by you until the registry gives one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Expires:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report command failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open Last Answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Enter Expiry Date...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: expires %2, entered by you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the expiry entered by you is cleared.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2), entered by you</source>
+        <extracomment>The expiry column of a name whose registry withholds it; %1 the date, %2 how far off it is.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,39 @@
     </message>
 </context>
 <context>
+    <name>AboutDialogClass</name>
+    <message>
+        <source>About Kestova Pro</source>
+        <translation>关于 Kestova Pro</translation>
+    </message>
+    <message>
+        <source>font-size:14px;
+font-weight:bold;</source>
+        <translation>font-size:14px;
+font-weight:bold;</translation>
+    </message>
+    <message>
+        <source>Kestova Pro</source>
+        <translation>Kestova Pro</translation>
+    </message>
+    <message>
+        <source>font-size:11px; font-weight: bold;</source>
+        <translation>font-size:11px; font-weight: bold;</translation>
+    </message>
+    <message>
+        <source>Version 2.0 build 317</source>
+        <translation>版本 2.0 构建 317</translation>
+    </message>
+    <message>
+        <source>font-size: 11px;</source>
+        <translation>font-size: 11px;</translation>
+    </message>
+    <message>
+        <source>Copyright © BRONSK. Free software under the GNU General Public License, version 3 or later.</source>
+        <translation>Copyright © BRONSK。本软件为自由软件，依据 GNU General Public License 第 3 版或更高版本发布。</translation>
+    </message>
+</context>
+<context>
     <name>AnswerExport</name>
     <message>
         <source>Web pages (*.html *.htm);;Text files (*.txt);;All Files (*)</source>
@@ -423,6 +456,25 @@ The check for a newer version could not be made: %4.</source>
     </message>
 </context>
 <context>
+    <name>CheckingUpdatesDialogClass</name>
+    <message>
+        <source>Checking for Updates</source>
+        <translation>正在检查更新</translation>
+    </message>
+    <message>
+        <source>Checking for Updates....</source>
+        <translation>正在检查更新....</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>升级</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Looks QUERY up in the WHOIS services: a domain name, an IPv4 address, an AS number,
@@ -756,6 +808,21 @@ nothing else was reported.</source>
     <message>
         <source>Performing DNS A records lookup...</source>
         <translation>正在查询 DNS A 记录...</translation>
+    </message>
+</context>
+<context>
+    <name>DnsLookupDialogClass</name>
+    <message>
+        <source>DNS query</source>
+        <translation>DNS 查询</translation>
+    </message>
+    <message>
+        <source>Performing DNS MX records lookup...</source>
+        <translation>正在查询 DNS MX 记录...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -1478,6 +1545,66 @@ and none was entered with --watch set-expiry, the time-out passed, or a usage er
         <source>Smart (Automatic)</source>
         <translation>智能（自动）</translation>
     </message>
+    <message>
+        <source>LookupForm</source>
+        <translation>LookupForm</translation>
+    </message>
+    <message>
+        <source>WhoIs:</source>
+        <translation>WhoIs：</translation>
+    </message>
+    <message>
+        <source>A domain, an IP address, an AS number, a handle, an e-mail or a web address</source>
+        <translation>域名、IP 地址、AS 号、句柄、电子邮件地址或网址</translation>
+    </message>
+    <message>
+        <source>Query</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>服务器：</translation>
+    </message>
+    <message>
+        <source>The server to ask, or Smart (Automatic) to find it</source>
+        <translation>要查询的服务器，或选择“智能（自动）”自动查找</translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation>服务器</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>WhoIs</source>
+        <translation>WhoIs</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>应答</translation>
+    </message>
+    <message>
+        <source>Raw</source>
+        <translation>原始</translation>
+    </message>
+    <message>
+        <source>Raw answer</source>
+        <translation>原始应答</translation>
+    </message>
+    <message>
+        <source>Synopsis</source>
+        <translation>摘要</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>日志</translation>
+    </message>
 </context>
 <context>
     <name>LookupJudge</name>
@@ -1774,6 +1901,129 @@ Do you want to download version %1 ?</source>
     </message>
 </context>
 <context>
+    <name>MainWindowClass</name>
+    <message>
+        <source>Kestova Pro</source>
+        <translation>Kestova Pro</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>编辑(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>视图(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>窗口(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>toolBar</source>
+        <translation>工具栏</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>工具栏</translation>
+    </message>
+    <message>
+        <source>&amp;New Window</source>
+        <translation>新建窗口(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Stop the running request</source>
+        <translation>停止正在进行的查询</translation>
+    </message>
+    <message>
+        <source>&amp;Batch Lookup...</source>
+        <translation>批量查询(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>&amp;Save Result...</source>
+        <translation>保存结果(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>Page Setup...</source>
+        <translation>页面设置...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>打印(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Clear Answer</source>
+        <translation>清除应答</translation>
+    </message>
+    <message>
+        <source>Clear Log</source>
+        <translation>清除日志</translation>
+    </message>
+    <message>
+        <source>Preferences...</source>
+        <translation>首选项...</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>关于...</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Check for &amp;Updates</source>
+        <translation>检查更新(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Hide Toolbar Text</source>
+        <translation>隐藏工具栏文字</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+</context>
+<context>
     <name>NameSearch</name>
     <message>
         <source>The name has name servers in the DNS</source>
@@ -2001,6 +2251,214 @@ Do you want to download version %1 ?</source>
     <message>
         <source>History Not Cleared</source>
         <translation>历史记录未清除</translation>
+    </message>
+    <message>
+        <source>&amp;Report command of watch list checks:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished">无</translation>
+    </message>
+    <message>
+        <source>Run after each check of the Watch List window that has something to report, with the reports as JSON ({&quot;reports&quot;: [...]}) on its standard input. Words are split as a shell would, but no shell runs it.</source>
+        <extracomment>Tool tip of the report command field; the JSON key &quot;reports&quot; stays as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesDialogClass</name>
+    <message>
+        <source>Preferences</source>
+        <translation>首选项</translation>
+    </message>
+    <message>
+        <source>Preference pages</source>
+        <translation>首选项页面</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>Enable automatic update check at startup</source>
+        <translation>启动时自动检查更新</translation>
+    </message>
+    <message>
+        <source>Server timeout:</source>
+        <translation>服务器超时：</translation>
+    </message>
+    <message>
+        <source>Server timeout in seconds</source>
+        <translation>服务器超时（秒）</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Answer again from the cache for:</source>
+        <translation>从缓存重用应答的时长：</translation>
+    </message>
+    <message>
+        <source>How long an answer is given again without asking the server; 0 turns the cache off. Shift with Go always asks the server.</source>
+        <translation>在此时长内再次给出应答而不询问服务器；0 表示关闭缓存。按住 Shift 点击“查询”总是询问服务器。</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>分钟</translation>
+    </message>
+    <message>
+        <source>Forgets the queries run so far and the answers stored for them.</source>
+        <translation>清除迄今为止运行过的查询及为其保存的应答。</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation>清除历史记录</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>外观</translation>
+    </message>
+    <message>
+        <source>font-size: 11px;</source>
+        <translation>font-size: 11px;</translation>
+    </message>
+    <message>
+        <source>Server Response Header:</source>
+        <translation>服务器应答标头：</translation>
+    </message>
+    <message>
+        <source>Server response header text colour</source>
+        <translation>服务器应答标头文字颜色</translation>
+    </message>
+    <message>
+        <source>Text colour</source>
+        <translation>文字颜色</translation>
+    </message>
+    <message>
+        <source>Server response header background colour</source>
+        <translation>服务器应答标头背景颜色</translation>
+    </message>
+    <message>
+        <source>Background colour</source>
+        <translation>背景颜色</translation>
+    </message>
+    <message>
+        <source>Server response header font</source>
+        <translation>服务器应答标头字体</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>字体</translation>
+    </message>
+    <message>
+        <source>Server response header example</source>
+        <translation>服务器应答标头示例</translation>
+    </message>
+    <message>
+        <source>Example</source>
+        <translation>示例</translation>
+    </message>
+    <message>
+        <source>Server Response Content:</source>
+        <translation>服务器应答内容：</translation>
+    </message>
+    <message>
+        <source>Server response content text colour</source>
+        <translation>服务器应答内容文字颜色</translation>
+    </message>
+    <message>
+        <source>Server response content background colour</source>
+        <translation>服务器应答内容背景颜色</translation>
+    </message>
+    <message>
+        <source>Server response content font</source>
+        <translation>服务器应答内容字体</translation>
+    </message>
+    <message>
+        <source>Server response content example</source>
+        <translation>服务器应答内容示例</translation>
+    </message>
+    <message>
+        <source>Log Information Message:</source>
+        <translation>日志信息消息：</translation>
+    </message>
+    <message>
+        <source>Log information message colour</source>
+        <translation>日志信息消息颜色</translation>
+    </message>
+    <message>
+        <source>Log information message font</source>
+        <translation>日志信息消息字体</translation>
+    </message>
+    <message>
+        <source>Log information message example</source>
+        <translation>日志信息消息示例</translation>
+    </message>
+    <message>
+        <source>Log Warnings:</source>
+        <translation>日志警告：</translation>
+    </message>
+    <message>
+        <source>Log warning colour</source>
+        <translation>日志警告颜色</translation>
+    </message>
+    <message>
+        <source>Log warning font</source>
+        <translation>日志警告字体</translation>
+    </message>
+    <message>
+        <source>Log warning example</source>
+        <translation>日志警告示例</translation>
+    </message>
+    <message>
+        <source>Log Error Messages:</source>
+        <translation>日志错误消息：</translation>
+    </message>
+    <message>
+        <source>Log error message colour</source>
+        <translation>日志错误消息颜色</translation>
+    </message>
+    <message>
+        <source>Log error message font</source>
+        <translation>日志错误消息字体</translation>
+    </message>
+    <message>
+        <source>Log error message example</source>
+        <translation>日志错误消息示例</translation>
+    </message>
+    <message>
+        <source>WhoIs Servers</source>
+        <translation>WhoIs 服务器</translation>
+    </message>
+    <message>
+        <source>Current WhoIs Servers Configuration Date:</source>
+        <translation>当前 WhoIs 服务器配置日期：</translation>
+    </message>
+    <message>
+        <source>Current WhoIs servers configuration date</source>
+        <translation>当前 WhoIs 服务器配置日期</translation>
+    </message>
+    <message>
+        <source>Fallback WhoIs Server:</source>
+        <translation>备用 WhoIs 服务器：</translation>
+    </message>
+    <message>
+        <source>Fallback WhoIs server</source>
+        <translation>备用 WhoIs 服务器</translation>
+    </message>
+    <message>
+        <source>Use fallback server exclusively</source>
+        <translation>仅使用备用服务器</translation>
+    </message>
+    <message>
+        <source>Start Configuration Update</source>
+        <translation>开始更新配置</translation>
     </message>
 </context>
 <context>
@@ -2402,6 +2860,10 @@ Do you want to download version %1 ?</source>
         <source>%1 exited with status %2</source>
         <translation>%1 以状态 %2 退出</translation>
     </message>
+    <message>
+        <source>the report command of the last check is still running</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RequestStatus</name>
@@ -2644,6 +3106,32 @@ Do you want to download version %1 ?</source>
     <message>
         <source>the document is larger than %1 bytes</source>
         <translation>文档大于 %1 字节</translation>
+    </message>
+</context>
+<context>
+    <name>ServerListUpdateDialogClass</name>
+    <message>
+        <source>Checking for Servers List Updates</source>
+        <translation>正在检查服务器列表更新</translation>
+    </message>
+    <message>
+        <source>Checking for Updates....</source>
+        <translation>正在检查更新....</translation>
+    </message>
+</context>
+<context>
+    <name>ShellWords</name>
+    <message>
+        <source>the command has an unterminated single quote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the command has an unterminated double quote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the command ends in a backslash</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2899,6 +3387,31 @@ with </source>
     </message>
 </context>
 <context>
+    <name>SynopsisWidgetClass</name>
+    <message>
+        <source>Generating synopsis...</source>
+        <translation>正在生成摘要...</translation>
+    </message>
+    <message>
+        <source>Synopsis progress</source>
+        <translation>摘要生成进度</translation>
+    </message>
+    <message>
+        <source>A synopsis will be generated when you execute a trace.</source>
+        <translation>执行查询后将生成摘要。</translation>
+    </message>
+    <message>
+        <source>Synopsis</source>
+        <translation>摘要</translation>
+    </message>
+    <message>
+        <source>font-family:&apos;Verdana&apos;;
+font-size:11px;</source>
+        <translation>font-family:&apos;Verdana&apos;;
+font-size:11px;</translation>
+    </message>
+</context>
+<context>
     <name>SynopsisWorker</name>
     <message>
         <source>The previous synopsis is still stopping; trace again to generate one.</source>
@@ -3053,6 +3566,25 @@ with </source>
     <message>
         <source>No WHOIS server or RDAP service answers for the TLD</source>
         <translation>没有 WHOIS 服务器或 RDAP 服务为该顶级域名应答</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeDialogClass</name>
+    <message>
+        <source>Kestova Pro 2.0</source>
+        <translation>Kestova Pro 2.0</translation>
+    </message>
+    <message>
+        <source>A newer version of Kestova is available.&lt;br&gt;Do you want to download version 2.0 ?</source>
+        <translation>Kestova 有新版本可用。&lt;br&gt;是否下载 2.0 版？</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>忽略</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>升级</translation>
     </message>
 </context>
 <context>
@@ -3412,6 +3944,47 @@ with </source>
         <translation>
             <numerusform>已导出 %n 个续费提醒。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Enter Expiry Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The registry of %1 does not publish its expiry. The date you enter is shown as entered by you until the registry gives one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Expires:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report command failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open Last Answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Enter Expiry Date...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: expires %2, entered by you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the expiry entered by you is cleared.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2), entered by you</source>
+        <extracomment>The expiry column of a name whose registry withholds it; %1 the date, %2 how far off it is.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
