@@ -16,28 +16,27 @@ import pathlib
 import re
 import sys
 
-RANKS = {
-    "common": 0,
-    "net": 1,
-    "config": 2,
-    "engine": 3,
-    "facts": 4,
-    "store": 5,
-    "batch": 6,
-    "synopsis": 6,
-    "watch": 7,
-    "namesearch": 7,
-    "gui": 8,
-    "query": 9,
-    "update": 9,
-    "preferences": 9,
-    "watchwindow": 9,
-    "namesearchwindow": 9,
-    "app": 10,
-    "cli": 8,
-}
-# The folders of the widget-free core library: all the command line may include.
-CORE_RANK = 7
+README = pathlib.Path(__file__).resolve().parents[1] / "README.md"
+LAYER_ROW = re.compile(r"^\|\s*(\d+)\s*\|([^|]*)\|", re.M)
+CORE_SENTENCE = re.compile(r"The core library is layers 0 to (\d+)\.")
+
+
+def read_layers(readme):
+    """The layer of each folder, and the highest layer of the core library,
+    from the README's table of layers."""
+    text = readme.read_text(encoding="utf-8")
+    section = text[text.index("### Layers"):]
+    section = section[:section.index("\n### ", 1)]
+    ranks = {}
+    for rank, folders in LAYER_ROW.findall(section):
+        for folder in re.findall(r"`([a-z]+)`", folders):
+            ranks[folder] = int(rank)
+    return ranks, int(CORE_SENTENCE.search(section).group(1))
+
+
+# The folders of the widget-free core library are layers 0 to CORE_RANK: all
+# the command line may include.
+RANKS, CORE_RANK = read_layers(README)
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z]+)/', re.M)
 SPDX = "SPDX-License-Identifier: GPL-3.0-or-later"
 SOURCE_FOLDERS = ("src", "cli", "tests", "bench", "scripts", "resources", "data", "docs", ".ci")
