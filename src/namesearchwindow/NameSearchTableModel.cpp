@@ -2,6 +2,7 @@
 #include "namesearchwindow/NameSearchTableModel.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QPalette>
 
 #include "gui/VerdictColours.h"
@@ -77,7 +78,11 @@ QVariant NameSearchTableModel::data(const QModelIndex &index, int role) const
     case NameColumn: return row.name;
     case VerdictColumn: return verdictText(row);
     case RegistrarColumn: return row.registrar;
-    case ExpiresColumn: return row.expires.left(10);
+    case ExpiresColumn: {
+        // A date the view shows in the user's format and sorts as a date.
+        const QDate day = QDate::fromString(row.expires.left(10), Qt::ISODate);
+        return day.isValid() ? QVariant(day) : QVariant(row.expires);
+    }
     default: break;
     }
     return {};

@@ -51,6 +51,24 @@ class TestNameSearchWindow : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    // The expiry is a date: shown in the user's format and sorted as one; a
+    // value that is no date is shown as it came.
+    void expiryIsADate()
+    {
+        NameSearchTableModel model;
+        NameSearchRow dated;
+        dated.name = QStringLiteral("a.t1");
+        dated.status = LookupStatus::Answered;
+        dated.expires = QStringLiteral("2027-08-13T10:00:00Z");
+        NameSearchRow odd = dated;
+        odd.name = QStringLiteral("b.t1");
+        odd.expires = QStringLiteral("13.08.2027");
+        model.add(dated);
+        model.add(odd);
+        QCOMPARE(model.index(0, NameSearchTableModel::ExpiresColumn).data(), QVariant(QDate(2027, 8, 13)));
+        QCOMPARE(model.index(1, NameSearchTableModel::ExpiresColumn).data(), QVariant(QStringLiteral("13.08.2027")));
+    }
+
     void tableFillsAvailableFirst()
     {
         NameSearchNetwork network;
