@@ -12,12 +12,13 @@
 #include "common/Clock.h"
 #include "common/ControlCharacters.h"
 #include "config/ServerList.h"
+#include "config/ServerListSource.h"
 #include "engine/LogEventText.h"
 #include "engine/ResolutionOptions.h"
 #include "engine/ResolutionSink.h"
 #include "facts/AnswerFacts.h"
 #include "net/ProxyChoice.h"
-#include "store/CachedLookup.h"
+#include "store/Lookup.h"
 #include "store/StoreConnection.h"
 #include "store/StoreFile.h"
 #include "watch/WatchList.h"
@@ -127,15 +128,15 @@ int ExpiryCheckCommand::run(const ExpiryCheckOptions &options)
     if (lookup.protocol)
         resolution.protocol = *lookup.protocol;
 
-    CachedLookup::Options cacheOptions;
+    Lookup::Options cacheOptions;
     cacheOptions.maxAgeSeconds = options.maxAgeHours * 3600;
     // Checks every few minutes would bury the user's own queries.
     cacheOptions.recordHistory = false;
     const quint16 port = lookup.serverHost.isEmpty() ? 0 : lookup.serverPort;
     const LookupRequest request{name, lookup.serverHost, port, LookupRequest::Source::CacheOrNetwork};
     CheckSink sink(lookup.verbose, clock, lookupMs);
-    const LookupResult result =
-        CachedLookup(store.isOpen() ? &store : nullptr, cacheOptions).run(*list, resolution, &sink, request);
+    ServerListSource listSource = ServerListSource::of(list);
+    const LookupResult result = Lookup(&store, cacheOptions).run(request, listSource, resolution, &sink);
     ExpiryVerdict::Facts facts = factsOf(result);
     // Where the registry publishes none, the expiry entered on the watch list.
     if (result.status == LookupStatus::Answered && !QDate::fromString(facts.expires.left(10), Qt::ISODate).isValid()) {

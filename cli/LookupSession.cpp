@@ -1,18 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LookupSession.h"
 
-#include <optional>
-
 #include <unistd.h>
 
 #include "Console.h"
 #include "ServerListChoice.h"
 #include "common/ControlCharacters.h"
 #include "config/CurrentServerList.h"
+#include "config/ServerListSource.h"
 #include "engine/LogEventText.h"
 #include "engine/ResolutionOptions.h"
 #include "facts/FactsReport.h"
-#include "store/CachedLookupRunner.h"
+#include "store/Lookup.h"
 #include "synopsis/SynopsisBatch.h"
 
 LookupSession::LookupSession(const CliOptions &options, StoreConnection &store)
@@ -23,7 +22,7 @@ LookupSession::LookupSession(const CliOptions &options, StoreConnection &store)
 
 bool LookupSession::prepare(QString *error)
 {
-    if (listCanWait())
+    if (!m_options.serverHost.isEmpty() && m_options.configFile.isEmpty())
         return true;
     // A query to a named server reads only its part of the list.
     m_list = m_options.serverHost.isEmpty() ? ServerListChoice::prepare(m_options, error)
@@ -31,43 +30,25 @@ bool LookupSession::prepare(QString *error)
     return m_list != nullptr;
 }
 
-bool LookupSession::listCanWait() const
-{
-    // The user's list cannot fail to load, and a named server needs no
-    // fallback: an answer the cache holds needs no list at all.
-    return !m_options.serverHost.isEmpty() && m_options.configFile.isEmpty() && !m_options.refresh;
-}
-
-const ServerList &LookupSession::list()
-{
-    // Late only for a named server and the user's list (see listCanWait()):
-    // that list is never missing, at worst empty.
-    if (!m_list)
-        m_list = CurrentServerList::forServer(m_options.serverHost);
-    return *m_list;
-}
-
 int LookupSession::run()
 {
     const quint16 port = m_options.serverHost.isEmpty() ? 0 : m_options.serverPort;
-    LookupRequest request{m_options.query, m_options.serverHost, port,
-                          m_options.refresh ? LookupRequest::Source::Network : LookupRequest::Source::CacheOrNetwork};
-    CachedLookupRunner runner;
-    std::optional<LookupResult> stored;
-    if (!m_list) {
-        stored = runner.fromCache(m_store, *this, request);
-        // Asked already: the network is next.
-        request.source = LookupRequest::Source::Network;
-    }
-    const LookupResult result = stored ? *stored : [&] {
-        // A named server is asked and nothing else: there is no fallback to choose.
-        ResolutionOptions options = m_options.serverHost.isEmpty()
-            ? ResolutionOptions::fromSettings(list(), m_options.timeoutMs)
-            : ResolutionOptions::fromSettings(m_options.timeoutMs);
-        if (m_options.protocol)
-            options.protocol = *m_options.protocol;
-        return runner.run(m_store, list(), options, *this, request);
-    }();
+    const LookupRequest request{m_options.query, m_options.serverHost, port,
+                                m_options.refresh ? LookupRequest::Source::Network
+                                                  : LookupRequest::Source::CacheOrNetwork};
+    // A named server is asked and nothing else: there is no fallback to choose.
+    ResolutionOptions options = m_options.serverHost.isEmpty()
+        ? ResolutionOptions::fromSettings(*m_list, m_options.timeoutMs)
+        : ResolutionOptions::fromSettings(m_options.timeoutMs);
+    if (m_options.protocol)
+        options.protocol = *m_options.protocol;
+    // The user's list cannot fail to load, at worst it is empty.
+    const QString host = m_options.serverHost;
+    ServerListSource list = m_list ? ServerListSource::of(m_list) : ServerListSource::readWhenNeeded([host] {
+        return CurrentServerList::forServer(host);
+    });
+    const LookupResult result =
+        Lookup(&m_store, Lookup::Options::fromSettings(true)).run(request, list, options, this);
     m_report.setResult(result);
     if (result.status == LookupStatus::Refused) {
         if (!m_options.json)

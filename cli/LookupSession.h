@@ -25,9 +25,11 @@ public:
     // The lookup goes through store, a connection of this thread.
     LookupSession(const CliOptions &options, StoreConnection &store);
 
-    // Loads the server list; false with error set when the list asked for
-    // cannot be used. A query to a named server from the user's list loads
-    // it only when the cache has no answer.
+    // Loads the server list a lookup needs whatever the cache holds: a
+    // smart query's (the fallback server may take its place) and a list
+    // file named on the command line; false with error set when it cannot
+    // be used. A query to a named server from the user's list reads that
+    // server's part of it later, only when the cache has no answer.
     bool prepare(QString *error);
     // Runs the lookup and returns the exit status.
     int run();
@@ -40,12 +42,10 @@ private:
     // Builds the synopsis of the query with the same worker and composition
     // as the window's view.
     QString synopsisText() const;
-    bool listCanWait() const;
     // What is said beside the answers once the verdict is in: the server's
     // own "not found" where nothing else was shown, and the verdict where
     // no answer says it.
     void reportVerdict(const LookupResult &result);
-    const ServerList &list();
 
     CliOptions m_options;
     StoreConnection &m_store;
@@ -54,6 +54,6 @@ private:
     // are all there is.
     QList<AnswerChunk> m_passedOver;
     bool m_shownAny = false;
-    // Read when the lookup needs the server list.
+    // Null when the lookup reads the list only if it asks the network.
     std::shared_ptr<const ServerList> m_list;
 };

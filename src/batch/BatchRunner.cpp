@@ -7,13 +7,14 @@
 
 #include "batch/HostGate.h"
 #include "config/ServerList.h"
+#include "config/ServerListSource.h"
 #include "engine/ResolutionSink.h"
 #include "engine/ResponseFilters.h"
 #include "engine/ServerExchange.h"
 #include "engine/SmartResolver.h"
 #include "facts/FactsReport.h"
 #include "batch/BatchRecords.h"
-#include "store/CachedLookup.h"
+#include "store/Lookup.h"
 #include "store/StoreConnection.h"
 #include "store/StoreWriter.h"
 
@@ -49,9 +50,8 @@ public:
         , m_connection(runner.m_options.useStore ? std::make_unique<StoreConnection>(runner.m_options.storePath)
                                                  : nullptr)
     {
-        m_cached = std::make_unique<CachedLookup>(
-            m_connection.get(),
-            CachedLookup::Options{runner.m_options.maxAgeSeconds, false, runner.m_writer.get()});
+        m_lookup = std::make_unique<Lookup>(
+            m_connection.get(), Lookup::Options{runner.m_options.maxAgeSeconds, false, runner.m_writer.get()});
     }
 
     void run(const Listener &listener)
@@ -73,7 +73,7 @@ public:
             if (!task.checked) {
                 // Cached answers first: they need no host.
                 if (!m_runner.m_options.refresh) {
-                    if (const auto stored = m_cached->fromCache(request, nullptr)) {
+                    if (const auto stored = m_lookup->stored(request, nullptr)) {
                         finish({pending.item, *stored, true, 0}, listener);
                         m_runner.done(nullptr, false);
                         continue;
@@ -85,8 +85,11 @@ public:
             }
 
             ++pending.attempts;
-            const LookupResult looked =
-                m_cached->fromNetwork(*m_runner.m_list, m_runner.m_resolution, &sink, request);
+            // The cache was asked when the item was first taken.
+            LookupRequest asked = request;
+            asked.source = LookupRequest::Source::Network;
+            ServerListSource list = ServerListSource::of(m_runner.m_list);
+            const LookupResult looked = m_lookup->run(asked, list, m_runner.m_resolution, &sink);
             m_runner.m_gate->releaseClaim();
             // A lookup the stop cut short ends nowhere: a later run asks it again.
             if (m_runner.m_stopped.load())
@@ -139,7 +142,7 @@ private:
 
     BatchRunner &m_runner;
     std::unique_ptr<StoreConnection> m_connection;
-    std::unique_ptr<CachedLookup> m_cached;
+    std::unique_ptr<Lookup> m_lookup;
 };
 
 BatchRunner::BatchRunner(std::shared_ptr<const ServerList> list, const ResolutionOptions &resolution, Options options)

@@ -11,6 +11,7 @@
 #include <QSaveFile>
 
 #include "common/ShippedData.h"
+#include "config/AddressBlock.h"
 #include "config/ServerListLocation.h"
 
 namespace {
@@ -20,50 +21,18 @@ constexpr int maxServices = 5000;
 constexpr int maxEntriesPerService = 20000;
 constexpr int maxUrlsPerService = 8;
 
-QByteArray addressBytes(const QHostAddress &address)
-{
-    if (address.protocol() == QAbstractSocket::IPv4Protocol) {
-        const quint32 v4 = address.toIPv4Address();
-        QByteArray bytes(4, '\0');
-        for (int i = 0; i < 4; ++i)
-            bytes[i] = char((v4 >> (24 - 8 * i)) & 0xFF);
-        return bytes;
-    }
-    const Q_IPV6ADDR v6 = address.toIPv6Address();
-    return QByteArray(reinterpret_cast<const char *>(v6.c), 16);
-}
-
-QByteArray masked(QByteArray bytes, int prefix)
-{
-    for (int i = 0; i < bytes.size(); ++i) {
-        const int bits = qBound(0, prefix - 8 * i, 8);
-        bytes[i] = char(quint8(bytes.at(i)) & quint8(0xFF00 >> bits));
-    }
-    return bytes;
-}
-
-// "a.b.c.d/n" or "x:y::/n" of the wanted family.
+// "a.b.c.d/n" or "x:y::/n" of the wanted family, the network as the bytes
+// of its address with the host bits cleared.
 bool parseCidr(const QString &entry, QAbstractSocket::NetworkLayerProtocol family, QByteArray *net,
                int *prefix)
 {
-    const QPair<QHostAddress, int> subnet = QHostAddress::parseSubnet(entry);
-    if (subnet.first.protocol() != family || subnet.second < 0 || !entry.contains(QLatin1Char('/')))
+    if (family == QAbstractSocket::IPv6Protocol)
+        return AddressBlock::parse6(entry, net, prefix);
+    quint32 v4 = 0;
+    if (!AddressBlock::parse4(entry, &v4, prefix))
         return false;
-    *prefix = subnet.second;
-    *net = masked(addressBytes(subnet.first), subnet.second);
+    *net = AddressBlock::bytesOf(v4);
     return true;
-}
-
-bool parseAsRange(const QString &entry, quint32 *first, quint32 *last)
-{
-    const QStringList parts = entry.split(QLatin1Char('-'));
-    if (parts.size() > 2)
-        return false;
-    bool ok1 = false;
-    bool ok2 = false;
-    *first = parts.at(0).trimmed().toUInt(&ok1);
-    *last = parts.size() == 2 ? parts.at(1).trimmed().toUInt(&ok2) : *first;
-    return ok1 && (parts.size() == 1 || ok2) && *first <= *last;
 }
 
 // A domain entry: one or more labels of letters, digits, hyphens (and the
@@ -302,7 +271,7 @@ bool RdapBootstrap::parse(Registry registry, const QByteArray &data, Tables &int
             case Asn: {
                 AsRange range;
                 range.urls = urls;
-                if (parseAsRange(entry, &range.first, &range.last)) {
+                if (AddressBlock::parseAsRange(entry, &range.first, &range.last)) {
                     into.ranges.append(range);
                     ++usable;
                 }
@@ -361,7 +330,7 @@ QList<QUrl> RdapBootstrap::forDomain(const QString &name) const
 QList<QUrl> RdapBootstrap::lookupBlock(const QList<Block> &blocks, const QByteArray &address, int *prefix)
 {
     for (const Block &block : blocks) {
-        if (masked(address, block.prefix) == block.net) {
+        if (AddressBlock::masked(address, block.prefix) == block.net) {
             if (prefix)
                 *prefix = block.prefix;
             return block.urls;
@@ -373,13 +342,13 @@ QList<QUrl> RdapBootstrap::lookupBlock(const QList<Block> &blocks, const QByteAr
 QList<QUrl> RdapBootstrap::forAddress(const QHostAddress &address, int *prefix) const
 {
     if (address.protocol() == QAbstractSocket::IPv4Protocol)
-        return lookupBlock(m_tables.blocks4, addressBytes(address), prefix);
+        return lookupBlock(m_tables.blocks4, AddressBlock::bytesOf(address), prefix);
     if (address.protocol() == QAbstractSocket::IPv6Protocol) {
         bool mapped = false;
         const quint32 v4 = address.toIPv4Address(&mapped);
         if (mapped)
             return forAddress(QHostAddress(v4), prefix);
-        return lookupBlock(m_tables.blocks6, addressBytes(address), prefix);
+        return lookupBlock(m_tables.blocks6, AddressBlock::bytesOf(address), prefix);
     }
     return {};
 }

@@ -7,111 +7,19 @@
 #include <algorithm>
 
 #include "common/WindowedSearch.h"
+#include "config/AddressBlock.h"
+#include "config/ListPatternShape.h"
 #include "config/ServerRecord.h"
 
 namespace {
 
 const QString defaultEntry = QStringLiteral("default");
 
-// One token of a pattern: a character that stands for itself, or a
-// metacharacter.
-struct Token
-{
-    QChar ch;
-    bool meta;
-};
-
-bool isMeta(QChar c)
-{
-    switch (c.unicode()) {
-    case '\\': case '^': case '$': case '.': case '[': case ']': case '|':
-    case '(': case ')': case '?': case '*': case '+': case '{': case '}':
-        return true;
-    default:
-        return false;
-    }
-}
-
-// Splits a pattern into tokens; false when it holds an escape that is more than
-// a quoted punctuation character (\d, \x41, \Q, a trailing backslash...).
-bool tokenize(const QString &entry, QList<Token> &tokens)
-{
-    tokens.reserve(entry.size());
-    for (qsizetype i = 0; i < entry.size(); ++i) {
-        const QChar c = entry.at(i);
-        if (c == QLatin1Char('\\')) {
-            if (i + 1 >= entry.size())
-                return false;
-            const QChar n = entry.at(++i);
-            if (n.unicode() >= 0x80 || n.isLetterOrNumber() || n.unicode() < 0x21)
-                return false;
-            tokens.append({n, false});
-        } else {
-            tokens.append({c, isMeta(c)});
-        }
-    }
-    return true;
-}
-
-bool allLiteral(const QList<Token> &tokens, qsizetype from, qsizetype to, QString *out)
-{
-    QString text;
-    text.reserve(to - from);
-    for (qsizetype i = from; i < to; ++i) {
-        if (tokens.at(i).meta)
-            return false;
-        text.append(tokens.at(i).ch);
-    }
-    *out = text;
-    return true;
-}
-
-bool isAscii(const QString &s)
-{
-    for (QChar c : s)
-        if (c.unicode() >= 0x80)
-            return false;
-    return true;
-}
-
-bool isMetaToken(const QList<Token> &tokens, qsizetype i, char c)
-{
-    return i >= 0 && i < tokens.size() && tokens.at(i).meta && tokens.at(i).ch == QLatin1Char(c);
-}
-
 // The whitespace of "\S" without Unicode properties: ASCII only.
 bool isPatternSpace(QChar c)
 {
     const char16_t u = c.unicode();
     return u == ' ' || (u >= 0x09 && u <= 0x0D);
-}
-
-// The first `prefix` bits of a 16-byte IPv6 address, the rest cleared.
-QByteArray maskedIp6(const Q_IPV6ADDR &address, int prefix)
-{
-    QByteArray bytes(reinterpret_cast<const char *>(address.c), 16);
-    for (int i = 0; i < 16; ++i) {
-        const int bits = qBound(0, prefix - 8 * i, 8);
-        bytes[i] = char(quint8(bytes.at(i)) & quint8(0xFF00 >> bits));
-    }
-    return bytes;
-}
-
-// The prefix length after the slash of a block: one to maxDigits decimal
-// digits with a value of 1 to maxPrefix; 0 for anything else. Prefix 0 would
-// catch every address, so it names no block, and neither does a prefix beyond
-// the address.
-int prefixLength(QStringView bits, qsizetype maxDigits, int maxPrefix)
-{
-    if (bits.isEmpty() || bits.size() > maxDigits)
-        return 0;
-    int p = 0;
-    for (QChar c : bits) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return 0;
-        p = p * 10 + (c.unicode() - '0');
-    }
-    return p > maxPrefix ? 0 : p;
 }
 
 void insertSorted(QList<int> &list, int value)
@@ -122,214 +30,6 @@ void insertSorted(QList<int> &list, int value)
 }
 
 } // namespace
-
-void ServerListIndex::requiredAffixes(const QString &entry, QString *head, QString *tail)
-{
-    head->clear();
-    tail->clear();
-    // Class escapes stand for one character; any other letter or digit escape
-    // (\x41, \cA, \Q, \1, \p{L}...) may give the following characters another
-    // meaning, and then no affix is claimed.
-    auto plainEscape = [](QChar n) {
-        return !(n.isLetterOrNumber() || n.unicode() >= 0x80 || n.unicode() < 0x21)
-            || QStringLiteral("dDwWsSbB").contains(n);
-    };
-    const qsizetype n = entry.size();
-    QList<Token> tokens;
-    int depth = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = entry.at(i);
-        if (c == QLatin1Char('\\')) {
-            if (i + 1 >= n || !plainEscape(entry.at(i + 1)))
-                return;
-            const QChar e = entry.at(++i);
-            tokens.append(e.isLetterOrNumber() ? Token{e, true} : Token{e, false});
-        } else if (c == QLatin1Char('[')) {
-            // A character class is one token; its "]" may come first.
-            qsizetype j = i + 1;
-            if (j < n && entry.at(j) == QLatin1Char('^'))
-                ++j;
-            if (j < n && entry.at(j) == QLatin1Char(']'))
-                ++j;
-            while (j < n && entry.at(j) != QLatin1Char(']')) {
-                if (entry.at(j) == QLatin1Char('\\')) {
-                    if (j + 1 >= n || !plainEscape(entry.at(j + 1)))
-                        return;
-                    j += 2;
-                } else if (entry.at(j) == QLatin1Char('[') && j + 1 < n
-                           && QStringLiteral(":.=").contains(entry.at(j + 1))) {
-                    const qsizetype close = entry.indexOf(QString(entry.at(j + 1)) + QLatin1Char(']'), j + 2);
-                    if (close < 0)
-                        return;
-                    j = close + 2;
-                } else {
-                    ++j;
-                }
-            }
-            if (j >= n)
-                return;
-            tokens.append({c, true});
-            i = j;
-        } else if (c == QLatin1Char('(')) {
-            // Inline options and verbs change what the rest means.
-            if (i + 1 < n && (entry.at(i + 1) == QLatin1Char('?') || entry.at(i + 1) == QLatin1Char('*')))
-                return;
-            ++depth;
-            tokens.append({c, true});
-        } else if (c == QLatin1Char(')')) {
-            --depth;
-            tokens.append({c, true});
-        } else if (c == QLatin1Char('|')) {
-            // Alternation inside a group leaves the text around the group.
-            if (depth <= 0)
-                return;
-            tokens.append({c, true});
-        } else {
-            tokens.append({c, isMeta(c)});
-        }
-    }
-    if (depth != 0)
-        return;
-    qsizetype end = tokens.size();
-    if (isMetaToken(tokens, end - 1, '$'))
-        --end;
-    qsizetype from = end;
-    while (from > 0 && !tokens.at(from - 1).meta)
-        --from;
-    for (qsizetype i = from; i < end; ++i)
-        tail->append(tokens.at(i).ch);
-
-    qsizetype begin = isMetaToken(tokens, 0, '^') ? 1 : 0;
-    qsizetype to = begin;
-    while (to < tokens.size() && !tokens.at(to).meta)
-        ++to;
-    // A quantifier after the run applies to its last character.
-    if (to < tokens.size() && to > begin
-        && (isMetaToken(tokens, to, '?') || isMetaToken(tokens, to, '*') || isMetaToken(tokens, to, '+')
-            || isMetaToken(tokens, to, '{')))
-        --to;
-    for (qsizetype i = begin; i < to; ++i)
-        head->append(tokens.at(i).ch);
-}
-
-bool ServerListIndex::domainLiteral(const QString &entry, QString *literal, bool *ignoreCase)
-{
-    // A pattern that is not valid UTF-16 does not compile.
-    QList<Token> tokens;
-    if (!entry.isValidUtf16() || !tokenize(entry, tokens))
-        return false;
-    qsizetype begin = 0;
-    qsizetype end = tokens.size();
-    // "(?i:text)", the list's usual way of writing a suffix in any case, is
-    // the text compared without case; only plain ASCII text, where folding
-    // the case on both sides agrees with the engine.
-    *ignoreCase = end >= 5 && isMetaToken(tokens, 0, '(') && isMetaToken(tokens, 1, '?')
-        && tokens.at(2).ch == QLatin1Char('i') && !tokens.at(2).meta && tokens.at(3).ch == QLatin1Char(':')
-        && !tokens.at(3).meta;
-    if (*ignoreCase) {
-        // "$" at the very end, inside or after the group, changes nothing in a whole match.
-        if (isMetaToken(tokens, end - 1, '$'))
-            --end;
-        if (!isMetaToken(tokens, end - 1, ')'))
-            return false;
-        begin = 4;
-        --end;
-    }
-    if (isMetaToken(tokens, end - 1, '$'))
-        --end;
-    return end > begin && allLiteral(tokens, begin, end, literal) && (!*ignoreCase || isAscii(*literal));
-}
-
-ServerListIndex::Shape ServerListIndex::handleShape(const QString &entry, QString *literal)
-{
-    QList<Token> tokens;
-    if (!tokenize(entry, tokens))
-        return Shape::Pattern;
-    qsizetype begin = 0;
-    qsizetype end = tokens.size();
-    // Anchors at the ends change nothing in a whole match.
-    if (isMetaToken(tokens, begin, '^'))
-        ++begin;
-    if (end > begin && isMetaToken(tokens, end - 1, '$'))
-        --end;
-    QString text;
-    Shape shape = Shape::Literal;
-    if (end - begin >= 2 && isMetaToken(tokens, begin, '.') && isMetaToken(tokens, begin + 1, '*')) {
-        shape = Shape::Suffix;
-        begin += 2;
-    } else if (end - begin >= 2 && isMetaToken(tokens, end - 2, '.') && isMetaToken(tokens, end - 1, '*')) {
-        shape = Shape::Prefix;
-        end -= 2;
-    }
-    if (end <= begin || !allLiteral(tokens, begin, end, &text) || !isAscii(text))
-        return Shape::Pattern;
-    *literal = text.toLower();
-    return shape;
-}
-
-quint32 ServerListIndex::ipv4Mask(int prefix)
-{
-    return prefix <= 0 || prefix > 32 ? 0u : ~0u << (32 - prefix);
-}
-
-bool ServerListIndex::parseBlock(const QString &entry, quint32 *net, int *prefix)
-{
-    // n.n.n.n/p with one to three digits per octet and zero to two digits of
-    // prefix, nothing else.
-    const qsizetype slash = entry.indexOf(QLatin1Char('/'));
-    if (slash < 0)
-        return false;
-    const QStringView address = QStringView(entry).left(slash);
-    const QStringView bits = QStringView(entry).mid(slash + 1);
-    int dots = 0;
-    int run = 0;
-    for (QChar c : address) {
-        if (c == QLatin1Char('.')) {
-            if (run == 0 || ++dots > 3)
-                return false;
-            run = 0;
-        } else if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
-            if (++run > 3)
-                return false;
-        } else {
-            return false;
-        }
-    }
-    if (dots != 3 || run == 0)
-        return false;
-    // A block without prefix never matches. A prefix above 32 would give mask
-    // 0 and catch every address ahead of every real block; a network part that
-    // is not an address (an octet above 255) names no network. Both are
-    // ignored like any other malformed entry.
-    const int p = prefixLength(bits, 2, 32);
-    if (p == 0)
-        return false;
-    QHostAddress host;
-    if (!host.setAddress(address.toString()) || host.protocol() != QAbstractSocket::IPv4Protocol)
-        return false;
-    *net = host.toIPv4Address() & ipv4Mask(p);
-    *prefix = p;
-    return true;
-}
-
-bool ServerListIndex::parseBlock6(const QString &entry, QByteArray *net, int *prefix)
-{
-    const qsizetype slash = entry.indexOf(QLatin1Char('/'));
-    if (slash < 0)
-        return false;
-    const QString address = entry.left(slash);
-    const QStringView bits = QStringView(entry).mid(slash + 1);
-    const int p = prefixLength(bits, 3, 128);
-    if (p == 0 || !address.contains(QLatin1Char(':')))
-        return false;
-    QHostAddress host;
-    if (!host.setAddress(address) || host.protocol() != QAbstractSocket::IPv6Protocol
-        || !host.scopeId().isEmpty())
-        return false;
-    *net = maskedIp6(host.toIPv6Address(), p);
-    *prefix = p;
-    return true;
-}
 
 template <typename Net, int Bits>
 void ServerListIndex::BlockPart<Net, Bits>::add(const std::vector<const ServerRecord *> &records,
@@ -422,8 +122,8 @@ void ServerListIndex::buildDomains() const
 
 void ServerListIndex::buildBlocks() const
 {
-    blocks.add(exactRecords, maskRecords, &ServerRecord::ipBlocks, &parseBlock);
-    blocks6.add(exactRecords, maskRecords, &ServerRecord::ip6Blocks, &parseBlock6);
+    blocks.add(exactRecords, maskRecords, &ServerRecord::ipBlocks, &AddressBlock::parse4);
+    blocks6.add(exactRecords, maskRecords, &ServerRecord::ip6Blocks, &AddressBlock::parse6);
 }
 
 const std::vector<const ListPattern *> &ServerListIndex::usableNotFoundPatterns() const
@@ -464,7 +164,7 @@ void ServerListIndex::addDomains(DomainPart &part, const std::vector<const Serve
             const Hit hit{int(entry.size()), order, r};
             QString literal;
             bool ignoreCase = false;
-            if (domainLiteral(entry, &literal, &ignoreCase)) {
+            if (ListPatternShape::domainLiteral(entry, &literal, &ignoreCase)) {
                 part.addLiteral(ignoreCase ? part.foldedLiterals : part.literals,
                                 ignoreCase ? literal.toCaseFolded() : literal, hit);
                 continue;
@@ -474,7 +174,7 @@ void ServerListIndex::addDomains(DomainPart &part, const std::vector<const Serve
                             hit, QString(), QString()};
             QString head;
             // The "^\S*" in front leaves no head.
-            requiredAffixes(entry, &head, &pe.tail);
+            ListPatternShape::requiredAffixes(entry, &head, &pe.tail);
             part.patterns.push_back(std::move(pe));
         }
     }
@@ -502,54 +202,32 @@ void ServerListIndex::addHandles() const
             const Hit hit{0, order, r};
             PatternEntry pe{ListPattern(entry, ListPattern::WholeMatch, true, "handle"), hit, QString(),
                             QString()};
-            requiredAffixes(entry, &pe.head, &pe.tail);
+            ListPatternShape::requiredAffixes(entry, &pe.head, &pe.tail);
             // Affixes are compared without case only where that is plain ASCII.
-            if (!isAscii(pe.head) || !isAscii(pe.tail)) {
+            if (!ListPatternShape::isAscii(pe.head) || !ListPatternShape::isAscii(pe.tail)) {
                 pe.head.clear();
                 pe.tail.clear();
             }
             allHandlePatterns.push_back(std::move(pe));
             QString literal;
-            switch (handleShape(entry, &literal)) {
-            case Shape::Literal:
+            switch (ListPatternShape::handleShape(entry, &literal)) {
+            case ListPatternShape::Shape::Literal:
                 keepFirst(handleLiterals, literal, hit);
                 break;
-            case Shape::Suffix:
+            case ListPatternShape::Shape::Suffix:
                 keepFirst(handleSuffixes, literal, hit);
                 insertSorted(handleSuffixLengths, int(literal.size()));
                 break;
-            case Shape::Prefix:
+            case ListPatternShape::Shape::Prefix:
                 keepFirst(handlePrefixes, literal, hit);
                 insertSorted(handlePrefixLengths, int(literal.size()));
                 break;
-            case Shape::Pattern:
+            case ListPatternShape::Shape::Pattern:
                 handlePatterns.push_back(int(allHandlePatterns.size()) - 1);
                 break;
             }
         }
     }
-}
-
-bool ServerListIndex::parseAsBlock(const QString &entry, quint32 *first, quint32 *last)
-{
-    const qsizetype dash = entry.indexOf(QLatin1Char('-'));
-    const QStringView a = dash < 0 ? QStringView(entry) : QStringView(entry).left(dash);
-    const QStringView b = dash < 0 ? QStringView(entry) : QStringView(entry).mid(dash + 1);
-    auto number = [](QStringView digits, quint32 *out) {
-        if (digits.isEmpty() || digits.size() > 10)
-            return false;
-        quint64 value = 0;
-        for (QChar c : digits) {
-            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-                return false;
-            value = value * 10 + quint64(c.unicode() - '0');
-        }
-        if (value > 0xFFFFFFFFULL)
-            return false;
-        *out = quint32(value);
-        return true;
-    };
-    return number(a, first) && number(b, last) && *first <= *last;
 }
 
 void ServerListIndex::addAsBlocks() const
@@ -568,7 +246,7 @@ void ServerListIndex::addAsBlocks() const
     for (const ServerRecord *r : records) {
         for (const QString &entry : r->asBlocks) {
             Block b{0, 0, seq++, r};
-            if (parseAsBlock(entry, &b.first, &b.last))
+            if (AddressBlock::parseAsRange(entry, &b.first, &b.last))
                 all.push_back(b);
         }
     }
@@ -747,7 +425,7 @@ const ServerRecord *ServerListIndex::byIP6(const Q_IPV6ADDR &ip, bool useDefault
                                                 bool includeMasks, int *prefix) const
 {
     if (const ServerRecord *r =
-            blocks6.search([&ip](int p) { return maskedIp6(ip, p); }, includeMasks, prefix))
+            blocks6.search([&ip](int p) { return AddressBlock::masked(QByteArray(reinterpret_cast<const char *>(ip.c), 16), p); }, includeMasks, prefix))
         return r;
     if (!useDefault)
         return nullptr;
@@ -776,7 +454,7 @@ const ServerRecord *ServerListIndex::byIP(const QString &address, bool useDefaul
     }
     const quint32 ip = host.protocol() == QAbstractSocket::IPv4Protocol ? host.toIPv4Address() : 0;
     if (const ServerRecord *r =
-            blocks.search([ip](int p) { return ip & ipv4Mask(p); }, includeMasks, prefix))
+            blocks.search([ip](int p) { return ip & AddressBlock::ipv4Mask(p); }, includeMasks, prefix))
         return r;
     return useDefault ? blocks.lastDefault(includeMasks) : nullptr;
 }

@@ -17,9 +17,10 @@ struct ServerRecord;
 
 // The lookups of a loaded server list, answered without walking every entry.
 // Entries that are plain text (the usual "\.co\.uk" domain suffix, a literal
-// handle, a literal handle prefix or suffix) sit in hash tables; address
-// blocks sit in one table per prefix length; only real patterns are scanned,
-// longest first, so the scan stops at the first match that can still win.
+// handle, a literal handle prefix or suffix: see ListPatternShape) sit in hash
+// tables; address blocks (see AddressBlock) sit in one table per prefix
+// length; only real patterns are scanned, longest first, so the scan stops at
+// the first match that can still win.
 // The answers are those of walking every entry in list order.
 //
 // Each kind of lookup builds its tables on first use, once: a run that looks
@@ -45,25 +46,6 @@ public:
     // of equal ones the first in list order. span: the size of that block.
     const ServerRecord *byAsNumber(quint32 number, quint64 *span = nullptr) const;
     bool isNotFound(const QString &answer, int budgetMs = ListPattern::searchBudgetMs) const;
-
-    // The text a pattern stands for when it has no special characters; used
-    // to decide what goes into the hash tables. Exposed for tests.
-    enum class Shape { Literal, Suffix, Prefix, Pattern };
-    static Shape handleShape(const QString &entry, QString *literal);
-    // ignoreCase tells whether the literal is compared without case.
-    static bool domainLiteral(const QString &entry, QString *literal, bool *ignoreCase);
-    // IPv4 net mask of a prefix length, host byte order; 0 outside 1 to 32.
-    static quint32 ipv4Mask(int prefix);
-    // Network and prefix of an address block; false for entries that are ignored.
-    static bool parseBlock(const QString &entry, quint32 *net, int *prefix);
-    // The same for an IPv6 block "address/prefix" (prefix 1 to 128); the
-    // network comes back as its 16 bytes with the host bits cleared.
-    static bool parseBlock6(const QString &entry, QByteArray *net, int *prefix);
-    // An AS block: "first-last" or one number, decimal, first <= last.
-    static bool parseAsBlock(const QString &entry, quint32 *first, quint32 *last);
-    // Literal text every whole match of the pattern starts and ends with, as
-    // far as it can be told safely (empty when not).
-    static void requiredAffixes(const QString &entry, QString *head, QString *tail);
 
 private:
     struct Hit

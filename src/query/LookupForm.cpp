@@ -12,7 +12,6 @@
 #include "query/LookupVerdictText.h"
 #include "query/AnswerExport.h"
 #include "query/AnswerView.h"
-#include "store/CachedLookupRunner.h"
 #include "store/LookupHistory.h"
 #include "store/StoreConnection.h"
 #include "ui_LookupForm.h"
@@ -77,7 +76,7 @@ LookupForm::LookupForm(QWidget *parent)
 
     // Answers come from the cache when it has them young enough, and every
     // request goes into the history the query box completes from.
-    worker->setLookupRunner(std::make_shared<CachedLookupRunner>());
+    worker->setUsesStore(true);
     historyModel = new QStringListModel(this);
     auto *completer = new QCompleter(historyModel, this);
     completer->setCaseSensitivity(Qt::CaseInsensitive);

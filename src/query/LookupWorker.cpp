@@ -4,11 +4,12 @@
 #include <QDeadlineTimer>
 
 #include "config/CurrentServerList.h"
+#include "config/ServerListSource.h"
 #include "config/ServerSettings.h"
-
-#include "engine/LookupRunner.h"
 #include "engine/ResolutionSink.h"
 #include "query/LogLineHtml.h"
+#include "store/Lookup.h"
+#include "store/StoreConnection.h"
 
 class LookupWorker::WindowSink : public ResolutionSink
 {
@@ -283,23 +284,28 @@ LookupResult LookupWorker::whoisMain(const QString &host, quint16 port, const QS
     const std::shared_ptr<const ServerList> config = serverList();
     ResolutionOptions options = ResolutionOptions::fromSettings(*config);
     std::function<void(ResolutionOptions &)> adjust;
-    std::shared_ptr<LookupRunner> runner;
+    bool store = false;
     {
         std::lock_guard lock(configurationLock);
         adjust = optionsAdjustment;
-        runner = lookupRunner;
+        store = usesStore;
     }
     if (adjust)
         adjust(options);
-    if (!runner)
-        runner = std::make_shared<LookupRunner>();
-    return runner->run(*config, options, sink, LookupRequest{query, host, port, source});
+    // A connection of this thread, for this request; the maximum age is read
+    // at each request, so a change in the preferences counts from the next.
+    std::optional<StoreConnection> connection;
+    if (store)
+        connection.emplace();
+    ServerListSource list = ServerListSource::of(config);
+    return Lookup(connection ? &*connection : nullptr, Lookup::Options::fromSettings(true))
+        .run(LookupRequest{query, host, port, source}, list, options, &sink);
 }
 
-void LookupWorker::setLookupRunner(std::shared_ptr<LookupRunner> runner)
+void LookupWorker::setUsesStore(bool uses)
 {
     std::lock_guard lock(configurationLock);
-    lookupRunner = std::move(runner);
+    usesStore = uses;
 }
 
 void LookupWorker::setOptionsAdjustment(std::function<void(ResolutionOptions &)> adjust)

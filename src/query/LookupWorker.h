@@ -23,7 +23,6 @@
 #include "query/LogLineMarker.h"
 #include "query/WorkerReport.h"
 
-class LookupRunner;
 
 // The WHOIS requests of one query window, carried out one at a time in a
 // thread of their own. The window hands a request over with whoisQuery() and
@@ -60,7 +59,7 @@ public:
 
     // Hands a request over and returns at once. An empty host (or port 0)
     // asks for smart resolution; source says whether a stored answer may
-    // take the network's place (see setLookupRunner).
+    // take the network's place (see setUsesStore).
     void whoisQuery(const QString &host, quint16 port, const QString &query,
                     LookupRequest::Source source = LookupRequest::Source::CacheOrNetwork);
     // Stops the requests handed over so far as soon as they notice: the one
@@ -88,9 +87,10 @@ public:
     // Changes the options of every request after they are read from the
     // settings; tests lower the budgets with it. Any thread.
     void setOptionsAdjustment(std::function<void(ResolutionOptions &)> adjust);
-    // How requests are carried out from the next one on: without a runner
-    // each is a plain Resolution. Any thread.
-    void setLookupRunner(std::shared_ptr<LookupRunner> runner);
+    // Whether requests go through the user's store from the next one on:
+    // the answer cache and the query history (see Lookup). Without it each
+    // asks the network and keeps nothing. Any thread.
+    void setUsesStore(bool uses);
     const LogLineMarker &logMarker() const { return styles; }
     // How long release() waits for a run to end before leaving it to end on
     // its own: long enough for a stop to reach any wait but the system resolver.
@@ -161,7 +161,7 @@ private:
     // Guarded by configurationLock.
     std::shared_ptr<const ServerList> snapshot;
     std::function<void(ResolutionOptions &)> optionsAdjustment;
-    std::shared_ptr<LookupRunner> lookupRunner;
+    bool usesStore = false;
     LogLineMarker styles;
     SignalHub signalProvider;
     std::atomic<QRgb> separatorRgb{qRgb(0, 0, 0)};

@@ -5,7 +5,7 @@
 #include <QHostAddress>
 #include <QRegularExpression>
 
-#include "config/ServerListIndex.h"
+#include "config/AddressBlock.h"
 #include "config/ServerList.h"
 
 // The lookups as plain walks over every entry, in list order, for comparison
@@ -60,7 +60,7 @@ public:
             }
             if (!e.usable)
                 continue;
-            const quint32 mask = ServerListIndex::ipv4Mask(e.prefix);
+            const quint32 mask = AddressBlock::ipv4Mask(e.prefix);
             if (e.prefix > bestPrefix && (ip & mask) == (e.net & mask)) {
                 best = e.record;
                 bestPrefix = e.prefix;

@@ -3,6 +3,7 @@
 // the updater has stored refreshed RDAP bootstrap files.
 
 #include <QDir>
+#include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -123,6 +124,50 @@ private Q_SLOTS:
         for (quint32 n : {5u, 10u, 15u, 20u, 0u})
             QVERIFY2(!config->findConfigByAsNumber(n, false), qPrintable(QString::number(n)));
         QVERIFY(config->findConfigByAsNumber(50, false));
+    }
+
+    // A bootstrap file's blocks and ranges are read as strictly as the
+    // list's: a loose form names nothing, so it cannot take over addresses
+    // from the regional registries (a /0 would take every one).
+    void malformedBootstrapEntriesAreIgnored_data()
+    {
+        QTest::addColumn<int>("registry");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("probe");
+        QTest::addColumn<bool>("named");
+        const int v4 = RdapBootstrap::Ipv4;
+        const int v6 = RdapBootstrap::Ipv6;
+        const int asn = RdapBootstrap::Asn;
+        QTest::newRow("IPv4 block") << v4 << "192.0.2.0/24" << "192.0.2.7" << true;
+        QTest::newRow("IPv4 /0") << v4 << "0.0.0.0/0" << "8.8.8.8" << false;
+        QTest::newRow("IPv4 short form") << v4 << "10/8" << "10.1.1.1" << false;
+        QTest::newRow("IPv4 net mask") << v4 << "10.0.0.0/255.0.0.0" << "10.1.1.1" << false;
+        QTest::newRow("IPv4 without prefix") << v4 << "10.0.0.0" << "10.0.0.0" << false;
+        QTest::newRow("IPv6 block") << v6 << "2001:db8::/32" << "2001:db8::1" << true;
+        QTest::newRow("IPv6 /0") << v6 << "::/0" << "2001:db8::1" << false;
+        QTest::newRow("AS range") << asn << "5-9" << "AS7" << true;
+        QTest::newRow("AS range with spaces") << asn << " 5 - 9" << "AS7" << false;
+        QTest::newRow("AS range signed") << asn << "+5-9" << "AS7" << false;
+    }
+
+    void malformedBootstrapEntriesAreIgnored()
+    {
+        QFETCH(int, registry);
+        QFETCH(QString, entry);
+        QFETCH(QString, probe);
+        QFETCH(bool, named);
+        // A usable service beside it, so that the file reads either way.
+        const QString usable = registry == RdapBootstrap::Ipv4 ? QStringLiteral("198.51.100.0/24")
+            : registry == RdapBootstrap::Ipv6                  ? QStringLiteral("2001:db9::/32")
+                                                               : QStringLiteral("100-200");
+        RdapBootstrap bootstrap;
+        QVERIFY(bootstrap.read(RdapBootstrap::Registry(registry),
+                               bootstrapFile({service({entry}, QStringLiteral("https://rdap.loose.test/")),
+                                              service({usable}, QStringLiteral("https://rdap.strict.test/"))})));
+        const QList<QUrl> services = probe.startsWith(QLatin1String("AS"))
+            ? bootstrap.forAsn(probe.mid(2).toUInt())
+            : bootstrap.forAddress(QHostAddress(probe));
+        QCOMPARE(!services.isEmpty(), named);
     }
 
     // A refreshed bootstrap file names the registry of a block first; the

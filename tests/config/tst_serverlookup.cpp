@@ -5,7 +5,7 @@
 #include "TestMain.h"
 #include "common/AppSettings.h"
 #include "common/SignalHub.h"
-#include "config/ServerListIndex.h"
+#include "config/AddressBlock.h"
 #include "config/ServerList.h"
 #include "config/ServerSettings.h"
 
@@ -160,7 +160,7 @@ private Q_SLOTS:
     void ipv4Mask()
     {
         QFETCH(int, prefix);
-        QTEST(ServerListIndex::ipv4Mask(prefix), "mask");
+        QTEST(AddressBlock::ipv4Mask(prefix), "mask");
     }
 
     void normalizeHostName_data()

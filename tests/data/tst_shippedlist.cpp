@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "config/RdapBootstrap.h"
-#include "config/ServerListIndex.h"
+#include "config/AddressBlock.h"
 #include "config/ServerList.h"
 #include "config/ServerSettings.h"
 #include "engine/SmartResolver.h"
@@ -490,7 +490,7 @@ private Q_SLOTS:
             for (const QString &entry : s->asBlocks) {
                 quint32 first = 0;
                 quint32 last = 0;
-                QVERIFY2(ServerListIndex::parseAsBlock(entry, &first, &last), qPrintable(entry));
+                QVERIFY2(AddressBlock::parseAsRange(entry, &first, &last), qPrintable(entry));
                 blocks.emplace_back(first, last, name);
             }
         }
@@ -517,7 +517,7 @@ private Q_SLOTS:
             for (const QString &entry : s->asBlocks) {
                 quint32 first = 0;
                 quint32 last = 0;
-                QVERIFY(ServerListIndex::parseAsBlock(entry, &first, &last));
+                QVERIFY(AddressBlock::parseAsRange(entry, &first, &last));
                 quint64 span = 0;
                 const QList<QUrl> urls = shipped.forAsn(first, &span);
                 if (urls.isEmpty() || RdapBootstrap::whoisHostOf(urls.first()) != name

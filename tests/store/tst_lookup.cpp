@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Lookups through the answer cache against a loopback registry: what is
-// answered from the cache sends nothing and says so with its age; what is
-// too old, failed, refused for now or asked with --refresh goes to the
-// network; the history keeps one entry per query.
+// answered from the cache sends nothing, reads no server list and says so
+// with its age; what is too old, failed, refused for now or asked with
+// --refresh goes to the network; the history keeps one entry per query.
 
 #include <QDataStream>
 #include <QTemporaryDir>
@@ -16,8 +16,9 @@
 #include "ServerListBuilder.h"
 #include "TestMain.h"
 #include "config/ServerList.h"
+#include "config/ServerListSource.h"
 #include "engine/ResolutionOptions.h"
-#include "store/CachedLookup.h"
+#include "store/Lookup.h"
 #include "store/LookupHistory.h"
 #include "store/StoreConnection.h"
 #include "store/StoredAnswer.h"
@@ -64,8 +65,11 @@ public:
     {
         StoreConnection connection(storePath());
         RecordingSink ignored;
-        return CachedLookup(&connection, {maxAgeSeconds, true})
-                    .run(*config, options, sink ? sink : &ignored, request);
+        ServerListSource list = ServerListSource::readWhenNeeded([this] {
+            ++listReads;
+            return config;
+        });
+        return Lookup(&connection, {maxAgeSeconds, true}).run(request, list, options, sink ? sink : &ignored);
     }
     LookupResult lookUp(const QString &query, RecordingSink *sink = nullptr, int maxAgeSeconds = 3600)
     {
@@ -75,12 +79,14 @@ public:
     QTemporaryDir dir;
     FakeWhoisServer registry;
     std::shared_ptr<const ServerList> config;
+    // How often a lookup asked for the server list.
+    int listReads = 0;
     ResolutionOptions options;
 };
 
 } // namespace
 
-class TestCachedLookup : public QObject
+class TestLookup : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -93,12 +99,14 @@ private Q_SLOTS:
         QVERIFY(!fresh.fromCache);
         QCOMPARE(fresh.word(), QStringLiteral("registered"));
         QCOMPARE(setup.registry.connectionCount(), 1);
+        QCOMPARE(setup.listReads, 1);
 
         clock.advance(10 * minute);
         RecordingSink second;
         // Case and spaces do not make another query.
         const LookupResult stored = setup.lookUp(QStringLiteral(" Registered.TEST "), &second);
         QCOMPARE(setup.registry.connectionCount(), 1);
+        QCOMPARE(setup.listReads, 1);
         QVERIFY(stored.fromCache);
         QCOMPARE(stored.outcome.kind, ResolutionOutcome::Kind::Answered);
         QCOMPARE(stored.word(), QStringLiteral("registered"));
@@ -195,6 +203,8 @@ private Q_SLOTS:
         const LookupResult second =
             setup.lookUp(LookupRequest{query, QString(), 0, LookupRequest::Source(source)}, nullptr, maxAgeSeconds);
         QCOMPARE(setup.registry.connectionCount(), connections);
+        // Only a lookup that asks the network reads the list.
+        QCOMPARE(setup.listReads, connections);
         QCOMPARE(second.fromCache, connections == 1);
         QCOMPARE(second.word(), status);
     }
@@ -214,6 +224,7 @@ private Q_SLOTS:
             setup.lookUp({request.query, request.host, request.port, LookupRequest::Source::Cache}, &stored);
         QVERIFY(!second.fromCache);
         QCOMPARE(stored.logLines, QStringList{QStringLiteral("> No stored answer to x.test; nothing was sent")});
+        QCOMPARE(setup.listReads, 1);
         QVERIFY(stored.chunks.isEmpty());
     }
 
@@ -283,5 +294,5 @@ private Q_SLOTS:
     }
 };
 
-KESTOVA_TEST_MAIN(TestCachedLookup)
-#include "tst_cachedlookup.moc"
+KESTOVA_TEST_MAIN(TestLookup)
+#include "tst_lookup.moc"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "store/AnswerRecorder.h"
+#include "facts/LookupVerdict.h"
 
 #include "facts/FactLabels.h"
 #include "facts/FactsReport.h"
@@ -23,41 +23,36 @@ std::optional<LookupStatus> statusOf(const AnswerFacts &facts)
 
 } // namespace
 
-AnswerRecorder::AnswerRecorder(ResolutionSink *forward, const QString &query)
+LookupVerdict::LookupVerdict(ResolutionSink *forward, const QString &query)
     : m_judge(forward)
     , m_facts(FactLabels::shipped())
 {
     m_facts.setQuery(query);
 }
 
-void AnswerRecorder::log(const LogEvent &event)
+void LookupVerdict::log(const LogEvent &event)
 {
     m_judge.log(event);
 }
 
-void AnswerRecorder::exchange(const RawExchange &exchange)
+void LookupVerdict::exchange(const RawExchange &exchange)
 {
-    m_events << StoredAnswer::Event{false, exchange.server, exchange.text, AnswerVerdict::Answer, true};
-    m_textSize += exchange.text.size();
     m_facts.addExchange(exchange);
     m_judge.exchange(exchange);
 }
 
-void AnswerRecorder::chunk(const AnswerChunk &chunk)
+void LookupVerdict::chunk(const AnswerChunk &chunk)
 {
-    m_events << StoredAnswer::Event{true, chunk.server, chunk.text, chunk.verdict, chunk.shown, chunk.cut,
-                                     chunk.unencrypted, chunk.local};
-    m_textSize += chunk.text.size();
     m_facts.addChunk(chunk);
     m_judge.chunk(chunk);
 }
 
-bool AnswerRecorder::cancelled() const
+bool LookupVerdict::cancelled() const
 {
     return m_judge.cancelled();
 }
 
-LookupResult AnswerRecorder::result(const ResolutionOutcome &outcome) const
+LookupResult LookupVerdict::result(const ResolutionOutcome &outcome) const
 {
     auto facts = std::make_shared<const AnswerFacts>(m_facts.facts());
     LookupResult result = m_judge.verdict(outcome, statusOf(*facts));
