@@ -16,7 +16,7 @@
 #include "engine/InputClassifier.h"
 #include "engine/Resolution.h"
 #include "engine/ReferralScanner.h"
-#include "engine/SmartResolver.h"
+#include "engine/QueryPlan.h"
 #include "engine/TrashRemover.h"
 
 Q_DECLARE_METATYPE(ClassifiedQuery::Kind)
@@ -286,7 +286,7 @@ private Q_SLOTS:
         const std::shared_ptr<const ServerList> loaded = load(takesAnything());
         QVERIFY(loaded);
         const ServerList &config = *loaded;
-        const SmartResolver::FirstRequest first = SmartResolver::firstRequest(config, query);
+        const QueryPlan::FirstRequest first = QueryPlan::firstRequest(config, query);
         if (says.isEmpty()) {
             QVERIFY2(first.refusal.isEmpty(), qPrintable(first.refusal));
             return;
@@ -371,7 +371,7 @@ private Q_SLOTS:
         const std::shared_ptr<const ServerList> loaded = load(takesAnything());
         QVERIFY(loaded);
         const ServerList &config = *loaded;
-        const SmartResolver::FirstRequest first = SmartResolver::firstRequest(config, query);
+        const QueryPlan::FirstRequest first = QueryPlan::firstRequest(config, query);
         if (rfc.isEmpty()) {
             QVERIFY2(first.localAnswer.isEmpty(), qPrintable(first.localAnswer));
             QVERIFY(first.server);
@@ -416,7 +416,7 @@ private Q_SLOTS:
         const std::shared_ptr<const ServerList> loaded = load(list);
         QVERIFY(loaded);
         const ServerList &config = *loaded;
-        const SmartResolver::FirstRequest first = SmartResolver::firstRequest(config, typed);
+        const QueryPlan::FirstRequest first = QueryPlan::firstRequest(config, typed);
         QVERIFY(first.server);
         QCOMPARE(first.server->name, server);
         QCOMPARE(first.fallback, fallback);
