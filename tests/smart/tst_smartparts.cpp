@@ -15,8 +15,9 @@
 #include "engine/ServerQueryAdapter.h"
 #include "engine/InputClassifier.h"
 #include "engine/Resolution.h"
-#include "engine/ReferralScanner.h"
 #include "engine/QueryPlan.h"
+#include "engine/ReferralScanner.h"
+#include "engine/SmartResolver.h"
 #include "engine/TrashRemover.h"
 
 Q_DECLARE_METATYPE(ClassifiedQuery::Kind)
@@ -422,6 +423,31 @@ private Q_SLOTS:
         QCOMPARE(first.fallback, fallback);
         QCOMPARE(first.query.text, text);
         QCOMPARE(first.query.wire, wire);
+    }
+
+    // One decision for smart and direct answers alike: nothing beats a
+    // refusal for now, which beats the registry's "not found".
+    void verdictOf_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("noMatch");
+        QTest::addColumn<int>("verdict");
+        const QString limit = QStringLiteral("%% Query rate limit exceeded. Try again later.\n");
+        QTest::newRow("record") << "Domain: x.test\n" << false << int(AnswerVerdict::Answer);
+        QTest::newRow("not found") << "NO MATCH\n" << true << int(AnswerVerdict::NoMatch);
+        QTest::newRow("blank, even if a pattern matched") << " \r\n\t" << true << int(AnswerVerdict::Empty);
+        QTest::newRow("nothing") << "" << false << int(AnswerVerdict::Empty);
+        QTest::newRow("rate limit") << limit << false << int(AnswerVerdict::Throttled);
+        QTest::newRow("rate limit that a not-found pattern matches") << limit << true
+                                                                    << int(AnswerVerdict::Throttled);
+    }
+
+    void verdictOf()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, noMatch);
+        QFETCH(int, verdict);
+        QCOMPARE(int(SmartResolver::verdictOf(answer, noMatch)), verdict);
     }
 };
 
