@@ -2,21 +2,17 @@
 #pragma once
 
 #include <QEvent>
-#include <QList>
-#include <QPair>
-#include <QString>
 
-using ScriptParams = QList<QPair<QString, QString>>;
+#include "synopsis/SynopsisLink.h"
 
-// A script link's call, posted by a SynopsisBrowser to itself so the script
-// runs after the click has been handled.
+// A page link's action, posted by a SynopsisBrowser to itself so that it runs
+// after the click has been handled.
 class ExecScriptEvent : public QEvent
 {
 public:
     static constexpr QEvent::Type ExecScriptType = QEvent::Type(5000);
 
-    ExecScriptEvent();
+    explicit ExecScriptEvent(const SynopsisLink &link);
 
-    QString scriptName;
-    ScriptParams scriptParams;
+    const SynopsisLink link;
 };

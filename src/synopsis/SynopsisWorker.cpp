@@ -13,6 +13,7 @@
 #include "synopsis/RoutingReport.h"
 #include "synopsis/RoutingService.h"
 #include "synopsis/SynopsisByEmail.h"
+#include "synopsis/SynopsisComposer.h"
 #include "synopsis/SynopsisEvent.h"
 #include "synopsis/SynopsisStore.h"
 #include "synopsis/SystemResolver.h"
@@ -21,21 +22,10 @@
 
 namespace {
 
-QString escaped(const QString &text)
-{
-    return text.toHtmlEscaped();
-}
-
 bool isDottedAddress(const QString &host)
 {
     in_addr addr {};
     return inet_pton(AF_INET, host.toLatin1().constData(), &addr) == 1;
-}
-
-QString changeLink(const char *script, int index, const QString &text)
-{
-    return QStringLiteral("<a href=\"execscript.fun?name=%1&idx=%2\">%3</a>")
-        .arg(QLatin1String(script), QString::number(index), text);
 }
 
 } // namespace
@@ -205,7 +195,8 @@ void SynopsisWorker::generateAll()
     postMessage(tr("Generating e-mail synopsis..."));
     const int count = int(request.mailServers.isEmpty() ? request.hostAddresses.size()
                                                         : request.mailServers.size());
-    const QString header = emailHeader(count);
+    const QString header = SynopsisComposer::emailHeader(count, request.emailAddress, request.analysedHost,
+                                                         request.mailDomain);
     for (int k = 0; k < count; ++k)
         store->emailRows.append(header);
 
@@ -215,58 +206,24 @@ void SynopsisWorker::generateAll()
         generateAddressRows();
 }
 
-QString SynopsisWorker::emailHeader(int count) const
-{
-    QString header;
-    if (count > 1)
-        header = tr("Multiple mail exchangers were found for the e-mail address <b>")
-                 + escaped(request.emailAddress)
-                 + tr("</b>. All the records will be listed below, but only the mail exchanger "
-                      "with the highest preference (<b>")
-                 + escaped(request.analysedHost) + tr("</b>) will be used for the analysis.");
-    else
-        header = tr("One mail exchanger was found for the e-mail address <b>")
-                 + escaped(request.emailAddress) + tr("</b>.");
-    header += QStringLiteral("<i>");
-    header += tr("<br />Mail Exchangers (DNS MX records) for <b>%1</b>:</i>")
-                  .arg(escaped(request.mailDomain));
-    header += QStringLiteral("<table border=\"0\" width=\"100%\" cellspacing=\"0\" cellpadding=\"0\">");
-    header += tr("<tr><td><i><b>Hostname</b></i></td>");
-    header += tr("<td><i><b>IP Address</b></i></td>");
-    header += tr("<td><i><b>Preference<br />(lower = more specific)</b></i></td></tr>");
-    return header;
-}
-
 void SynopsisWorker::generateMailServerRows()
 {
     QStringList &rows = store->emailRows;
     for (int i = 0; i < request.mailServers.size(); ++i) {
         const MailServer &server = request.mailServers.at(i);
-        const QString name = escaped(server.name);
-        for (int k = 0; k < rows.size(); ++k)
-            rows[k] += k == i ? QStringLiteral("<tr><td><i>%1</i></td>").arg(name)
-                              : QStringLiteral("<tr><td>%1</td>")
-                                    .arg(changeLink("changesynopsis", i, name));
         if (server.name == request.analysedHost)
             store->preferredRecord = i;
 
         HostEntry entry;
-        const QString address = resolver->lookupName(server.name, entry)
-                                    ? escaped(entry.addresses.first())
-                                    : QStringLiteral("unknown");
-        const QString preference = QStringLiteral("<td><i>%1</i></td></tr>")
-                                       .arg(QString::number(server.priority));
+        const QString address = resolver->lookupName(server.name, entry) ? entry.addresses.first() : QString();
         for (int k = 0; k < rows.size(); ++k)
-            rows[k] += (k == i ? QStringLiteral("<td><i>%1</i></td>").arg(address)
-                               : QStringLiteral("<td>%1</td>")
-                                     .arg(changeLink("changesynopsis", i, address)))
-                       + preference;
+            rows[k] += SynopsisComposer::mailExchangerRow(k, i, server.name, address, server.priority);
 
         if (stopped() || !generateDnsPart(server.name))
             return;
     }
     for (QString &row : rows)
-        row += QStringLiteral("</table>");
+        row += SynopsisComposer::emailTableEnd();
     postMessage(QString(), SynopsisFinished);
 }
 
@@ -275,20 +232,15 @@ void SynopsisWorker::generateAddressRows()
     QStringList &rows = store->emailRows;
     for (int j = 0; j < request.hostAddresses.size(); ++j) {
         const QString text = request.hostAddresses.at(j).toString();
-        const QString shown = escaped(text);
         if (text == request.analysedHost)
             store->preferredRecord = j;
-        for (int k = 0; k < rows.size(); ++k) {
-            rows[k] += k == j ? QStringLiteral("<tr><td><i>%1</i></td><td><i>%1</i></td>").arg(shown)
-                              : QStringLiteral("<tr><td>%1</td><td>%1</td>")
-                                    .arg(changeLink("changesynopsis", j, shown));
-            rows[k] += tr("<td><i>A-record only</i></td></tr>");
-        }
+        for (int k = 0; k < rows.size(); ++k)
+            rows[k] += SynopsisComposer::addressRow(k, j, text);
         if (stopped() || !generateDnsPart(text))
             return;
     }
     for (QString &row : rows)
-        row += QStringLiteral("</table>");
+        row += SynopsisComposer::emailTableEnd();
     postMessage(QString(), SynopsisFinished);
 }
 
@@ -314,8 +266,7 @@ bool SynopsisWorker::generateDnsPart(const QString &host)
         // is built on the name as if it were one.
         SynopsisByEmail *record = store->appendRecord();
         record->hasDns = true;
-        record->dnsParts.append(tr("The name <b>%1</b> did not resolve: DNS holds no address record for it.")
-                                    .arg(escaped(host)));
+        record->dnsParts.append(SynopsisComposer::unresolvedName(host));
         record->routingParts.append(QString());
         record->locationParts.append(QString());
         record->interceptParts.append(QString());
@@ -334,55 +285,19 @@ bool SynopsisWorker::generateDnsPart(const QString &host)
     }
 
     record->hasDns = true;
-    const QString first = escaped(entry.addresses.first());
-    QString aliases;
-    for (int a = 0; a < entry.aliases.size(); ++a)
-        aliases += QString::fromLatin1(a == 0 ? "<i>%1</i>" : "<br><i>%1</i>").arg(escaped(entry.aliases.at(a)));
-
     for (int j = 0; j < entry.addresses.size(); ++j) {
         if (stopRequested) {
             stopped();
             store->removeLastRecord();
             return false;
         }
-        QString forward;
-        if (nameInput) {
-            for (int k = 0; k < entry.addresses.size(); ++k) {
-                const QString text = escaped(entry.addresses.at(k));
-                forward += k == j ? QStringLiteral("%1<br>").arg(text)
-                                  : changeLink("changedns", k, text) + QStringLiteral("<br>");
-            }
-        }
         if (!generateRoutingPart(record, entry.addresses.at(j), orgName)
             || !generateInterceptPart(record, orgName)) {
             store->removeLastRecord();
             return false;
         }
-
-        QString body;
-        if (nameInput) {
-            if (entry.addresses.size() > 1)
-                body += tr("Multiple DNS address records were found for the hostname <b>%1</b>. ")
-                            .arg(escaped(host))
-                        + tr("All the records will be listed below, but the first record (<b>%1</b>) "
-                             "will be used for the analysis.")
-                              .arg(first);
-            else
-                body += tr("One DNS address record was found for the hostname <b>%1</b> (<b>%2</b>).")
-                            .arg(escaped(host), first);
-        }
-        body += QStringLiteral("<table border=\"0\" cellspacing=\"0\" cellpadding=\"3\">");
-        if (nameInput)
-            body += tr("<tr><td><b><i>Forward DNS (A-records)</i></b></td><td>")
-                    + QStringLiteral("<i>%1</i></td></tr>").arg(forward);
-        body += tr("<tr><td><b><i>Reverse DNS (PTR-record)</i></b></td><td>")
-                + QStringLiteral("<i>%1</i>").arg(escaped(reverseName(entry, j, nameInput)));
-        if (entry.aliases.size() == 1)
-            body += tr("</td></tr><tr><td><b><i>Alternate Name</i></b></td><td>") + aliases;
-        else if (entry.aliases.size() > 1)
-            body += tr("</td></tr><tr><td><b><i>Alternate Names</i></b></td><td>") + aliases;
-        body += QStringLiteral("</td></tr></table>");
-        record->dnsParts.append(body);
+        record->dnsParts.append(SynopsisComposer::dnsBody(host, nameInput, entry.addresses, j,
+                                                          reverseName(entry, j, nameInput), entry.aliases));
     }
     return true;
 }
@@ -417,9 +332,8 @@ bool SynopsisWorker::generateRoutingPart(SynopsisByEmail *record, const QString 
         // Nothing came: say so, rather than route the address to "Unknown".
         orgName.clear();
         record->locationParts.append(QString());
-        record->routingParts.append(tr("No routing data for <b>%1</b>: the routing service %2 could not be asked (%3).")
-                                        .arg(escaped(ip), escaped(QStringLiteral("%1:%2").arg(host).arg(port)),
-                                             escaped(errorText)));
+        record->routingParts.append(
+            SynopsisComposer::routingUnavailable(ip, QStringLiteral("%1:%2").arg(host).arg(port), errorText));
         return true;
     }
 

@@ -18,9 +18,9 @@ class SynopsisByEmail;
 class SynopsisStore;
 
 // The background builder of a synopsis. It analyses the hosts of a request and
-// writes the section bodies as HTML into a result store; it reports only
-// through that store and events posted to its receiver, never touching a
-// widget. Every outside text is HTML-escaped before it enters a body.
+// has SynopsisComposer write what it found as section bodies into a result
+// store; it reports only through that store and events posted to its
+// receiver, never touching a widget.
 class SynopsisWorker : public QThread
 {
     Q_OBJECT
@@ -77,7 +77,6 @@ private:
 
     void generateMailServerRows();
     void generateAddressRows();
-    QString emailHeader(int count) const;
     void postMessage(const QString &text, QEvent::Type type = SynopsisProgress);
     bool stopped();
     int timeout() const;
