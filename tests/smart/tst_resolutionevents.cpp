@@ -101,9 +101,10 @@ public:
         QStringList steps;
         for (const std::variant<LogEvent, AnswerChunk> &step : sink.steps) {
             if (const auto *chunk = std::get_if<AnswerChunk>(&step)) {
-                steps << QStringLiteral("%1 from %2%3")
+                steps << QStringLiteral("%1 from %2%3%4")
                              .arg(verdictName(chunk->verdict), roleOf(chunk->server),
-                                  chunk->shown ? QString() : QStringLiteral(", passed over"));
+                                  chunk->shown ? QString() : QStringLiteral(", passed over"),
+                                  chunk->local ? QStringLiteral(", local") : QString());
                 continue;
             }
             const LogEvent &event = std::get<LogEvent>(step);
@@ -122,6 +123,14 @@ public:
             case Kind::Disambiguation: steps << QStringLiteral("disambiguation"); break;
             case Kind::Ambiguous: steps << QStringLiteral("ambiguous"); break;
             case Kind::SocketError: steps << QStringLiteral("socket error"); break;
+            case Kind::QueryChanged: steps << QStringLiteral("reduced to ") + event.args.value(1); break;
+            case Kind::CidrRemoved: steps << QStringLiteral("prefix length removed"); break;
+            case Kind::AsPrefixRemoved: steps << QStringLiteral("AS prefix removed"); break;
+            case Kind::AsdotConverted: steps << QStringLiteral("asdot read as ") + event.args.value(1); break;
+            case Kind::IdnConverted: steps << QStringLiteral("asked as ") + event.args.value(1); break;
+            case Kind::HandleUnresolvable: steps << QStringLiteral("no server for the handle"); break;
+            case Kind::AnsweredLocally: steps << QStringLiteral("answered here"); break;
+            case Kind::QueryRefused: steps << QStringLiteral("refused"); break;
             default: break;
             }
         }
@@ -243,6 +252,63 @@ private Q_SLOTS:
         network.reply(network.fallback, fallbackReply);
         const QStringList trace = network.trace(query);
         QVERIFY2(trace == steps, qPrintable(QLatin1Char('\n') + trace.join(QLatin1Char('\n'))));
+    }
+
+    // What the query becomes before the first server is asked, and queries
+    // that are answered or refused without any traffic.
+    void preparedQueries_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("traffic");
+        QTest::newRow("web address")
+            << "http://www.x.test/a/b"
+            << QStringList{"reduced to www.x.test", "start www.x.test", "ask registry for www.x.test",
+                           "record from registry", "outcome: answered"}
+            << true;
+        QTest::newRow("address with a prefix length")
+            << "198.51.100.3/24"
+            << QStringList{"start 198.51.100.3/24", "prefix length removed", "ask registry for 198.51.100.3",
+                           "record from registry", "outcome: answered"}
+            << true;
+        QTest::newRow("international name")
+            << QString::fromUtf8("münchen.test")
+            << QStringList{QString::fromUtf8("start münchen.test"), "asked as xn--mnchen-3ya.test",
+                           "ask registry for xn--mnchen-3ya.test", "record from registry", "outcome: answered"}
+            << true;
+        QTest::newRow("handle nobody holds goes to the fallback")
+            << "XY1-TEST"
+            << QStringList{"start XY1-TEST", "no server for the handle", "fallback", "ask fallback for XY1-TEST",
+                           "record from fallback", "outcome: answered"}
+            << true;
+        QTest::newRow("private AS number in asdot")
+            << "AS0.64512"
+            << QStringList{"start AS0.64512", "asdot read as 64512", "answered here",
+                           "record from local answer, local", "outcome: answered"}
+            << false;
+        QTest::newRow("private address")
+            << "10.1.2.3"
+            << QStringList{"start 10.1.2.3", "answered here", "record from local answer, local",
+                           "outcome: answered"}
+            << false;
+        QTest::newRow("octet above 255")
+            << "256.1.1.1" << QStringList{"start 256.1.1.1", "refused", "outcome: refused"} << false;
+    }
+
+    void preparedQueries()
+    {
+        QFETCH(QString, query);
+        QFETCH(QStringList, steps);
+        QFETCH(bool, traffic);
+        Network network;
+        network.reply(network.registry, QStringLiteral("Domain: x.test\n"));
+        network.reply(network.fallback, QStringLiteral("Handle: XY1-TEST\n"));
+        const QStringList trace = network.trace(query);
+        QVERIFY2(trace == steps, qPrintable(QLatin1Char('\n') + trace.join(QLatin1Char('\n'))));
+        if (!traffic) {
+            QCOMPARE(network.registry.connectionCount(), 0);
+            QCOMPARE(network.fallback.connectionCount(), 0);
+        }
     }
 
     // The bound on referrals ends the lookup with what arrived kept.
