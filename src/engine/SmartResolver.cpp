@@ -83,8 +83,8 @@ ResolutionOutcome SmartResolver::resolve(const QString &query)
 
     // Classify, and find the first server to ask.
     const QueryPlan::Prepared prepared = QueryPlan::prepare(m_config, trimmed);
-    if (const std::optional<ResolutionOutcome> ended = reportPrepared(prepared))
-        return *ended;
+    if (const std::optional<ResolutionOutcome> settled = reportPrepared(prepared))
+        return *settled;
     const ClassifiedQuery &classified = prepared.classified;
     m_prepared = classified.query;
     m_current = m_prepared;
@@ -107,15 +107,17 @@ ResolutionOutcome SmartResolver::resolve(const QString &query)
             return *settled;
     }
 
+    // Ask the server, then the servers its answers refer to; once the chain
+    // is done, RDAP or the fallback server may start another.
     for (;;) {
-        // Ask the server, then the servers its answers refer to.
-        while (m_server) {
-            if (m_sink.cancelled())
-                return ended(Outcome::Cancelled);
-            if (const std::optional<ResolutionOutcome> settled = askListedServer(classified))
-                return *settled;
-        }
-        if (const std::optional<ResolutionOutcome> settled = afterListedServers(classified))
+        std::optional<ResolutionOutcome> settled;
+        if (!m_server)
+            settled = afterListedServers(classified);
+        else if (m_sink.cancelled())
+            settled = ended(Outcome::Cancelled);
+        else
+            settled = askListedServer(classified);
+        if (settled)
             return *settled;
     }
 }
