@@ -5,7 +5,7 @@
 #include <QDesktopServices>
 #include <QImage>
 
-#include "gui/ExecScriptEvent.h"
+#include "gui/SynopsisLinkEvent.h"
 #include "gui/UntrustedMarkup.h"
 
 namespace {
@@ -38,7 +38,7 @@ SynopsisBrowser::SynopsisBrowser(QWidget *parent) : QTextBrowser(parent)
 void SynopsisBrowser::activateLink(const QUrl &url)
 {
     if (const std::optional<SynopsisLink> link = SynopsisLink::parse(url)) {
-        QCoreApplication::postEvent(this, new ExecScriptEvent(*link));
+        QCoreApplication::postEvent(this, new SynopsisLinkEvent(*link));
         return;
     }
     // Only web and mail links leave the page; a document never opens files
@@ -54,8 +54,8 @@ void SynopsisBrowser::doSetSource(const QUrl &name, QTextDocument::ResourceType)
 
 bool SynopsisBrowser::event(QEvent *e)
 {
-    if (e->type() == ExecScriptEvent::ExecScriptType) {
-        emit pageLinkActivated(static_cast<ExecScriptEvent *>(e)->link);
+    if (e->type() == SynopsisLinkEvent::LinkType) {
+        emit pageLinkActivated(static_cast<SynopsisLinkEvent *>(e)->link);
         e->accept();
         return true;
     }

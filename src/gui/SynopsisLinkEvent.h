@@ -7,12 +7,12 @@
 
 // A page link's action, posted by a SynopsisBrowser to itself so that it runs
 // after the click has been handled.
-class ExecScriptEvent : public QEvent
+class SynopsisLinkEvent : public QEvent
 {
 public:
-    static constexpr QEvent::Type ExecScriptType = QEvent::Type(5000);
+    static constexpr QEvent::Type LinkType = QEvent::Type(5000);
 
-    explicit ExecScriptEvent(const SynopsisLink &link);
+    explicit SynopsisLinkEvent(const SynopsisLink &link);
 
     const SynopsisLink link;
 };
