@@ -9,11 +9,11 @@
 #include "engine/GatewayEndpoint.h"
 #include "engine/InputValidator.h"
 #include "engine/ProtocolOrder.h"
+#include "engine/QueryPlan.h"
 #include "engine/RdapResolution.h"
 #include "engine/ResolutionOptions.h"
 #include "engine/ResponseFilters.h"
 #include "engine/RoutingPlan.h"
-#include "engine/SmartResolver.h"
 
 namespace {
 
@@ -91,7 +91,7 @@ int ExplainCommand::run(const CliOptions &options)
     }
 
     const RoutingPlan plan = RoutingPlan::of(*list, options.query, resolutionOptions(options));
-    const SmartResolver::FirstRequest &first = plan.first;
+    const QueryPlan::FirstRequest &first = plan.first;
     if (!first.refusal.isEmpty()) {
         Console::err(tr("kestova-whois: %1\n").arg(first.refusal));
         return ExitStatus::Usage;

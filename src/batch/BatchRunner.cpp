@@ -11,7 +11,7 @@
 #include "engine/ResolutionSink.h"
 #include "engine/ResponseFilters.h"
 #include "engine/ServerExchange.h"
-#include "engine/SmartResolver.h"
+#include "engine/QueryPlan.h"
 #include "facts/FactsReport.h"
 #include "batch/BatchRecords.h"
 #include "store/Lookup.h"
@@ -230,8 +230,8 @@ BatchRunner::Pending BatchRunner::predict(const BatchItem &item) const
         if (!pending.host.isEmpty())
             return pending;
     }
-    const SmartResolver::Prepared prepared =
-        SmartResolver::prepare(*m_list, ResponseFilters::stripUrl(item.query).trimmed());
+    const QueryPlan::Prepared prepared =
+        QueryPlan::prepare(*m_list, ResponseFilters::stripUrl(item.query).trimmed());
     const ServerRecord *server = prepared.server;
     if (!server && m_resolution.fallbackServer)
         server = &*m_resolution.fallbackServer;

@@ -5,9 +5,8 @@
 #include "engine/IdnQuery.h"
 #include "engine/InputValidator.h"
 #include "engine/ResolutionSink.h"
-#include "engine/ResponseFilters.h"
+#include "engine/QueryPlan.h"
 #include "engine/SmartResolver.h"
-#include "engine/ThrottledAnswer.h"
 
 namespace {
 
@@ -33,20 +32,13 @@ Resolution::Resolution(const ServerList &config, const ResolutionOptions &option
 
 ResolutionOutcome Resolution::run(const QString &query, const QString &host, quint16 port)
 {
-    const QString reduced = reduce(query);
-    const ResolutionOutcome outcome = host.isEmpty() || port == 0 ? SmartResolver(*this).resolve(reduced)
-                                                                  : direct(host, port, reduced);
+    const QString reduced = QueryPlan::reduce(query, m_sink);
+    const ResolutionOutcome outcome = host.isEmpty() || port == 0
+        ? SmartResolver(m_config, m_options, m_sink, m_exchange).resolve(reduced)
+        : direct(host, port, reduced);
     if (outcome.kind == ResolutionOutcome::Kind::Cancelled)
         m_sink.log({LogEvent::Kind::Stopped, {}});
     return outcome;
-}
-
-QString Resolution::reduce(const QString &query)
-{
-    const QString reduced = ResponseFilters::stripUrl(query);
-    if (reduced != query)
-        m_sink.log({LogEvent::Kind::QueryChanged, {query, reduced}});
-    return reduced;
 }
 
 ResolutionOutcome Resolution::direct(const QString &host, quint16 port, const QString &query)
@@ -82,13 +74,8 @@ ResolutionOutcome Resolution::direct(const QString &host, quint16 port, const QS
     }
     // A named server's answer is shown whatever it says; the verdict is for
     // those who read facts from it.
-    AnswerVerdict verdict = AnswerVerdict::Answer;
-    if (answer.text.trimmed().isEmpty())
-        verdict = AnswerVerdict::Empty;
-    else if (ThrottledAnswer::matches(answer.text))
-        verdict = AnswerVerdict::Throttled;
-    else if (m_config.isNotFoundAnswer(answer.text, m_options.patternBudgetMs))
-        verdict = AnswerVerdict::NoMatch;
+    const AnswerVerdict verdict =
+        SmartResolver::verdictOf(answer.text, m_config.isNotFoundAnswer(answer.text, m_options.patternBudgetMs));
     m_sink.chunk({host, answer.text, verdict, true, answer.cut});
     m_sink.exchange({host, answer.bytes, answer.text});
     // Stopped while the answer came: what arrived is shown, but the lookup

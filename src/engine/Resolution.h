@@ -23,14 +23,6 @@ public:
     // Smart resolution when host is empty or port is 0, else a direct query.
     ResolutionOutcome run(const QString &query, const QString &host = QString(), quint16 port = 0);
 
-    // What the user typed reduced to the name to look up (see
-    // ResponseFilters::stripUrl), with a log line when that changed it.
-    QString reduce(const QString &query);
-
-    const ServerList &config() const { return m_config; }
-    const ResolutionOptions &options() const { return m_options; }
-    ResolutionSink &sink() { return m_sink; }
-    ServerExchange &exchange() { return m_exchange; }
     const ServerExchange::Stats &stats() const { return m_exchange.stats(); }
 
 private:

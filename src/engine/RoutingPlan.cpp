@@ -8,7 +8,7 @@
 RoutingPlan RoutingPlan::of(const ServerList &list, const QString &query, const ResolutionOptions &options)
 {
     RoutingPlan plan;
-    plan.first = SmartResolver::firstRequest(list, query);
+    plan.first = QueryPlan::firstRequest(list, query);
     if (!plan.first.refusal.isEmpty() || !plan.first.localAnswer.isEmpty())
         return plan;
     const ClassifiedQuery &classified = plan.first.classified;
@@ -17,17 +17,15 @@ RoutingPlan RoutingPlan::of(const ServerList &list, const QString &query, const 
     if (rdap && RdapResolution::isSpecialUse(*rdap))
         rdap.reset();
     const ServerRecord *listed = plan.first.fallback ? nullptr : plan.first.server;
-    const bool noWhois = ProtocolOrder::hasNoWhois(classified, listed);
-    std::optional<RdapBootstrap::Registry> registry =
-        ProtocolOrder::registryFor(options.protocol, options.rdapFallback, classified);
-    if (noWhois || options.protocol == ProtocolOrder::Choice::Rdap)
-        registry = ProtocolOrder::registryFor(ProtocolOrder::Choice::Auto, true, classified);
-    const RdapBootstrap bootstrap = rdap && registry ? RdapBootstrap::load(*registry) : RdapBootstrap();
-    plan.order = ProtocolOrder::decide(options.protocol, options.rdapFallback, classified, bootstrap, listed);
+    const QueryPlan::Route route = QueryPlan::route(classified, listed, options,
+                                                    rdap ? QueryPlan::Reading::ForAddress
+                                                         : QueryPlan::Reading::Nothing);
+    plan.order = route.order;
+    const RdapBootstrap &bootstrap = route.bootstrap;
     if (!rdap)
         return plan;
-    if (noWhois)
-        plan.rdapService = SmartResolver::listedRdapService(*listed, bootstrap, classified.query);
+    if (route.noWhois)
+        plan.rdapService = QueryPlan::listedRdapService(*listed, bootstrap, classified.query);
     else if (!plan.rdapFirst() && listed && listed->type == ServerRecord::Rdap)
         plan.rdapService = RdapLookup::serviceBase(*listed);
     else

@@ -8,7 +8,7 @@
 
 #include "engine/ProtocolOrder.h"
 #include "engine/RdapLookup.h"
-#include "engine/SmartResolver.h"
+#include "engine/QueryPlan.h"
 
 class ServerList;
 struct ResolutionOptions;
@@ -18,7 +18,7 @@ struct ResolutionOptions;
 // address it would ask. It is what --explain prints.
 struct RoutingPlan
 {
-    SmartResolver::FirstRequest first;
+    QueryPlan::FirstRequest first;
     ProtocolOrder::Decision order;
     // The RDAP request the resolution would make, first or after WHOIS;
     // none when RDAP would not be asked. Its service is empty where the

@@ -6,22 +6,18 @@
 #include <QRegularExpression>
 
 #include "config/RdapBootstrap.h"
-#include "config/RootZone.h"
 #include "config/ServerList.h"
-#include "config/ServerSettings.h"
 #include "engine/CompiledPatterns.h"
 #include "engine/GatewayEndpoint.h"
-#include "engine/IdnQuery.h"
 #include "engine/ProtocolOrder.h"
 #include "engine/InputValidator.h"
 #include "engine/RdapResolution.h"
 #include "engine/ReferralScanner.h"
 #include "engine/RefusalAnswer.h"
-#include "engine/RegisteredDomain.h"
-#include "engine/Resolution.h"
+#include "engine/ResolutionOptions.h"
 #include "engine/ResolutionSink.h"
+#include "engine/ServerExchange.h"
 #include "engine/ResponseFilters.h"
-#include "engine/SpecialUse.h"
 #include "engine/ThrottledAnswer.h"
 #include "engine/TrashRemover.h"
 
@@ -55,121 +51,28 @@ ResolutionOutcome ended(ResolutionOutcome::Kind kind)
 
 } // namespace
 
-SmartResolver::SmartResolver(Resolution &resolution, int nesting)
-    : m_resolution(resolution)
-    , m_config(resolution.config())
-    , m_options(resolution.options())
-    , m_sink(resolution.sink())
+SmartResolver::SmartResolver(const ServerList &config, const ResolutionOptions &options, ResolutionSink &sink,
+                             ServerExchange &exchange, int nesting)
+    : m_config(config)
+    , m_options(options)
+    , m_sink(sink)
+    , m_exchange(exchange)
     , m_nesting(nesting)
 {
 }
 
-SmartResolver::Prepared SmartResolver::prepare(const ServerList &config, const QString &query)
+AnswerVerdict SmartResolver::verdictOf(const QString &answer, bool noMatch)
 {
-    Prepared prepared;
-    prepared.refusal = InputValidator::problem(query);
-    if (!prepared.refusal.isEmpty())
-        return prepared;
-    prepared.classified = InputClassifier::classify(query);
-    ClassifiedQuery &classified = prepared.classified;
-    prepared.localAnswer = SpecialUse::localAnswer(classified);
-    if (!prepared.localAnswer.isEmpty())
-        return prepared;
-    switch (classified.kind) {
-    case ClassifiedQuery::Ip:
-        prepared.server = config.findConfigByIP(classified.query, true, false);
-        break;
-    case ClassifiedQuery::Domain:
-        if (IdnQuery::isInternational(classified.query)) {
-            const QString ascii = IdnQuery::toAscii(classified.query);
-            if (ascii.isEmpty()) {
-                prepared.idnFailed = true;
-            } else {
-                prepared.typedName = classified.query;
-                classified.query = ascii;
-            }
-        }
-        if (!prepared.idnFailed) {
-            const RegisteredDomain::Found registered = RegisteredDomain::of(classified.query);
-            // Under a private suffix the registry may hold a shorter name.
-            prepared.suffixKnown = !registered.domain.isEmpty() && !registered.privateSuffix;
-            if (!registered.domain.isEmpty()
-                && registered.domain.compare(classified.query, Qt::CaseInsensitive) != 0) {
-                prepared.hostName = classified.query;
-                classified.query = registered.domain;
-            }
-        }
-        prepared.localAnswer = retiredAnswer(classified.query);
-        if (!prepared.localAnswer.isEmpty())
-            return prepared;
-        prepared.server = config.findConfigByDomainName(classified.query, true, false);
-        break;
-    case ClassifiedQuery::Handle:
-        if (classified.autonomousSystem) {
-            bool ok = false;
-            const quint32 number = classified.query.toUInt(&ok);
-            if (ok)
-                prepared.server = config.findConfigByAsNumber(number, true);
-        }
-        if (!prepared.server)
-            prepared.server = config.findConfigByHandle(classified.query, true);
-        break;
-    }
-    return prepared;
-}
-
-QString SmartResolver::retiredAnswer(const QString &domain)
-{
-    QString lower = domain.toLower();
-    if (lower.endsWith(QLatin1Char('.')))
-        lower.chop(1);
-    const QString tld = lower.section(QLatin1Char('.'), -1);
-    if (RootZone::shipped().kind(tld) != RootZone::Kind::Retired)
-        return QString();
-    return QCoreApplication::translate("SmartResolver",
-                                       "The top-level domain .%1 has left the root zone: no name under it "
-                                       "exists any more, and no registry answers for it.")
-        .arg(tld);
-}
-
-QUrl SmartResolver::listedRdapService(const ServerRecord &listed, const RdapBootstrap &bootstrap,
-                                      const QString &domain)
-{
-    // A record without a path names the service's host; the bootstrap
-    // knows the base path, and where the service has moved since.
-    if (listed.path.trimmed().isEmpty()) {
-        const QList<QUrl> services = bootstrap.forDomain(domain);
-        if (!services.isEmpty())
-            return services.first();
-    }
-    return RdapLookup::serviceBase(listed);
+    if (answer.trimmed().isEmpty())
+        return AnswerVerdict::Empty;
+    if (ThrottledAnswer::matches(answer))
+        return AnswerVerdict::Throttled;
+    return noMatch ? AnswerVerdict::NoMatch : AnswerVerdict::Answer;
 }
 
 QString SmartResolver::localAnswerSource()
 {
     return QCoreApplication::translate("SmartResolver", "local answer");
-}
-
-SmartResolver::FirstRequest SmartResolver::firstRequest(const ServerList &config, const QString &query)
-{
-    FirstRequest first;
-    const Prepared prepared = prepare(config, ResponseFilters::stripUrl(query).trimmed());
-    first.classified = prepared.classified;
-    first.refusal = prepared.refusal;
-    first.localAnswer = prepared.localAnswer;
-    if (!first.refusal.isEmpty() || !first.localAnswer.isEmpty())
-        return first;
-    first.server = prepared.server;
-    if (!first.server) {
-        first.server = ServerSettings::fallbackServer(config);
-        first.fallback = first.server != nullptr;
-    }
-    if (first.server) {
-        first.query = ServerQueryAdapter::adapt(*first.server, first.classified.kind,
-                                          first.classified.autonomousSystem,
-                                          first.classified.query);
-    }
-    return first;
 }
 
 ResolutionOutcome SmartResolver::resolve(const QString &query)
@@ -179,7 +82,48 @@ ResolutionOutcome SmartResolver::resolve(const QString &query)
     m_sink.log({Kind::SmartStarted, {InputValidator::shown(trimmed)}});
 
     // Classify, and find the first server to ask.
-    const Prepared prepared = prepare(m_config, trimmed);
+    const QueryPlan::Prepared prepared = QueryPlan::prepare(m_config, trimmed);
+    if (const std::optional<ResolutionOutcome> settled = reportPrepared(prepared))
+        return *settled;
+    const ClassifiedQuery &classified = prepared.classified;
+    m_prepared = classified.query;
+    m_current = m_prepared;
+    m_retries = 0;
+    m_suffixKnown = prepared.suffixKnown;
+    m_referral = ServerRecord();
+    m_server = prepared.server;
+    m_answered = false;
+    m_fallback = false;
+
+    const QueryPlan::Route route = QueryPlan::route(classified, prepared.server, m_options);
+    if (!route.order.reason.isEmpty())
+        m_sink.log({Kind::ProtocolChosen, {m_prepared, route.order.reason}});
+    if (route.order.first != ProtocolOrder::First::Whois) {
+        const QUrl base = route.noWhois
+            ? QueryPlan::listedRdapService(*prepared.server, route.bootstrap, m_prepared)
+            : QUrl();
+        if (const std::optional<ResolutionOutcome> settled = askRdapFirst(
+                classified, base, route.order.first == ProtocolOrder::First::RdapOnly, m_failure))
+            return *settled;
+    }
+
+    // Ask the server, then the servers its answers refer to; once the chain
+    // is done, RDAP or the fallback server may start another.
+    for (;;) {
+        std::optional<ResolutionOutcome> settled;
+        if (!m_server)
+            settled = afterListedServers(classified);
+        else if (m_sink.cancelled())
+            settled = ended(Outcome::Cancelled);
+        else
+            settled = askListedServer(classified);
+        if (settled)
+            return *settled;
+    }
+}
+
+std::optional<ResolutionOutcome> SmartResolver::reportPrepared(const QueryPlan::Prepared &prepared)
+{
     if (!prepared.refusal.isEmpty()) {
         m_sink.log({Kind::QueryRefused, {prepared.refusal}});
         return ResolutionOutcome::refusal(prepared.refusal);
@@ -192,7 +136,7 @@ ResolutionOutcome SmartResolver::resolve(const QString &query)
         AnswerChunk local{localAnswerSource(), prepared.localAnswer, AnswerVerdict::Answer, true};
         local.local = true;
         m_sink.chunk(local);
-        return ended(Outcome::Answered);
+        return ended(ResolutionOutcome::Kind::Answered);
     }
     if (classified.cidrRemoved)
         m_sink.log({Kind::CidrRemoved, {}});
@@ -206,174 +150,145 @@ ResolutionOutcome SmartResolver::resolve(const QString &query)
         m_sink.log({Kind::RegisteredDomain, {classified.query, prepared.hostName}});
     if (classified.kind == ClassifiedQuery::Handle && !prepared.server)
         m_sink.log({Kind::HandleUnresolvable, {}});
+    return std::nullopt;
+}
 
-    m_prepared = classified.query;
-    m_current = m_prepared;
-    m_retries = 0;
-    m_suffixKnown = prepared.suffixKnown;
-    m_referral = ServerRecord();
-    bool answered = false;
-    bool fallback = false;
-    const ServerRecord *current = prepared.server;
-    const ServerRecord *named = nullptr;
-    QString answer;
-    // A failure of the list's server, held while RDAP is tried.
-    ResolutionOutcome failure;
-
-    const bool noWhois = ProtocolOrder::hasNoWhois(classified, prepared.server);
-    std::optional<RdapBootstrap::Registry> registry =
-        ProtocolOrder::registryFor(m_options.protocol, m_options.rdapFallback, classified);
-    if (noWhois)
-        registry = RdapBootstrap::Dns;
-    const RdapBootstrap bootstrap = registry ? RdapBootstrap::load(*registry) : RdapBootstrap();
-    const ProtocolOrder::Decision order =
-        ProtocolOrder::decide(m_options.protocol, m_options.rdapFallback, classified, bootstrap, prepared.server);
-    if (!order.reason.isEmpty())
-        m_sink.log({Kind::ProtocolChosen, {m_prepared, order.reason}});
-    if (order.first != ProtocolOrder::First::Whois) {
-        const QUrl base = noWhois ? listedRdapService(*prepared.server, bootstrap, m_prepared) : QUrl();
-        if (const std::optional<ResolutionOutcome> settled =
-                askRdapFirst(classified, base, order.first == ProtocolOrder::First::RdapOnly, failure))
-            return *settled;
+std::optional<ResolutionOutcome> SmartResolver::askListedServer(const ClassifiedQuery &classified)
+{
+    using Outcome = ResolutionOutcome::Kind;
+    const ServerRecord &server = *m_server;
+    m_asked.insert(serverKey(server.name, server.port));
+    if (server.type == ServerRecord::Rdap) {
+        // The list's RDAP service; its answers hold no referral lines.
+        m_answered = askRdap(classified, RdapLookup::serviceBase(server), true, &m_failure)
+                == RdapLookup::Outcome::Answered
+            || m_answered;
+        m_named = nullptr;
+        m_server = nullptr;
+        return std::nullopt;
     }
+    m_sink.log({Kind::RequestStarted, {protocolName(server.type), server.name,
+                                       QString::number(server.port), m_current}});
 
-    for (;;) {
-        // Ask the server, then the servers its answers refer to.
-        while (current) {
-            if (m_sink.cancelled())
-                return ended(Outcome::Cancelled);
-            const ServerRecord &server = *current;
-            m_asked.insert(serverKey(server.name, server.port));
-            if (server.type == ServerRecord::Rdap) {
-                // The list's RDAP service; its answers hold no referral lines.
-                answered = askRdap(classified, RdapLookup::serviceBase(server), true, &failure)
-                        == RdapLookup::Outcome::Answered
-                    || answered;
-                named = nullptr;
-                break;
-            }
-            m_sink.log({Kind::RequestStarted, {protocolName(server.type), server.name,
-                                               QString::number(server.port), m_current}});
+    const AdaptedQuery adapted = ServerQueryAdapter::adapt(server, classified.kind,
+                                                           classified.autonomousSystem, m_current);
+    m_current = adapted.text;
 
-            const AdaptedQuery adapted = ServerQueryAdapter::adapt(server, classified.kind,
-                                                             classified.autonomousSystem, m_current);
-            m_current = adapted.text;
-
-            WhoisTransport::Answer received;
-            ResolutionOutcome attempt;
-            // A referral goes to the addresses its target was judged by.
-            attempt.failure = m_resolution.exchange().ask(
-                server, adapted, received, attempt.errorText, attempt.errorCode,
-                current == &m_referral ? m_referralAddresses : QList<QHostAddress>());
-            if (attempt.failure != ResolutionOutcome::Failure::None) {
-                if (m_sink.cancelled())
-                    return ended(Outcome::Cancelled);
-                attempt.kind = Outcome::NetworkFailure;
-                m_sink.log({Kind::SocketError, {attempt.errorText}});
-                // RDAP may still answer; otherwise the failure ends the request.
-                if (!m_options.rdapFallback || m_rdapAsked)
-                    return attempt;
-                failure = attempt;
-                break;
-            }
-            m_sink.exchange({server.name, received.bytes, received.text});
-            const bool cut = received.cut;
-            answer = std::move(received.text);
-            if (isHttp(server))
-                cleanHttpAnswer(server, answer);
-
-            if (const QString refusing = RefusalAnswer::refusingLine(answer); !refusing.isEmpty()) {
-                // No answer at all: RDAP may have one, as after a failure.
-                m_sink.log({Kind::ServiceRefused, {server.name, refusing}});
-                if (!answered) {
-                    ResolutionOutcome refused;
-                    refused.kind = Outcome::NetworkFailure;
-                    refused.failure = ResolutionOutcome::Failure::Whois;
-                    refused.errorText = QCoreApplication::translate(
-                        "SmartResolver", "%1 does not answer for this query: %2").arg(server.name, refusing);
-                    if (!m_options.rdapFallback || m_rdapAsked)
-                        return refused;
-                    failure = refused;
-                }
-                break;
-            }
-            if (m_config.isNotFoundAnswer(answer, m_options.patternBudgetMs)) {
-                m_sink.log({Kind::NoRecords, {}});
-                m_sink.chunk({server.name, answer,
-                              answer.trimmed().isEmpty() ? AnswerVerdict::Empty
-                              : ThrottledAnswer::matches(answer) ? AnswerVerdict::Throttled
-                                                                 : AnswerVerdict::NoMatch,
-                              false, cut});
-                if (classified.kind == ClassifiedQuery::Domain && retryShorter())
-                    continue;
-            } else {
-                removeTrash(server, answer);
-                const bool empty = answer.trimmed().isEmpty();
-                if (empty) {
-                    m_sink.log({Kind::NoRecords, {}});
-                    if (classified.kind == ClassifiedQuery::Domain && retryShorter()) {
-                        m_sink.chunk({server.name, answer, AnswerVerdict::Empty, false, cut});
-                        continue;
-                    }
-                }
-                m_sink.chunk({server.name, answer,
-                              empty ? AnswerVerdict::Empty
-                              : ThrottledAnswer::matches(answer) ? AnswerVerdict::Throttled
-                                                                 : AnswerVerdict::Answer,
-                              true, cut});
-                if (!cut)
-                    m_sink.log({Kind::RequestCompleted, {}});
-                answered = true;
-            }
-
-            // Referrals, never from the fallback server's answer.
-            named = m_config.findConfigByName(server.name);
-            if (fallback || !named || named->referralMasks.isEmpty())
-                break;
-            bool boundReached = false;
-            current = followReferral(server, *named, answer, boundReached);
-            if (boundReached)
-                return ended(answered ? Outcome::Answered : Outcome::NoRecords);
-            if (current) {
-                m_current = m_prepared;
-                m_retries = 0;
-                fallback = false;
-            }
-        }
-
-        // Nothing answered: RDAP before the fallback server, whether the
-        // list's server found nothing, failed, or the list names none.
-        if (!answered && !m_rdapAsked && m_options.rdapFallback) {
-            if (askRdap(classified, QUrl(), false, nullptr) == RdapLookup::Outcome::Answered)
-                return ended(Outcome::Answered);
-        }
+    WhoisTransport::Answer received;
+    ResolutionOutcome attempt;
+    // A referral goes to the addresses its target was judged by.
+    attempt.failure = m_exchange.ask(server, adapted, received, attempt.errorText, attempt.errorCode,
+                                     m_server == &m_referral ? m_referralAddresses : QList<QHostAddress>());
+    if (attempt.failure != ResolutionOutcome::Failure::None) {
         if (m_sink.cancelled())
             return ended(Outcome::Cancelled);
-        if (failure.failed())
-            return failure;
-        if (!answered) {
-            const ServerRecord *superServer =
-                fallback || !m_options.fallbackServer ? nullptr : &*m_options.fallbackServer;
-            if (superServer) {
-                m_sink.log({Kind::QueryingFallback, {superServer->name}});
-                current = superServer;
-                m_current = m_prepared;
-                m_retries = 0;
-                fallback = true;
-                continue;
-            }
-            if (m_rdapFailure.failed())
-                return m_rdapFailure;
-            m_sink.log({Kind::Ambiguous, {m_prepared}});
-            return ended(Outcome::Ambiguous);
-        }
-        if (classified.kind == ClassifiedQuery::Ip) {
-            if (const std::optional<ResolutionOutcome> nested = disambiguate(named, answer);
-                nested && nested->failed())
-                return *nested;
-        }
-        return ended(Outcome::Answered);
+        attempt.kind = Outcome::NetworkFailure;
+        m_sink.log({Kind::SocketError, {attempt.errorText}});
+        // RDAP may still answer; otherwise the failure ends the request.
+        if (!m_options.rdapFallback || m_rdapAsked)
+            return attempt;
+        m_failure = attempt;
+        m_server = nullptr;
+        return std::nullopt;
     }
+    m_sink.exchange({server.name, received.bytes, received.text});
+    const bool cut = received.cut;
+    m_answer = std::move(received.text);
+    QString &answer = m_answer;
+    if (isHttp(server))
+        cleanHttpAnswer(server, answer);
+
+    if (const QString refusing = RefusalAnswer::refusingLine(answer); !refusing.isEmpty()) {
+        // No answer at all: RDAP may have one, as after a failure.
+        m_sink.log({Kind::ServiceRefused, {server.name, refusing}});
+        if (!m_answered) {
+            ResolutionOutcome refused;
+            refused.kind = Outcome::NetworkFailure;
+            refused.failure = ResolutionOutcome::Failure::Whois;
+            refused.errorText = QCoreApplication::translate(
+                "SmartResolver", "%1 does not answer for this query: %2").arg(server.name, refusing);
+            if (!m_options.rdapFallback || m_rdapAsked)
+                return refused;
+            m_failure = refused;
+        }
+        m_server = nullptr;
+        return std::nullopt;
+    }
+    if (m_config.isNotFoundAnswer(answer, m_options.patternBudgetMs)) {
+        m_sink.log({Kind::NoRecords, {}});
+        m_sink.chunk({server.name, answer, verdictOf(answer, true), false, cut});
+        // The same server again, with a shorter name.
+        if (classified.kind == ClassifiedQuery::Domain && retryShorter())
+            return std::nullopt;
+    } else {
+        removeTrash(server, answer);
+        const AnswerVerdict verdict = verdictOf(answer, false);
+        if (verdict == AnswerVerdict::Empty) {
+            m_sink.log({Kind::NoRecords, {}});
+            if (classified.kind == ClassifiedQuery::Domain && retryShorter()) {
+                m_sink.chunk({server.name, answer, verdict, false, cut});
+                return std::nullopt;
+            }
+        }
+        m_sink.chunk({server.name, answer, verdict, true, cut});
+        if (!cut)
+            m_sink.log({Kind::RequestCompleted, {}});
+        m_answered = true;
+    }
+
+    // Referrals, never from the fallback server's answer.
+    m_named = m_config.findConfigByName(server.name);
+    if (m_fallback || !m_named || m_named->referralMasks.isEmpty()) {
+        m_server = nullptr;
+        return std::nullopt;
+    }
+    bool boundReached = false;
+    m_server = followReferral(server, *m_named, answer, boundReached);
+    if (boundReached)
+        return ended(m_answered ? Outcome::Answered : Outcome::NoRecords);
+    if (m_server) {
+        m_current = m_prepared;
+        m_retries = 0;
+        m_fallback = false;
+    }
+    return std::nullopt;
+}
+
+std::optional<ResolutionOutcome> SmartResolver::afterListedServers(const ClassifiedQuery &classified)
+{
+    using Outcome = ResolutionOutcome::Kind;
+    // Nothing answered: RDAP before the fallback server, whether the
+    // list's server found nothing, failed, or the list names none.
+    if (!m_answered && !m_rdapAsked && m_options.rdapFallback) {
+        if (askRdap(classified, QUrl(), false, nullptr) == RdapLookup::Outcome::Answered)
+            return ended(Outcome::Answered);
+    }
+    if (m_sink.cancelled())
+        return ended(Outcome::Cancelled);
+    if (m_failure.failed())
+        return m_failure;
+    if (!m_answered) {
+        const ServerRecord *superServer =
+            m_fallback || !m_options.fallbackServer ? nullptr : &*m_options.fallbackServer;
+        if (superServer) {
+            m_sink.log({Kind::QueryingFallback, {superServer->name}});
+            m_server = superServer;
+            m_current = m_prepared;
+            m_retries = 0;
+            m_fallback = true;
+            return std::nullopt;
+        }
+        if (m_rdapFailure.failed())
+            return m_rdapFailure;
+        m_sink.log({Kind::Ambiguous, {m_prepared}});
+        return ended(Outcome::Ambiguous);
+    }
+    if (classified.kind == ClassifiedQuery::Ip) {
+        if (const std::optional<ResolutionOutcome> nested = disambiguate(m_named, m_answer);
+            nested && nested->failed())
+            return *nested;
+    }
+    return ended(Outcome::Answered);
 }
 
 std::optional<ResolutionOutcome> SmartResolver::askRdapFirst(const ClassifiedQuery &classified, const QUrl &base,
@@ -436,7 +351,7 @@ std::optional<RdapLookup::Outcome> SmartResolver::askRdap(const ClassifiedQuery 
     options.referrals = m_options.referrals;
     const RdapLookup::Outcome outcome =
         RdapResolution::run(m_sink, options, *query, base, attempt.errorText, attempt.errorCode);
-    m_resolution.exchange().count(clock.nsecsElapsed());
+    m_exchange.count(clock.nsecsElapsed());
     if (outcome == RdapLookup::Outcome::Failed && !m_sink.cancelled()) {
         // A refused redirect has its own log line already.
         if (attempt.errorCode != RdapClient::RefusedRedirect)
@@ -629,7 +544,8 @@ std::optional<ResolutionOutcome> SmartResolver::disambiguate(const ServerRecord 
         }
         m_sink.log({Kind::Disambiguation, {}});
         // A request of its own, as if the picked text had been typed.
-        return SmartResolver(m_resolution, m_nesting + 1).resolve(m_resolution.reduce(picked));
+        return SmartResolver(m_config, m_options, m_sink, m_exchange, m_nesting + 1)
+            .resolve(QueryPlan::reduce(picked, m_sink));
     }
     return std::nullopt;
 }

@@ -11,14 +11,14 @@
 #include "engine/InputClassifier.h"
 #include "engine/RdapLookup.h"
 #include "engine/ReferralPolicy.h"
+#include "engine/QueryPlan.h"
 #include "engine/ResolutionEvents.h"
 
 #include <optional>
 
-class RdapBootstrap;
+class ServerExchange;
 class ServerList;
 struct Referral;
-class Resolution;
 class ResolutionSink;
 struct ResolutionOptions;
 
@@ -33,51 +33,32 @@ struct ResolutionOptions;
 class SmartResolver
 {
 public:
-    // The query after URL reduction, trimmed and classified, with the server
-    // that will be asked first.
-    struct Prepared
-    {
-        ClassifiedQuery classified;
-        QString typedName;      // the domain as typed when it was converted to ASCII
-        QString hostName;       // the name asked for, when its registered domain is asked instead
-        // The Public Suffix List knows the name's suffix as a registry's:
-        // shorter names hold no record.
-        bool suffixKnown = false;
-        bool idnFailed = false; // non-ASCII letters that have no ASCII form
-        QString refusal;        // what is wrong with a query that cannot be right
-        QString localAnswer;    // the answer for space no registry holds
-        const ServerRecord *server = nullptr;
-    };
-
-    // The first request a resolution would make, found without any traffic.
-    struct FirstRequest
-    {
-        const ServerRecord *server = nullptr; // none: the query cannot be resolved
-        bool fallback = false;                      // no server answers for it: the fallback
-        QString refusal;                            // set: refused, nothing is sent
-        QString localAnswer;                        // set: answered here, nothing is sent
-        ClassifiedQuery classified;
-        AdaptedQuery query;
-    };
-
-    explicit SmartResolver(Resolution &resolution, int nesting = 0);
+    // Everything is read, asked and reported through what it is given; each
+    // must outlive the resolver. nesting: how deep a disambiguation request is.
+    SmartResolver(const ServerList &config, const ResolutionOptions &options, ResolutionSink &sink,
+                  ServerExchange &exchange, int nesting = 0);
 
     // query is the text after URL reduction.
     ResolutionOutcome resolve(const QString &query);
 
-    static Prepared prepare(const ServerList &config, const QString &query);
-    // The local answer for a name under a top-level domain that has left
-    // the root zone; empty for any other name.
-    static QString retiredAnswer(const QString &domain);
-    // The RDAP service the list's RDAP record for a domain names.
-    static QUrl listedRdapService(const ServerRecord &listed, const RdapBootstrap &bootstrap,
-                                  const QString &domain);
+    // What an answer told: nothing, a refusal for now, the registry's "not
+    // found" (noMatch: its patterns matched the answer as it came), or a record.
+    static AnswerVerdict verdictOf(const QString &answer, bool noMatch);
     // The name a local answer is shown under, in place of a server.
     static QString localAnswerSource();
-    // query is what the user typed; it is reduced as a request would be.
-    static FirstRequest firstRequest(const ServerList &config, const QString &query);
 
 private:
+    // Logs what preparing the query found or changed; the outcome when the
+    // query ends there, refused or answered locally.
+    std::optional<ResolutionOutcome> reportPrepared(const QueryPlan::Prepared &prepared);
+    // One exchange with m_server, the list's server or one its answers refer
+    // to: ask, judge the answer, and pick the next server to ask in
+    // m_server (null when the chain is done). The outcome when the
+    // resolution ends here.
+    std::optional<ResolutionOutcome> askListedServer(const ClassifiedQuery &classified);
+    // Once the chain is done: RDAP, then the fallback server, for a query
+    // nothing answered. None when the fallback server is to be asked.
+    std::optional<ResolutionOutcome> afterListedServers(const ClassifiedQuery &classified);
     // An RDAP look-up for the prepared query at base (empty: the bootstrap's
     // service, else the redirect service); none when it was not asked. A
     // failure is logged and written to failure.
@@ -116,10 +97,10 @@ private:
                                                   const QString &answer);
     static QString serverKey(const QString &host, int port);
 
-    Resolution &m_resolution;
     const ServerList &m_config;
     const ResolutionOptions &m_options;
     ResolutionSink &m_sink;
+    ServerExchange &m_exchange;
     const int m_nesting;
 
     // Working state of the resolution.
@@ -135,4 +116,12 @@ private:
     // failure it is rather than as a query no server knows.
     ResolutionOutcome m_rdapFailure;
     int m_referralsFollowed = 0;
+    // The chain of listed servers and referrals.
+    const ServerRecord *m_server = nullptr; // the next to ask; null when the chain is done
+    const ServerRecord *m_named = nullptr;  // the list's record of the last server asked
+    bool m_fallback = false;                // m_server is the fallback server
+    bool m_answered = false;                // a server gave a record
+    QString m_answer;                       // the last answer, filtered
+    // A failure of the list's server, held while RDAP is tried.
+    ResolutionOutcome m_failure;
 };

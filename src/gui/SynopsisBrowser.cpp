@@ -4,13 +4,12 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QImage>
-#include <QUrlQuery>
 
+#include "gui/SynopsisLinkEvent.h"
 #include "gui/UntrustedMarkup.h"
 
 namespace {
 
-const QString scriptPath = QStringLiteral("execscript.fun");
 const QString resourcePrefix = QStringLiteral(":/SynRes/");
 
 // The path of one of our synopsis pictures, or empty.
@@ -36,35 +35,12 @@ SynopsisBrowser::SynopsisBrowser(QWidget *parent) : QTextBrowser(parent)
     connect(this, &QTextBrowser::anchorClicked, this, &SynopsisBrowser::activateLink);
 }
 
-bool SynopsisBrowser::parseScriptLink(const QUrl &url, QString &name, ScriptParams &params)
-{
-    if (url.path().toLower() != scriptPath)
-        return false;
-    const QUrlQuery query(url);
-    const QString value = query.queryItemValue(QStringLiteral("name"), QUrl::FullyDecoded);
-    if (value.isEmpty())
-        return false;
-    name = value;
-    params.clear();
-    bool nameTaken = false;
-    for (const auto &item : query.queryItems(QUrl::FullyDecoded)) {
-        if (!nameTaken && item.first == QLatin1String("name")) {
-            nameTaken = true;
-            continue;
-        }
-        params.append(item);
-    }
-    return true;
-}
-
 void SynopsisBrowser::activateLink(const QUrl &url)
 {
-    auto *call = new ExecScriptEvent;
-    if (parseScriptLink(url, call->scriptName, call->scriptParams)) {
-        QCoreApplication::postEvent(this, call);
+    if (const std::optional<SynopsisLink> link = SynopsisLink::parse(url)) {
+        QCoreApplication::postEvent(this, new SynopsisLinkEvent(*link));
         return;
     }
-    delete call;
     // Only web and mail links leave the page; a document never opens files
     // or other schemes, and the browser itself follows nothing.
     if (UntrustedMarkup::isOpenableLink(url))
@@ -78,9 +54,8 @@ void SynopsisBrowser::doSetSource(const QUrl &name, QTextDocument::ResourceType)
 
 bool SynopsisBrowser::event(QEvent *e)
 {
-    if (e->type() == ExecScriptEvent::ExecScriptType) {
-        auto *call = static_cast<ExecScriptEvent *>(e);
-        emit execScript(call->scriptName, call->scriptParams);
+    if (e->type() == SynopsisLinkEvent::LinkType) {
+        emit pageLinkActivated(static_cast<SynopsisLinkEvent *>(e)->link);
         e->accept();
         return true;
     }

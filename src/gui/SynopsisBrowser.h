@@ -3,11 +3,11 @@
 
 #include <QTextBrowser>
 
-#include "gui/ExecScriptEvent.h"
+#include "synopsis/SynopsisLink.h"
 
-// A text browser that turns script links ("execscript.fun?name=...") into
-// execScript() calls and hands web and mail links to the desktop. It never
-// follows a link itself and loads no resource but the synopsis pictures.
+// A text browser that turns the page's own links (see SynopsisLink) into
+// pageLinkActivated() calls and hands web and mail links to the desktop. It
+// never follows a link itself and loads no resource but the synopsis pictures.
 class SynopsisBrowser : public QTextBrowser
 {
     Q_OBJECT
@@ -15,14 +15,11 @@ class SynopsisBrowser : public QTextBrowser
 public:
     explicit SynopsisBrowser(QWidget *parent = nullptr);
 
-    // Splits a script link into name and parameters; false for other links.
-    static bool parseScriptLink(const QUrl &url, QString &name, ScriptParams &params);
-
     QVariant loadResource(int type, const QUrl &name) override;
     bool event(QEvent *e) override;
 
 signals:
-    void execScript(QString name, ScriptParams Params);
+    void pageLinkActivated(const SynopsisLink &link);
 
 public slots:
     // What activating a link does.

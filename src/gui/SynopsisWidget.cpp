@@ -34,18 +34,6 @@ void setCellImage(QTextTableCell cell, const QString &picture)
     cell.firstCursorPosition().insertImage(resourcePrefix + picture);
 }
 
-// The "idx" parameter of a script call; false when there is none.
-bool scriptIndex(const ScriptParams &params, int &index)
-{
-    for (const auto &param : params) {
-        if (param.first == QLatin1String("idx")) {
-            index = param.second.toInt();
-            return true;
-        }
-    }
-    return false;
-}
-
 } // namespace
 
 SynopsisWidget::SynopsisWidget(QWidget *parent)
@@ -55,7 +43,7 @@ SynopsisWidget::SynopsisWidget(QWidget *parent)
     ui->SynopsisTextBrowser->hide();
     ui->SynopsisProgressMessage->hide();
     ui->SynopsisProgressFrame->hide();
-    connect(ui->SynopsisTextBrowser, &SynopsisBrowser::execScript, this, &SynopsisWidget::execScript);
+    connect(ui->SynopsisTextBrowser, &SynopsisBrowser::pageLinkActivated, this, &SynopsisWidget::followPageLink);
 }
 
 // The worker stops with SynopsisOwner, before the store goes.
@@ -222,19 +210,23 @@ QTextTable *SynopsisWidget::createTable(QTextDocument *doc, const QString &title
     return table;
 }
 
-void SynopsisWidget::execScript(QString name, ScriptParams Params)
+void SynopsisWidget::followPageLink(const SynopsisLink &link)
 {
-    int index = 0;
-    if (!scriptIndex(Params, index) || !worker->isIdle())
+    if (!worker->isIdle())
         return;
-    if (name == QLatin1String("changesynopsis")) {
+    const int index = link.index();
+    switch (link.action()) {
+    case SynopsisLink::Action::ShowRecord:
         recomposeSynopsisPage(index);
-    } else if (name == QLatin1String("changedns")) {
+        break;
+    case SynopsisLink::Action::ShowAddress: {
         SynopsisByEmail *record = store.record(currentRecord);
         if (!record || index < 0 || index >= record->addressCount())
             return;
         record->selectedAddress = index;
         recomposeSynopsisPage(-1);
+        break;
+    }
     }
 }
 

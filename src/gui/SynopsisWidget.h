@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "gui/ExecScriptEvent.h"
+#include "synopsis/SynopsisLink.h"
 #include "synopsis/SynopsisOwner.h"
 #include "synopsis/SynopsisRequest.h"
 
@@ -57,7 +57,7 @@ protected:
     bool event(QEvent *e) override;
 
 private slots:
-    void execScript(QString name, ScriptParams Params);
+    void followPageLink(const SynopsisLink &link);
 
 private:
     void showProgress(const QString &message);

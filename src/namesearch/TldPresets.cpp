@@ -7,7 +7,7 @@
 #include "config/RdapBootstrap.h"
 #include "config/RootZone.h"
 #include "config/ServerList.h"
-#include "engine/SmartResolver.h"
+#include "engine/QueryPlan.h"
 #include "namesearch/NameCandidates.h"
 
 namespace {
@@ -74,7 +74,7 @@ bool TldPresets::hasService(const QString &tld) const
 {
     if (hasRdap(tld))
         return true;
-    const SmartResolver::FirstRequest first = SmartResolver::firstRequest(m_list, QStringLiteral("name.") + tld);
+    const QueryPlan::FirstRequest first = QueryPlan::firstRequest(m_list, QStringLiteral("name.") + tld);
     return first.server && !first.fallback && first.localAnswer.isEmpty() && first.refusal.isEmpty();
 }
 

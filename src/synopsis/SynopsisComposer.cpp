@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include "common/HtmlEntities.h"
+#include "synopsis/SynopsisLink.h"
 #include "synopsis/SynopsisStore.h"
 
 namespace {
@@ -14,7 +15,118 @@ QString tr(const char *text)
     return QCoreApplication::translate("SynopsisWidget", text);
 }
 
+// The bodies keep the context they have always been translated in.
+QString bodyTr(const char *text)
+{
+    return QCoreApplication::translate("SynopsisWorker", text);
+}
+
+QString escaped(const QString &text)
+{
+    return text.toHtmlEscaped();
+}
+
+// A cell of one row of a table of choices: the row's own choice in
+// italics, the others links that show theirs.
+QString choiceCell(int row, int choice, SynopsisLink::Action action, const QString &shownHtml)
+{
+    return row == choice ? QStringLiteral("<td><i>%1</i></td>").arg(shownHtml)
+                         : QStringLiteral("<td>%1</td>").arg(SynopsisLink(action, choice).anchor(shownHtml));
+}
+
 } // namespace
+
+QString SynopsisComposer::emailHeader(int count, const QString &emailAddress, const QString &analysedHost,
+                                      const QString &mailDomain)
+{
+    QString header;
+    if (count > 1)
+        header = bodyTr("Multiple mail exchangers were found for the e-mail address <b>")
+                 + escaped(emailAddress)
+                 + bodyTr("</b>. All the records will be listed below, but only the mail exchanger "
+                          "with the highest preference (<b>")
+                 + escaped(analysedHost) + bodyTr("</b>) will be used for the analysis.");
+    else
+        header = bodyTr("One mail exchanger was found for the e-mail address <b>") + escaped(emailAddress)
+                 + bodyTr("</b>.");
+    header += QStringLiteral("<i>");
+    header += bodyTr("<br />Mail Exchangers (DNS MX records) for <b>%1</b>:</i>").arg(escaped(mailDomain));
+    header += QStringLiteral("<table border=\"0\" width=\"100%\" cellspacing=\"0\" cellpadding=\"0\">");
+    header += bodyTr("<tr><td><i><b>Hostname</b></i></td>");
+    header += bodyTr("<td><i><b>IP Address</b></i></td>");
+    header += bodyTr("<td><i><b>Preference<br />(lower = more specific)</b></i></td></tr>");
+    return header;
+}
+
+QString SynopsisComposer::mailExchangerRow(int row, int exchanger, const QString &name, const QString &address,
+                                           int preference)
+{
+    const QString shownAddress = address.isEmpty() ? QStringLiteral("unknown") : escaped(address);
+    return QStringLiteral("<tr>") + choiceCell(row, exchanger, SynopsisLink::Action::ShowRecord, escaped(name))
+           + choiceCell(row, exchanger, SynopsisLink::Action::ShowRecord, shownAddress)
+           + QStringLiteral("<td><i>%1</i></td></tr>").arg(QString::number(preference));
+}
+
+QString SynopsisComposer::addressRow(int row, int index, const QString &address)
+{
+    const QString cell = choiceCell(row, index, SynopsisLink::Action::ShowRecord, escaped(address));
+    return QStringLiteral("<tr>") + cell + cell + bodyTr("<td><i>A-record only</i></td></tr>");
+}
+
+QString SynopsisComposer::emailTableEnd()
+{
+    return QStringLiteral("</table>");
+}
+
+QString SynopsisComposer::unresolvedName(const QString &host)
+{
+    return bodyTr("The name <b>%1</b> did not resolve: DNS holds no address record for it.").arg(escaped(host));
+}
+
+QString SynopsisComposer::dnsBody(const QString &host, bool nameInput, const QStringList &addresses, int selected,
+                                  const QString &reverseName, const QStringList &aliases)
+{
+    const QString first = escaped(addresses.value(0));
+    QString body;
+    if (nameInput) {
+        if (addresses.size() > 1)
+            body += bodyTr("Multiple DNS address records were found for the hostname <b>%1</b>. ").arg(escaped(host))
+                    + bodyTr("All the records will be listed below, but the first record (<b>%1</b>) "
+                             "will be used for the analysis.")
+                          .arg(first);
+        else
+            body += bodyTr("One DNS address record was found for the hostname <b>%1</b> (<b>%2</b>).")
+                        .arg(escaped(host), first);
+    }
+    body += QStringLiteral("<table border=\"0\" cellspacing=\"0\" cellpadding=\"3\">");
+    if (nameInput) {
+        QString forward;
+        for (int k = 0; k < addresses.size(); ++k) {
+            const QString text = escaped(addresses.at(k));
+            forward += (k == selected ? text : SynopsisLink(SynopsisLink::Action::ShowAddress, k).anchor(text))
+                       + QStringLiteral("<br>");
+        }
+        body += bodyTr("<tr><td><b><i>Forward DNS (A-records)</i></b></td><td>")
+                + QStringLiteral("<i>%1</i></td></tr>").arg(forward);
+    }
+    body += bodyTr("<tr><td><b><i>Reverse DNS (PTR-record)</i></b></td><td>")
+            + QStringLiteral("<i>%1</i>").arg(escaped(reverseName));
+    QString shownAliases;
+    for (int a = 0; a < aliases.size(); ++a)
+        shownAliases += QString::fromLatin1(a == 0 ? "<i>%1</i>" : "<br><i>%1</i>").arg(escaped(aliases.at(a)));
+    if (aliases.size() == 1)
+        body += bodyTr("</td></tr><tr><td><b><i>Alternate Name</i></b></td><td>") + shownAliases;
+    else if (aliases.size() > 1)
+        body += bodyTr("</td></tr><tr><td><b><i>Alternate Names</i></b></td><td>") + shownAliases;
+    body += QStringLiteral("</td></tr></table>");
+    return body;
+}
+
+QString SynopsisComposer::routingUnavailable(const QString &address, const QString &service, const QString &why)
+{
+    return bodyTr("No routing data for <b>%1</b>: the routing service %2 could not be asked (%3).")
+        .arg(escaped(address), escaped(service), escaped(why));
+}
 
 QString SynopsisComposer::noDataText()
 {

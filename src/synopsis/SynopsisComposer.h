@@ -7,11 +7,36 @@
 
 class SynopsisStore;
 
-// Decides which sections a record shows and writes them for export. The view
-// and the command-line front end both compose through here.
+// Writes a synopsis: the section bodies as the worker finds their facts, the
+// sections a record shows, and the page for export. The worker, the view and
+// the command-line front end all compose through here. Every text that came
+// from outside (names, addresses, answers) is escaped here, and the only
+// links written are the page's own (SynopsisLink).
 class SynopsisComposer
 {
 public:
+    // The E-MAIL section's head, before its table of mail exchangers (or
+    // addresses) of which there are count.
+    static QString emailHeader(int count, const QString &emailAddress, const QString &analysedHost,
+                               const QString &mailDomain);
+    // The table row of mail exchanger exchanger in the E-MAIL section of
+    // record row: the record's own exchanger in italics, the others links to
+    // their records. address: empty when the name did not resolve.
+    static QString mailExchangerRow(int row, int exchanger, const QString &name, const QString &address,
+                                    int preference);
+    // The same for an address the domain's A-records gave in place of exchangers.
+    static QString addressRow(int row, int index, const QString &address);
+    static QString emailTableEnd();
+
+    // The DNS body of a name that resolved to no address.
+    static QString unresolvedName(const QString &host);
+    // The DNS body of address selected of addresses, which host resolved to
+    // (nameInput) or which is host itself; the other addresses are links.
+    static QString dnsBody(const QString &host, bool nameInput, const QStringList &addresses, int selected,
+                           const QString &reverseName, const QStringList &aliases);
+    // The ROUTING body when the routing service could not be asked.
+    static QString routingUnavailable(const QString &address, const QString &service, const QString &why);
+
     // The sections of record index (at its selected address), in page order;
     // empty when there is no such record.
     static SynopsisSectionList sections(const SynopsisStore &store, int index);

@@ -13,14 +13,12 @@
 #include "synopsis/HostResolver.h"
 #include "synopsis/SynopsisRequest.h"
 
-class HostResolver;
-class SynopsisByEmail;
 class SynopsisStore;
 
-// The background builder of a synopsis. It analyses the hosts of a request and
-// writes the section bodies as HTML into a result store; it reports only
-// through that store and events posted to its receiver, never touching a
-// widget. Every outside text is HTML-escaped before it enters a body.
+// The thread that builds synopses: it takes one request at a time, runs a
+// SynopsisBuilder on it, and stops, replaces or ends a run when asked. It
+// reports only through the result store and events posted to its receiver,
+// never touching a widget.
 class SynopsisWorker : public QThread
 {
     Q_OBJECT
@@ -66,20 +64,7 @@ protected:
 private:
     enum Command { None = 0, Work = 1, Quit = 2 };
 
-    void generateAll();
-    bool generateDnsPart(const QString &host);
-    bool generateRoutingPart(SynopsisByEmail *record, const QString &ip, QString &orgName);
-    // The PTR name of address index of entry.
-    QString reverseName(const HostEntry &entry, int index, bool nameInput);
-    bool generateInterceptPart(SynopsisByEmail *record, const QString &orgName);
-    int simpleRequest(const QString &host, quint16 port, const QString &query, QString &errorText,
-                      int &errorCode, QStringList &lines);
-
-    void generateMailServerRows();
-    void generateAddressRows();
-    QString emailHeader(int count) const;
     void postMessage(const QString &text, QEvent::Type type = SynopsisProgress);
-    bool stopped();
     int timeout() const;
 
     // Standard locks rather than QMutex/QWaitCondition: the thread sanitizer

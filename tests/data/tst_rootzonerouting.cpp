@@ -151,7 +151,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, query);
         QFETCH(bool, local);
-        const SmartResolver::FirstRequest first = SmartResolver::firstRequest(*m_list, query);
+        const QueryPlan::FirstRequest first = QueryPlan::firstRequest(*m_list, query);
         QCOMPARE(!first.localAnswer.isEmpty(), local);
         QCOMPARE(first.server == nullptr, local);
         if (local)

@@ -21,7 +21,7 @@
 #include "config/AddressBlock.h"
 #include "config/ServerList.h"
 #include "config/ServerSettings.h"
-#include "engine/SmartResolver.h"
+#include "engine/QueryPlan.h"
 #include "engine/SpecialUse.h"
 #include "engine/TrashRemover.h"
 #include "facts/FactLabels.h"
@@ -455,7 +455,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, query);
         QFETCH(QString, host);
-        const SmartResolver::FirstRequest first = SmartResolver::firstRequest(config(), query);
+        const QueryPlan::FirstRequest first = QueryPlan::firstRequest(config(), query);
         QVERIFY(first.refusal.isEmpty());
         if (host == QLatin1String("none")) {
             QVERIFY(!first.localAnswer.isEmpty());

@@ -9,7 +9,7 @@
 #include "engine/ServerQueryAdapter.h"
 #include "engine/InputClassifier.h"
 #include "engine/ResponseFilters.h"
-#include "engine/SmartResolver.h"
+#include "engine/QueryPlan.h"
 
 namespace {
 std::shared_ptr<const ServerList> config;
@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     ServerQueryAdapter::percentEncoded(typed);
     ServerQueryAdapter::formEncoded(typed);
 
-    const SmartResolver::FirstRequest first = SmartResolver::firstRequest(*config, typed);
+    const QueryPlan::FirstRequest first = QueryPlan::firstRequest(*config, typed);
     if (first.server) {
         // The dialects of every kind of server.
         ServerRecord server = *first.server;

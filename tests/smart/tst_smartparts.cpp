@@ -15,6 +15,7 @@
 #include "engine/ServerQueryAdapter.h"
 #include "engine/InputClassifier.h"
 #include "engine/Resolution.h"
+#include "engine/QueryPlan.h"
 #include "engine/ReferralScanner.h"
 #include "engine/SmartResolver.h"
 #include "engine/TrashRemover.h"
@@ -286,7 +287,7 @@ private Q_SLOTS:
         const std::shared_ptr<const ServerList> loaded = load(takesAnything());
         QVERIFY(loaded);
         const ServerList &config = *loaded;
-        const SmartResolver::FirstRequest first = SmartResolver::firstRequest(config, query);
+        const QueryPlan::FirstRequest first = QueryPlan::firstRequest(config, query);
         if (says.isEmpty()) {
             QVERIFY2(first.refusal.isEmpty(), qPrintable(first.refusal));
             return;
@@ -371,7 +372,7 @@ private Q_SLOTS:
         const std::shared_ptr<const ServerList> loaded = load(takesAnything());
         QVERIFY(loaded);
         const ServerList &config = *loaded;
-        const SmartResolver::FirstRequest first = SmartResolver::firstRequest(config, query);
+        const QueryPlan::FirstRequest first = QueryPlan::firstRequest(config, query);
         if (rfc.isEmpty()) {
             QVERIFY2(first.localAnswer.isEmpty(), qPrintable(first.localAnswer));
             QVERIFY(first.server);
@@ -416,12 +417,37 @@ private Q_SLOTS:
         const std::shared_ptr<const ServerList> loaded = load(list);
         QVERIFY(loaded);
         const ServerList &config = *loaded;
-        const SmartResolver::FirstRequest first = SmartResolver::firstRequest(config, typed);
+        const QueryPlan::FirstRequest first = QueryPlan::firstRequest(config, typed);
         QVERIFY(first.server);
         QCOMPARE(first.server->name, server);
         QCOMPARE(first.fallback, fallback);
         QCOMPARE(first.query.text, text);
         QCOMPARE(first.query.wire, wire);
+    }
+
+    // One decision for smart and direct answers alike: nothing beats a
+    // refusal for now, which beats the registry's "not found".
+    void verdictOf_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("noMatch");
+        QTest::addColumn<int>("verdict");
+        const QString limit = QStringLiteral("%% Query rate limit exceeded. Try again later.\n");
+        QTest::newRow("record") << "Domain: x.test\n" << false << int(AnswerVerdict::Answer);
+        QTest::newRow("not found") << "NO MATCH\n" << true << int(AnswerVerdict::NoMatch);
+        QTest::newRow("blank, even if a pattern matched") << " \r\n\t" << true << int(AnswerVerdict::Empty);
+        QTest::newRow("nothing") << "" << false << int(AnswerVerdict::Empty);
+        QTest::newRow("rate limit") << limit << false << int(AnswerVerdict::Throttled);
+        QTest::newRow("rate limit that a not-found pattern matches") << limit << true
+                                                                    << int(AnswerVerdict::Throttled);
+    }
+
+    void verdictOf()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, noMatch);
+        QFETCH(int, verdict);
+        QCOMPARE(int(SmartResolver::verdictOf(answer, noMatch)), verdict);
     }
 };
 

@@ -4,12 +4,15 @@
 #include <QPair>
 #include <QStringList>
 
+#include <variant>
+
 #include "engine/LogEventText.h"
 #include "engine/ResolutionSink.h"
 
-// Keeps everything an RDAP lookup reports, in order: log lines as plain text
+// Keeps everything a resolution reports, in order: log lines as plain text
 // (a request's start as "start host:port query"), raw answers, and the chunks
-// it shows with their lines.
+// it shows with their lines. steps holds the log events and the chunks as
+// they came, in one sequence, for tests of what happened in which order.
 class RecordingSink : public ResolutionSink
 {
 public:
@@ -17,9 +20,11 @@ public:
     QStringList raws;
     QList<QPair<QString, QStringList>> answers;
     QList<AnswerChunk> chunks;
+    QList<std::variant<LogEvent, AnswerChunk>> steps;
 
     void log(const LogEvent &event) override
     {
+        steps.append(event);
         if (event.kind == LogEvent::Kind::RequestStarted) {
             logLines.append(QStringLiteral("start %1:%2 %3")
                            .arg(event.args.value(1), event.args.value(2), event.args.value(3)));
@@ -31,6 +36,7 @@ public:
     void chunk(const AnswerChunk &chunk) override
     {
         chunks.append(chunk);
+        steps.append(chunk);
         if (chunk.shown)
             answers.append({chunk.server, chunk.text.split(QLatin1Char('\n'))});
     }

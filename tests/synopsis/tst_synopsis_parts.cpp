@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QRegularExpression>
 #include <QTest>
 
 #include "TestMain.h"
@@ -6,9 +7,12 @@
 #include "synopsis/RoutingReport.h"
 #include "synopsis/RoutingService.h"
 #include "synopsis/SynopsisComposer.h"
+#include "synopsis/SynopsisLink.h"
 #include "synopsis/SynopsisRequest.h"
 #include "synopsis/SynopsisStore.h"
 #include "synopsis/SystemResolver.h"
+
+#include <optional>
 
 // The pieces of a synopsis that need no thread: request preparation, the
 // reading of routing answers and the composition of the sections.
@@ -31,6 +35,9 @@ private slots:
     void sectionsFollowTheRecord();
     void exportAndPlainText();
     void systemResolverReadsHostsFile();
+    void pageLinks_data();
+    void pageLinks();
+    void bodiesEscapeWhatCameFromOutside();
 };
 
 void tst_SynopsisParts::preferredExchanger_data()
@@ -315,6 +322,73 @@ void tst_SynopsisParts::systemResolverReadsHostsFile()
     QVERIFY(!resolver.lookupName(QString(), none));
     QVERIFY(!resolver.lookupName(QString("local\0host"), none));
     QVERIFY(!resolver.lookupAddress("not an address", none));
+}
+
+void tst_SynopsisParts::pageLinks_data()
+{
+    QTest::addColumn<QString>("href");
+    QTest::addColumn<int>("action"); // -1: no page link
+    QTest::addColumn<int>("index");
+    const int record = int(SynopsisLink::Action::ShowRecord);
+    const int address = int(SynopsisLink::Action::ShowAddress);
+    QTest::newRow("address") << "execscript.fun?name=changedns&idx=1" << address << 1;
+    QTest::newRow("path case") << "execScript.FUN?name=changesynopsis&idx=0" << record << 0;
+    QTest::newRow("first of each, others ignored")
+        << "execscript.fun?a=1&name=changesynopsis&idx=3&name=changedns&idx=4" << record << 3;
+    QTest::newRow("no name") << "execscript.fun?idx=1" << -1 << 0;
+    QTest::newRow("empty name") << "execscript.fun?name=&idx=1" << -1 << 0;
+    QTest::newRow("unknown action") << "execscript.fun?name=format&idx=0" << -1 << 0;
+    QTest::newRow("no index") << "execscript.fun?name=changedns" << -1 << 0;
+    QTest::newRow("index not a number") << "execscript.fun?name=changedns&idx=x" << -1 << 0;
+    QTest::newRow("negative index") << "execscript.fun?name=changedns&idx=-1" << -1 << 0;
+    QTest::newRow("other path") << "execscript.fun.html?name=changedns&idx=1" << -1 << 0;
+    QTest::newRow("another scheme") << "file:execscript.fun?name=changedns&idx=1" << -1 << 0;
+    QTest::newRow("a host") << "http://execscript.fun/execscript.fun?name=changedns&idx=1" << -1 << 0;
+}
+
+void tst_SynopsisParts::pageLinks()
+{
+    QFETCH(QString, href);
+    QFETCH(int, action);
+    QFETCH(int, index);
+    const std::optional<SynopsisLink> link = SynopsisLink::parse(QUrl(href));
+    QCOMPARE(link.has_value(), action >= 0);
+    if (!link)
+        return;
+    const SynopsisLink expected(SynopsisLink::Action(action), index);
+    QCOMPARE(*link, expected);
+    // What the page writes reads back as the same link.
+    QCOMPARE(SynopsisLink::parse(QUrl(expected.href())), std::optional<SynopsisLink>(expected));
+}
+
+// Names, addresses and answers come from DNS and the routing service: they
+// stay text, and the only links in a body are the page's own.
+void tst_SynopsisParts::bodiesEscapeWhatCameFromOutside()
+{
+    const QString hostile = QStringLiteral("<a href=\"file:///etc/passwd\">x</a>&");
+    const QString escaped = hostile.toHtmlEscaped();
+    const QStringList bodies{
+        SynopsisComposer::emailHeader(2, hostile, hostile, hostile),
+        SynopsisComposer::mailExchangerRow(0, 1, hostile, hostile, 10),
+        SynopsisComposer::addressRow(1, 0, hostile),
+        SynopsisComposer::unresolvedName(hostile),
+        SynopsisComposer::dnsBody(hostile, true, {hostile, hostile}, 1, hostile, {hostile, hostile}),
+        SynopsisComposer::routingUnavailable(hostile, hostile, hostile),
+    };
+    static const QRegularExpression anchor(QStringLiteral("<a href=\"([^\"]*)\">"));
+    for (const QString &body : bodies) {
+        QVERIFY2(!body.contains(hostile), qPrintable(body));
+        QVERIFY2(body.contains(escaped), qPrintable(body));
+        for (const QRegularExpressionMatch &m : anchor.globalMatch(body))
+            QVERIFY2(SynopsisLink::parse(QUrl(m.captured(1))), qPrintable(m.captured(1)));
+    }
+    // The other exchanger's cells link to its record, the row's own to none.
+    QCOMPARE(SynopsisComposer::mailExchangerRow(0, 1, QStringLiteral("mx"), QString(), 5),
+             QStringLiteral("<tr><td><a href=\"execscript.fun?name=changesynopsis&idx=1\">mx</a></td>"
+                            "<td><a href=\"execscript.fun?name=changesynopsis&idx=1\">unknown</a></td>"
+                            "<td><i>5</i></td></tr>"));
+    QCOMPARE(SynopsisComposer::mailExchangerRow(1, 1, QStringLiteral("mx"), QStringLiteral("192.0.2.1"), 5),
+             QStringLiteral("<tr><td><i>mx</i></td><td><i>192.0.2.1</i></td><td><i>5</i></td></tr>"));
 }
 
 KESTOVA_TEST_MAIN(tst_SynopsisParts)

@@ -29,8 +29,6 @@ class tst_SynopsisBrowser : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
-    void scriptLinks_data();
-    void scriptLinks();
     void scriptRunsAfterTheClick();
     void otherLinks_data();
     void otherLinks();
@@ -54,54 +52,17 @@ void tst_SynopsisBrowser::cleanupTestCase()
         QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
 }
 
-void tst_SynopsisBrowser::scriptLinks_data()
-{
-    QTest::addColumn<QString>("href");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QStringList>("params"); // key=value
-
-    QTest::newRow("changedns") << "execscript.fun?name=changedns&idx=1" << "changedns" << QStringList {"idx=1"};
-    QTest::newRow("path case") << "execScript.FUN?name=changesynopsis&idx=0" << "changesynopsis"
-                               << QStringList {"idx=0"};
-    QTest::newRow("order, duplicates, first name only")
-        << "execscript.fun?a=1&name=first&b=2&a=3&name=second" << "first"
-        << QStringList {"a=1", "b=2", "a=3", "name=second"};
-    QTest::newRow("no name") << "execscript.fun?idx=1" << QString() << QStringList();
-    QTest::newRow("empty name") << "execscript.fun?name=&idx=1" << QString() << QStringList();
-    QTest::newRow("other path") << "execscript.fun.html?name=x" << QString() << QStringList();
-}
-
-void tst_SynopsisBrowser::scriptLinks()
-{
-    QFETCH(QString, href);
-    QFETCH(QString, name);
-    QFETCH(QStringList, params);
-
-    QString parsedName;
-    ScriptParams parsed;
-    QCOMPARE(SynopsisBrowser::parseScriptLink(QUrl(href), parsedName, parsed), !name.isEmpty());
-    if (name.isEmpty())
-        return;
-    QCOMPARE(parsedName, name);
-    QStringList flat;
-    for (const auto &p : parsed)
-        flat.append(p.first + "=" + p.second);
-    QCOMPARE(flat, params);
-}
-
 void tst_SynopsisBrowser::scriptRunsAfterTheClick()
 {
     SynopsisBrowser browser;
     browser.setHtml("<a href=\"execscript.fun?name=changedns&idx=1\">x</a>");
-    QSignalSpy spy(&browser, &SynopsisBrowser::execScript);
+    QSignalSpy spy(&browser, &SynopsisBrowser::pageLinkActivated);
 
     emit browser.anchorClicked(QUrl("execscript.fun?name=changedns&idx=1"));
     // Nothing yet: the slot may rebuild this very document once the click is done.
     QCOMPARE(spy.count(), 0);
     QTRY_COMPARE(spy.count(), 1);
-    QCOMPARE(spy.at(0).at(0).toString(), QString("changedns"));
-    const auto params = spy.at(0).at(1).value<ScriptParams>();
-    QCOMPARE(params, (ScriptParams {{"idx", "1"}}));
+    QCOMPARE(spy.at(0).at(0).value<SynopsisLink>(), SynopsisLink(SynopsisLink::Action::ShowAddress, 1));
     QVERIFY(desktop.opened.isEmpty());
     QVERIFY(browser.toPlainText().contains('x'));
 }
@@ -114,6 +75,7 @@ void tst_SynopsisBrowser::otherLinks_data()
     QTest::newRow("https") << "https://example.com/" << true;
     QTest::newRow("mail") << "mailto:hostmaster@example.com" << true;
     QTest::newRow("script link without name") << "execscript.fun?idx=1" << false;
+    QTest::newRow("unknown page action") << "execscript.fun?name=format&idx=0" << false;
     QTest::newRow("local file") << "file:///etc/passwd" << false;
     QTest::newRow("other scheme") << "ftp://example.com/x" << false;
 }
@@ -125,7 +87,7 @@ void tst_SynopsisBrowser::otherLinks()
 
     SynopsisBrowser browser;
     browser.setHtml("<p>page</p>");
-    QSignalSpy spy(&browser, &SynopsisBrowser::execScript);
+    QSignalSpy spy(&browser, &SynopsisBrowser::pageLinkActivated);
     desktop.opened.clear();
 
     emit browser.anchorClicked(QUrl(href));
