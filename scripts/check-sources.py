@@ -31,6 +31,7 @@ RANKS = {
     "query": 9,
     "update": 9,
     "preferences": 9,
+    "batchwindow": 9,
     "watchwindow": 9,
     "namesearchwindow": 9,
     "app": 10,

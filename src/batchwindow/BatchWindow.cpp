@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "query/BatchWindow.h"
+#include "batchwindow/BatchWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -32,7 +32,7 @@
 #include "config/CurrentServerList.h"
 #include "config/ServerList.h"
 #include "engine/ResolutionOptions.h"
-#include "query/BatchTableModel.h"
+#include "batchwindow/BatchTableModel.h"
 #include "batch/BatchRecords.h"
 #include "store/StoreConnection.h"
 

@@ -19,8 +19,8 @@
 #include "ServerListBuilder.h"
 #include "TestMain.h"
 #include "common/AppSettings.h"
-#include "query/BatchTableModel.h"
-#include "query/BatchWindow.h"
+#include "batchwindow/BatchTableModel.h"
+#include "batchwindow/BatchWindow.h"
 #include "gui/ExpiryDistance.h"
 
 namespace {
