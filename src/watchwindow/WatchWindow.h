@@ -7,10 +7,9 @@
 #include <QTimer>
 
 #include <functional>
-#include <mutex>
-#include <thread>
 
 #include "common/DialogSeam.h"
+#include "gui/BackgroundJob.h"
 #include "watch/WatchEvent.h"
 #include "watch/WatchList.h"
 
@@ -27,7 +26,7 @@ class QTreeWidget;
 // the last 90 days with their time; and the history of the selected name,
 // its snapshots side by side with the fields that differ from the one before
 // marked. A double click opens the name's last answer. While the window is
-// open the names are checked on the interval, on a thread of their own;
+// open the names are checked on the interval, on a background job;
 // changes and near expiries raise a desktop notification, or go to the
 // status bar where there is no notification service.
 class WatchWindow : public QMainWindow
@@ -52,7 +51,7 @@ public:
     void removeSelected();
     // Checks the names due, or every name when refresh is set.
     void checkNow(bool refresh = true);
-    bool isChecking() const { return m_thread.joinable(); }
+    bool isChecking() const { return m_job.isRunning(); }
     void exportCalendar();
     // Reads the list, the changes and the selected name's history again.
     void reload();
@@ -79,11 +78,9 @@ private:
     // What the status bar says of an empty list, and how to fill it.
     static QString emptyListText();
     void buildActions();
-    void runOnThread(bool refresh);
-    void threadEnded();
+    // The check has ended: the list is read again and its news told.
+    void finishCheck();
     void notifyAbout(const QList<WatchEvent> &events);
-    // Stops a check under way and waits for its thread.
-    void endCheck();
     QString selectedName() const;
 
     WatchList m_list;
@@ -97,9 +94,7 @@ private:
     QString m_listFile;
     std::function<bool(const QString &, const QString &)> m_notifier;
 
-    std::thread m_thread;
-    std::mutex m_lock;
-    WatchList *m_checking = nullptr; // guarded by m_lock
-    bool m_closing = false;          // guarded by m_lock: no check starts any more
-    QList<WatchEvent> m_events;      // guarded by m_lock
+    // What the check under way reported so far; told when it ends.
+    QList<WatchEvent> m_events;
+    BackgroundJob<WatchEvent> m_job;
 };
