@@ -2,11 +2,9 @@
 #include "batchwindow/BatchWindow.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QDate>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -172,12 +170,6 @@ QMenuBar *BatchWindow::makeMenus(QPushButton *loadButton)
     return bar;
 }
 
-void BatchWindow::closeEvent(QCloseEvent *event)
-{
-    m_job.close();
-    event->accept();
-}
-
 void BatchWindow::setQueries(const QString &text)
 {
     m_input->setPlainText(text);
@@ -185,11 +177,8 @@ void BatchWindow::setQueries(const QString &text)
 
 void BatchWindow::loadFile()
 {
-    const QString path = openFileDialog.ask(
-        [this](const QString &title, const QString &filter) {
-            return QFileDialog::getOpenFileName(this, title, QString(), filter);
-        },
-        tr("Load Queries"), tr("Text files (*.txt *.csv *.list);;All files (*)"));
+    const QString path =
+        openFileDialog.askOpen(this, tr("Load Queries"), tr("Text files (*.txt *.csv *.list);;All files (*)"));
     if (path.isEmpty())
         return;
     QFile file(path);
@@ -385,12 +374,8 @@ bool BatchWindow::exportRows(const QString &path, BatchRowFormat::Kind kind, QSt
 void BatchWindow::exportAs(BatchRowFormat::Kind kind)
 {
     const bool csv = kind == BatchRowFormat::Kind::Csv;
-    const QString path = saveFileDialog.ask(
-        [this](const QString &title, const QString &filter) {
-            return QFileDialog::getSaveFileName(this, title, QString(), filter);
-        },
-        csv ? tr("Export CSV") : tr("Export JSON Lines"),
-        csv ? tr("CSV files (*.csv)") : tr("JSON Lines files (*.jsonl)"));
+    const QString path = saveFileDialog.askSave(this, csv ? tr("Export CSV") : tr("Export JSON Lines"),
+                                                csv ? tr("CSV files (*.csv)") : tr("JSON Lines files (*.jsonl)"));
     if (path.isEmpty())
         return;
     QString error;

@@ -11,8 +11,8 @@
 
 #include "batch/BatchItem.h"
 #include "batch/BatchRowFormat.h"
-#include "common/DialogSeam.h"
 #include "gui/BackgroundJob.h"
+#include "gui/FileDialogSeam.h"
 
 class BatchEstimate;
 class BatchRunner;
@@ -59,17 +59,14 @@ public:
     bool exportRows(const QString &path, BatchRowFormat::Kind kind, QString *error) const;
 
     // The file dialogs, for tests to answer: a title and a filter give a path.
-    DialogSeam<QString(const QString &title, const QString &filter)> openFileDialog;
-    DialogSeam<QString(const QString &title, const QString &filter)> saveFileDialog;
+    FileDialogSeam openFileDialog;
+    FileDialogSeam saveFileDialog;
 
 Q_SIGNALS:
     // An item's answer, to be shown in a query window; target is empty for
     // smart resolution.
     void openAnswer(const QString &query, const QString &target);
     void runEnded();
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     // The File and Run menus, with their keys; loadButton is what Load does.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QList>
 #include <QMetaObject>
 #include <QObject>
@@ -20,9 +21,9 @@
 // end, and what it posts reaches the window's thread in order, drained in
 // batches. When it has ended the window hears so once, after the last of its
 // results. close() ends it for good: it stops the work, waits for it (for a
-// bounded time), hands over what is left and lets no job start again; the
-// window calls it when it closes, and the application's aboutToQuit calls it
-// too. The destructor stops and waits the same way but calls no handler, as
+// bounded time), hands over what is left and lets no job start again. The
+// window's close calls it (the windows that own a job never refuse a close),
+// and so does the application's aboutToQuit. The destructor stops and waits the same way but calls no handler, as
 // the window around it is half gone by then.
 //
 // The work must not touch the window: it gets what it needs by value, posts
@@ -130,6 +131,8 @@ public:
     {
         m_drainTimer.setInterval(drainIntervalMs);
         QObject::connect(&m_drainTimer, &QTimer::timeout, owner, [this] { drain(); });
+        m_closeFilter.job = this;
+        owner->installEventFilter(&m_closeFilter);
         if (QCoreApplication *application = QCoreApplication::instance())
             m_quitConnection =
                 QObject::connect(application, &QCoreApplication::aboutToQuit, owner, [this] { close(); });
@@ -200,6 +203,19 @@ public:
     }
 
 private:
+    // Closes the job when its window closes.
+    class CloseFilter : public QObject
+    {
+    public:
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Close)
+                job->close();
+            return false;
+        }
+        BackgroundJob *job = nullptr;
+    };
+
     // Stops the run and waits for its thread, no longer than the join wait;
     // false when it did not end in time and was let go.
     bool endWork()
@@ -254,6 +270,7 @@ private:
     Handlers m_handlers;
     int m_joinWaitMs;
     QTimer m_drainTimer;
+    CloseFilter m_closeFilter;
     QMetaObject::Connection m_quitConnection;
     std::thread m_thread;
     std::shared_ptr<Run> m_run;

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QCloseEvent>
 #include <QDir>
 #include <QComboBox>
 #include <QFileDialog>
@@ -258,11 +257,4 @@ void NameSearchWindow::exportCsv()
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(csv(false)) < 0 || !file.commit())
         m_status->setText(tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
-}
-
-void NameSearchWindow::closeEvent(QCloseEvent *event)
-{
-    // Nothing runs on after the window: the search stops and is waited for.
-    m_job.close();
-    QMainWindow::closeEvent(event);
 }

@@ -55,9 +55,6 @@ signals:
     void openAnswer(const QString &query, const QString &target);
     void finished();
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
 private:
     void addRows(const QList<NameSearchRow> &rows);
     void ended();

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "watchwindow/WatchWindow.h"
 
-#include <QCloseEvent>
 #include <QDir>
-#include <QFileDialog>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -373,11 +371,7 @@ QString WatchWindow::emptyListText()
 
 void WatchWindow::exportCalendar()
 {
-    const QString path = saveFileDialog.ask(
-        [this](const QString &title, const QString &filter) {
-            return QFileDialog::getSaveFileName(this, title, QString(), filter);
-        },
-        tr("Export Calendar"), tr("iCalendar files (*.ics)"));
+    const QString path = saveFileDialog.askSave(this, tr("Export Calendar"), tr("iCalendar files (*.ics)"));
     if (path.isEmpty())
         return;
     const QList<CalendarWriter::Renewal> renewals = m_list.renewals();
@@ -387,11 +381,4 @@ void WatchWindow::exportCalendar()
         statusBar()->showMessage(tr("%1 cannot be written: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
     else
         statusBar()->showMessage(tr("%n renewal(s) exported.", nullptr, int(renewals.size())));
-}
-
-void WatchWindow::closeEvent(QCloseEvent *event)
-{
-    m_periodic.stop();
-    m_job.close();
-    QMainWindow::closeEvent(event);
 }

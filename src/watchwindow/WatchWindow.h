@@ -10,6 +10,7 @@
 
 #include "common/DialogSeam.h"
 #include "gui/BackgroundJob.h"
+#include "gui/FileDialogSeam.h"
 #include "watch/WatchEvent.h"
 #include "watch/WatchList.h"
 
@@ -64,15 +65,12 @@ public:
     void showHistory(const QString &name);
 
     DialogSeam<QString(const QString &title, const QString &label)> askName;
-    DialogSeam<QString(const QString &title, const QString &filter)> saveFileDialog;
+    FileDialogSeam saveFileDialog;
 
 Q_SIGNALS:
     // A name's last answer, to be shown in a query window.
     void openAnswer(const QString &query, const QString &target);
     void checkEnded();
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     // What the status bar says of an empty list, and how to fill it.

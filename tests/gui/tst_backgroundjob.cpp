@@ -5,6 +5,7 @@
 // close. A work that ignores the stop does not hold the window up.
 
 #include <QApplication>
+#include <QWidget>
 #include <QElapsedTimer>
 #include <QObject>
 #include <QRegularExpression>
@@ -56,7 +57,7 @@ struct Heard
     int ends() const { return int(calls.count(QStringLiteral("end"))); }
 };
 
-enum class Ending { Stop, Close, Quit };
+enum class Ending { Stop, Close, WindowClose, Quit };
 
 } // namespace
 
@@ -72,13 +73,14 @@ private Q_SLOTS:
         QTest::newRow("stop mid-run, drained on a timer") << Ending::Stop << 30;
         QTest::newRow("close while results are pending") << Ending::Close << 0;
         QTest::newRow("close while results wait for the timer") << Ending::Close << 60000;
+        QTest::newRow("the window closes while results are pending") << Ending::WindowClose << 0;
         QTest::newRow("quit while results are pending") << Ending::Quit << 0;
     }
     void everythingPostedArrivesBeforeTheEnd()
     {
         QFETCH(Ending, ending);
         QFETCH(int, drainMs);
-        QObject window;
+        QWidget window;
         Heard heard;
         BackgroundJob<int> job(&window, heard.handlers(), drainMs);
         auto posted = std::make_shared<Gate>();
@@ -106,6 +108,9 @@ private Q_SLOTS:
             break;
         case Ending::Close:
             job.close();
+            break;
+        case Ending::WindowClose:
+            window.close();
             break;
         case Ending::Quit:
             QVERIFY(QMetaObject::invokeMethod(qApp, "aboutToQuit", Qt::DirectConnection));
