@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QBrush>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
 #include <QMenuBar>
@@ -240,6 +241,47 @@ private Q_SLOTS:
         QCOMPARE(window.model()->doneCount(), 6);
         // Each stop cut at most the one lookup in flight.
         QVERIFY2(registry.fake.connectionCount() <= 8, qPrintable(QString::number(registry.fake.connectionCount())));
+    }
+
+    // Closing the window mid-run ends the run there: the window has shown
+    // every result its run gathered, the store has the same ones (a new
+    // window takes them up), and no query goes out after the close.
+    void closingMidRunKeepsWhatWasGathered()
+    {
+        Registry registry;
+        QString queries;
+        for (int i = 0; i < 6; ++i) {
+            const QByteArray name = QByteArray("c") + QByteArray::number(i) + ".b0";
+            registry.registered(name, "2030-01-02", 150);
+            queries += QString::fromLatin1(name) + QLatin1Char('\n');
+        }
+        AppSettings::setValue(AppSettings::BatchJobs, 1);
+        int shown = 0;
+        {
+            BatchWindow window;
+            window.setAttribute(Qt::WA_DeleteOnClose, false);
+            QSignalSpy ended(&window, &BatchWindow::runEnded);
+            window.setServerListFile(registry.listFile);
+            window.setQueries(queries);
+            window.start();
+            QTRY_VERIFY_WITH_TIMEOUT(window.model()->doneCount() >= 1, 10000);
+            QElapsedTimer clock;
+            clock.start();
+            window.close();
+            QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+            QVERIFY(!window.isRunning());
+            QCOMPARE(ended.count(), 1);
+            shown = window.model()->doneCount();
+            QVERIFY2(shown >= 1 && shown < 6, qPrintable(QString::number(shown)));
+            const int asked = registry.fake.connectionCount();
+            QTest::qWait(400);
+            QCOMPARE(registry.fake.connectionCount(), asked);
+            QCOMPARE(window.model()->doneCount(), shown);
+        }
+        BatchWindow window;
+        window.setServerListFile(registry.listFile);
+        QCOMPARE(window.model()->rowCount(), 6);
+        QCOMPARE(window.model()->doneCount(), shown);
     }
 
     void nearExpiryIsHighlighted_data()
