@@ -62,6 +62,18 @@ public:
         fake.setReply(name, reply);
     }
 
+    // count registered names that take 150 ms each, as lines of queries.
+    QString slowNames(const QByteArray &prefix, int count)
+    {
+        QString queries;
+        for (int i = 0; i < count; ++i) {
+            const QByteArray name = prefix + QByteArray::number(i) + ".b0";
+            registered(name, "2030-01-02", 150);
+            queries += QString::fromLatin1(name) + QLatin1Char('\n');
+        }
+        return queries;
+    }
+
     // a.b0 registered, the rest free: the queries of text run to the end.
     bool run(BatchWindow &window, const QString &text)
     {
@@ -209,12 +221,7 @@ private Q_SLOTS:
     void stopAndResume()
     {
         Registry registry;
-        QString queries;
-        for (int i = 0; i < 6; ++i) {
-            const QByteArray name = QByteArray("n") + QByteArray::number(i) + ".b0";
-            registry.registered(name, "2030-01-02", 150);
-            queries += QString::fromLatin1(name) + QLatin1Char('\n');
-        }
+        const QString queries = registry.slowNames("n", 6);
         AppSettings::setValue(AppSettings::BatchJobs, 1);
         {
             BatchWindow window;
@@ -249,12 +256,7 @@ private Q_SLOTS:
     void closingMidRunKeepsWhatWasGathered()
     {
         Registry registry;
-        QString queries;
-        for (int i = 0; i < 6; ++i) {
-            const QByteArray name = QByteArray("c") + QByteArray::number(i) + ".b0";
-            registry.registered(name, "2030-01-02", 150);
-            queries += QString::fromLatin1(name) + QLatin1Char('\n');
-        }
+        const QString queries = registry.slowNames("c", 6);
         AppSettings::setValue(AppSettings::BatchJobs, 1);
         int shown = 0;
         {
