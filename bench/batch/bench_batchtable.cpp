@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "query/BatchTableModel.h"
+#include "batchwindow/BatchTableModel.h"
 
 namespace {
 

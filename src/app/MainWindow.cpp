@@ -24,7 +24,7 @@
 #include "gui/DataAgeNote.h"
 #include "facts/AnswerFacts.h"
 #include "preferences/PreferencesDialog.h"
-#include "query/BatchWindow.h"
+#include "batchwindow/BatchWindow.h"
 #include "query/FactsCard.h"
 #include "watchwindow/WatchWindow.h"
 #include "namesearchwindow/NameSearchWindow.h"

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QCloseEvent>
 #include <QDir>
 #include <QComboBox>
 #include <QFileDialog>
@@ -38,6 +37,7 @@ NameSearchWindow::NameSearchWindow(QWidget *parent) : NameSearchWindow(Environme
 NameSearchWindow::NameSearchWindow(Environment environment, QWidget *parent)
     : QMainWindow(parent)
     , m_environment(std::move(environment))
+    , m_job(this, {[this](const QList<NameSearchRow> &rows) { addRows(rows); }, [this] { ended(); }})
 {
     setWindowTitle(tr("Name Search"));
     setObjectName(QStringLiteral("NameSearchWindow"));
@@ -137,17 +137,13 @@ NameSearchWindow::NameSearchWindow(Environment environment, QWidget *parent)
     resize(760, 520);
 }
 
-NameSearchWindow::~NameSearchWindow()
-{
-    stop();
-    join();
-}
+// The job stops the search and waits for it.
+NameSearchWindow::~NameSearchWindow() = default;
 
 void NameSearchWindow::start()
 {
     if (running())
         return;
-    join();
     const QStringList labels = NameCandidates::split(m_labels->text());
     if (labels.isEmpty()) {
         m_status->setText(tr("Type a name to search."));
@@ -175,7 +171,7 @@ void NameSearchWindow::start()
     NsProbe *probe = m_environment.probe;
     if (!probe) {
         if (!m_systemProbe)
-            m_systemProbe = std::make_unique<SystemNsProbe>();
+            m_systemProbe = std::make_shared<SystemNsProbe>();
         probe = m_systemProbe.get();
     }
     const ResolutionOptions resolution =
@@ -183,41 +179,33 @@ void NameSearchWindow::start()
 
     m_model->clear();
     m_total = int(names.size());
-    m_search = std::make_shared<NameSearch>(m_environment.list, resolution, options, probe);
-    m_finished.store(false);
+    auto search = std::make_shared<NameSearch>(m_environment.list, resolution, options, probe);
+    const bool started = m_job.start([search, names, keptProbe = m_systemProbe](auto &run) {
+        run.setStopper([&search] { search->stop(); });
+        search->run(names, [&run](const NameSearchRow &row) { run.post(row); });
+        run.setStopper(nullptr);
+    });
+    if (!started)
+        return;
     m_go->setEnabled(false);
     m_stop->setEnabled(true);
     updateStatus();
-    m_thread = std::thread([this, search = m_search, names] {
-        search->run(names, [this](const NameSearchRow &row) {
-            QMetaObject::invokeMethod(this, [this, row] { addRow(row); }, Qt::QueuedConnection);
-        });
-        m_finished.store(true);
-        QMetaObject::invokeMethod(this, [this] { ended(); }, Qt::QueuedConnection);
-    });
 }
 
 void NameSearchWindow::stop()
 {
-    if (m_search)
-        m_search->stop();
+    m_job.stop();
 }
 
-void NameSearchWindow::join()
+void NameSearchWindow::addRows(const QList<NameSearchRow> &rows)
 {
-    if (m_thread.joinable())
-        m_thread.join();
-}
-
-void NameSearchWindow::addRow(const NameSearchRow &row)
-{
-    m_model->add(row);
+    for (const NameSearchRow &row : rows)
+        m_model->add(row);
     updateStatus();
 }
 
 void NameSearchWindow::ended()
 {
-    join();
     m_go->setEnabled(true);
     m_stop->setEnabled(false);
     updateStatus();
@@ -269,12 +257,4 @@ void NameSearchWindow::exportCsv()
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(csv(false)) < 0 || !file.commit())
         m_status->setText(tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
-}
-
-void NameSearchWindow::closeEvent(QCloseEvent *event)
-{
-    // Nothing runs on after the window: the search stops and is waited for.
-    stop();
-    join();
-    QMainWindow::closeEvent(event);
 }

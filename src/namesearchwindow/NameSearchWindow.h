@@ -3,12 +3,11 @@
 
 #include <QMainWindow>
 
-#include <atomic>
 #include <memory>
 #include <optional>
-#include <thread>
 
 #include "engine/ResolutionOptions.h"
+#include "gui/BackgroundJob.h"
 #include "namesearch/NameSearch.h"
 
 class NameSearchFilter;
@@ -25,8 +24,8 @@ class ServerList;
 
 // File > Name Search: type a name, pick a TLD set (and prefixes and
 // suffixes), and watch the table fill in, available names first. The search
-// runs on a thread of its own; Stop ends it, and closing the window stops
-// it and waits for it, so nothing is left running.
+// runs on a background job; Stop ends it, and closing the window stops it
+// and waits for it, so nothing is left running.
 class NameSearchWindow : public QMainWindow
 {
     Q_OBJECT
@@ -47,7 +46,7 @@ public:
 
     void start();
     void stop();
-    bool running() const { return m_thread.joinable() && !m_finished.load(); }
+    bool running() const { return m_job.isRunning(); }
     // The selected rows (all when none is selected) as CSV with its header.
     QByteArray csv(bool selectedOnly) const;
 
@@ -56,13 +55,9 @@ signals:
     void openAnswer(const QString &query, const QString &target);
     void finished();
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
 private:
-    void addRow(const NameSearchRow &row);
+    void addRows(const QList<NameSearchRow> &rows);
     void ended();
-    void join();
     void copySelection();
     void exportCsv();
     void updateStatus();
@@ -81,9 +76,9 @@ private:
     NameSearchTableModel *m_model = nullptr;
     NameSearchFilter *m_filter = nullptr;
 
-    std::unique_ptr<NsProbe> m_systemProbe;
-    std::shared_ptr<NameSearch> m_search;
-    std::thread m_thread;
-    std::atomic<bool> m_finished{true};
+    // Shared with the search's job, which may outlive a window it did not
+    // stop for in time.
+    std::shared_ptr<NsProbe> m_systemProbe;
     int m_total = 0;
+    BackgroundJob<NameSearchRow> m_job;
 };

@@ -7,6 +7,7 @@
 #include "config/ServerSettings.h"
 #include "query/WorkerReport.h"
 #include "query/LookupWorker.h"
+#include "query/ServerChooser.h"
 #include "facts/AnswerFacts.h"
 #include "query/FactsCard.h"
 #include "query/LookupVerdictText.h"
@@ -46,6 +47,7 @@ LookupForm::LookupForm(QWidget *parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui_LookupFormClass>())
     , worker(new LookupWorker)
+    , serverChooser(new ServerChooser(this))
 {
     ui->setupUi(this);
     ui->splitter->setSizes({400, 100});
@@ -83,9 +85,11 @@ LookupForm::LookupForm(QWidget *parent)
     ui->queryCombo->setCompleter(completer);
     reloadHistory();
 
-    QStringList servers;
-    worker->getWhoisServersList(servers, false);
-    setServers(servers);
+    // The worker's requests take the list the chooser shows.
+    worker->setServerList(serverChooser->serverList());
+    connect(serverChooser, &ServerChooser::listChanged, this,
+            [this](std::shared_ptr<const ServerList> list) { worker->setServerList(std::move(list)); });
+    setServers(serverChooser->servers(false));
 
     // Typing in the server box lists the hosts that hold what was typed.
     auto *serverFilter = new QCompleter(ui->serverCombo->model(), this);
@@ -325,7 +329,7 @@ void LookupForm::newServerInserted(const QModelIndex &parent, int start, int end
         return;
     serverInsertionGuard = true;
     for (int row = start; row <= end; ++row)
-        worker->addUserServer(ui->serverCombo->itemText(row));
+        serverChooser->addUserServer(ui->serverCombo->itemText(row));
     serverInsertionGuard = false;
 }
 
@@ -335,8 +339,7 @@ void LookupForm::serversListChangedHandler()
     if (serverInsertionGuard)
         return;
     const QString current = ServerSettings::normalizeHostName(ui->serverCombo->currentText());
-    QStringList servers;
-    worker->getWhoisServersList(servers, true);
+    QStringList servers = serverChooser->servers(true);
     ui->serverCombo->clear();
     servers.prepend(smartName());
     connectServerInsertion(false);
@@ -414,7 +417,7 @@ void LookupForm::restoreViewState()
 
 void LookupForm::selectFallbackServer()
 {
-    const QString fallback = worker->getFullFallbackName();
+    const QString fallback = serverChooser->fallbackName();
     ui->serverCombo->setCurrentIndex(
         ui->serverCombo->findText(fallback, Qt::MatchExactly | Qt::MatchCaseSensitive));
 }

@@ -21,6 +21,7 @@ class AnswerView;
 class Ui_LookupFormClass;
 class FactsCard;
 class LookupWorker;
+class ServerChooser;
 struct WorkerReport;
 
 // The content of a main window: query field, server chooser and Go button, the
@@ -132,6 +133,8 @@ private:
     std::unique_ptr<Ui_LookupFormClass> ui;
     // Made with the form and let go (not waited for) when it closes.
     LookupWorker *worker;
+    // What the server chooser offers, and the list the worker's requests take.
+    ServerChooser *serverChooser = nullptr;
     FactsCard *factsCard = nullptr;
     std::optional<LookupResult> m_lastResult;
     // Whether the running request has shown an answer.

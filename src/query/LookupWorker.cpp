@@ -5,7 +5,6 @@
 
 #include "config/CurrentServerList.h"
 #include "config/ServerListSource.h"
-#include "config/ServerSettings.h"
 #include "engine/ResolutionSink.h"
 #include "query/LogLineHtml.h"
 #include "store/Lookup.h"
@@ -66,16 +65,11 @@ LookupWorker::LookupWorker(QObject *parent)
 {
     qRegisterMetaType<LookupResult>();
     qRegisterMetaType<WorkerReport>();
-    // The window needs the list for its server chooser now.
     snapshot = CurrentServerList::get();
     updateColorConfig();
-    // After every pass of the server-list updater the next request takes the
-    // list the updater left.
     // Queued from the worker thread, direct when a request runs on the
     // window's own thread (whoisMain() called there).
     connect(this, &LookupWorker::reportsWaiting, this, &LookupWorker::deliverReports);
-    connect(&updater, &ServerListUpdater::finished, this,
-            &LookupWorker::configurationIsUpdated);
     connect(&signalProvider, &SignalHub::colorsWasChanged, this,
             &LookupWorker::updateColorConfig);
 }
@@ -180,42 +174,17 @@ bool LookupWorker::requestStopped() const
     return quitRequested() || (running != 0 && running <= stoppedThrough.load(std::memory_order_acquire));
 }
 
-void LookupWorker::getWhoisServersList(QStringList &list, bool reload)
-{
-    std::shared_ptr<const ServerList> current = reload ? CurrentServerList::get() : serverList();
-    list = ServerSettings::serverChoices(*current);
-    if (reload) {
-        // The request in progress keeps the list it started with.
-        std::lock_guard lock(configurationLock);
-        snapshot = std::move(current);
-    }
-}
-
-QString LookupWorker::getFullFallbackName()
-{
-    const std::shared_ptr<const ServerList> current = serverList();
-    const ServerRecord *fallback = ServerSettings::fallbackServer(*current);
-    if (!fallback)
-        return QString(); // matches no entry of the window's server chooser
-    return QStringLiteral("%1:%2").arg(fallback->name).arg(fallback->port);
-}
-
-void LookupWorker::addUserServer(const QString &name)
-{
-    ServerSettings::addUserServer(name, *serverList());
-}
-
 std::shared_ptr<const ServerList> LookupWorker::serverList() const
 {
     std::lock_guard lock(configurationLock);
     return snapshot;
 }
 
-void LookupWorker::configurationIsUpdated()
+void LookupWorker::setServerList(std::shared_ptr<const ServerList> list)
 {
-    std::shared_ptr<const ServerList> current = CurrentServerList::get();
+    // The request in progress keeps the list it started with.
     std::lock_guard lock(configurationLock);
-    snapshot = std::move(current);
+    snapshot = std::move(list);
 }
 
 void LookupWorker::updateColorConfig()

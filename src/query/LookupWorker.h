@@ -15,7 +15,6 @@
 
 #include "common/SignalHub.h"
 #include "config/ServerList.h"
-#include "config/ServerListUpdater.h"
 #include "engine/LookupRequest.h"
 #include "engine/LookupResult.h"
 #include "engine/ResolutionEvents.h"
@@ -35,12 +34,12 @@
 // and facts) just before the report that it finished.
 //
 // Threads: the object lives in the GUI thread; construction, destruction,
-// whoisQuery(), getWhoisServersList(), getFullFallbackName(), addUserServer()
-// and both slots run there. run() and every operation marked "worker thread"
+// whoisQuery() and the slot run there. run() and every operation marked "worker thread"
 // run in the worker thread and post their reports from there.
 //
-// The server list is a snapshot (see CurrentServerList): each request takes
-// the one current when it starts and keeps it to its end, so a running
+// The server list is a snapshot (see CurrentServerList), the current one
+// until the window hands over another (its ServerChooser does): each request
+// takes the one it has when it starts and keeps it to its end, so a running
 // request never sees records change under it, and the window never waits for
 // a request to read the server list.
 class LookupWorker : public QThread
@@ -66,10 +65,6 @@ public:
     // running ends with "Request stopped" and its Finished report; a request
     // handed over later runs as usual.
     void stopRequests();
-    void getWhoisServersList(QStringList &list, bool reload);
-    // "name:port" of the fallback server, empty when the configuration has none.
-    QString getFullFallbackName();
-    void addUserServer(const QString &name);
 
     // --- worker thread ---
 
@@ -84,6 +79,7 @@ public:
     bool requestStopped() const;
     // The server list the next request resolves against. Any thread.
     std::shared_ptr<const ServerList> serverList() const;
+    void setServerList(std::shared_ptr<const ServerList> list);
     // Changes the options of every request after they are read from the
     // settings; tests lower the budgets with it. Any thread.
     void setOptionsAdjustment(std::function<void(ResolutionOptions &)> adjust);
@@ -104,7 +100,6 @@ public:
     void setSeparatorColour(const QColor &colour) { separatorRgb.store(colour.rgb()); }
 
 public Q_SLOTS:
-    void configurationIsUpdated();
     void updateColorConfig();
 
 Q_SIGNALS:
@@ -157,7 +152,6 @@ private:
     std::atomic<quint64> runningRequest{0};
     std::atomic<quint64> stoppedThrough{0};
     bool runActive = false;
-    ServerListUpdater updater;
     // Guarded by configurationLock.
     std::shared_ptr<const ServerList> snapshot;
     std::function<void(ResolutionOptions &)> optionsAdjustment;

@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "watchwindow/WatchWindow.h"
 
-#include <QCloseEvent>
 #include <QDateEdit>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QHeaderView>
 #include <QFormLayout>
 #include <QInputDialog>
@@ -25,6 +23,8 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <utility>
 
 #include "common/AppSettings.h"
 #include "common/Clock.h"
@@ -94,7 +94,10 @@ QStandardItem *cell(const QString &text, const QVariant &sortKey = QVariant())
 
 } // namespace
 
-WatchWindow::WatchWindow(QWidget *parent) : QMainWindow(parent), m_notifier(&DesktopNotifier::notify)
+WatchWindow::WatchWindow(QWidget *parent)
+    : QMainWindow(parent)
+    , m_notifier(&DesktopNotifier::notify)
+    , m_job(this, {[this](const QList<WatchEvent> &events) { m_events += events; }, [this] { finishCheck(); }})
 {
     setWindowTitle(tr("Watch List"));
     setObjectName(QStringLiteral("WatchWindow"));
@@ -165,22 +168,8 @@ WatchWindow::WatchWindow(QWidget *parent) : QMainWindow(parent), m_notifier(&Des
         statusBar()->showMessage(tr("The watch list cannot be opened: %1").arg(m_list.errorText()));
 }
 
-WatchWindow::~WatchWindow()
-{
-    endCheck();
-}
-
-void WatchWindow::endCheck()
-{
-    {
-        std::lock_guard lock(m_lock);
-        m_closing = true;
-        if (m_checking)
-            m_checking->stop();
-    }
-    if (m_thread.joinable())
-        m_thread.join();
-}
+// The job stops a check under way and waits for it.
+WatchWindow::~WatchWindow() = default;
 
 void WatchWindow::buildActions()
 {
@@ -394,55 +383,30 @@ void WatchWindow::showHistory(const QString &name)
 
 void WatchWindow::checkNow(bool refresh)
 {
-    if (isChecking())
+    if (isChecking() || m_job.isClosed())
         return;
-    {
-        std::lock_guard lock(m_lock);
-        if (m_closing)
-            return;
-    }
     statusBar()->showMessage(tr("Checking..."));
-    m_thread = std::thread(&WatchWindow::runOnThread, this, refresh);
-}
-
-void WatchWindow::runOnThread(bool refresh)
-{
-    std::shared_ptr<const ServerList> config =
-        m_listFile.isEmpty() ? CurrentServerList::get() : ServerList::read(m_listFile);
-    if (!config)
-        config = std::make_shared<const ServerList>();
-    // The store connection belongs to this thread.
-    WatchList list;
-    {
-        std::lock_guard lock(m_lock);
-        m_checking = &list;
-        if (m_closing)
-            list.stop();
-    }
     WatchList::CheckOptions options;
     options.refresh = refresh;
     options.jobs = AppSettings::intValue(AppSettings::BatchJobs);
     options.intervalMs = AppSettings::intValue(AppSettings::BatchInterval);
-    list.check(config, ResolutionOptions::fromSettings(*config), options, [this](const WatchEvent &event) {
-        std::lock_guard lock(m_lock);
-        m_events << event;
+    m_job.start([options, listFile = m_listFile](auto &run) {
+        std::shared_ptr<const ServerList> config =
+            listFile.isEmpty() ? CurrentServerList::get() : ServerList::read(listFile);
+        if (!config)
+            config = std::make_shared<const ServerList>();
+        // The store connection belongs to this thread.
+        WatchList list;
+        run.setStopper([&list] { list.stop(); });
+        list.check(config, ResolutionOptions::fromSettings(*config), options,
+                   [&run](const WatchEvent &event) { run.post(event); });
+        run.setStopper(nullptr);
     });
-    {
-        std::lock_guard lock(m_lock);
-        m_checking = nullptr;
-    }
-    QMetaObject::invokeMethod(this, &WatchWindow::threadEnded, Qt::QueuedConnection);
 }
 
-void WatchWindow::threadEnded()
+void WatchWindow::finishCheck()
 {
-    if (m_thread.joinable())
-        m_thread.join();
-    QList<WatchEvent> events;
-    {
-        std::lock_guard lock(m_lock);
-        events.swap(m_events);
-    }
+    const QList<WatchEvent> events = std::exchange(m_events, {});
     reload();
     notifyAbout(events);
     report(events);
@@ -509,11 +473,7 @@ QString WatchWindow::emptyListText()
 
 void WatchWindow::exportCalendar()
 {
-    const QString path = saveFileDialog.ask(
-        [this](const QString &title, const QString &filter) {
-            return QFileDialog::getSaveFileName(this, title, QString(), filter);
-        },
-        tr("Export Calendar"), tr("iCalendar files (*.ics)"));
+    const QString path = saveFileDialog.askSave(this, tr("Export Calendar"), tr("iCalendar files (*.ics)"));
     if (path.isEmpty())
         return;
     const QList<CalendarWriter::Renewal> renewals = m_list.renewals();
@@ -523,11 +483,4 @@ void WatchWindow::exportCalendar()
         statusBar()->showMessage(tr("%1 cannot be written: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
     else
         statusBar()->showMessage(tr("%n renewal(s) exported.", nullptr, int(renewals.size())));
-}
-
-void WatchWindow::closeEvent(QCloseEvent *event)
-{
-    m_periodic.stop();
-    endCheck();
-    QMainWindow::closeEvent(event);
 }

@@ -8,11 +8,11 @@
 #include <QTimer>
 
 #include <functional>
-#include <mutex>
 #include <optional>
-#include <thread>
 
 #include "common/DialogSeam.h"
+#include "gui/BackgroundJob.h"
+#include "gui/FileDialogSeam.h"
 #include "watch/ReportCommand.h"
 #include "watch/WatchEvent.h"
 #include "watch/WatchList.h"
@@ -32,9 +32,9 @@ class QTreeWidget;
 // marked. A double click opens the name's last answer; the context menu
 // also takes an expiry entered by hand, for a registry that withholds it.
 // While the window is open the names are checked on the interval, on a
-// thread of their own; changes and near expiries raise a desktop
-// notification, or go to the status bar where there is no notification
-// service, and go to the report command the preferences name.
+// background job; changes and near expiries raise a desktop notification,
+// or go to the status bar where there is no notification service, and go
+// to the report command the preferences name.
 class WatchWindow : public QMainWindow
 {
     Q_OBJECT
@@ -60,7 +60,7 @@ public:
     void enterExpiry();
     // Checks the names due, or every name when refresh is set.
     void checkNow(bool refresh = true);
-    bool isChecking() const { return m_thread.joinable(); }
+    bool isChecking() const { return m_job.isRunning(); }
     void exportCalendar();
     // Reads the list, the changes and the selected name's history again.
     void reload();
@@ -73,7 +73,7 @@ public:
     void showHistory(const QString &name);
 
     DialogSeam<QString(const QString &title, const QString &label)> askName;
-    DialogSeam<QString(const QString &title, const QString &filter)> saveFileDialog;
+    FileDialogSeam saveFileDialog;
     // A day, or an invalid date to clear the entered one; nullopt: cancelled.
     DialogSeam<std::optional<QDate>(const QString &name, const QDate &shown)> askExpiry;
 
@@ -84,9 +84,6 @@ Q_SIGNALS:
     // The report command ran; failure is empty when it succeeded.
     void reportEnded(const QString &failure);
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
 private:
     // What the status bar says of an empty list, and how to fill it.
     static QString emptyListText();
@@ -95,11 +92,9 @@ private:
     // The expiry column's text: the registry's date, else the one entered.
     QString expiryText(const WatchRecords::Entry &entry, const QDate &today, QDate *shown) const;
     void report(const QList<WatchEvent> &events);
-    void runOnThread(bool refresh);
-    void threadEnded();
+    // The check has ended: the list is read again and its news told.
+    void finishCheck();
     void notifyAbout(const QList<WatchEvent> &events);
-    // Stops a check under way and waits for its thread.
-    void endCheck();
     QString selectedName() const;
 
     WatchList m_list;
@@ -114,9 +109,7 @@ private:
     std::function<bool(const QString &, const QString &)> m_notifier;
     ReportCommand m_reportCommand;
 
-    std::thread m_thread;
-    std::mutex m_lock;
-    WatchList *m_checking = nullptr; // guarded by m_lock
-    bool m_closing = false;          // guarded by m_lock: no check starts any more
-    QList<WatchEvent> m_events;      // guarded by m_lock
+    // What the check under way reported so far; told when it ends.
+    QList<WatchEvent> m_events;
+    BackgroundJob<WatchEvent> m_job;
 };

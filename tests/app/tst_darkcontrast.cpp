@@ -22,7 +22,7 @@
 #include "common/Clock.h"
 #include "engine/LookupResult.h"
 #include "gui/SynopsisWidget.h"
-#include "query/BatchTableModel.h"
+#include "batchwindow/BatchTableModel.h"
 #include "query/LookupForm.h"
 #include "watch/WatchList.h"
 #include "watchwindow/WatchWindow.h"

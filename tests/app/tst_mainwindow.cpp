@@ -38,7 +38,7 @@
 #include "preferences/PreferencesDialog.h"
 #include "facts/AnswerFacts.h"
 #include "query/FactsCard.h"
-#include "query/BatchWindow.h"
+#include "batchwindow/BatchWindow.h"
 #include "query/LookupForm.h"
 #include "store/AnswerCache.h"
 #include "store/LookupHistory.h"

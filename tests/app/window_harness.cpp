@@ -45,7 +45,7 @@
 #include "config/ServerList.h"
 #include "config/ServerListLocation.h"
 #include "preferences/PreferencesDialog.h"
-#include "query/BatchWindow.h"
+#include "batchwindow/BatchWindow.h"
 #include "query/FactsCard.h"
 #include "query/LookupForm.h"
 #include "query/RequestStatus.h"

@@ -387,24 +387,6 @@ private Q_SLOTS:
         }
         QVERIFY2(clock.elapsed() < 20000, qPrintable(QString::number(clock.elapsed())));
     }
-
-    void fullFallbackName_data()
-    {
-        QTest::addColumn<QString>("setting");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("default port") << "whois.example.net" << "whois.example.net:43";
-        QTest::newRow("own port") << "127.0.0.1:4343" << "127.0.0.1:4343";
-    }
-
-    void fullFallbackName()
-    {
-        QFETCH(QString, setting);
-        QFETCH(QString, expected);
-        AppSettings::setValue(AppSettings::FallbackServer, setting);
-        LookupWorker worker;
-        QCOMPARE(worker.getFullFallbackName(), expected);
-        AppSettings::setValue(AppSettings::FallbackServer, QStringLiteral("default"));
-    }
 };
 
 // Marked lines default to the style of the GUI application's font.

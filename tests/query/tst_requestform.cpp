@@ -22,6 +22,7 @@
 #include "query/LookupWorker.h"
 #include "query/FactsCard.h"
 #include "query/LookupForm.h"
+#include "query/ServerChooser.h"
 #include "FakeWhoisServer.h"
 #include "FormSynopsisFakes.h"
 #include "LoopbackPorts.h"
@@ -448,8 +449,8 @@ private Q_SLOTS:
     {
         LookupForm first;
         LookupForm second;
-        LookupWorker probe;
-        const QString fallback = probe.getFullFallbackName();
+        ServerChooser probe;
+        const QString fallback = probe.fallbackName();
         QVERIFY(!fallback.isEmpty());
         serverCombo(second)->setCurrentIndex(3);
 

@@ -27,7 +27,7 @@
 #include "engine/ResolutionOptions.h"
 #include "batch/BatchInput.h"
 #include "batch/BatchRowFormat.h"
-#include "query/BatchTableModel.h"
+#include "batchwindow/BatchTableModel.h"
 #include "query/LookupForm.h"
 
 namespace {

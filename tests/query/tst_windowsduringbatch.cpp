@@ -18,8 +18,8 @@
 #include "ServerListBuilder.h"
 #include "TestMain.h"
 #include "common/AppSettings.h"
-#include "query/BatchTableModel.h"
-#include "query/BatchWindow.h"
+#include "batchwindow/BatchTableModel.h"
+#include "batchwindow/BatchWindow.h"
 #include "query/LookupForm.h"
 
 class TestWindowsDuringBatch : public QObject

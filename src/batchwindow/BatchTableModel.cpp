@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "query/BatchTableModel.h"
+#include "batchwindow/BatchTableModel.h"
 
 #include <QBrush>
 #include <QFont>

@@ -4,17 +4,15 @@
 #include <QCoreApplication>
 #include <QList>
 #include <QString>
-#include <QTimer>
 #include <QWidget>
 
 #include <atomic>
 #include <memory>
-#include <mutex>
-#include <thread>
 
-#include "batch/BatchRowFormat.h"
-#include "common/DialogSeam.h"
 #include "batch/BatchItem.h"
+#include "batch/BatchRowFormat.h"
+#include "gui/BackgroundJob.h"
+#include "gui/FileDialogSeam.h"
 
 class BatchEstimate;
 class BatchRunner;
@@ -29,7 +27,7 @@ class QSpinBox;
 class QTableView;
 
 // File > Batch Lookup...: queries pasted or loaded from a file are looked up
-// by the batch runner on a thread of its own, and the table fills in as the
+// by the batch runner on a background job, and the table fills in as the
 // results arrive, with a progress bar (done/total and the time left). Stop
 // ends the run where it is; Resume goes on with the items that have no
 // result, as does a window opened after a run was cut short. A double click
@@ -51,7 +49,7 @@ public:
     void stop();
     // Goes on with the current run's items that have no result.
     void resume();
-    bool isRunning() const { return m_thread.joinable(); }
+    bool isRunning() const { return m_job.isRunning(); }
 
     BatchTableModel *model() const { return m_model; }
     QTableView *table() const { return m_table; }
@@ -61,17 +59,14 @@ public:
     bool exportRows(const QString &path, BatchRowFormat::Kind kind, QString *error) const;
 
     // The file dialogs, for tests to answer: a title and a filter give a path.
-    DialogSeam<QString(const QString &title, const QString &filter)> openFileDialog;
-    DialogSeam<QString(const QString &title, const QString &filter)> saveFileDialog;
+    FileDialogSeam openFileDialog;
+    FileDialogSeam saveFileDialog;
 
 Q_SIGNALS:
     // An item's answer, to be shown in a query window; target is empty for
     // smart resolution.
     void openAnswer(const QString &query, const QString &target);
     void runEnded();
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     // The File and Run menus, with their keys; loadButton is what Load does.
@@ -81,13 +76,11 @@ private:
     void loadFile();
     void exportAs(BatchRowFormat::Kind kind);
     void openRow(const QModelIndex &index);
-    // Starts the runner thread on items of run runId.
+    // Starts the job on items of run runId.
     void launch(const QList<BatchItem> &items, qint64 runId);
-    // On the runner thread.
-    void runOnThread(QList<BatchItem> items, qint64 runId, int jobs, int intervalMs);
     // Moves the results that arrived into the table.
-    void drain();
-    void threadEnded();
+    void addResults(const QList<BatchItemResult> &arrived);
+    void runFinished();
     void updateProgress();
     void updateButtons();
     // The newest run of this window that did not end, with its results.
@@ -110,20 +103,17 @@ private:
     QAction *m_startAction = nullptr;
     QAction *m_stopAction = nullptr;
     QAction *m_resumeAction = nullptr;
-    QTimer m_drainTimer;
     QString m_listFile;
     qint64 m_runId = -1;
 
-    // Shared with the runner thread.
-    std::thread m_thread;
-    std::mutex m_lock;
-    BatchRunner *m_runner = nullptr;  // guarded by m_lock
-    bool m_stopRequested = false;     // guarded by m_lock
-    QList<BatchItemResult> m_arrived; // guarded by m_lock
-    int m_storeFailures = 0;          // guarded by m_lock
+    // The run's writes to the store that failed, counted by its job.
+    std::shared_ptr<std::atomic<int>> m_runStoreFailures;
+    int m_storeFailures = 0;
     // Why the run is not kept in the store; empty when it is.
     QString m_storeProblem;
 
     // The rate of this stretch of the run, for the time left.
     std::unique_ptr<BatchEstimate> m_estimate;
+
+    BackgroundJob<BatchItemResult> m_job;
 };

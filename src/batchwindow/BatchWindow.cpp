@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "query/BatchWindow.h"
+#include "batchwindow/BatchWindow.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QDate>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -32,7 +30,7 @@
 #include "config/CurrentServerList.h"
 #include "config/ServerList.h"
 #include "engine/ResolutionOptions.h"
-#include "query/BatchTableModel.h"
+#include "batchwindow/BatchTableModel.h"
 #include "batch/BatchRecords.h"
 #include "store/StoreConnection.h"
 
@@ -50,6 +48,8 @@ constexpr qint64 maxInputBytes = 64 * 1024 * 1024;
 BatchWindow::BatchWindow(QWidget *parent)
     : QWidget(parent, Qt::Window)
     , m_model(new BatchTableModel(this))
+    , m_job(this, {[this](const QList<BatchItemResult> &arrived) { addResults(arrived); }, [this] { runFinished(); }},
+            drainMs)
 {
     setWindowTitle(tr("Batch Lookup"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -133,27 +133,14 @@ BatchWindow::BatchWindow(QWidget *parent)
     connect(m_csvButton, &QPushButton::clicked, this, [this] { exportAs(BatchRowFormat::Kind::Csv); });
     connect(m_jsonButton, &QPushButton::clicked, this, [this] { exportAs(BatchRowFormat::Kind::JsonLines); });
     connect(m_table, &QTableView::doubleClicked, this, &BatchWindow::openRow);
-    m_drainTimer.setInterval(drainMs);
-    connect(&m_drainTimer, &QTimer::timeout, this, &BatchWindow::drain);
-
-    // A window left open when the program ends takes its run with it.
-    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
-        stop();
-        if (m_thread.joinable())
-            m_thread.join();
-    });
 
     restoreUnfinishedRun();
     updateProgress();
     updateButtons();
 }
 
-BatchWindow::~BatchWindow()
-{
-    stop();
-    if (m_thread.joinable())
-        m_thread.join();
-}
+// The job stops its run and waits for it, as it does when the program quits.
+BatchWindow::~BatchWindow() = default;
 
 QMenuBar *BatchWindow::makeMenus(QPushButton *loadButton)
 {
@@ -183,12 +170,6 @@ QMenuBar *BatchWindow::makeMenus(QPushButton *loadButton)
     return bar;
 }
 
-void BatchWindow::closeEvent(QCloseEvent *event)
-{
-    stop();
-    event->accept();
-}
-
 void BatchWindow::setQueries(const QString &text)
 {
     m_input->setPlainText(text);
@@ -196,11 +177,8 @@ void BatchWindow::setQueries(const QString &text)
 
 void BatchWindow::loadFile()
 {
-    const QString path = openFileDialog.ask(
-        [this](const QString &title, const QString &filter) {
-            return QFileDialog::getOpenFileName(this, title, QString(), filter);
-        },
-        tr("Load Queries"), tr("Text files (*.txt *.csv *.list);;All files (*)"));
+    const QString path =
+        openFileDialog.askOpen(this, tr("Load Queries"), tr("Text files (*.txt *.csv *.list);;All files (*)"));
     if (path.isEmpty())
         return;
     QFile file(path);
@@ -259,64 +237,38 @@ void BatchWindow::launch(const QList<BatchItem> &items, qint64 runId)
 {
     AppSettings::setValue(AppSettings::BatchJobs, m_jobs->value());
     AppSettings::setValue(AppSettings::BatchInterval, m_interval->value());
-    {
-        std::lock_guard lock(m_lock);
-        m_stopRequested = false;
-    }
     m_estimate = std::make_unique<BatchEstimate>(m_model->doneCount(), int(m_model->items().size()));
     updateProgress();
-    m_thread = std::thread(&BatchWindow::runOnThread, this, items, runId, m_jobs->value(), m_interval->value());
-    m_drainTimer.start();
-    updateButtons();
-}
-
-void BatchWindow::runOnThread(QList<BatchItem> items, qint64 runId, int jobs, int intervalMs)
-{
-    std::shared_ptr<const ServerList> list =
-        m_listFile.isEmpty() ? CurrentServerList::get() : ServerList::read(m_listFile);
-    if (!list)
-        list = std::make_shared<const ServerList>();
     BatchRunner::Options options;
-    options.jobs = jobs;
-    options.intervalMs = intervalMs;
+    options.jobs = m_jobs->value();
+    options.intervalMs = m_interval->value();
     options.maxAgeSeconds = AppSettings::intValue(AppSettings::CacheMaxAge);
     options.runId = runId;
-    BatchRunner runner(list, ResolutionOptions::fromSettings(*list), options);
-    {
-        std::lock_guard lock(m_lock);
-        if (m_stopRequested)
-            items.clear();
-        m_runner = &runner;
-    }
-    runner.run(items, [this](const BatchItemResult &result) {
-        std::lock_guard lock(m_lock);
-        m_arrived << result;
+    auto storeFailures = std::make_shared<std::atomic<int>>(0);
+    const bool started = m_job.start([items, options, storeFailures, listFile = m_listFile](auto &run) {
+        std::shared_ptr<const ServerList> list =
+            listFile.isEmpty() ? CurrentServerList::get() : ServerList::read(listFile);
+        if (!list)
+            list = std::make_shared<const ServerList>();
+        BatchRunner runner(list, ResolutionOptions::fromSettings(*list), options);
+        run.setStopper([&runner] { runner.stop(); });
+        runner.run(run.stopRequested() ? QList<BatchItem>() : items,
+                   [&run](const BatchItemResult &result) { run.post(result); });
+        run.setStopper(nullptr);
+        storeFailures->store(runner.storeFailures());
     });
-    {
-        std::lock_guard lock(m_lock);
-        m_runner = nullptr;
-        m_storeFailures = runner.storeFailures();
-    }
-    QMetaObject::invokeMethod(this, &BatchWindow::threadEnded, Qt::QueuedConnection);
+    if (started)
+        m_runStoreFailures = std::move(storeFailures);
+    updateButtons();
 }
 
 void BatchWindow::stop()
 {
-    std::lock_guard lock(m_lock);
-    m_stopRequested = true;
-    if (m_runner)
-        m_runner->stop();
+    m_job.stop();
 }
 
-void BatchWindow::drain()
+void BatchWindow::addResults(const QList<BatchItemResult> &arrived)
 {
-    QList<BatchItemResult> arrived;
-    {
-        std::lock_guard lock(m_lock);
-        arrived.swap(m_arrived);
-    }
-    if (arrived.isEmpty())
-        return;
     m_model->addResults(arrived);
     fitColumns();
     updateProgress();
@@ -339,12 +291,9 @@ void BatchWindow::fitColumns()
     }
 }
 
-void BatchWindow::threadEnded()
+void BatchWindow::runFinished()
 {
-    if (m_thread.joinable())
-        m_thread.join();
-    m_drainTimer.stop();
-    drain();
+    m_storeFailures = m_runStoreFailures ? m_runStoreFailures->load() : 0;
     updateProgress();
     updateButtons();
     Q_EMIT runEnded();
@@ -362,15 +311,10 @@ void BatchWindow::updateProgress()
         QStringList notes;
         if (done != total)
             notes << tr("%1 waiting").arg(total - done);
-        int failures = 0;
-        {
-            std::lock_guard lock(m_lock);
-            failures = m_storeFailures;
-        }
         if (!m_storeProblem.isEmpty())
             notes << m_storeProblem;
-        else if (failures > 0)
-            notes << tr("%n write(s) to the store failed: those results are not kept.", nullptr, failures);
+        else if (m_storeFailures > 0)
+            notes << tr("%n write(s) to the store failed: those results are not kept.", nullptr, m_storeFailures);
         m_progressText->setText(notes.join(QStringLiteral("; ")));
         return;
     }
@@ -430,12 +374,8 @@ bool BatchWindow::exportRows(const QString &path, BatchRowFormat::Kind kind, QSt
 void BatchWindow::exportAs(BatchRowFormat::Kind kind)
 {
     const bool csv = kind == BatchRowFormat::Kind::Csv;
-    const QString path = saveFileDialog.ask(
-        [this](const QString &title, const QString &filter) {
-            return QFileDialog::getSaveFileName(this, title, QString(), filter);
-        },
-        csv ? tr("Export CSV") : tr("Export JSON Lines"),
-        csv ? tr("CSV files (*.csv)") : tr("JSON Lines files (*.jsonl)"));
+    const QString path = saveFileDialog.askSave(this, csv ? tr("Export CSV") : tr("Export JSON Lines"),
+                                                csv ? tr("CSV files (*.csv)") : tr("JSON Lines files (*.jsonl)"));
     if (path.isEmpty())
         return;
     QString error;

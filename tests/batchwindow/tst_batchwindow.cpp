@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QBrush>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
 #include <QMenuBar>
@@ -19,8 +20,8 @@
 #include "ServerListBuilder.h"
 #include "TestMain.h"
 #include "common/AppSettings.h"
-#include "query/BatchTableModel.h"
-#include "query/BatchWindow.h"
+#include "batchwindow/BatchTableModel.h"
+#include "batchwindow/BatchWindow.h"
 #include "gui/ExpiryDistance.h"
 
 namespace {
@@ -59,6 +60,18 @@ public:
         FakeWhoisReply reply = FakeWhoisReply::answer(recordOf(name, expires));
         reply.delayMs = delayMs;
         fake.setReply(name, reply);
+    }
+
+    // count registered names that take 150 ms each, as lines of queries.
+    QString slowNames(const QByteArray &prefix, int count)
+    {
+        QString queries;
+        for (int i = 0; i < count; ++i) {
+            const QByteArray name = prefix + QByteArray::number(i) + ".b0";
+            registered(name, "2030-01-02", 150);
+            queries += QString::fromLatin1(name) + QLatin1Char('\n');
+        }
+        return queries;
     }
 
     // a.b0 registered, the rest free: the queries of text run to the end.
@@ -208,12 +221,7 @@ private Q_SLOTS:
     void stopAndResume()
     {
         Registry registry;
-        QString queries;
-        for (int i = 0; i < 6; ++i) {
-            const QByteArray name = QByteArray("n") + QByteArray::number(i) + ".b0";
-            registry.registered(name, "2030-01-02", 150);
-            queries += QString::fromLatin1(name) + QLatin1Char('\n');
-        }
+        const QString queries = registry.slowNames("n", 6);
         AppSettings::setValue(AppSettings::BatchJobs, 1);
         {
             BatchWindow window;
@@ -240,6 +248,42 @@ private Q_SLOTS:
         QCOMPARE(window.model()->doneCount(), 6);
         // Each stop cut at most the one lookup in flight.
         QVERIFY2(registry.fake.connectionCount() <= 8, qPrintable(QString::number(registry.fake.connectionCount())));
+    }
+
+    // Closing the window mid-run ends the run there: the window has shown
+    // every result its run gathered, the store has the same ones (a new
+    // window takes them up), and no query goes out after the close.
+    void closingMidRunKeepsWhatWasGathered()
+    {
+        Registry registry;
+        const QString queries = registry.slowNames("c", 6);
+        AppSettings::setValue(AppSettings::BatchJobs, 1);
+        int shown = 0;
+        {
+            BatchWindow window;
+            window.setAttribute(Qt::WA_DeleteOnClose, false);
+            QSignalSpy ended(&window, &BatchWindow::runEnded);
+            window.setServerListFile(registry.listFile);
+            window.setQueries(queries);
+            window.start();
+            QTRY_VERIFY_WITH_TIMEOUT(window.model()->doneCount() >= 1, 10000);
+            QElapsedTimer clock;
+            clock.start();
+            window.close();
+            QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+            QVERIFY(!window.isRunning());
+            QCOMPARE(ended.count(), 1);
+            shown = window.model()->doneCount();
+            QVERIFY2(shown >= 1 && shown < 6, qPrintable(QString::number(shown)));
+            const int asked = registry.fake.connectionCount();
+            QTest::qWait(400);
+            QCOMPARE(registry.fake.connectionCount(), asked);
+            QCOMPARE(window.model()->doneCount(), shown);
+        }
+        BatchWindow window;
+        window.setServerListFile(registry.listFile);
+        QCOMPARE(window.model()->rowCount(), 6);
+        QCOMPARE(window.model()->doneCount(), shown);
     }
 
     void nearExpiryIsHighlighted_data()
