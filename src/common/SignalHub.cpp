@@ -12,8 +12,8 @@ SignalHub::SignalHub()
             &SignalHub::fallbackExclusiveChangedThunk);
     connect(hub, &SignalHubCore::fallbackHostChanged, this,
             &SignalHub::fallbackHostChangedThunk);
-    connect(hub, &SignalHubCore::colorsWasChanged, this,
-            &SignalHub::colorsWasChangedThunk);
+    connect(hub, &SignalHubCore::coloursChanged, this,
+            &SignalHub::coloursChangedThunk);
 }
 
 SignalHub::~SignalHub()
@@ -36,9 +36,9 @@ void SignalHub::emitFallbackHostChanged()
     SignalHubCore::emitSignal(&SignalHubCore::fallbackHostChanged);
 }
 
-void SignalHub::emitColorsWasChanged()
+void SignalHub::emitColoursChanged()
 {
-    SignalHubCore::emitSignal(&SignalHubCore::colorsWasChanged);
+    SignalHubCore::emitSignal(&SignalHubCore::coloursChanged);
 }
 
 void SignalHub::serversListChangedThunk()
@@ -56,7 +56,7 @@ void SignalHub::fallbackHostChangedThunk()
     Q_EMIT fallbackHostChanged();
 }
 
-void SignalHub::colorsWasChangedThunk()
+void SignalHub::coloursChangedThunk()
 {
-    Q_EMIT colorsWasChanged();
+    Q_EMIT coloursChanged();
 }

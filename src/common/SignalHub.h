@@ -18,19 +18,19 @@ public:
     static void emitServersListChanged();
     static void emitFallbackExclusiveChanged();
     static void emitFallbackHostChanged();
-    static void emitColorsWasChanged();
+    static void emitColoursChanged();
 
 Q_SIGNALS:
     void serversListChanged();
     void fallbackExclusiveChanged();
     void fallbackHostChanged();
-    void colorsWasChanged();
+    void coloursChanged();
 
 private Q_SLOTS:
     void serversListChangedThunk();
     void fallbackExclusiveChangedThunk();
     void fallbackHostChangedThunk();
-    void colorsWasChangedThunk();
+    void coloursChangedThunk();
 
 private:
     Q_DISABLE_COPY_MOVE(SignalHub)

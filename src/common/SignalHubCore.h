@@ -31,7 +31,7 @@ Q_SIGNALS:
     void serversListChanged();
     void fallbackExclusiveChanged();
     void fallbackHostChanged();
-    void colorsWasChanged();
+    void coloursChanged();
 
 private:
     SignalHubCore();

@@ -220,7 +220,7 @@ void SynopsisWidget::followPageLink(const SynopsisLink &link)
         recomposeSynopsisPage(index);
         break;
     case SynopsisLink::Action::ShowAddress: {
-        SynopsisByEmail *record = store.record(currentRecord);
+        SynopsisHostRecord *record = store.record(currentRecord);
         if (!record || index < 0 || index >= record->addressCount())
             return;
         record->selectedAddress = index;

@@ -222,7 +222,7 @@ void PreferencesDialog::saveRegistrySettings()
         AppSettings::setValue(row.styleKey, row.style);
     }
     AppSettings::setValue(AppSettings::WatchReportCommand, m_reportCommand->text().trimmed());
-    m_signalHub.emitColorsWasChanged();
+    m_signalHub.emitColoursChanged();
 }
 
 void PreferencesDialog::showConfigurationDate()

@@ -115,7 +115,7 @@ LookupForm::LookupForm(QWidget *parent)
             &LookupForm::fallbackExclusiveChanged);
     connect(&signalProvider, &SignalHub::fallbackHostChanged, this,
             &LookupForm::fallbackHostChanged);
-    connect(&signalProvider, &SignalHub::colorsWasChanged, this,
+    connect(&signalProvider, &SignalHub::coloursChanged, this,
             &LookupForm::updateColorConfig);
 
     if (ServerSettings::isFallbackExclusive()) {

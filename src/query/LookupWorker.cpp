@@ -70,7 +70,7 @@ LookupWorker::LookupWorker(QObject *parent)
     // Queued from the worker thread, direct when a request runs on the
     // window's own thread (whoisMain() called there).
     connect(this, &LookupWorker::reportsWaiting, this, &LookupWorker::deliverReports);
-    connect(&signalProvider, &SignalHub::colorsWasChanged, this,
+    connect(&signalProvider, &SignalHub::coloursChanged, this,
             &LookupWorker::updateColorConfig);
 }
 

@@ -6,9 +6,9 @@
 #include "synopsis/RoutingReport.h"
 #include "synopsis/RoutingService.h"
 #include "synopsis/RoutingWhoisExchange.h"
-#include "synopsis/SynopsisByEmail.h"
+#include "synopsis/SynopsisHostRecord.h"
 #include "synopsis/SynopsisComposer.h"
-#include "synopsis/SynopsisStore.h"
+#include "synopsis/SynopsisResults.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ bool isDottedAddress(const QString &host)
 
 } // namespace
 
-SynopsisBuilder::SynopsisBuilder(const SynopsisRequest &request, SynopsisStore &store, HostResolver &resolver,
+SynopsisBuilder::SynopsisBuilder(const SynopsisRequest &request, SynopsisResults &store, HostResolver &resolver,
                                  int timeoutMs, const QString &applicationId, const std::atomic_bool &stopRequested,
                                  Notifier notify)
     : request(request)
@@ -125,7 +125,7 @@ bool SynopsisBuilder::generateDnsPart(const QString &host)
             return false;
         // No address: there is nothing to route or intercept, and no section
         // is built on the name as if it were one.
-        SynopsisByEmail *record = store.appendRecord();
+        SynopsisHostRecord *record = store.appendRecord();
         record->hasDns = true;
         record->dnsParts.append(SynopsisComposer::unresolvedName(host));
         record->routingParts.append(QString());
@@ -134,7 +134,7 @@ bool SynopsisBuilder::generateDnsPart(const QString &host)
         return true;
     }
 
-    SynopsisByEmail *record = store.appendRecord();
+    SynopsisHostRecord *record = store.appendRecord();
     QString orgName;
     if (!resolved || entry.addresses.isEmpty()) {
         record->hasDns = false;
@@ -175,7 +175,7 @@ QString SynopsisBuilder::reverseName(const HostEntry &entry, int index, bool nam
     return tr("none");
 }
 
-bool SynopsisBuilder::generateRoutingPart(SynopsisByEmail *record, const QString &ip,
+bool SynopsisBuilder::generateRoutingPart(SynopsisHostRecord *record, const QString &ip,
                                             QString &orgName)
 {
     if (stopped())
@@ -206,7 +206,7 @@ bool SynopsisBuilder::generateRoutingPart(SynopsisByEmail *record, const QString
     return true;
 }
 
-bool SynopsisBuilder::generateInterceptPart(SynopsisByEmail *record, const QString &orgName)
+bool SynopsisBuilder::generateInterceptPart(SynopsisHostRecord *record, const QString &orgName)
 {
     if (stopped())
         return false;

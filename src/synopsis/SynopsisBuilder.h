@@ -11,8 +11,8 @@
 #include "synopsis/HostResolver.h"
 #include "synopsis/SynopsisRequest.h"
 
-class SynopsisByEmail;
-class SynopsisStore;
+class SynopsisHostRecord;
+class SynopsisResults;
 
 // One synopsis run: looks up the hosts of a request, asks the routing service
 // about each address, and has SynopsisComposer write what it found into the
@@ -29,17 +29,17 @@ public:
     using Notifier = std::function<void(const QString &text, Report kind)>;
 
     // Everything given must outlive the builder.
-    SynopsisBuilder(const SynopsisRequest &request, SynopsisStore &store, HostResolver &resolver, int timeoutMs,
+    SynopsisBuilder(const SynopsisRequest &request, SynopsisResults &store, HostResolver &resolver, int timeoutMs,
                     const QString &applicationId, const std::atomic_bool &stopRequested, Notifier notify);
 
     void build();
 
 private:
     bool generateDnsPart(const QString &host);
-    bool generateRoutingPart(SynopsisByEmail *record, const QString &ip, QString &orgName);
+    bool generateRoutingPart(SynopsisHostRecord *record, const QString &ip, QString &orgName);
     // The PTR name of address index of entry.
     QString reverseName(const HostEntry &entry, int index, bool nameInput);
-    bool generateInterceptPart(SynopsisByEmail *record, const QString &orgName);
+    bool generateInterceptPart(SynopsisHostRecord *record, const QString &orgName);
     int simpleRequest(const QString &host, quint16 port, const QString &query, QString &errorText,
                       int &errorCode, QStringList &lines);
     void generateMailServerRows();
@@ -48,7 +48,7 @@ private:
     bool stopped();
 
     const SynopsisRequest &request;
-    SynopsisStore &store;
+    SynopsisResults &store;
     HostResolver &resolver;
     const int timeoutMs;
     const QString applicationId;

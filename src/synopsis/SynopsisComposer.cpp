@@ -6,7 +6,7 @@
 
 #include "common/HtmlEntities.h"
 #include "synopsis/SynopsisLink.h"
-#include "synopsis/SynopsisStore.h"
+#include "synopsis/SynopsisResults.h"
 
 namespace {
 
@@ -133,10 +133,10 @@ QString SynopsisComposer::noDataText()
     return tr("There is no synopsis data.");
 }
 
-SynopsisSectionList SynopsisComposer::sections(const SynopsisStore &store, int index)
+SynopsisSectionList SynopsisComposer::sections(const SynopsisResults &store, int index)
 {
     SynopsisSectionList list;
-    const SynopsisByEmail *record = store.record(index);
+    const SynopsisHostRecord *record = store.record(index);
     if (!record)
         return list;
     const int sel = record->selectedAddress;

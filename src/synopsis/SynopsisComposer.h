@@ -5,7 +5,7 @@
 
 #include "synopsis/SynopsisSection.h"
 
-class SynopsisStore;
+class SynopsisResults;
 
 // Writes a synopsis: the section bodies as the worker finds their facts, the
 // sections a record shows, and the page for export. The worker, the view and
@@ -39,7 +39,7 @@ public:
 
     // The sections of record index (at its selected address), in page order;
     // empty when there is no such record.
-    static SynopsisSectionList sections(const SynopsisStore &store, int index);
+    static SynopsisSectionList sections(const SynopsisResults &store, int index);
     // The sections as plain bordered boxes, one after the other.
     static QString exportHtml(const SynopsisSectionList &sections);
     // The sections as text: each title on a line of its own, then its content.

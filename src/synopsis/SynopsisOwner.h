@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "synopsis/SynopsisStore.h"
+#include "synopsis/SynopsisResults.h"
 
 class DnsLookup;
 class HostResolver;
@@ -31,7 +31,7 @@ protected:
     SynopsisOwner(const SynopsisOwner &) = delete;
     SynopsisOwner &operator=(const SynopsisOwner &) = delete;
 
-    SynopsisStore store;
+    SynopsisResults store;
     SynopsisWorker *worker;
     DnsLookup *dnsLookup;
 

@@ -9,11 +9,11 @@
 #include "synopsis/InterruptibleResolver.h"
 #include "synopsis/SynopsisBuilder.h"
 #include "synopsis/SynopsisEvent.h"
-#include "synopsis/SynopsisStore.h"
+#include "synopsis/SynopsisResults.h"
 #include "synopsis/SystemResolver.h"
 #include "net/UserAgent.h"
 
-SynopsisWorker::SynopsisWorker(QObject *receiver, SynopsisStore *store, QObject *parent)
+SynopsisWorker::SynopsisWorker(QObject *receiver, SynopsisResults *store, QObject *parent)
     : QThread(parent), owner(receiver), store(store)
 {
 }

@@ -13,7 +13,7 @@
 #include "synopsis/HostResolver.h"
 #include "synopsis/SynopsisRequest.h"
 
-class SynopsisStore;
+class SynopsisResults;
 
 // The thread that builds synopses: it takes one request at a time, runs a
 // SynopsisBuilder on it, and stops, replaces or ends a run when asked. It
@@ -30,7 +30,7 @@ public:
 
     // receiver gets the events and store the results; both must outlive the
     // worker. The thread is not started here.
-    SynopsisWorker(QObject *receiver, SynopsisStore *store, QObject *parent = nullptr);
+    SynopsisWorker(QObject *receiver, SynopsisResults *store, QObject *parent = nullptr);
     ~SynopsisWorker() override;
 
     // How long newRequest() waits for a stopped run to end.
@@ -78,7 +78,7 @@ private:
     std::condition_variable workDone;
     std::atomic_bool stopRequested {false};
     QObject *owner;
-    SynopsisStore *store;
+    SynopsisResults *store;
 
     // Set in the GUI thread between runs, read by the worker during a run.
     SynopsisRequest request;

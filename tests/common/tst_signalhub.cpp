@@ -20,7 +20,7 @@ private Q_SLOTS:
         SignalHub b;
         QSignalSpy spyA(&a, &SignalHub::fallbackHostChanged);
         QSignalSpy spyB(&b, &SignalHub::fallbackHostChanged);
-        QSignalSpy otherSignal(&b, &SignalHub::colorsWasChanged);
+        QSignalSpy otherSignal(&b, &SignalHub::coloursChanged);
         a.emitFallbackHostChanged();
         QCOMPARE(spyA.count(), 1);
         QCOMPARE(spyB.count(), 1);
@@ -73,7 +73,7 @@ private Q_SLOTS:
     void facadesComeAndGoOnManyThreads()
     {
         SignalHub window;
-        QSignalSpy heard(&window, &SignalHub::colorsWasChanged);
+        QSignalSpy heard(&window, &SignalHub::coloursChanged);
         std::atomic<bool> go{false};
         std::vector<std::thread> batches;
         for (int t = 0; t < 4; ++t) {
@@ -91,7 +91,7 @@ private Q_SLOTS:
             batch.join();
         QVERIFY(SignalHubCore::provider);
         QCOMPARE(SignalHubCore::provider->refCount.load(), 1);
-        window.emitColorsWasChanged();
+        window.emitColoursChanged();
         QCOMPARE(heard.count(), 1);
     }
 

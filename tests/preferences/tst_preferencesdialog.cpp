@@ -343,7 +343,7 @@ private Q_SLOTS:
         LookupForm form;
         synopsis.apply(form);
         SignalHub hub;
-        QSignalSpy colorsChanged(&hub, &SignalHub::colorsWasChanged);
+        QSignalSpy colorsChanged(&hub, &SignalHub::coloursChanged);
 
         PreferencesDialog dialog(nullptr);
         child<QCheckBox>(dialog, "EnableChkUpdCheckBox")->setChecked(false);
@@ -410,7 +410,7 @@ private Q_SLOTS:
     {
         PreferencesFixture fx;
         SignalHub hub;
-        QSignalSpy colorsChanged(&hub, &SignalHub::colorsWasChanged);
+        QSignalSpy colorsChanged(&hub, &SignalHub::coloursChanged);
         PreferencesDialog dialog(nullptr);
         child<QCheckBox>(dialog, "EnableChkUpdCheckBox")->setChecked(false);
         child<QDoubleSpinBox>(dialog, "spinBox")->setValue(77.7);

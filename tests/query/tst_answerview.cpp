@@ -198,7 +198,7 @@ private Q_SLOTS:
         form.whoisAnswerChunk("first", QString("one"));
         GuiSettings::setColour(AppSettings::ChunkHeaderBG, QColor(0x12, 0x34, 0x56));
         GuiSettings::setColour(AppSettings::ChunkContentFG, QColor(0xab, 0xcd, 0xef));
-        SignalHub().emitColorsWasChanged();
+        SignalHub().emitColoursChanged();
         form.whoisAnswerChunk("second", QString("two"));
 
         const QList<QTextTable *> tables = tablesOf(doc);

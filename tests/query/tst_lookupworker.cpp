@@ -272,7 +272,7 @@ private Q_SLOTS:
         font.setBold(true);
         GuiSettings::setFontStyle(styleSetting, font);
         SignalHub hub;
-        hub.emitColorsWasChanged();
+        hub.emitColoursChanged();
         QCOMPARE(LogLineHtml::of(line, worker.logMarker()),
                  QStringLiteral("> <span style=\"") + GuiSettings::styleOf(font) + QStringLiteral(" color: #abcdef;\">")
                      + words + QStringLiteral("a&lt;b&gt; 100%1</span>"));

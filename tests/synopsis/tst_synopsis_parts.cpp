@@ -9,7 +9,7 @@
 #include "synopsis/SynopsisComposer.h"
 #include "synopsis/SynopsisLink.h"
 #include "synopsis/SynopsisRequest.h"
-#include "synopsis/SynopsisStore.h"
+#include "synopsis/SynopsisResults.h"
 #include "synopsis/SystemResolver.h"
 
 #include <optional>
@@ -241,15 +241,15 @@ void tst_SynopsisParts::laterLinesOverwriteAndAdd()
 
 namespace {
 
-void fillStore(SynopsisStore &store, bool email)
+void fillStore(SynopsisResults &store, bool email)
 {
-    SynopsisByEmail *record = store.appendRecord();
+    SynopsisHostRecord *record = store.appendRecord();
     record->hasDns = true;
     record->dnsParts = {"dns0", "dns1"};
     record->routingParts = {"rou0", "rou1 &lt;x&gt;"};
     record->locationParts = {"", "<table><tr><td>City:</td><td><b>Oslo</b></td></tr></table>"};
     record->interceptParts = {"int0", "int1"};
-    SynopsisByEmail *second = store.appendRecord();
+    SynopsisHostRecord *second = store.appendRecord();
     second->routingParts = {"routing of two"};
     second->locationParts = {""};
     second->interceptParts = {"intercept of two"};
@@ -270,7 +270,7 @@ QStringList titles(const SynopsisSectionList &sections)
 
 void tst_SynopsisParts::sectionsFollowTheRecord()
 {
-    SynopsisStore store;
+    SynopsisResults store;
     QVERIFY(SynopsisComposer::sections(store, 0).isEmpty());
     fillStore(store, false);
     QCOMPARE(titles(SynopsisComposer::sections(store, 0)),
@@ -283,7 +283,7 @@ void tst_SynopsisParts::sectionsFollowTheRecord()
     QVERIFY(SynopsisComposer::sections(store, 2).isEmpty());
     QVERIFY(SynopsisComposer::sections(store, -1).isEmpty());
 
-    SynopsisStore email;
+    SynopsisResults email;
     fillStore(email, true);
     QCOMPARE(titles(SynopsisComposer::sections(email, 1)),
              QStringList({"E-MAIL/eml/row1", "ROUTING/rou/routing of two", "INTERCEPT/int/intercept of two"}));
@@ -291,7 +291,7 @@ void tst_SynopsisParts::sectionsFollowTheRecord()
 
 void tst_SynopsisParts::exportAndPlainText()
 {
-    SynopsisStore store;
+    SynopsisResults store;
     fillStore(store, false);
     store.record(0)->selectedAddress = 1;
     const SynopsisSectionList sections = SynopsisComposer::sections(store, 0);

@@ -15,7 +15,7 @@
 #include "synopsis/SynopsisEvent.h"
 #include "synopsis/RoutingWhoisExchange.h"
 #include "synopsis/SynopsisComposer.h"
-#include "synopsis/SynopsisStore.h"
+#include "synopsis/SynopsisResults.h"
 #include "synopsis/SynopsisWorker.h"
 
 namespace {
@@ -147,7 +147,7 @@ private slots:
 private:
     void run(const SynopsisRequest &request);
 
-    std::unique_ptr<SynopsisStore> store;
+    std::unique_ptr<SynopsisResults> store;
     std::unique_ptr<EventRecorder> recorder;
     std::unique_ptr<SynopsisWorker> worker;
     std::shared_ptr<FakeHostResolver> resolver;
@@ -156,7 +156,7 @@ private:
 
 void tst_SynopsisWorker::init()
 {
-    store = std::make_unique<SynopsisStore>();
+    store = std::make_unique<SynopsisResults>();
     recorder = std::make_unique<EventRecorder>();
     worker = std::make_unique<SynopsisWorker>(recorder.get(), store.get());
     resolver = std::make_shared<FakeHostResolver>();
@@ -199,7 +199,7 @@ void tst_SynopsisWorker::dottedAddressIsLookedUpInReverse()
              QStringList {QStringLiteral("app=%1\n192.0.2.1").arg(SynopsisWorker::applicationId())});
 
     QCOMPARE(store->recordCount(), 1);
-    const SynopsisByEmail *record = store->record(0);
+    const SynopsisHostRecord *record = store->record(0);
     QVERIFY(record->hasDns);
     QCOMPARE(record->dnsParts,
              QStringList {"<table border=\"0\" cellspacing=\"0\" cellpadding=\"3\">"
@@ -221,7 +221,7 @@ void tst_SynopsisWorker::addressWithoutReverseRecordHasNoDnsSection()
     run(SynopsisRequest::forHost("198.51.100.7"));
 
     QCOMPARE(store->recordCount(), 1);
-    const SynopsisByEmail *record = store->record(0);
+    const SynopsisHostRecord *record = store->record(0);
     QVERIFY(!record->hasDns);
     QVERIFY(record->dnsParts.isEmpty());
     QCOMPARE(record->routingParts.size(), 1);
@@ -241,7 +241,7 @@ void tst_SynopsisWorker::hostWithThreeAddresses()
     run(SynopsisRequest::forHost("multi.example"));
 
     QCOMPARE(store->recordCount(), 1);
-    const SynopsisByEmail *record = store->record(0);
+    const SynopsisHostRecord *record = store->record(0);
     QVERIFY(record->hasDns);
     QCOMPARE(record->dnsParts.size(), 3);
     QCOMPARE(record->routingParts.size(), 3);
@@ -367,7 +367,7 @@ void tst_SynopsisWorker::handleKeepsDefaultsOfItsOwnText()
     QCOMPARE(resolver->calls(), QStringList {"name:NET-EXAMPLE-1"});
     QCOMPARE(routing->queries.size(), 1);
     QVERIFY(routing->queries.first().endsWith("\nNET-EXAMPLE-1"));
-    const SynopsisByEmail *record = store->record(0);
+    const SynopsisHostRecord *record = store->record(0);
     QVERIFY(!record->hasDns);
     // The routing service sent nothing back: that is said, not "Unknown".
     QVERIFY2(record->routingParts.first().startsWith("No routing data for <b>NET-EXAMPLE-1</b>: "),
@@ -384,7 +384,7 @@ void tst_SynopsisWorker::unreachableRoutingServiceLeavesDefaults()
     run(SynopsisRequest::forHost("down.example"));
 
     QCOMPARE(recorder->types().last(), int(SynopsisWorker::SynopsisFinished));
-    const SynopsisByEmail *record = store->record(0);
+    const SynopsisHostRecord *record = store->record(0);
     // Nothing came back: that is said, and nothing is routed to "Unknown".
     QVERIFY2(record->routingParts.first().startsWith(
                  "No routing data for <b>192.0.2.40</b>: the routing service 127.0.0.1:"),
@@ -421,7 +421,7 @@ void tst_SynopsisWorker::routingAnswerMarkupStaysText()
 
     run(SynopsisRequest::forHost("evil.<b>example"));
 
-    const SynopsisByEmail *record = store->record(0);
+    const SynopsisHostRecord *record = store->record(0);
     QCOMPARE(record->routingParts.first(),
              QString("The IP address <b>192.0.2.50</b> is part of the network prefix "
                      "<b>&lt;a href=&quot;execscript.fun?name=changedns&amp;idx=0&quot;&gt;click&lt;/a&gt;</b> "

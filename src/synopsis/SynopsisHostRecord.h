@@ -3,14 +3,13 @@
 
 #include <QStringList>
 
-// One analysed host of a synopsis run: the section bodies of each of its
-// addresses. Despite the name it also serves queries that are not e-mail
-// addresses.
-class SynopsisByEmail
+// One analysed host of a synopsis run (a mail exchanger, a web server, the
+// host of any query): the section bodies of each of its addresses.
+class SynopsisHostRecord
 {
 public:
-    SynopsisByEmail() = default;
-    ~SynopsisByEmail() = default;
+    SynopsisHostRecord() = default;
+    ~SynopsisHostRecord() = default;
 
     // Number of addresses the record covers (entries of the routing list).
     int addressCount() const { return int(routingParts.size()); }

@@ -8,22 +8,22 @@
 #include <memory>
 #include <vector>
 
-#include "synopsis/SynopsisByEmail.h"
+#include "synopsis/SynopsisHostRecord.h"
 
 // The results of synopsis runs. Its holder owns it; during a run only the
 // worker writes it, and the holder reads it only while the worker is idle.
 // The progress text is the exception: it is guarded by its own mutex.
-class SynopsisStore
+class SynopsisResults
 {
 public:
-    SynopsisStore() = default;
-    SynopsisStore(const SynopsisStore &) = delete;
-    SynopsisStore &operator=(const SynopsisStore &) = delete;
+    SynopsisResults() = default;
+    SynopsisResults(const SynopsisResults &) = delete;
+    SynopsisResults &operator=(const SynopsisResults &) = delete;
 
     int recordCount() const { return int(records.size()); }
-    SynopsisByEmail *record(int index);
-    const SynopsisByEmail *record(int index) const;
-    SynopsisByEmail *appendRecord();
+    SynopsisHostRecord *record(int index);
+    const SynopsisHostRecord *record(int index) const;
+    SynopsisHostRecord *appendRecord();
     void removeLastRecord();
     // Frees every record and empties the e-mail rows.
     void clearResults();
@@ -36,7 +36,7 @@ public:
     bool emailResult = false;
 
 private:
-    std::vector<std::unique_ptr<SynopsisByEmail>> records;
+    std::vector<std::unique_ptr<SynopsisHostRecord>> records;
     mutable QMutex progressMutex;
     QString progress;
 };

@@ -1,41 +1,41 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "synopsis/SynopsisStore.h"
+#include "synopsis/SynopsisResults.h"
 
-SynopsisByEmail *SynopsisStore::record(int index)
+SynopsisHostRecord *SynopsisResults::record(int index)
 {
     return index >= 0 && index < recordCount() ? records[size_t(index)].get() : nullptr;
 }
 
-const SynopsisByEmail *SynopsisStore::record(int index) const
+const SynopsisHostRecord *SynopsisResults::record(int index) const
 {
     return index >= 0 && index < recordCount() ? records[size_t(index)].get() : nullptr;
 }
 
-SynopsisByEmail *SynopsisStore::appendRecord()
+SynopsisHostRecord *SynopsisResults::appendRecord()
 {
-    records.push_back(std::make_unique<SynopsisByEmail>());
+    records.push_back(std::make_unique<SynopsisHostRecord>());
     return records.back().get();
 }
 
-void SynopsisStore::removeLastRecord()
+void SynopsisResults::removeLastRecord()
 {
     if (!records.empty())
         records.pop_back();
 }
 
-void SynopsisStore::clearResults()
+void SynopsisResults::clearResults()
 {
     emailRows.clear();
     records.clear();
 }
 
-QString SynopsisStore::progressText() const
+QString SynopsisResults::progressText() const
 {
     QMutexLocker lock(&progressMutex);
     return progress;
 }
 
-void SynopsisStore::setProgressText(const QString &text)
+void SynopsisResults::setProgressText(const QString &text)
 {
     QMutexLocker lock(&progressMutex);
     progress = text;
