@@ -63,6 +63,7 @@ constexpr KeySpec keyTable[] = {
     {AppSettings::Proxy, "network/proxy", T::String},
     {AppSettings::RdapAgeNoticeDay, "rdap/agenoticeday", T::String},
     {AppSettings::NameSearchPresets, "namesearch/presets", T::Array},
+    {AppSettings::Language, "appearance/language", T::String},
 };
 static_assert(std::size(keyTable) == AppSettings::KeyCount, "every key needs a row");
 
@@ -174,6 +175,8 @@ QVariant AppSettings::defaultValue(Key key)
     case RdapAgeNoticeDay: return QString();
     // The user's own TLD sets of a name search, "name=tld,tld,...".
     case NameSearchPresets: return QStringList();
+    // The window's language (see Translations); empty: the system's.
+    case Language: return QString();
     case KeyCount: break;
     }
     return {};

@@ -48,6 +48,7 @@ public:
         Proxy,
         RdapAgeNoticeDay,
         NameSearchPresets,
+        Language,
         KeyCount
     };
 
