@@ -106,7 +106,8 @@ private Q_SLOTS:
         Translations::install(language);
         const QString qtHelp = QCoreApplication::translate("QCommandLineParser", "Displays help on commandline options.");
         Translations::install(QString());
-        QVERIFY2(QString::fromUtf8(translated.out).contains(qtHelp), translated.out.constData());
+        // Help lines wrap at the terminal's width.
+        QVERIFY2(QString::fromUtf8(translated.out).simplified().contains(qtHelp.simplified()), translated.out.constData());
 
         const QStringList englishLines = wordLines(english.out);
         QVERIFY(englishLines.size() > 20);

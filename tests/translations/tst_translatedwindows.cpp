@@ -13,6 +13,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QRegularExpression>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabBar>
@@ -52,6 +54,30 @@ const QHash<QString, QStringList> sameIn{
 
 // Widgets whose text is data (a date, a server), the same in every language.
 const QStringList dataWidgets{"labelDateTime"};
+
+// What the registry's fake answers: its names and values show as they are.
+const QByteArray registryAnswer =
+    "Domain Name: LIGHTHOUSE.EXAMPLE\r\nRegistrar: Example Registrar, Inc.\r\n"
+    "Creation Date: 2004-08-14T07:01:34Z\r\nRegistry Expiry Date: 2029-08-13T04:00:00Z\r\n"
+    "Domain Status: clientTransferProhibited https://icann.org/epp#clientTransferProhibited\r\n"
+    "Name Server: NS1.LIGHTHOUSE.EXAMPLE\r\nName Server: NS2.LIGHTHOUSE.EXAMPLE\r\nDNSSEC: unsigned\r\n"
+    "Registrant Name: REDACTED FOR PRIVACY\r\n";
+
+// A text made of the answer's values, or a date: data, not words to translate.
+bool isData(const QString &text)
+{
+    const QString answer = QString::fromLatin1(registryAnswer);
+    const QStringList parts = text.split(QStringLiteral(", "));
+    const bool fromAnswer = std::all_of(parts.cbegin(), parts.cend(), [&answer](const QString &part) {
+        return answer.contains(part, Qt::CaseInsensitive);
+    });
+    const QLocale locale;
+    return fromAnswer || locale.toDate(text, QLocale::ShortFormat).isValid()
+        || locale.toDate(text, QLocale::LongFormat).isValid();
+}
+
+// The window's title while it shows a lookup: the query and the product's name.
+const QRegularExpression queryTitle(QStringLiteral("^\\S+ \u2014 Kestova Pro$"));
 
 QString withoutMnemonic(QString text)
 {
@@ -239,12 +265,7 @@ private Q_SLOTS:
     {
         // The first window checks for a new version: never beyond this machine.
         AppSettings::setValue(AppSettings::ChkUpdDisable, 1);
-        m_whois.setDefaultReply(FakeWhoisReply::answer(
-            "Domain Name: LIGHTHOUSE.EXAMPLE\r\nRegistrar: Example Registrar, Inc.\r\n"
-            "Creation Date: 2004-08-14T07:01:34Z\r\nRegistry Expiry Date: 2029-08-13T04:00:00Z\r\n"
-            "Domain Status: clientTransferProhibited https://icann.org/epp#clientTransferProhibited\r\n"
-            "Name Server: NS1.LIGHTHOUSE.EXAMPLE\r\nName Server: NS2.LIGHTHOUSE.EXAMPLE\r\nDNSSEC: unsigned\r\n"
-            "Registrant Name: REDACTED FOR PRIVACY\r\n"));
+        m_whois.setDefaultReply(FakeWhoisReply::answer(registryAnswer));
         ServerListBuilder list;
         list.exact(QStringLiteral("localhost"), m_whois.port()).domains({QStringLiteral("\\.example")});
         QVERIFY(list.writeTo(ServerListLocation::userListPath()));
@@ -285,7 +306,8 @@ private Q_SLOTS:
             const QStringList allowed = sameEverywhere + sameIn.value(language);
             static const QRegularExpression letter(QStringLiteral("\\p{L}"));
             for (const auto &[place, text] : seen.texts) {
-                if (m_english.contains(text) && text.contains(letter) && !allowed.contains(text))
+                if (m_english.contains(text) && text.contains(letter) && !allowed.contains(text) && !isData(text)
+                    && !queryTitle.match(text).hasMatch())
                     english << QStringLiteral("%1: \"%2\"").arg(place, text);
             }
             english.removeDuplicates();
