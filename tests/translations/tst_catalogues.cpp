@@ -154,7 +154,9 @@ private Q_SLOTS:
                     continue;
                 QStringList faults;
                 if (markers(translation) != markers(message.source))
-                    faults << QStringLiteral("markers %1").arg(markers(translation).join(QLatin1Char(' ')));
+                    faults << QStringLiteral("markers [%1] for [%2]")
+                                  .arg(markers(translation).join(QLatin1Char(' ')),
+                                       markers(message.source).join(QLatin1Char(' ')));
                 if (tags(translation) != tags(message.source))
                     faults << QStringLiteral("tags");
                 if (accelerators(translation) != accelerators(message.source))
