@@ -21,6 +21,7 @@ bool ReportCommand::run(const QString &command, const QByteArray &input, int tim
     const QString program = words.takeFirst();
     process.start(program, words);
     if (!process.waitForStarted(timeoutMs)) {
+        //: %1 the report command as given, %2 the system's reason.
         *why = tr("%1 could not be started: %2").arg(program, process.errorString());
         return false;
     }
@@ -29,6 +30,7 @@ bool ReportCommand::run(const QString &command, const QByteArray &input, int tim
     if (!process.waitForFinished(timeoutMs)) {
         process.kill();
         process.waitForFinished(5000);
+        //: %1 the report command as given, %2 seconds.
         *why = tr("%1 did not end within %2 s and was stopped").arg(program).arg(timeoutMs / 1000);
         return false;
     }
@@ -37,6 +39,7 @@ bool ReportCommand::run(const QString &command, const QByteArray &input, int tim
         return false;
     }
     if (process.exitCode() != 0) {
+        //: %1 the report command as given, %2 its exit status (a number).
         *why = tr("%1 exited with status %2").arg(program).arg(process.exitCode());
         return false;
     }
