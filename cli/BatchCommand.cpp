@@ -48,6 +48,7 @@ bool readInput(const QString &name, QByteArray *bytes, QString *error)
     }
     *bytes = file.read(maxInputBytes + 1);
     if (bytes->size() > maxInputBytes) {
+        //: %1 a file path, %2 the largest size allowed, in MiB.
         *error = BatchCommand::tr("%1 is larger than %2 MiB.").arg(QDir::toNativeSeparators(name)).arg(maxInputBytes >> 20);
         return false;
     }
@@ -207,8 +208,11 @@ int BatchCommand::exitStatusOf(const QMap<int, QString> &statuses, qsizetype ite
         return ExitStatus::Answered;
     QStringList parts;
     for (auto count = counts.cbegin(); count != counts.cend(); ++count)
+        //: One count of the summary after a batch, e.g. "3 registered"; %1 the count,
+        //: %2 the status name, which stays English (it is a CSV value).
         parts << tr("%1 %2").arg(count.value()).arg(count.key());
     const QString counted = items == 1 ? tr("kestova-whois: 1 query: %1\n")
+                                       //: Summary after a batch; %n the number of queries, %1 the counts, e.g. "3 registered, 1 available".
                                        : tr("kestova-whois: %n queries: %1\n", nullptr, int(items));
     Console::err(counted.arg(parts.join(QStringLiteral(", "))));
     return allFailed && statuses.size() == items ? ExitStatus::NetworkFailure : ExitStatus::NoAnswer;

@@ -58,6 +58,7 @@ bool BatchRowFile::read(QIODevice &file, const PositionOf &positionOf, QString *
         const std::optional<BatchRowFormat::Row> row = BatchRowFormat::read(m_kind, line);
         const int position = row ? positionOf(row->query) : -1;
         if (position < 0) {
+            //: %1 a line number, %2 a file path.
             *error = tr("Line %1 of %2 is no row of a query of this input; the file is left as it is.")
                          .arg(lineNumber)
                          .arg(shown);

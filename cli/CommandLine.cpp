@@ -34,6 +34,7 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
                                     tr("Use this server list file instead of the user's."),
                                     tr("FILE"));
     const QCommandLineOption timeout({QStringLiteral("t"), QStringLiteral("timeout")},
+                                     //: --help; %1 and %2 the smallest and largest time-out in milliseconds.
                                      tr("Network time-out for this run, %1 to %2 ms: it bounds each exchange "
                                         "with a server, from connecting to the last byte.")
                                          .arg(AppSettings::minTimeoutMs)
@@ -306,6 +307,7 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
 
 QString CommandLine::versionText()
 {
+    //: --version; %1.%2 the major and minor version, %3 the build number.
     return tr("kestova-whois %1.%2 (build %3)")
         .arg(majorversion)
         .arg(minorversion)
@@ -319,10 +321,12 @@ CommandLine::Outcome CommandLine::parseWatch(const QString &action, const QStrin
     m_options.watchArguments = arguments;
     if (action == QLatin1String("add") || action == QLatin1String("remove")) {
         if (arguments.isEmpty())
+            //: %1 the --watch action as typed (add, remove), not translated.
             return fail(tr("--watch %1 takes one name or more.").arg(action));
     } else if (action == QLatin1String("list") || action == QLatin1String("check")
                || action == QLatin1String("metrics")) {
         if (!arguments.isEmpty())
+            //: %1 the --watch action as typed (list, check), not translated.
             return fail(tr("--watch %1 takes no names.").arg(action));
     } else if (action == QLatin1String("set-expiry")) {
         if (arguments.size() != 2)

@@ -51,6 +51,23 @@ struct CliOptions
     QStringList searchSuffixes;
     bool onlyAvailable = false;
     bool dnsPrecheck = true;
+
+    // Whether the run writes data for programs (JSON, CSV, JSON lines, the
+    // reports a command reads): its texts, the log and the system's error
+    // messages among them, read the same in every language.
+    bool writesData() const
+    {
+        const bool dataFormat = format == QLatin1String("csv") || format == QLatin1String("jsonl")
+            || format == QLatin1String("json");
+        switch (mode) {
+        case Lookup: return json;
+        case Batch: return true;
+        case Watch: return dataFormat || !onReport.isEmpty();
+        case Search: return dataFormat;
+        case Explain: return false;
+        }
+        return false;
+    }
 };
 
 // The command line of kestova-whois: parsing and the help and version texts.

@@ -18,7 +18,7 @@ QString safeList(const QStringList &values)
 
 QString daysText(int days)
 {
-    return days == 1 ? ExpiryVerdict::tr("1 day") : ExpiryVerdict::tr("%1 days").arg(days);
+    return days == 1 ? ExpiryVerdict::tr("1 day") : ExpiryVerdict::tr("%n days", nullptr, int(days));
 }
 
 } // namespace
@@ -34,6 +34,7 @@ ExpiryVerdict ExpiryVerdict::of(const QString &name, const Facts &facts, const T
         break;
     case LookupStatus::Available:
         verdict.m_state = Critical;
+        //: Monitoring summary; %1 a domain name.
         verdict.m_summary = tr("%1 is not registered: the registry says it is available").arg(name);
         break;
     case LookupStatus::Reserved:
@@ -41,13 +42,16 @@ ExpiryVerdict ExpiryVerdict::of(const QString &name, const Facts &facts, const T
         verdict.m_summary = tr("%1 is not registered: the registry reserves or blocks it").arg(name);
         break;
     case LookupStatus::Throttled:
+        //: Monitoring summary; %1 a domain name, %2 the server's reason.
         verdict.m_summary = tr("%1 was not checked: a server refused to answer for now (%2)")
                                 .arg(name, safe(facts.error));
         break;
     case LookupStatus::Failed:
+        //: Monitoring summary; %1 a domain name, %2 why the lookup failed.
         verdict.m_summary = tr("%1 was not checked: %2").arg(name, safe(facts.error));
         break;
     case LookupStatus::Refused:
+        //: Monitoring summary; %1 a domain name, %2 why the query is refused.
         verdict.m_summary = tr("%1 cannot be looked up: %2").arg(name, safe(facts.error));
         break;
     case LookupStatus::Stopped:
@@ -72,9 +76,11 @@ ExpiryVerdict ExpiryVerdict::of(const QString &name, const Facts &facts, const T
 void ExpiryVerdict::judgeExpiry(const Facts &facts, const Thresholds &thresholds, QDate today)
 {
     const QString registrarPart =
+        //: Appended to a monitoring summary; %1 the registrar's name.
         facts.registrar.isEmpty() ? QString() : tr(", registrar %1").arg(safe(facts.registrar));
     if (inDeletion(facts.statuses)) {
         m_state = Critical;
+        //: Monitoring summary; %1 a domain, %2 its EPP statuses, %3 ", registrar NAME" or nothing.
         m_summary = tr("%1 is being deleted by its registry (%2)%3").arg(m_name, safeList(facts.statuses), registrarPart);
         return;
     }
@@ -92,8 +98,12 @@ void ExpiryVerdict::judgeExpiry(const Facts &facts, const Thresholds &thresholds
     const QString date = expires.toString(Qt::ISODate);
     const QString byHand = facts.expiresEnteredByHand ? tr(", entered by you") : QString();
     if (left < 0)
+        //: Monitoring summary; %1 a domain, %2 the ISO date, %3 a span such as "3 days",
+        //: %4 ", entered by you" or nothing.
         m_summary = tr("%1 expired %2 (%3 ago%4)").arg(m_name, date, daysText(-left), byHand);
     else
+        //: Monitoring summary; %1 a domain, %2 the ISO date, %3 a span such as "30 days",
+        //: %4 ", entered by you" or nothing.
         m_summary = tr("%1 expires %2 (%3%4)").arg(m_name, date, daysText(left), byHand);
     m_summary += registrarPart;
 }
@@ -116,6 +126,7 @@ ExpiryVerdict ExpiryVerdict::unknown(const QString &name, const QString &why)
 {
     ExpiryVerdict verdict;
     verdict.m_name = name;
+    //: Monitoring summary; %1 a domain name, %2 why there is no verdict.
     verdict.m_summary = name.isEmpty() ? why : tr("%1: %2").arg(name, why);
     return verdict;
 }

@@ -52,6 +52,7 @@ int LookupSession::run()
     m_report.setResult(result);
     if (result.status == LookupStatus::Refused) {
         if (!m_options.json)
+            //: Standard error; %1 why the lookup could not run. Keep "kestova-whois: " and the line feed.
             Console::err(tr("kestova-whois: %1\n").arg(result.error));
         else
             Console::out(m_report.json(m_options.query, m_options.raw));
@@ -83,9 +84,11 @@ void LookupSession::reportVerdict(const LookupResult &result)
             Console::err(tr("kestova-whois: %1\n").arg(result.failureText()));
         break;
     case LookupStatus::Throttled:
+        //: Standard error; %1 the server's refusal (a rate limit), in its words or ours.
         Console::err(tr("kestova-whois: %1; try again later\n").arg(result.error));
         break;
     case LookupStatus::NoService:
+        //: Standard error; %1 the query as typed. -s is the option, not translated.
         Console::err(tr("kestova-whois: %1: no server answers for this query; name one with -s\n").arg(query));
         break;
     case LookupStatus::Available:
@@ -98,6 +101,7 @@ void LookupSession::reportVerdict(const LookupResult &result)
         // A person at a terminal is told the verdict; a script has the exit status.
         if (isatty(STDOUT_FILENO) == 1) {
             Console::err(result.status == LookupStatus::Available
+                             //: Standard error; %1 the query as typed.
                              ? tr("kestova-whois: %1: available: the registry holds no such name\n").arg(query)
                              : tr("kestova-whois: %1: reserved: the registry withholds the name\n").arg(query));
         }

@@ -137,16 +137,19 @@ QString eventText(const WatchEvent &event)
     case WatchEvent::Kind::Expiry: {
         const QString date = event.expires.toString(Qt::ISODate);
         if (event.days < 0)
-            return WatchCommand::tr("%1: expired %2 days ago (%3)\n").arg(event.name).arg(-event.days).arg(date);
+            //: A line of a watch-list check; %1 a domain, %n days, %2 the ISO date.
+            return WatchCommand::tr("%1: expired %n days ago (%2)\n", nullptr, int(-event.days)).arg(event.name, date);
         if (event.days == 0)
             return WatchCommand::tr("%1: expires today (%2)\n").arg(event.name, date);
         if (event.days == 1)
             return WatchCommand::tr("%1: expires in 1 day (%2)\n").arg(event.name, date);
-        return WatchCommand::tr("%1: expires in %2 days (%3)\n").arg(event.name).arg(event.days).arg(date);
+        //: A line of a watch-list check; %1 a domain, %n days, %2 the ISO date.
+        return WatchCommand::tr("%1: expires in %n days (%2)\n", nullptr, int(event.days)).arg(event.name, date);
     }
     case WatchEvent::Kind::NotChecked:
         break;
     }
+    //: A line of a watch-list check; %1 a domain, %2 why the lookup failed.
     return WatchCommand::tr("%1: not checked: %2\n").arg(event.name, ControlCharacters::removedFromValue(event.error));
 }
 

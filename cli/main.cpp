@@ -16,6 +16,7 @@
 #include "TerminalPrompt.h"
 #include "WatchCommand.h"
 #include "common/AppSettings.h"
+#include "common/Translations.h"
 #include "net/ProxyChoice.h"
 #include "net/ProxyPassword.h"
 #include "store/StoreConnection.h"
@@ -47,6 +48,10 @@ int main(int argc, char **argv)
     QCoreApplication::setOrganizationDomain(AppSettings::vendorDomain());
     QCoreApplication::setApplicationName(QStringLiteral("KestovaPro"));
     AppSettings::protectFile();
+    // Messages and --help in the user's language, chosen as other
+    // command-line tools choose theirs; a run that writes data (JSON, CSV)
+    // drops the catalogues again below, once its options are known.
+    Translations::install(Translations::choose(Translations::fromEnvironment(QProcessEnvironment::systemEnvironment())));
 
     // The monitoring plugin mode reads its options as plugins do.
     if (ExpiryCheckCommandLine::wanted(QCoreApplication::arguments())) {
@@ -82,6 +87,8 @@ int main(int argc, char **argv)
     }
 
     const CliOptions &options = commandLine.options();
+    if (options.writesData())
+        Translations::install(QString());
     DataAgeNotice::sayWhenOutdated();
     switch (options.mode) {
     case CliOptions::Explain:

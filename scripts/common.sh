@@ -7,6 +7,9 @@ KESTOVA_BUILD="${KESTOVA_BUILD:-$KESTOVA_ROOT/build}"
 
 kestova_packages=(cmake ninja-build g++ lld qt6-base-dev qt6-base-dev-tools libgl-dev libqt6sql6-sqlite
                   libpsl-dev zlib1g-dev publicsuffix xvfb xauth python3
+                  # lupdate and lrelease, CMake's module of them, and Qt's own
+                  # catalogues (qtbase_<lang>.qm) that the programs load
+                  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
                   # the keyring of the proxy password, and its library at run time
                   qtkeychain-qt6-dev libqt6keychain1
                   # the parser of Prometheus metrics in the watch-list test

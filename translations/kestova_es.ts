@@ -91,6 +91,7 @@ font-weight:bold;</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MiB.</source>
+        <extracomment>%1 a file path, %2 the largest size allowed, in MiB.</extracomment>
         <translation>%1 ocupa más de %2 MiB.</translation>
     </message>
     <message>
@@ -115,6 +116,7 @@ font-weight:bold;</translation>
     </message>
     <message>
         <source>%1 %2</source>
+        <extracomment>One count of the summary after a batch, e.g. &quot;3 registered&quot;; %1 the count, %2 the status name, which stays English (it is a CSV value).</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
@@ -191,6 +193,7 @@ font-weight:bold;</translation>
     </message>
     <message>
         <source>Line %1 of %2 is no row of a query of this input; the file is left as it is.</source>
+        <extracomment>%1 a line number, %2 a file path.</extracomment>
         <translation>La línea %1 de %2 no es una fila de una consulta de esta entrada; el archivo se deja como está.</translation>
     </message>
     <message>
@@ -329,14 +332,17 @@ font-weight:bold;</translation>
     </message>
     <message>
         <source>Start (%1)</source>
+        <extracomment>Tool tip of a Batch Lookup button; %1 its shortcut, e.g. Ctrl+Return.</extracomment>
         <translation>Iniciar (%1)</translation>
     </message>
     <message>
         <source>Stop (%1)</source>
+        <extracomment>Tool tip of a Batch Lookup button; %1 its shortcut.</extracomment>
         <translation>Detener (%1)</translation>
     </message>
     <message>
         <source>Resume (%1)</source>
+        <extracomment>Tool tip of a Batch Lookup button; %1 its shortcut.</extracomment>
         <translation>Reanudar (%1)</translation>
     </message>
     <message>
@@ -349,6 +355,7 @@ font-weight:bold;</translation>
     </message>
     <message>
         <source>%1 cannot be loaded: %2</source>
+        <extracomment>%1 a file path, %2 the reason (e.g. too large, or the system&apos;s error).</extracomment>
         <translation>No se puede cargar %1: %2</translation>
     </message>
     <message>
@@ -359,10 +366,6 @@ font-weight:bold;</translation>
         <source>The run cannot be kept in the store: its results show here only.</source>
         <translation>La ejecución no se puede guardar en la base de datos: sus resultados solo se muestran aquí.</translation>
     </message>
-    <message>
-        <source>%1 waiting</source>
-        <translation>%1 en espera</translation>
-    </message>
     <message numerus="yes">
         <source>%n write(s) to the store failed: those results are not kept.</source>
         <translation>
@@ -372,6 +375,7 @@ font-weight:bold;</translation>
     </message>
     <message>
         <source>%1 left</source>
+        <extracomment>Progress of the Batch Lookup; %1 the time left, e.g. &quot;2 min 10 s&quot;.</extracomment>
         <translation>quedan %1</translation>
     </message>
     <message>
@@ -396,7 +400,16 @@ font-weight:bold;</translation>
     </message>
     <message>
         <source>%1 could not be written: %2</source>
+        <extracomment>%1 a file path, %2 the reason.</extracomment>
         <translation>No se pudo escribir %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n waiting</source>
+        <extracomment>Progress note of the Batch Lookup; %n lookups not yet run.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -526,6 +539,7 @@ vencimientos próximos, 2 si solo hay nombres que no se pudieron comprobar.</tra
     </message>
     <message>
         <source>Network time-out for this run, %1 to %2 ms: it bounds each exchange with a server, from connecting to the last byte.</source>
+        <extracomment>--help; %1 and %2 the smallest and largest time-out in milliseconds.</extracomment>
         <translation>Tiempo de espera de red para esta ejecución, de %1 a %2 ms: limita cada intercambio con un servidor, desde la conexión hasta el último byte.</translation>
     </message>
     <message>
@@ -758,14 +772,17 @@ vencimientos próximos, 2 si solo hay nombres que no se pudieron comprobar.</tra
     </message>
     <message>
         <source>kestova-whois %1.%2 (build %3)</source>
+        <extracomment>--version; %1.%2 the major and minor version, %3 the build number.</extracomment>
         <translation>kestova-whois %1.%2 (compilación %3)</translation>
     </message>
     <message>
         <source>--watch %1 takes one name or more.</source>
+        <extracomment>%1 the --watch action as typed (add, remove), not translated.</extracomment>
         <translation>--watch %1 admite uno o más nombres.</translation>
     </message>
     <message>
         <source>--watch %1 takes no names.</source>
+        <extracomment>%1 the --watch action as typed (list, check), not translated.</extracomment>
         <translation>--watch %1 no admite nombres.</translation>
     </message>
     <message>
@@ -986,24 +1003,12 @@ temporal, sin vencimiento ni --watch set-expiry, tiempo agotado, error de uso).<
         <translation>1 año</translation>
     </message>
     <message>
-        <source>%1 years</source>
-        <translation>%1 años</translation>
-    </message>
-    <message>
         <source>1 month</source>
         <translation>1 mes</translation>
     </message>
     <message>
-        <source>%1 months</source>
-        <translation>%1 meses</translation>
-    </message>
-    <message>
         <source>1 day</source>
         <translation>1 día</translation>
-    </message>
-    <message>
-        <source>%1 days</source>
-        <translation>%1 días</translation>
     </message>
     <message>
         <source>expires today</source>
@@ -1011,11 +1016,34 @@ temporal, sin vencimiento ni --watch set-expiry, tiempo agotado, error de uso).<
     </message>
     <message>
         <source>in %1</source>
+        <extracomment>How far away an expiry is; %1 a span such as &quot;3 months&quot; or &quot;1 year&quot;.</extracomment>
         <translation>en %1</translation>
     </message>
     <message>
         <source>expired %1 ago</source>
+        <extracomment>How long ago a name expired; %1 a span such as &quot;3 days&quot;.</extracomment>
         <translation>venció hace %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n years</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n months</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1025,11 +1053,8 @@ temporal, sin vencimiento ni --watch set-expiry, tiempo agotado, error de uso).<
         <translation>1 día</translation>
     </message>
     <message>
-        <source>%1 days</source>
-        <translation>%1 días</translation>
-    </message>
-    <message>
         <source>%1 is not registered: the registry says it is available</source>
+        <extracomment>Monitoring summary; %1 a domain name.</extracomment>
         <translation>%1 no está registrado: el registro dice que está disponible</translation>
     </message>
     <message>
@@ -1038,14 +1063,17 @@ temporal, sin vencimiento ni --watch set-expiry, tiempo agotado, error de uso).<
     </message>
     <message>
         <source>%1 was not checked: a server refused to answer for now (%2)</source>
+        <extracomment>Monitoring summary; %1 a domain name, %2 the server&apos;s reason.</extracomment>
         <translation>%1 no se comprobó: un servidor se negó a responder por ahora (%2)</translation>
     </message>
     <message>
         <source>%1 was not checked: %2</source>
+        <extracomment>Monitoring summary; %1 a domain name, %2 why the lookup failed.</extracomment>
         <translation>%1 no se comprobó: %2</translation>
     </message>
     <message>
         <source>%1 cannot be looked up: %2</source>
+        <extracomment>Monitoring summary; %1 a domain name, %2 why the query is refused.</extracomment>
         <translation>%1 no se puede consultar: %2</translation>
     </message>
     <message>
@@ -1086,10 +1114,12 @@ temporal, sin vencimiento ni --watch set-expiry, tiempo agotado, error de uso).<
     </message>
     <message>
         <source>, registrar %1</source>
+        <extracomment>Appended to a monitoring summary; %1 the registrar&apos;s name.</extracomment>
         <translation>, registrador %1</translation>
     </message>
     <message>
         <source>%1 is being deleted by its registry (%2)%3</source>
+        <extracomment>Monitoring summary; %1 a domain, %2 its EPP statuses, %3 &quot;, registrar NAME&quot; or nothing.</extracomment>
         <translation>%1 está siendo eliminado por su registro (%2)%3</translation>
     </message>
     <message>
@@ -1106,15 +1136,25 @@ temporal, sin vencimiento ni --watch set-expiry, tiempo agotado, error de uso).<
     </message>
     <message>
         <source>%1 expired %2 (%3 ago%4)</source>
+        <extracomment>Monitoring summary; %1 a domain, %2 the ISO date, %3 a span such as &quot;3 days&quot;, %4 &quot;, entered by you&quot; or nothing.</extracomment>
         <translation>%1 venció el %2 (hace %3%4)</translation>
     </message>
     <message>
         <source>%1 expires %2 (%3%4)</source>
+        <extracomment>Monitoring summary; %1 a domain, %2 the ISO date, %3 a span such as &quot;30 days&quot;, %4 &quot;, entered by you&quot; or nothing.</extracomment>
         <translation>%1 vence el %2 (en %3%4)</translation>
     </message>
     <message>
         <source>%1: %2</source>
+        <extracomment>Monitoring summary; %1 a domain name, %2 why there is no verdict.</extracomment>
         <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1172,6 +1212,7 @@ temporal, sin vencimiento ni --watch set-expiry, tiempo agotado, error de uso).<
     </message>
     <message>
         <source>Copy %1</source>
+        <extracomment>Tool tip of the copy button beside a fact; %1 the fact&apos;s title, e.g. Registrar.</extracomment>
         <translation>Copiar %1</translation>
     </message>
     <message>
@@ -1180,14 +1221,17 @@ temporal, sin vencimiento ni --watch set-expiry, tiempo agotado, error de uso).<
     </message>
     <message>
         <source>%1 is available: no one has registered this name.</source>
+        <extracomment>Notice on the facts card; %1 a domain name.</extracomment>
         <translation>%1 está disponible: nadie ha registrado este nombre.</translation>
     </message>
     <message>
         <source>%1 is reserved: the registry keeps it, blocks it or sells it apart.</source>
+        <extracomment>Notice on the facts card; %1 a domain name.</extracomment>
         <translation>%1 está reservado: el registro lo retiene, lo bloquea o lo vende aparte.</translation>
     </message>
     <message>
         <source>This registration expired on %1.</source>
+        <extracomment>Notice on the facts card; %1 the expiry date in the locale&apos;s short format.</extracomment>
         <translation>Este registro venció el %1.</translation>
     </message>
     <message>
@@ -1218,6 +1262,7 @@ temporal, sin vencimiento ni --watch set-expiry, tiempo agotado, error de uso).<
     </message>
     <message>
         <source>%1 is not an IPv4 address: %2 is above 255.</source>
+        <extracomment>%1 the query as typed, %2 the part of it above 255.</extracomment>
         <translation>%1 no es una dirección IPv4: %2 es mayor que 255.</translation>
     </message>
     <message>
@@ -1254,6 +1299,27 @@ temporal, sin vencimiento ni --watch set-expiry, tiempo agotado, error de uso).<
     <message>
         <source>the keyring did not answer</source>
         <translation>el anillo de claves no respondió</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageChooser</name>
+    <message>
+        <source>System default</source>
+        <extracomment>The first choice of the Language chooser in Preferences &gt; Appearance: the language the desktop is set to.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The language changes at the next start of Kestova Pro.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <extracomment>Label of the chooser of the window&apos;s language in Preferences &gt; Appearance.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1495,28 +1561,40 @@ temporal, sin vencimiento ni --watch set-expiry, tiempo agotado, error de uso).<
         <translation>1 segundo</translation>
     </message>
     <message>
-        <source>%1 seconds</source>
-        <translation>%1 segundos</translation>
-    </message>
-    <message>
         <source>1 minute</source>
         <translation>1 minuto</translation>
-    </message>
-    <message>
-        <source>%1 minutes</source>
-        <translation>%1 minutos</translation>
     </message>
     <message>
         <source>1 hour</source>
         <translation>1 hora</translation>
     </message>
-    <message>
-        <source>%1 hours</source>
-        <translation>%1 horas</translation>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 days</source>
-        <translation>%1 días</translation>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1531,6 +1609,7 @@ temporal, sin vencimiento ni --watch set-expiry, tiempo agotado, error de uso).<
     </message>
     <message>
         <source>─── %1 ───</source>
+        <extracomment>Line between two servers&apos; answers in the Raw view; %1 the server&apos;s host name.</extracomment>
         <translation>─── %1 ───</translation>
     </message>
     <message>
@@ -1719,18 +1798,21 @@ temporal, sin vencimiento ni --watch set-expiry, tiempo agotado, error de uso).<
     <message>
         <source>kestova-whois: %1
 </source>
+        <extracomment>Standard error; %1 why the lookup could not run. Keep &quot;kestova-whois: &quot; and the line feed.</extracomment>
         <translation>kestova-whois: %1
 </translation>
     </message>
     <message>
         <source>kestova-whois: %1; try again later
 </source>
+        <extracomment>Standard error; %1 the server&apos;s refusal (a rate limit), in its words or ours.</extracomment>
         <translation>kestova-whois: %1; inténtelo de nuevo más tarde
 </translation>
     </message>
     <message>
         <source>kestova-whois: %1: no server answers for this query; name one with -s
 </source>
+        <extracomment>Standard error; %1 the query as typed. -s is the option, not translated.</extracomment>
         <translation>kestova-whois: %1: ningún servidor responde a esta consulta; indique uno con -s
 </translation>
     </message>
@@ -1751,6 +1833,7 @@ temporal, sin vencimiento ni --watch set-expiry, tiempo agotado, error de uso).<
     <name>LookupVerdictText</name>
     <message>
         <source>Answered</source>
+        <extracomment>The status bar after a lookup; %1 the host name of the server that answered.</extracomment>
         <translation>Respondida</translation>
     </message>
     <message>
@@ -1759,6 +1842,7 @@ temporal, sin vencimiento ni --watch set-expiry, tiempo agotado, error de uso).<
     </message>
     <message>
         <source>No match: %1</source>
+        <extracomment>The status bar after a lookup; %1 the registry&apos;s words or &quot;the registry holds no such name&quot;.</extracomment>
         <translation>Sin coincidencias: %1</translation>
     </message>
     <message>
@@ -1775,6 +1859,7 @@ temporal, sin vencimiento ni --watch set-expiry, tiempo agotado, error de uso).<
     </message>
     <message>
         <source>Failed: %1</source>
+        <extracomment>The status bar after a lookup; %1 why it failed, e.g. &quot;whois.example: host not found&quot;.</extracomment>
         <translation>Falló: %1</translation>
     </message>
     <message>
@@ -1783,6 +1868,7 @@ temporal, sin vencimiento ni --watch set-expiry, tiempo agotado, error de uso).<
     </message>
     <message>
         <source>Refused for now: %1</source>
+        <extracomment>The status bar after a lookup; %1 the server&apos;s words or the reason it refused (a rate limit).</extracomment>
         <translation>Rechazada por ahora: %1</translation>
     </message>
     <message>
@@ -1791,10 +1877,12 @@ temporal, sin vencimiento ni --watch set-expiry, tiempo agotado, error de uso).<
     </message>
     <message>
         <source>Not sent: %1</source>
+        <extracomment>The status bar; %1 why the query was not sent (e.g. it is no valid name).</extracomment>
         <translation>No enviada: %1</translation>
     </message>
     <message>
         <source>%1 (a stored answer)</source>
+        <extracomment>The status bar when the answer came from the store; %1 one of the lines above.</extracomment>
         <translation>%1 (una respuesta guardada)</translation>
     </message>
     <message>
@@ -1854,6 +1942,7 @@ temporal, sin vencimiento ni --watch set-expiry, tiempo agotado, error de uso).<
     <name>MainWindow</name>
     <message>
         <source>%1 — Kestova Pro</source>
+        <extracomment>The main window&apos;s title while it shows a lookup; %1 the query as typed.</extracomment>
         <translation>%1 — Kestova Pro</translation>
     </message>
     <message>
@@ -1887,6 +1976,7 @@ temporal, sin vencimiento ni --watch set-expiry, tiempo agotado, error de uso).<
     <message>
         <source>A newer version of Kestova is available.
 Do you want to download version %1 ?</source>
+        <extracomment>Asked when a newer version is out; %1 its version number, e.g. 2.1.5.</extracomment>
         <translation>Hay disponible una versión más reciente de Kestova.
 ¿Desea descargar la versión %1?</translation>
     </message>
@@ -1896,10 +1986,12 @@ Do you want to download version %1 ?</source>
     </message>
     <message>
         <source>%1 - %2 - %3, %4</source>
+        <extracomment>An entry of File &gt; Recent Queries: %1 the query, %2 the server asked (or Smart), %3 the lookup&apos;s status, %4 the date and time it ran.</extracomment>
         <translation>%1 - %2 - %3, %4</translation>
     </message>
     <message>
         <source>%1 is watched already.</source>
+        <extracomment>Status bar after Watch on the facts card; %1 a domain name.</extracomment>
         <translation>%1 ya está en seguimiento.</translation>
     </message>
     <message>
@@ -2176,19 +2268,8 @@ Do you want to download version %1 ?</source>
     </message>
     <message>
         <source>No TLD to search: %1 names none.</source>
+        <extracomment>Status of Name Search; %1 the preset or list the user typed.</extracomment>
         <translation>No hay ningún TLD que buscar: %1 no indica ninguno.</translation>
-    </message>
-    <message>
-        <source>%1 of %2 names, %3 available</source>
-        <translation>%1 de %2 nombres, %3 disponibles</translation>
-    </message>
-    <message>
-        <source>Stopped: %1 of %2 names, %3 available</source>
-        <translation>Detenida: %1 de %2 nombres, %3 disponibles</translation>
-    </message>
-    <message>
-        <source>%1 names, %2 available</source>
-        <translation>%1 nombres, %2 disponibles</translation>
     </message>
     <message>
         <source>Export the Names</source>
@@ -2200,7 +2281,32 @@ Do you want to download version %1 ?</source>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
+        <extracomment>%1 a file path, %2 the system&apos;s reason.</extracomment>
         <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n names, %2 available</source>
+        <extracomment>Status of a running Name Search; %1 names checked, %n names in all, %2 available ones.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped: %1 of %n names, %2 available</source>
+        <extracomment>Status of a stopped Name Search; %1 names checked, %n names in all, %2 available ones.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n names, %1 available</source>
+        <extracomment>Status after a Name Search; %n names checked, %1 available ones.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2208,21 +2314,6 @@ Do you want to download version %1 ?</source>
     <message>
         <source>%1 cannot be written: %2</source>
         <translation>No se puede escribir %1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>Pass</name>
-    <message>
-        <source>the document has a document type declaration</source>
-        <translation>el documento tiene una declaración de tipo de documento</translation>
-    </message>
-    <message>
-        <source>the document refers to an undeclared entity</source>
-        <translation>el documento hace referencia a una entidad no declarada</translation>
-    </message>
-    <message>
-        <source>the document nests too deeply</source>
-        <translation>el documento tiene demasiados niveles de anidamiento</translation>
     </message>
 </context>
 <context>
@@ -2237,10 +2328,12 @@ Do you want to download version %1 ?</source>
     </message>
     <message>
         <source>%1, %2</source>
+        <extracomment>Caption of a font button in Preferences &gt; Appearance; %1 the font family, %2 its size in points.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
         <source>, %1</source>
+        <extracomment>Appended to a font button&apos;s caption; %1 the style letters B(old), I(talic), U(nderline), S(trike-out), kept as they are.</extracomment>
         <translation>, %1</translation>
     </message>
     <message>
@@ -2265,7 +2358,7 @@ Do you want to download version %1 ?</source>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished">ninguno</translation>
+        <translation>ninguno</translation>
     </message>
     <message>
         <source>Run after each check of the Watch List window that has something to report, with the reports as JSON ({&quot;reports&quot;: [...]}) on its standard input. Words are split as a shell would, but no shell runs it.</source>
@@ -2484,6 +2577,7 @@ Do you want to download version %1 ?</source>
     </message>
     <message>
         <source>WHOIS first: .%1 is a country-code top-level domain</source>
+        <extracomment>Log line; %1 a top-level domain without its dot, e.g. &quot;de&quot;.</extracomment>
         <translation>Primero WHOIS: .%1 es un dominio de nivel superior de código de país</translation>
     </message>
     <message>
@@ -2499,6 +2593,7 @@ Do you want to download version %1 ?</source>
     <name>ProxyChoice</name>
     <message>
         <source>The proxy %1 is neither socks5://host:port nor http://host:port.</source>
+        <extracomment>%1 the proxy as the user gave it. socks5://host:port and http://host:port are forms to keep.</extracomment>
         <translation>El proxy %1 no es ni socks5://host:port ni http://host:port.</translation>
     </message>
     <message>
@@ -2660,6 +2755,7 @@ Do you want to download version %1 ?</source>
     </message>
     <message>
         <source>[answer cut after %1 lines]</source>
+        <extracomment>Ends an RDAP answer shown as text that was too long; %1 the number of lines kept.</extracomment>
         <translation>[respuesta recortada tras %1 líneas]</translation>
     </message>
     <message>
@@ -2668,6 +2764,7 @@ Do you want to download version %1 ?</source>
     </message>
     <message>
         <source>%1 by %2</source>
+        <extracomment>An event of an RDAP answer; %1 its date, %2 who acted (a registrar&apos;s name or handle).</extracomment>
         <translation>%1 por %2</translation>
     </message>
     <message>
@@ -2748,6 +2845,7 @@ Do you want to download version %1 ?</source>
     </message>
     <message>
         <source>%1 (IANA ID %2)</source>
+        <extracomment>%1 a registrar&apos;s name, %2 its IANA number.</extracomment>
         <translation>%1 (ID de IANA %2)</translation>
     </message>
     <message>
@@ -2812,6 +2910,7 @@ Do you want to download version %1 ?</source>
     </message>
     <message>
         <source>Malformed RDAP answer: %1 at byte %2</source>
+        <extracomment>%1 the JSON parser&apos;s error (from Qt), %2 the byte offset where it found it.</extracomment>
         <translation>Respuesta RDAP mal formada: %1 en el byte %2</translation>
     </message>
     <message>
@@ -2831,10 +2930,12 @@ Do you want to download version %1 ?</source>
     <name>ReferralPolicy</name>
     <message>
         <source>the address of %1 could not be looked up in time</source>
+        <extracomment>Why a referral is not followed; %1 a server&apos;s host name.</extracomment>
         <translation>la dirección de %1 no se pudo resolver a tiempo</translation>
     </message>
     <message>
         <source>%1 is in %2, %3 (%4)</source>
+        <extracomment>Why a referral is not followed; %1 an address, %2 a special-use range (e.g. 10.0.0.0/8), %3 its name (e.g. Private-Use), %4 the RFC that sets it aside (e.g. RFC 1918).</extracomment>
         <translation>%1 está en %2, %3 (%4)</translation>
     </message>
     <message>
@@ -2885,6 +2986,7 @@ Do you want to download version %1 ?</source>
     </message>
     <message>
         <source>%1 s</source>
+        <extracomment>Seconds since a lookup began, in the status bar; %1 a number such as 12.3.</extracomment>
         <translation>%1 s</translation>
     </message>
     <message>
@@ -2897,10 +2999,12 @@ Do you want to download version %1 ?</source>
     </message>
     <message>
         <source>Asking %1…</source>
+        <extracomment>Status bar during a lookup; %1 the server&apos;s host name.</extracomment>
         <translation>Consultando %1…</translation>
     </message>
     <message numerus="yes">
         <source>Waiting %n s, as %1 asked, before asking again…</source>
+        <extracomment>Status bar while a server makes us wait; %n seconds, %1 the server&apos;s host name.</extracomment>
         <translation>
             <numerusform>Esperando %n s, como pidió %1, antes de volver a consultar…</numerusform>
             <numerusform>Esperando %n s, como pidió %1, antes de volver a consultar…</numerusform>
@@ -3105,10 +3209,12 @@ Do you want to download version %1 ?</source>
     <name>ServerListLocation</name>
     <message>
         <source>The server list %1 cannot be read (%2) and could not be moved aside.</source>
+        <extracomment>%1 the server list file&apos;s path, %2 why it cannot be read.</extracomment>
         <translation>La lista de servidores %1 no se puede leer (%2) y no se pudo apartar.</translation>
     </message>
     <message>
         <source>The server list %1 could not be read (%2). It was moved to %3 and the list %4 is used instead.</source>
+        <extracomment>%1 the unreadable file&apos;s path, %2 why, %3 where it was moved, %4 the list used instead.</extracomment>
         <translation>La lista de servidores %1 no se pudo leer (%2). Se movió a %3 y en su lugar se usa la lista %4.</translation>
     </message>
 </context>
@@ -3117,6 +3223,18 @@ Do you want to download version %1 ?</source>
     <message>
         <source>the document is larger than %1 bytes</source>
         <translation>el documento ocupa más de %1 bytes</translation>
+    </message>
+    <message>
+        <source>the document has a document type declaration</source>
+        <translation>el documento tiene una declaración de tipo de documento</translation>
+    </message>
+    <message>
+        <source>the document refers to an undeclared entity</source>
+        <translation>el documento hace referencia a una entidad no declarada</translation>
+    </message>
+    <message>
+        <source>the document nests too deeply</source>
+        <translation>el documento tiene demasiados niveles de anidamiento</translation>
     </message>
 </context>
 <context>
@@ -3278,6 +3396,7 @@ Do you want to download version %1 ?</source>
     <name>StatusBadge</name>
     <message>
         <source>Status: %1</source>
+        <extracomment>Spoken name of the facts card&apos;s status badge; %1 the status, e.g. Registered.</extracomment>
         <translation>Estado: %1</translation>
     </message>
     <message>
@@ -3331,6 +3450,7 @@ Do you want to download version %1 ?</source>
     </message>
     <message>
         <source>The database %1 cannot be used and could not be moved aside: %2</source>
+        <extracomment>%1 the database file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>La base de datos %1 no se puede usar y no se pudo apartar: %2</translation>
     </message>
     <message>
@@ -3375,6 +3495,82 @@ Do you want to download version %1 ?</source>
     <message>
         <source>INTERCEPT</source>
         <translation>INTERCEPTACIÓN</translation>
+    </message>
+    <message>
+        <source>Multiple mail exchangers were found for the e-mail address &lt;b&gt;</source>
+        <translation>Se encontraron varios servidores de correo para la dirección &lt;b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;/b&gt;. All the records will be listed below, but only the mail exchanger with the highest preference (&lt;b&gt;</source>
+        <translation>&lt;/b&gt;. Todos los registros se muestran abajo, pero solo el servidor de correo con la preferencia más alta (&lt;b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;/b&gt;) will be used for the analysis.</source>
+        <translation>&lt;/b&gt;) se usará para el análisis.</translation>
+    </message>
+    <message>
+        <source>One mail exchanger was found for the e-mail address &lt;b&gt;</source>
+        <translation>Se encontró un servidor de correo para la dirección &lt;b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;/b&gt;.</source>
+        <translation>&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Mail Exchangers (DNS MX records) for &lt;b&gt;%1&lt;/b&gt;:&lt;/i&gt;</source>
+        <translation>&lt;br /&gt;Servidores de correo (registros DNS MX) de &lt;b&gt;%1&lt;/b&gt;:&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;i&gt;&lt;b&gt;Hostname&lt;/b&gt;&lt;/i&gt;&lt;/td&gt;</source>
+        <translation>&lt;tr&gt;&lt;td&gt;&lt;i&gt;&lt;b&gt;Nombre de host&lt;/b&gt;&lt;/i&gt;&lt;/td&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;td&gt;&lt;i&gt;&lt;b&gt;IP Address&lt;/b&gt;&lt;/i&gt;&lt;/td&gt;</source>
+        <translation>&lt;td&gt;&lt;i&gt;&lt;b&gt;Dirección IP&lt;/b&gt;&lt;/i&gt;&lt;/td&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;td&gt;&lt;i&gt;&lt;b&gt;Preference&lt;br /&gt;(lower = more specific)&lt;/b&gt;&lt;/i&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation>&lt;td&gt;&lt;i&gt;&lt;b&gt;Preferencia&lt;br /&gt;(menor = más específico)&lt;/b&gt;&lt;/i&gt;&lt;/td&gt;&lt;/tr&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;td&gt;&lt;i&gt;A-record only&lt;/i&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation>&lt;td&gt;&lt;i&gt;Solo registro A&lt;/i&gt;&lt;/td&gt;&lt;/tr&gt;</translation>
+    </message>
+    <message>
+        <source>The name &lt;b&gt;%1&lt;/b&gt; did not resolve: DNS holds no address record for it.</source>
+        <translation>El nombre &lt;b&gt;%1&lt;/b&gt; no se resolvió: el DNS no tiene ningún registro de dirección para él.</translation>
+    </message>
+    <message>
+        <source>Multiple DNS address records were found for the hostname &lt;b&gt;%1&lt;/b&gt;. </source>
+        <translation>Se encontraron varios registros de dirección DNS para el nombre de host &lt;b&gt;%1&lt;/b&gt;. </translation>
+    </message>
+    <message>
+        <source>All the records will be listed below, but the first record (&lt;b&gt;%1&lt;/b&gt;) will be used for the analysis.</source>
+        <translation>Todos los registros se muestran abajo, pero se usará para el análisis el primero (&lt;b&gt;%1&lt;/b&gt;).</translation>
+    </message>
+    <message>
+        <source>One DNS address record was found for the hostname &lt;b&gt;%1&lt;/b&gt; (&lt;b&gt;%2&lt;/b&gt;).</source>
+        <translation>Se encontró un registro de dirección DNS para el nombre de host &lt;b&gt;%1&lt;/b&gt; (&lt;b&gt;%2&lt;/b&gt;).</translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;Forward DNS (A-records)&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</source>
+        <translation>&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;DNS directo (registros A)&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;Reverse DNS (PTR-record)&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</source>
+        <translation>&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;DNS inverso (registro PTR)&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;Alternate Name&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</source>
+        <translation>&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;Nombre alternativo&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;Alternate Names&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</source>
+        <translation>&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;Nombres alternativos&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</translation>
+    </message>
+    <message>
+        <source>No routing data for &lt;b&gt;%1&lt;/b&gt;: the routing service %2 could not be asked (%3).</source>
+        <translation>No hay datos de enrutamiento para &lt;b&gt;%1&lt;/b&gt;: no se pudo consultar el servicio de enrutamiento %2 (%3).</translation>
     </message>
 </context>
 <context>
@@ -3441,80 +3637,8 @@ font-size:11px;</translation>
         <translation>Generando el resumen de correo...</translation>
     </message>
     <message>
-        <source>Multiple mail exchangers were found for the e-mail address &lt;b&gt;</source>
-        <translation>Se encontraron varios servidores de correo para la dirección &lt;b&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;/b&gt;. All the records will be listed below, but only the mail exchanger with the highest preference (&lt;b&gt;</source>
-        <translation>&lt;/b&gt;. Todos los registros se muestran abajo, pero solo el servidor de correo con la preferencia más alta (&lt;b&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;/b&gt;) will be used for the analysis.</source>
-        <translation>&lt;/b&gt;) se usará para el análisis.</translation>
-    </message>
-    <message>
-        <source>One mail exchanger was found for the e-mail address &lt;b&gt;</source>
-        <translation>Se encontró un servidor de correo para la dirección &lt;b&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;/b&gt;.</source>
-        <translation>&lt;/b&gt;.</translation>
-    </message>
-    <message>
-        <source>&lt;br /&gt;Mail Exchangers (DNS MX records) for &lt;b&gt;%1&lt;/b&gt;:&lt;/i&gt;</source>
-        <translation>&lt;br /&gt;Servidores de correo (registros DNS MX) de &lt;b&gt;%1&lt;/b&gt;:&lt;/i&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;tr&gt;&lt;td&gt;&lt;i&gt;&lt;b&gt;Hostname&lt;/b&gt;&lt;/i&gt;&lt;/td&gt;</source>
-        <translation>&lt;tr&gt;&lt;td&gt;&lt;i&gt;&lt;b&gt;Nombre de host&lt;/b&gt;&lt;/i&gt;&lt;/td&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;td&gt;&lt;i&gt;&lt;b&gt;IP Address&lt;/b&gt;&lt;/i&gt;&lt;/td&gt;</source>
-        <translation>&lt;td&gt;&lt;i&gt;&lt;b&gt;Dirección IP&lt;/b&gt;&lt;/i&gt;&lt;/td&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;td&gt;&lt;i&gt;&lt;b&gt;Preference&lt;br /&gt;(lower = more specific)&lt;/b&gt;&lt;/i&gt;&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation>&lt;td&gt;&lt;i&gt;&lt;b&gt;Preferencia&lt;br /&gt;(menor = más específico)&lt;/b&gt;&lt;/i&gt;&lt;/td&gt;&lt;/tr&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;td&gt;&lt;i&gt;A-record only&lt;/i&gt;&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation>&lt;td&gt;&lt;i&gt;Solo registro A&lt;/i&gt;&lt;/td&gt;&lt;/tr&gt;</translation>
-    </message>
-    <message>
         <source>Generating DNS synopsis...</source>
         <translation>Generando el resumen de DNS...</translation>
-    </message>
-    <message>
-        <source>The name &lt;b&gt;%1&lt;/b&gt; did not resolve: DNS holds no address record for it.</source>
-        <translation>El nombre &lt;b&gt;%1&lt;/b&gt; no se resolvió: el DNS no tiene ningún registro de dirección para él.</translation>
-    </message>
-    <message>
-        <source>Multiple DNS address records were found for the hostname &lt;b&gt;%1&lt;/b&gt;. </source>
-        <translation>Se encontraron varios registros de dirección DNS para el nombre de host &lt;b&gt;%1&lt;/b&gt;. </translation>
-    </message>
-    <message>
-        <source>All the records will be listed below, but the first record (&lt;b&gt;%1&lt;/b&gt;) will be used for the analysis.</source>
-        <translation>Todos los registros se muestran abajo, pero se usará para el análisis el primero (&lt;b&gt;%1&lt;/b&gt;).</translation>
-    </message>
-    <message>
-        <source>One DNS address record was found for the hostname &lt;b&gt;%1&lt;/b&gt; (&lt;b&gt;%2&lt;/b&gt;).</source>
-        <translation>Se encontró un registro de dirección DNS para el nombre de host &lt;b&gt;%1&lt;/b&gt; (&lt;b&gt;%2&lt;/b&gt;).</translation>
-    </message>
-    <message>
-        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;Forward DNS (A-records)&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</source>
-        <translation>&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;DNS directo (registros A)&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;Reverse DNS (PTR-record)&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</source>
-        <translation>&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;DNS inverso (registro PTR)&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;Alternate Name&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</source>
-        <translation>&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;Nombre alternativo&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;Alternate Names&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</source>
-        <translation>&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;Nombres alternativos&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</translation>
     </message>
     <message>
         <source>none</source>
@@ -3523,10 +3647,6 @@ font-size:11px;</translation>
     <message>
         <source>Generating routing synopsis...</source>
         <translation>Generando el resumen de enrutamiento...</translation>
-    </message>
-    <message>
-        <source>No routing data for &lt;b&gt;%1&lt;/b&gt;: the routing service %2 could not be asked (%3).</source>
-        <translation>No hay datos de enrutamiento para &lt;b&gt;%1&lt;/b&gt;: no se pudo consultar el servicio de enrutamiento %2 (%3).</translation>
     </message>
     <message>
         <source>Generating intercept synopsis...</source>
@@ -3609,10 +3729,6 @@ font-size:11px;</translation>
         <translation>el servidor respondió con el estado HTTP %1</translation>
     </message>
     <message>
-        <source>no answer came within %1 seconds</source>
-        <translation>no llegó ninguna respuesta en %1 segundos</translation>
-    </message>
-    <message>
         <source>the server gave no usable answer</source>
         <translation>el servidor no dio ninguna respuesta utilizable</translation>
     </message>
@@ -3623,6 +3739,13 @@ font-size:11px;</translation>
     <message>
         <source>the answer named no version</source>
         <translation>la respuesta no indicaba ninguna versión</translation>
+    </message>
+    <message numerus="yes">
+        <source>no answer came within %n seconds</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3660,12 +3783,6 @@ font-size:11px;</translation>
         <translation>  (vencimiento introducido por usted)</translation>
     </message>
     <message>
-        <source>%1: expired %2 days ago (%3)
-</source>
-        <translation>%1: venció hace %2 días (%3)
-</translation>
-    </message>
-    <message>
         <source>%1: expires today (%2)
 </source>
         <translation>%1: vence hoy (%2)
@@ -3678,14 +3795,9 @@ font-size:11px;</translation>
 </translation>
     </message>
     <message>
-        <source>%1: expires in %2 days (%3)
-</source>
-        <translation>%1: vence en %2 días (%3)
-</translation>
-    </message>
-    <message>
         <source>%1: not checked: %2
 </source>
+        <extracomment>A line of a watch-list check; %1 a domain, %2 why the lookup failed.</extracomment>
         <translation>%1: no comprobado: %2
 </translation>
     </message>
@@ -3716,6 +3828,24 @@ font-size:11px;</translation>
     <message>
         <source>the watch list cannot be opened: %1</source>
         <translation>no se puede abrir la lista de seguimiento: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: expired %n days ago (%2)
+</source>
+        <extracomment>A line of a watch-list check; %1 a domain, %n days, %2 the ISO date.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: expires in %n days (%2)
+</source>
+        <extracomment>A line of a watch-list check; %1 a domain, %n days, %2 the ISO date.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3753,6 +3883,7 @@ font-size:11px;</translation>
     </message>
     <message>
         <source>%1: %2</source>
+        <extracomment>%1 a domain name, %2 why it could not be added to the watch list.</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -3761,6 +3892,7 @@ font-size:11px;</translation>
     </message>
     <message>
         <source>%1 (entered by you)</source>
+        <extracomment>A change of the expiry date in the watch list; %1 the date the user entered.</extracomment>
         <translation>%1 (introducida por usted)</translation>
     </message>
 </context>
@@ -3850,6 +3982,7 @@ font-size:11px;</translation>
     </message>
     <message>
         <source>The watch list cannot be opened: %1</source>
+        <extracomment>Status bar of the Watch List; %1 the database&apos;s error, in English.</extracomment>
         <translation>No se puede abrir la lista de seguimiento: %1</translation>
     </message>
     <message>
@@ -3886,14 +4019,17 @@ font-size:11px;</translation>
     </message>
     <message>
         <source>Watching %1.</source>
+        <extracomment>Status bar of the Watch List after adding names; %1 the names, comma-separated.</extracomment>
         <translation>Siguiendo %1.</translation>
     </message>
     <message>
         <source>Already watched: %1.</source>
+        <extracomment>Status bar of the Watch List; %1 names already on it, comma-separated.</extracomment>
         <translation>Ya en seguimiento: %1.</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
+        <extracomment>The Expiry column of the Watch List; %1 the date, %2 how far away, e.g. &quot;in 3 months&quot;.</extracomment>
         <translation>%1 (%2)</translation>
     </message>
     <message>
@@ -3906,6 +4042,7 @@ font-size:11px;</translation>
     </message>
     <message>
         <source>%1: %2: %3 -&gt; %4</source>
+        <extracomment>A change in the desktop notification of a check; %1 the domain, %2 the field (e.g. Registrar), %3 its value before, %4 its value now.</extracomment>
         <translation>%1: %2: %3 -&gt; %4</translation>
     </message>
     <message>
@@ -3932,11 +4069,8 @@ font-size:11px;</translation>
         <translation>Comprobado; nada nuevo.</translation>
     </message>
     <message>
-        <source>Watch list: %1 to report</source>
-        <translation>Lista de seguimiento: %1 por informar</translation>
-    </message>
-    <message>
         <source>The watch list is empty. Add a name with Add (%1), or with Watch on a lookup&apos;s facts.</source>
+        <extracomment>Shown in the empty Watch List; %1 the Add shortcut, e.g. Ctrl+N.</extracomment>
         <translation>La lista de seguimiento está vacía. Añada un nombre con Añadir (%1), o con Seguir en los datos de una consulta.</translation>
     </message>
     <message>
@@ -3949,6 +4083,7 @@ font-size:11px;</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>
+        <extracomment>Status bar of the Watch List; %1 a file path, %2 the system&apos;s reason.</extracomment>
         <translation>No se puede escribir %1: %2</translation>
     </message>
     <message numerus="yes">
@@ -3999,6 +4134,14 @@ font-size:11px;</translation>
         <extracomment>The expiry column of a name whose registry withholds it; %1 the date, %2 how far off it is.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>Watch list: %n to report</source>
+        <extracomment>Title of the desktop notification after a check; %n the number of names with news.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>WatchedName</name>
@@ -4008,6 +4151,7 @@ font-size:11px;</translation>
     </message>
     <message>
         <source>%1 is no valid domain name: &quot;%2&quot; is not allowed in a domain name</source>
+        <extracomment>%1 the name as typed, %2 the character that is not allowed.</extracomment>
         <translation>%1 no es un nombre de dominio válido: &quot;%2&quot; no está permitido en un nombre de dominio</translation>
     </message>
     <message>
@@ -4016,6 +4160,7 @@ font-size:11px;</translation>
     </message>
     <message>
         <source>%1 is no valid domain name: %2 is no valid international label</source>
+        <extracomment>%1 the name as typed, %2 the label (xn--...) that does not decode.</extracomment>
         <translation>%1 no es un nombre de dominio válido: %2 no es una etiqueta internacional válida</translation>
     </message>
     <message>

@@ -91,6 +91,7 @@ font-weight:bold;</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MiB.</source>
+        <extracomment>%1 a file path, %2 the largest size allowed, in MiB.</extracomment>
         <translation>%1 tem mais de %2 MiB.</translation>
     </message>
     <message>
@@ -115,6 +116,7 @@ font-weight:bold;</translation>
     </message>
     <message>
         <source>%1 %2</source>
+        <extracomment>One count of the summary after a batch, e.g. &quot;3 registered&quot;; %1 the count, %2 the status name, which stays English (it is a CSV value).</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
@@ -191,6 +193,7 @@ font-weight:bold;</translation>
     </message>
     <message>
         <source>Line %1 of %2 is no row of a query of this input; the file is left as it is.</source>
+        <extracomment>%1 a line number, %2 a file path.</extracomment>
         <translation>A linha %1 de %2 não é uma linha de uma consulta desta entrada; o arquivo foi deixado como está.</translation>
     </message>
     <message>
@@ -329,14 +332,17 @@ font-weight:bold;</translation>
     </message>
     <message>
         <source>Start (%1)</source>
+        <extracomment>Tool tip of a Batch Lookup button; %1 its shortcut, e.g. Ctrl+Return.</extracomment>
         <translation>Iniciar (%1)</translation>
     </message>
     <message>
         <source>Stop (%1)</source>
+        <extracomment>Tool tip of a Batch Lookup button; %1 its shortcut.</extracomment>
         <translation>Parar (%1)</translation>
     </message>
     <message>
         <source>Resume (%1)</source>
+        <extracomment>Tool tip of a Batch Lookup button; %1 its shortcut.</extracomment>
         <translation>Retomar (%1)</translation>
     </message>
     <message>
@@ -349,6 +355,7 @@ font-weight:bold;</translation>
     </message>
     <message>
         <source>%1 cannot be loaded: %2</source>
+        <extracomment>%1 a file path, %2 the reason (e.g. too large, or the system&apos;s error).</extracomment>
         <translation>Não é possível carregar %1: %2</translation>
     </message>
     <message>
@@ -359,10 +366,6 @@ font-weight:bold;</translation>
         <source>The run cannot be kept in the store: its results show here only.</source>
         <translation>A execução não pode ser guardada no banco de dados: seus resultados aparecem só aqui.</translation>
     </message>
-    <message>
-        <source>%1 waiting</source>
-        <translation>%1 aguardando</translation>
-    </message>
     <message numerus="yes">
         <source>%n write(s) to the store failed: those results are not kept.</source>
         <translation>
@@ -372,6 +375,7 @@ font-weight:bold;</translation>
     </message>
     <message>
         <source>%1 left</source>
+        <extracomment>Progress of the Batch Lookup; %1 the time left, e.g. &quot;2 min 10 s&quot;.</extracomment>
         <translation>faltam %1</translation>
     </message>
     <message>
@@ -396,7 +400,16 @@ font-weight:bold;</translation>
     </message>
     <message>
         <source>%1 could not be written: %2</source>
+        <extracomment>%1 a file path, %2 the reason.</extracomment>
         <translation>Não foi possível gravar %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n waiting</source>
+        <extracomment>Progress note of the Batch Lookup; %n lookups not yet run.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -526,6 +539,7 @@ alterações ou expirações próximas, 2 se há apenas nomes não verificados.<
     </message>
     <message>
         <source>Network time-out for this run, %1 to %2 ms: it bounds each exchange with a server, from connecting to the last byte.</source>
+        <extracomment>--help; %1 and %2 the smallest and largest time-out in milliseconds.</extracomment>
         <translation>Tempo limite de rede desta execução, de %1 a %2 ms: limita cada troca com um servidor, da conexão até o último byte.</translation>
     </message>
     <message>
@@ -758,14 +772,17 @@ alterações ou expirações próximas, 2 se há apenas nomes não verificados.<
     </message>
     <message>
         <source>kestova-whois %1.%2 (build %3)</source>
+        <extracomment>--version; %1.%2 the major and minor version, %3 the build number.</extracomment>
         <translation>kestova-whois %1.%2 (build %3)</translation>
     </message>
     <message>
         <source>--watch %1 takes one name or more.</source>
+        <extracomment>%1 the --watch action as typed (add, remove), not translated.</extracomment>
         <translation>--watch %1 recebe um ou mais nomes.</translation>
     </message>
     <message>
         <source>--watch %1 takes no names.</source>
+        <extracomment>%1 the --watch action as typed (list, check), not translated.</extracomment>
         <translation>--watch %1 não recebe nomes.</translation>
     </message>
     <message>
@@ -986,24 +1003,12 @@ temporária, sem expiração nem --watch set-expiry, tempo esgotado, erro de uso
         <translation>1 ano</translation>
     </message>
     <message>
-        <source>%1 years</source>
-        <translation>%1 anos</translation>
-    </message>
-    <message>
         <source>1 month</source>
         <translation>1 mês</translation>
     </message>
     <message>
-        <source>%1 months</source>
-        <translation>%1 meses</translation>
-    </message>
-    <message>
         <source>1 day</source>
         <translation>1 dia</translation>
-    </message>
-    <message>
-        <source>%1 days</source>
-        <translation>%1 dias</translation>
     </message>
     <message>
         <source>expires today</source>
@@ -1011,11 +1016,34 @@ temporária, sem expiração nem --watch set-expiry, tempo esgotado, erro de uso
     </message>
     <message>
         <source>in %1</source>
+        <extracomment>How far away an expiry is; %1 a span such as &quot;3 months&quot; or &quot;1 year&quot;.</extracomment>
         <translation>em %1</translation>
     </message>
     <message>
         <source>expired %1 ago</source>
+        <extracomment>How long ago a name expired; %1 a span such as &quot;3 days&quot;.</extracomment>
         <translation>expirou há %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n years</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n months</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1025,11 +1053,8 @@ temporária, sem expiração nem --watch set-expiry, tempo esgotado, erro de uso
         <translation>1 dia</translation>
     </message>
     <message>
-        <source>%1 days</source>
-        <translation>%1 dias</translation>
-    </message>
-    <message>
         <source>%1 is not registered: the registry says it is available</source>
+        <extracomment>Monitoring summary; %1 a domain name.</extracomment>
         <translation>%1 não está registrado: o registro diz que está disponível</translation>
     </message>
     <message>
@@ -1038,14 +1063,17 @@ temporária, sem expiração nem --watch set-expiry, tempo esgotado, erro de uso
     </message>
     <message>
         <source>%1 was not checked: a server refused to answer for now (%2)</source>
+        <extracomment>Monitoring summary; %1 a domain name, %2 the server&apos;s reason.</extracomment>
         <translation>%1 não foi verificado: um servidor se recusou a responder por ora (%2)</translation>
     </message>
     <message>
         <source>%1 was not checked: %2</source>
+        <extracomment>Monitoring summary; %1 a domain name, %2 why the lookup failed.</extracomment>
         <translation>%1 não foi verificado: %2</translation>
     </message>
     <message>
         <source>%1 cannot be looked up: %2</source>
+        <extracomment>Monitoring summary; %1 a domain name, %2 why the query is refused.</extracomment>
         <translation>%1 não pode ser consultado: %2</translation>
     </message>
     <message>
@@ -1086,10 +1114,12 @@ temporária, sem expiração nem --watch set-expiry, tempo esgotado, erro de uso
     </message>
     <message>
         <source>, registrar %1</source>
+        <extracomment>Appended to a monitoring summary; %1 the registrar&apos;s name.</extracomment>
         <translation>, registrador %1</translation>
     </message>
     <message>
         <source>%1 is being deleted by its registry (%2)%3</source>
+        <extracomment>Monitoring summary; %1 a domain, %2 its EPP statuses, %3 &quot;, registrar NAME&quot; or nothing.</extracomment>
         <translation>%1 está sendo excluído pelo seu registro (%2)%3</translation>
     </message>
     <message>
@@ -1106,15 +1136,25 @@ temporária, sem expiração nem --watch set-expiry, tempo esgotado, erro de uso
     </message>
     <message>
         <source>%1 expired %2 (%3 ago%4)</source>
+        <extracomment>Monitoring summary; %1 a domain, %2 the ISO date, %3 a span such as &quot;3 days&quot;, %4 &quot;, entered by you&quot; or nothing.</extracomment>
         <translation>%1 expirou em %2 (há %3%4)</translation>
     </message>
     <message>
         <source>%1 expires %2 (%3%4)</source>
+        <extracomment>Monitoring summary; %1 a domain, %2 the ISO date, %3 a span such as &quot;30 days&quot;, %4 &quot;, entered by you&quot; or nothing.</extracomment>
         <translation>%1 expira em %2 (daqui a %3%4)</translation>
     </message>
     <message>
         <source>%1: %2</source>
+        <extracomment>Monitoring summary; %1 a domain name, %2 why there is no verdict.</extracomment>
         <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1172,6 +1212,7 @@ temporária, sem expiração nem --watch set-expiry, tempo esgotado, erro de uso
     </message>
     <message>
         <source>Copy %1</source>
+        <extracomment>Tool tip of the copy button beside a fact; %1 the fact&apos;s title, e.g. Registrar.</extracomment>
         <translation>Copiar %1</translation>
     </message>
     <message>
@@ -1180,14 +1221,17 @@ temporária, sem expiração nem --watch set-expiry, tempo esgotado, erro de uso
     </message>
     <message>
         <source>%1 is available: no one has registered this name.</source>
+        <extracomment>Notice on the facts card; %1 a domain name.</extracomment>
         <translation>%1 está disponível: ninguém registrou este nome.</translation>
     </message>
     <message>
         <source>%1 is reserved: the registry keeps it, blocks it or sells it apart.</source>
+        <extracomment>Notice on the facts card; %1 a domain name.</extracomment>
         <translation>%1 está reservado: o registro o retém, bloqueia ou vende à parte.</translation>
     </message>
     <message>
         <source>This registration expired on %1.</source>
+        <extracomment>Notice on the facts card; %1 the expiry date in the locale&apos;s short format.</extracomment>
         <translation>Este registro expirou em %1.</translation>
     </message>
     <message>
@@ -1218,6 +1262,7 @@ temporária, sem expiração nem --watch set-expiry, tempo esgotado, erro de uso
     </message>
     <message>
         <source>%1 is not an IPv4 address: %2 is above 255.</source>
+        <extracomment>%1 the query as typed, %2 the part of it above 255.</extracomment>
         <translation>%1 não é um endereço IPv4: %2 é maior que 255.</translation>
     </message>
     <message>
@@ -1254,6 +1299,27 @@ temporária, sem expiração nem --watch set-expiry, tempo esgotado, erro de uso
     <message>
         <source>the keyring did not answer</source>
         <translation>o chaveiro não respondeu</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageChooser</name>
+    <message>
+        <source>System default</source>
+        <extracomment>The first choice of the Language chooser in Preferences &gt; Appearance: the language the desktop is set to.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The language changes at the next start of Kestova Pro.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <extracomment>Label of the chooser of the window&apos;s language in Preferences &gt; Appearance.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1495,28 +1561,40 @@ temporária, sem expiração nem --watch set-expiry, tempo esgotado, erro de uso
         <translation>1 segundo</translation>
     </message>
     <message>
-        <source>%1 seconds</source>
-        <translation>%1 segundos</translation>
-    </message>
-    <message>
         <source>1 minute</source>
         <translation>1 minuto</translation>
-    </message>
-    <message>
-        <source>%1 minutes</source>
-        <translation>%1 minutos</translation>
     </message>
     <message>
         <source>1 hour</source>
         <translation>1 hora</translation>
     </message>
-    <message>
-        <source>%1 hours</source>
-        <translation>%1 horas</translation>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 days</source>
-        <translation>%1 dias</translation>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1531,6 +1609,7 @@ temporária, sem expiração nem --watch set-expiry, tempo esgotado, erro de uso
     </message>
     <message>
         <source>─── %1 ───</source>
+        <extracomment>Line between two servers&apos; answers in the Raw view; %1 the server&apos;s host name.</extracomment>
         <translation>─── %1 ───</translation>
     </message>
     <message>
@@ -1719,18 +1798,21 @@ temporária, sem expiração nem --watch set-expiry, tempo esgotado, erro de uso
     <message>
         <source>kestova-whois: %1
 </source>
+        <extracomment>Standard error; %1 why the lookup could not run. Keep &quot;kestova-whois: &quot; and the line feed.</extracomment>
         <translation>kestova-whois: %1
 </translation>
     </message>
     <message>
         <source>kestova-whois: %1; try again later
 </source>
+        <extracomment>Standard error; %1 the server&apos;s refusal (a rate limit), in its words or ours.</extracomment>
         <translation>kestova-whois: %1; tente novamente mais tarde
 </translation>
     </message>
     <message>
         <source>kestova-whois: %1: no server answers for this query; name one with -s
 </source>
+        <extracomment>Standard error; %1 the query as typed. -s is the option, not translated.</extracomment>
         <translation>kestova-whois: %1: nenhum servidor responde a esta consulta; indique um com -s
 </translation>
     </message>
@@ -1751,6 +1833,7 @@ temporária, sem expiração nem --watch set-expiry, tempo esgotado, erro de uso
     <name>LookupVerdictText</name>
     <message>
         <source>Answered</source>
+        <extracomment>The status bar after a lookup; %1 the host name of the server that answered.</extracomment>
         <translation>Respondida</translation>
     </message>
     <message>
@@ -1759,6 +1842,7 @@ temporária, sem expiração nem --watch set-expiry, tempo esgotado, erro de uso
     </message>
     <message>
         <source>No match: %1</source>
+        <extracomment>The status bar after a lookup; %1 the registry&apos;s words or &quot;the registry holds no such name&quot;.</extracomment>
         <translation>Sem correspondência: %1</translation>
     </message>
     <message>
@@ -1775,6 +1859,7 @@ temporária, sem expiração nem --watch set-expiry, tempo esgotado, erro de uso
     </message>
     <message>
         <source>Failed: %1</source>
+        <extracomment>The status bar after a lookup; %1 why it failed, e.g. &quot;whois.example: host not found&quot;.</extracomment>
         <translation>Falhou: %1</translation>
     </message>
     <message>
@@ -1783,6 +1868,7 @@ temporária, sem expiração nem --watch set-expiry, tempo esgotado, erro de uso
     </message>
     <message>
         <source>Refused for now: %1</source>
+        <extracomment>The status bar after a lookup; %1 the server&apos;s words or the reason it refused (a rate limit).</extracomment>
         <translation>Recusada por ora: %1</translation>
     </message>
     <message>
@@ -1791,10 +1877,12 @@ temporária, sem expiração nem --watch set-expiry, tempo esgotado, erro de uso
     </message>
     <message>
         <source>Not sent: %1</source>
+        <extracomment>The status bar; %1 why the query was not sent (e.g. it is no valid name).</extracomment>
         <translation>Não enviada: %1</translation>
     </message>
     <message>
         <source>%1 (a stored answer)</source>
+        <extracomment>The status bar when the answer came from the store; %1 one of the lines above.</extracomment>
         <translation>%1 (uma resposta salva)</translation>
     </message>
     <message>
@@ -1854,6 +1942,7 @@ temporária, sem expiração nem --watch set-expiry, tempo esgotado, erro de uso
     <name>MainWindow</name>
     <message>
         <source>%1 — Kestova Pro</source>
+        <extracomment>The main window&apos;s title while it shows a lookup; %1 the query as typed.</extracomment>
         <translation>%1 — Kestova Pro</translation>
     </message>
     <message>
@@ -1887,6 +1976,7 @@ temporária, sem expiração nem --watch set-expiry, tempo esgotado, erro de uso
     <message>
         <source>A newer version of Kestova is available.
 Do you want to download version %1 ?</source>
+        <extracomment>Asked when a newer version is out; %1 its version number, e.g. 2.1.5.</extracomment>
         <translation>Uma versão mais recente do Kestova está disponível.
 Deseja baixar a versão %1?</translation>
     </message>
@@ -1896,10 +1986,12 @@ Deseja baixar a versão %1?</translation>
     </message>
     <message>
         <source>%1 - %2 - %3, %4</source>
+        <extracomment>An entry of File &gt; Recent Queries: %1 the query, %2 the server asked (or Smart), %3 the lookup&apos;s status, %4 the date and time it ran.</extracomment>
         <translation>%1 - %2 - %3, %4</translation>
     </message>
     <message>
         <source>%1 is watched already.</source>
+        <extracomment>Status bar after Watch on the facts card; %1 a domain name.</extracomment>
         <translation>%1 já está sendo monitorado.</translation>
     </message>
     <message>
@@ -2176,19 +2268,8 @@ Deseja baixar a versão %1?</translation>
     </message>
     <message>
         <source>No TLD to search: %1 names none.</source>
+        <extracomment>Status of Name Search; %1 the preset or list the user typed.</extracomment>
         <translation>Nenhum TLD para pesquisar: %1 não indica nenhum.</translation>
-    </message>
-    <message>
-        <source>%1 of %2 names, %3 available</source>
-        <translation>%1 de %2 nomes, %3 disponíveis</translation>
-    </message>
-    <message>
-        <source>Stopped: %1 of %2 names, %3 available</source>
-        <translation>Interrompida: %1 de %2 nomes, %3 disponíveis</translation>
-    </message>
-    <message>
-        <source>%1 names, %2 available</source>
-        <translation>%1 nomes, %2 disponíveis</translation>
     </message>
     <message>
         <source>Export the Names</source>
@@ -2200,7 +2281,32 @@ Deseja baixar a versão %1?</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
+        <extracomment>%1 a file path, %2 the system&apos;s reason.</extracomment>
         <translation>Não é possível gravar %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n names, %2 available</source>
+        <extracomment>Status of a running Name Search; %1 names checked, %n names in all, %2 available ones.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped: %1 of %n names, %2 available</source>
+        <extracomment>Status of a stopped Name Search; %1 names checked, %n names in all, %2 available ones.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n names, %1 available</source>
+        <extracomment>Status after a Name Search; %n names checked, %1 available ones.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2208,21 +2314,6 @@ Deseja baixar a versão %1?</translation>
     <message>
         <source>%1 cannot be written: %2</source>
         <translation>Não é possível gravar %1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>Pass</name>
-    <message>
-        <source>the document has a document type declaration</source>
-        <translation>o documento tem uma declaração de tipo de documento</translation>
-    </message>
-    <message>
-        <source>the document refers to an undeclared entity</source>
-        <translation>o documento faz referência a uma entidade não declarada</translation>
-    </message>
-    <message>
-        <source>the document nests too deeply</source>
-        <translation>o documento tem aninhamento profundo demais</translation>
     </message>
 </context>
 <context>
@@ -2237,10 +2328,12 @@ Deseja baixar a versão %1?</translation>
     </message>
     <message>
         <source>%1, %2</source>
+        <extracomment>Caption of a font button in Preferences &gt; Appearance; %1 the font family, %2 its size in points.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
         <source>, %1</source>
+        <extracomment>Appended to a font button&apos;s caption; %1 the style letters B(old), I(talic), U(nderline), S(trike-out), kept as they are.</extracomment>
         <translation>, %1</translation>
     </message>
     <message>
@@ -2265,7 +2358,7 @@ Deseja baixar a versão %1?</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished">nenhum</translation>
+        <translation>nenhum</translation>
     </message>
     <message>
         <source>Run after each check of the Watch List window that has something to report, with the reports as JSON ({&quot;reports&quot;: [...]}) on its standard input. Words are split as a shell would, but no shell runs it.</source>
@@ -2484,6 +2577,7 @@ Deseja baixar a versão %1?</translation>
     </message>
     <message>
         <source>WHOIS first: .%1 is a country-code top-level domain</source>
+        <extracomment>Log line; %1 a top-level domain without its dot, e.g. &quot;de&quot;.</extracomment>
         <translation>WHOIS primeiro: .%1 é um domínio de primeiro nível de código de país</translation>
     </message>
     <message>
@@ -2499,6 +2593,7 @@ Deseja baixar a versão %1?</translation>
     <name>ProxyChoice</name>
     <message>
         <source>The proxy %1 is neither socks5://host:port nor http://host:port.</source>
+        <extracomment>%1 the proxy as the user gave it. socks5://host:port and http://host:port are forms to keep.</extracomment>
         <translation>O proxy %1 não é nem socks5://host:port nem http://host:port.</translation>
     </message>
     <message>
@@ -2660,6 +2755,7 @@ Deseja baixar a versão %1?</translation>
     </message>
     <message>
         <source>[answer cut after %1 lines]</source>
+        <extracomment>Ends an RDAP answer shown as text that was too long; %1 the number of lines kept.</extracomment>
         <translation>[resposta cortada após %1 linhas]</translation>
     </message>
     <message>
@@ -2668,6 +2764,7 @@ Deseja baixar a versão %1?</translation>
     </message>
     <message>
         <source>%1 by %2</source>
+        <extracomment>An event of an RDAP answer; %1 its date, %2 who acted (a registrar&apos;s name or handle).</extracomment>
         <translation>%1 por %2</translation>
     </message>
     <message>
@@ -2748,6 +2845,7 @@ Deseja baixar a versão %1?</translation>
     </message>
     <message>
         <source>%1 (IANA ID %2)</source>
+        <extracomment>%1 a registrar&apos;s name, %2 its IANA number.</extracomment>
         <translation>%1 (ID IANA %2)</translation>
     </message>
     <message>
@@ -2812,6 +2910,7 @@ Deseja baixar a versão %1?</translation>
     </message>
     <message>
         <source>Malformed RDAP answer: %1 at byte %2</source>
+        <extracomment>%1 the JSON parser&apos;s error (from Qt), %2 the byte offset where it found it.</extracomment>
         <translation>Resposta RDAP malformada: %1 no byte %2</translation>
     </message>
     <message>
@@ -2831,10 +2930,12 @@ Deseja baixar a versão %1?</translation>
     <name>ReferralPolicy</name>
     <message>
         <source>the address of %1 could not be looked up in time</source>
+        <extracomment>Why a referral is not followed; %1 a server&apos;s host name.</extracomment>
         <translation>o endereço de %1 não pôde ser resolvido a tempo</translation>
     </message>
     <message>
         <source>%1 is in %2, %3 (%4)</source>
+        <extracomment>Why a referral is not followed; %1 an address, %2 a special-use range (e.g. 10.0.0.0/8), %3 its name (e.g. Private-Use), %4 the RFC that sets it aside (e.g. RFC 1918).</extracomment>
         <translation>%1 está em %2, %3 (%4)</translation>
     </message>
     <message>
@@ -2885,6 +2986,7 @@ Deseja baixar a versão %1?</translation>
     </message>
     <message>
         <source>%1 s</source>
+        <extracomment>Seconds since a lookup began, in the status bar; %1 a number such as 12.3.</extracomment>
         <translation>%1 s</translation>
     </message>
     <message>
@@ -2897,10 +2999,12 @@ Deseja baixar a versão %1?</translation>
     </message>
     <message>
         <source>Asking %1…</source>
+        <extracomment>Status bar during a lookup; %1 the server&apos;s host name.</extracomment>
         <translation>Consultando %1…</translation>
     </message>
     <message numerus="yes">
         <source>Waiting %n s, as %1 asked, before asking again…</source>
+        <extracomment>Status bar while a server makes us wait; %n seconds, %1 the server&apos;s host name.</extracomment>
         <translation>
             <numerusform>Aguardando %n s, como %1 pediu, antes de consultar de novo…</numerusform>
             <numerusform>Aguardando %n s, como %1 pediu, antes de consultar de novo…</numerusform>
@@ -3105,10 +3209,12 @@ Deseja baixar a versão %1?</translation>
     <name>ServerListLocation</name>
     <message>
         <source>The server list %1 cannot be read (%2) and could not be moved aside.</source>
+        <extracomment>%1 the server list file&apos;s path, %2 why it cannot be read.</extracomment>
         <translation>A lista de servidores %1 não pode ser lida (%2) e não pôde ser movida para o lado.</translation>
     </message>
     <message>
         <source>The server list %1 could not be read (%2). It was moved to %3 and the list %4 is used instead.</source>
+        <extracomment>%1 the unreadable file&apos;s path, %2 why, %3 where it was moved, %4 the list used instead.</extracomment>
         <translation>A lista de servidores %1 não pôde ser lida (%2). Ela foi movida para %3 e a lista %4 é usada no lugar dela.</translation>
     </message>
 </context>
@@ -3117,6 +3223,18 @@ Deseja baixar a versão %1?</translation>
     <message>
         <source>the document is larger than %1 bytes</source>
         <translation>o documento tem mais de %1 bytes</translation>
+    </message>
+    <message>
+        <source>the document has a document type declaration</source>
+        <translation>o documento tem uma declaração de tipo de documento</translation>
+    </message>
+    <message>
+        <source>the document refers to an undeclared entity</source>
+        <translation>o documento faz referência a uma entidade não declarada</translation>
+    </message>
+    <message>
+        <source>the document nests too deeply</source>
+        <translation>o documento tem aninhamento profundo demais</translation>
     </message>
 </context>
 <context>
@@ -3278,6 +3396,7 @@ Deseja baixar a versão %1?</translation>
     <name>StatusBadge</name>
     <message>
         <source>Status: %1</source>
+        <extracomment>Spoken name of the facts card&apos;s status badge; %1 the status, e.g. Registered.</extracomment>
         <translation>Status: %1</translation>
     </message>
     <message>
@@ -3331,6 +3450,7 @@ Deseja baixar a versão %1?</translation>
     </message>
     <message>
         <source>The database %1 cannot be used and could not be moved aside: %2</source>
+        <extracomment>%1 the database file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>O banco de dados %1 não pode ser usado e não pôde ser movido para o lado: %2</translation>
     </message>
     <message>
@@ -3375,6 +3495,82 @@ Deseja baixar a versão %1?</translation>
     <message>
         <source>INTERCEPT</source>
         <translation>INTERCEPTAÇÃO</translation>
+    </message>
+    <message>
+        <source>Multiple mail exchangers were found for the e-mail address &lt;b&gt;</source>
+        <translation>Foram encontrados vários servidores de e-mail para o endereço &lt;b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;/b&gt;. All the records will be listed below, but only the mail exchanger with the highest preference (&lt;b&gt;</source>
+        <translation>&lt;/b&gt;. Todos os registros são listados abaixo, mas só o servidor de e-mail com a maior preferência (&lt;b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;/b&gt;) will be used for the analysis.</source>
+        <translation>&lt;/b&gt;) será usado na análise.</translation>
+    </message>
+    <message>
+        <source>One mail exchanger was found for the e-mail address &lt;b&gt;</source>
+        <translation>Foi encontrado um servidor de e-mail para o endereço &lt;b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;/b&gt;.</source>
+        <translation>&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Mail Exchangers (DNS MX records) for &lt;b&gt;%1&lt;/b&gt;:&lt;/i&gt;</source>
+        <translation>&lt;br /&gt;Servidores de e-mail (registros DNS MX) de &lt;b&gt;%1&lt;/b&gt;:&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;i&gt;&lt;b&gt;Hostname&lt;/b&gt;&lt;/i&gt;&lt;/td&gt;</source>
+        <translation>&lt;tr&gt;&lt;td&gt;&lt;i&gt;&lt;b&gt;Nome de host&lt;/b&gt;&lt;/i&gt;&lt;/td&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;td&gt;&lt;i&gt;&lt;b&gt;IP Address&lt;/b&gt;&lt;/i&gt;&lt;/td&gt;</source>
+        <translation>&lt;td&gt;&lt;i&gt;&lt;b&gt;Endereço IP&lt;/b&gt;&lt;/i&gt;&lt;/td&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;td&gt;&lt;i&gt;&lt;b&gt;Preference&lt;br /&gt;(lower = more specific)&lt;/b&gt;&lt;/i&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation>&lt;td&gt;&lt;i&gt;&lt;b&gt;Preferência&lt;br /&gt;(menor = mais específico)&lt;/b&gt;&lt;/i&gt;&lt;/td&gt;&lt;/tr&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;td&gt;&lt;i&gt;A-record only&lt;/i&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation>&lt;td&gt;&lt;i&gt;Só registro A&lt;/i&gt;&lt;/td&gt;&lt;/tr&gt;</translation>
+    </message>
+    <message>
+        <source>The name &lt;b&gt;%1&lt;/b&gt; did not resolve: DNS holds no address record for it.</source>
+        <translation>O nome &lt;b&gt;%1&lt;/b&gt; não foi resolvido: o DNS não tem nenhum registro de endereço para ele.</translation>
+    </message>
+    <message>
+        <source>Multiple DNS address records were found for the hostname &lt;b&gt;%1&lt;/b&gt;. </source>
+        <translation>Foram encontrados vários registros de endereço DNS para o nome de host &lt;b&gt;%1&lt;/b&gt;. </translation>
+    </message>
+    <message>
+        <source>All the records will be listed below, but the first record (&lt;b&gt;%1&lt;/b&gt;) will be used for the analysis.</source>
+        <translation>Todos os registros são listados abaixo, mas o primeiro (&lt;b&gt;%1&lt;/b&gt;) será usado na análise.</translation>
+    </message>
+    <message>
+        <source>One DNS address record was found for the hostname &lt;b&gt;%1&lt;/b&gt; (&lt;b&gt;%2&lt;/b&gt;).</source>
+        <translation>Foi encontrado um registro de endereço DNS para o nome de host &lt;b&gt;%1&lt;/b&gt; (&lt;b&gt;%2&lt;/b&gt;).</translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;Forward DNS (A-records)&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</source>
+        <translation>&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;DNS direto (registros A)&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;Reverse DNS (PTR-record)&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</source>
+        <translation>&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;DNS reverso (registro PTR)&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;Alternate Name&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</source>
+        <translation>&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;Nome alternativo&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;Alternate Names&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</source>
+        <translation>&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;Nomes alternativos&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</translation>
+    </message>
+    <message>
+        <source>No routing data for &lt;b&gt;%1&lt;/b&gt;: the routing service %2 could not be asked (%3).</source>
+        <translation>Sem dados de roteamento para &lt;b&gt;%1&lt;/b&gt;: não foi possível consultar o serviço de roteamento %2 (%3).</translation>
     </message>
 </context>
 <context>
@@ -3441,80 +3637,8 @@ font-size:11px;</translation>
         <translation>Gerando o resumo de e-mail...</translation>
     </message>
     <message>
-        <source>Multiple mail exchangers were found for the e-mail address &lt;b&gt;</source>
-        <translation>Foram encontrados vários servidores de e-mail para o endereço &lt;b&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;/b&gt;. All the records will be listed below, but only the mail exchanger with the highest preference (&lt;b&gt;</source>
-        <translation>&lt;/b&gt;. Todos os registros são listados abaixo, mas só o servidor de e-mail com a maior preferência (&lt;b&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;/b&gt;) will be used for the analysis.</source>
-        <translation>&lt;/b&gt;) será usado na análise.</translation>
-    </message>
-    <message>
-        <source>One mail exchanger was found for the e-mail address &lt;b&gt;</source>
-        <translation>Foi encontrado um servidor de e-mail para o endereço &lt;b&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;/b&gt;.</source>
-        <translation>&lt;/b&gt;.</translation>
-    </message>
-    <message>
-        <source>&lt;br /&gt;Mail Exchangers (DNS MX records) for &lt;b&gt;%1&lt;/b&gt;:&lt;/i&gt;</source>
-        <translation>&lt;br /&gt;Servidores de e-mail (registros DNS MX) de &lt;b&gt;%1&lt;/b&gt;:&lt;/i&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;tr&gt;&lt;td&gt;&lt;i&gt;&lt;b&gt;Hostname&lt;/b&gt;&lt;/i&gt;&lt;/td&gt;</source>
-        <translation>&lt;tr&gt;&lt;td&gt;&lt;i&gt;&lt;b&gt;Nome de host&lt;/b&gt;&lt;/i&gt;&lt;/td&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;td&gt;&lt;i&gt;&lt;b&gt;IP Address&lt;/b&gt;&lt;/i&gt;&lt;/td&gt;</source>
-        <translation>&lt;td&gt;&lt;i&gt;&lt;b&gt;Endereço IP&lt;/b&gt;&lt;/i&gt;&lt;/td&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;td&gt;&lt;i&gt;&lt;b&gt;Preference&lt;br /&gt;(lower = more specific)&lt;/b&gt;&lt;/i&gt;&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation>&lt;td&gt;&lt;i&gt;&lt;b&gt;Preferência&lt;br /&gt;(menor = mais específico)&lt;/b&gt;&lt;/i&gt;&lt;/td&gt;&lt;/tr&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;td&gt;&lt;i&gt;A-record only&lt;/i&gt;&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation>&lt;td&gt;&lt;i&gt;Só registro A&lt;/i&gt;&lt;/td&gt;&lt;/tr&gt;</translation>
-    </message>
-    <message>
         <source>Generating DNS synopsis...</source>
         <translation>Gerando o resumo de DNS...</translation>
-    </message>
-    <message>
-        <source>The name &lt;b&gt;%1&lt;/b&gt; did not resolve: DNS holds no address record for it.</source>
-        <translation>O nome &lt;b&gt;%1&lt;/b&gt; não foi resolvido: o DNS não tem nenhum registro de endereço para ele.</translation>
-    </message>
-    <message>
-        <source>Multiple DNS address records were found for the hostname &lt;b&gt;%1&lt;/b&gt;. </source>
-        <translation>Foram encontrados vários registros de endereço DNS para o nome de host &lt;b&gt;%1&lt;/b&gt;. </translation>
-    </message>
-    <message>
-        <source>All the records will be listed below, but the first record (&lt;b&gt;%1&lt;/b&gt;) will be used for the analysis.</source>
-        <translation>Todos os registros são listados abaixo, mas o primeiro (&lt;b&gt;%1&lt;/b&gt;) será usado na análise.</translation>
-    </message>
-    <message>
-        <source>One DNS address record was found for the hostname &lt;b&gt;%1&lt;/b&gt; (&lt;b&gt;%2&lt;/b&gt;).</source>
-        <translation>Foi encontrado um registro de endereço DNS para o nome de host &lt;b&gt;%1&lt;/b&gt; (&lt;b&gt;%2&lt;/b&gt;).</translation>
-    </message>
-    <message>
-        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;Forward DNS (A-records)&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</source>
-        <translation>&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;DNS direto (registros A)&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;Reverse DNS (PTR-record)&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</source>
-        <translation>&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;DNS reverso (registro PTR)&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;Alternate Name&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</source>
-        <translation>&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;Nome alternativo&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;Alternate Names&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</source>
-        <translation>&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;Nomes alternativos&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</translation>
     </message>
     <message>
         <source>none</source>
@@ -3523,10 +3647,6 @@ font-size:11px;</translation>
     <message>
         <source>Generating routing synopsis...</source>
         <translation>Gerando o resumo de roteamento...</translation>
-    </message>
-    <message>
-        <source>No routing data for &lt;b&gt;%1&lt;/b&gt;: the routing service %2 could not be asked (%3).</source>
-        <translation>Sem dados de roteamento para &lt;b&gt;%1&lt;/b&gt;: não foi possível consultar o serviço de roteamento %2 (%3).</translation>
     </message>
     <message>
         <source>Generating intercept synopsis...</source>
@@ -3609,10 +3729,6 @@ font-size:11px;</translation>
         <translation>o servidor respondeu com o status HTTP %1</translation>
     </message>
     <message>
-        <source>no answer came within %1 seconds</source>
-        <translation>nenhuma resposta chegou em %1 segundos</translation>
-    </message>
-    <message>
         <source>the server gave no usable answer</source>
         <translation>o servidor não deu nenhuma resposta utilizável</translation>
     </message>
@@ -3623,6 +3739,13 @@ font-size:11px;</translation>
     <message>
         <source>the answer named no version</source>
         <translation>a resposta não indicava nenhuma versão</translation>
+    </message>
+    <message numerus="yes">
+        <source>no answer came within %n seconds</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3660,12 +3783,6 @@ font-size:11px;</translation>
         <translation>  (expiração informada por você)</translation>
     </message>
     <message>
-        <source>%1: expired %2 days ago (%3)
-</source>
-        <translation>%1: expirou há %2 dias (%3)
-</translation>
-    </message>
-    <message>
         <source>%1: expires today (%2)
 </source>
         <translation>%1: expira hoje (%2)
@@ -3678,14 +3795,9 @@ font-size:11px;</translation>
 </translation>
     </message>
     <message>
-        <source>%1: expires in %2 days (%3)
-</source>
-        <translation>%1: expira em %2 dias (%3)
-</translation>
-    </message>
-    <message>
         <source>%1: not checked: %2
 </source>
+        <extracomment>A line of a watch-list check; %1 a domain, %2 why the lookup failed.</extracomment>
         <translation>%1: não verificado: %2
 </translation>
     </message>
@@ -3716,6 +3828,24 @@ font-size:11px;</translation>
     <message>
         <source>the watch list cannot be opened: %1</source>
         <translation>não é possível abrir a lista de monitoramento: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: expired %n days ago (%2)
+</source>
+        <extracomment>A line of a watch-list check; %1 a domain, %n days, %2 the ISO date.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: expires in %n days (%2)
+</source>
+        <extracomment>A line of a watch-list check; %1 a domain, %n days, %2 the ISO date.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3753,6 +3883,7 @@ font-size:11px;</translation>
     </message>
     <message>
         <source>%1: %2</source>
+        <extracomment>%1 a domain name, %2 why it could not be added to the watch list.</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -3761,6 +3892,7 @@ font-size:11px;</translation>
     </message>
     <message>
         <source>%1 (entered by you)</source>
+        <extracomment>A change of the expiry date in the watch list; %1 the date the user entered.</extracomment>
         <translation>%1 (informada por você)</translation>
     </message>
 </context>
@@ -3850,6 +3982,7 @@ font-size:11px;</translation>
     </message>
     <message>
         <source>The watch list cannot be opened: %1</source>
+        <extracomment>Status bar of the Watch List; %1 the database&apos;s error, in English.</extracomment>
         <translation>Não é possível abrir a lista de monitoramento: %1</translation>
     </message>
     <message>
@@ -3886,14 +4019,17 @@ font-size:11px;</translation>
     </message>
     <message>
         <source>Watching %1.</source>
+        <extracomment>Status bar of the Watch List after adding names; %1 the names, comma-separated.</extracomment>
         <translation>Monitorando %1.</translation>
     </message>
     <message>
         <source>Already watched: %1.</source>
+        <extracomment>Status bar of the Watch List; %1 names already on it, comma-separated.</extracomment>
         <translation>Já monitorado: %1.</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
+        <extracomment>The Expiry column of the Watch List; %1 the date, %2 how far away, e.g. &quot;in 3 months&quot;.</extracomment>
         <translation>%1 (%2)</translation>
     </message>
     <message>
@@ -3906,6 +4042,7 @@ font-size:11px;</translation>
     </message>
     <message>
         <source>%1: %2: %3 -&gt; %4</source>
+        <extracomment>A change in the desktop notification of a check; %1 the domain, %2 the field (e.g. Registrar), %3 its value before, %4 its value now.</extracomment>
         <translation>%1: %2: %3 -&gt; %4</translation>
     </message>
     <message>
@@ -3932,11 +4069,8 @@ font-size:11px;</translation>
         <translation>Verificado; nada de novo.</translation>
     </message>
     <message>
-        <source>Watch list: %1 to report</source>
-        <translation>Lista de monitoramento: %1 a informar</translation>
-    </message>
-    <message>
         <source>The watch list is empty. Add a name with Add (%1), or with Watch on a lookup&apos;s facts.</source>
+        <extracomment>Shown in the empty Watch List; %1 the Add shortcut, e.g. Ctrl+N.</extracomment>
         <translation>A lista de monitoramento está vazia. Adicione um nome com Adicionar (%1), ou com Monitorar nos dados de uma consulta.</translation>
     </message>
     <message>
@@ -3949,6 +4083,7 @@ font-size:11px;</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>
+        <extracomment>Status bar of the Watch List; %1 a file path, %2 the system&apos;s reason.</extracomment>
         <translation>Não é possível gravar %1: %2</translation>
     </message>
     <message numerus="yes">
@@ -3999,6 +4134,14 @@ font-size:11px;</translation>
         <extracomment>The expiry column of a name whose registry withholds it; %1 the date, %2 how far off it is.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>Watch list: %n to report</source>
+        <extracomment>Title of the desktop notification after a check; %n the number of names with news.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>WatchedName</name>
@@ -4008,6 +4151,7 @@ font-size:11px;</translation>
     </message>
     <message>
         <source>%1 is no valid domain name: &quot;%2&quot; is not allowed in a domain name</source>
+        <extracomment>%1 the name as typed, %2 the character that is not allowed.</extracomment>
         <translation>%1 não é um nome de domínio válido: &quot;%2&quot; não é permitido em um nome de domínio</translation>
     </message>
     <message>
@@ -4016,6 +4160,7 @@ font-size:11px;</translation>
     </message>
     <message>
         <source>%1 is no valid domain name: %2 is no valid international label</source>
+        <extracomment>%1 the name as typed, %2 the label (xn--...) that does not decode.</extracomment>
         <translation>%1 não é um nome de domínio válido: %2 não é um rótulo internacional válido</translation>
     </message>
     <message>

@@ -91,6 +91,7 @@ font-weight:bold;</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MiB.</source>
+        <extracomment>%1 a file path, %2 the largest size allowed, in MiB.</extracomment>
         <translation>%1 больше %2 МиБ.</translation>
     </message>
     <message>
@@ -117,6 +118,7 @@ font-weight:bold;</translation>
     </message>
     <message>
         <source>%1 %2</source>
+        <extracomment>One count of the summary after a batch, e.g. &quot;3 registered&quot;; %1 the count, %2 the status name, which stays English (it is a CSV value).</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
@@ -195,6 +197,7 @@ font-weight:bold;</translation>
     </message>
     <message>
         <source>Line %1 of %2 is no row of a query of this input; the file is left as it is.</source>
+        <extracomment>%1 a line number, %2 a file path.</extracomment>
         <translation>Строка %1 файла %2 не относится ни к одному запросу этого списка; файл оставлен как есть.</translation>
     </message>
     <message>
@@ -333,14 +336,17 @@ font-weight:bold;</translation>
     </message>
     <message>
         <source>Start (%1)</source>
+        <extracomment>Tool tip of a Batch Lookup button; %1 its shortcut, e.g. Ctrl+Return.</extracomment>
         <translation>Начать (%1)</translation>
     </message>
     <message>
         <source>Stop (%1)</source>
+        <extracomment>Tool tip of a Batch Lookup button; %1 its shortcut.</extracomment>
         <translation>Остановить (%1)</translation>
     </message>
     <message>
         <source>Resume (%1)</source>
+        <extracomment>Tool tip of a Batch Lookup button; %1 its shortcut.</extracomment>
         <translation>Продолжить (%1)</translation>
     </message>
     <message>
@@ -353,6 +359,7 @@ font-weight:bold;</translation>
     </message>
     <message>
         <source>%1 cannot be loaded: %2</source>
+        <extracomment>%1 a file path, %2 the reason (e.g. too large, or the system&apos;s error).</extracomment>
         <translation>Не удаётся загрузить %1: %2</translation>
     </message>
     <message>
@@ -362,10 +369,6 @@ font-weight:bold;</translation>
     <message>
         <source>The run cannot be kept in the store: its results show here only.</source>
         <translation>Запуск нельзя сохранить в хранилище: его результаты видны только здесь.</translation>
-    </message>
-    <message>
-        <source>%1 waiting</source>
-        <translation>ожидают: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n write(s) to the store failed: those results are not kept.</source>
@@ -377,6 +380,7 @@ font-weight:bold;</translation>
     </message>
     <message>
         <source>%1 left</source>
+        <extracomment>Progress of the Batch Lookup; %1 the time left, e.g. &quot;2 min 10 s&quot;.</extracomment>
         <translation>осталось %1</translation>
     </message>
     <message>
@@ -401,7 +405,17 @@ font-weight:bold;</translation>
     </message>
     <message>
         <source>%1 could not be written: %2</source>
+        <extracomment>%1 a file path, %2 the reason.</extracomment>
         <translation>Не удалось записать %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n waiting</source>
+        <extracomment>Progress note of the Batch Lookup; %n lookups not yet run.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -532,6 +546,7 @@ nothing else was reported.</source>
     </message>
     <message>
         <source>Network time-out for this run, %1 to %2 ms: it bounds each exchange with a server, from connecting to the last byte.</source>
+        <extracomment>--help; %1 and %2 the smallest and largest time-out in milliseconds.</extracomment>
         <translation>Сетевой тайм-аут для этого запуска, от %1 до %2 мс: ограничивает каждый обмен с сервером, от подключения до последнего байта.</translation>
     </message>
     <message>
@@ -764,14 +779,17 @@ nothing else was reported.</source>
     </message>
     <message>
         <source>kestova-whois %1.%2 (build %3)</source>
+        <extracomment>--version; %1.%2 the major and minor version, %3 the build number.</extracomment>
         <translation>kestova-whois %1.%2 (сборка %3)</translation>
     </message>
     <message>
         <source>--watch %1 takes one name or more.</source>
+        <extracomment>%1 the --watch action as typed (add, remove), not translated.</extracomment>
         <translation>--watch %1 принимает одно имя или несколько.</translation>
     </message>
     <message>
         <source>--watch %1 takes no names.</source>
+        <extracomment>%1 the --watch action as typed (list, check), not translated.</extracomment>
         <translation>--watch %1 не принимает имён.</translation>
     </message>
     <message>
@@ -992,24 +1010,12 @@ and none was entered with --watch set-expiry, the time-out passed, or a usage er
         <translation>1 год</translation>
     </message>
     <message>
-        <source>%1 years</source>
-        <translation>%1 г.</translation>
-    </message>
-    <message>
         <source>1 month</source>
         <translation>1 месяц</translation>
     </message>
     <message>
-        <source>%1 months</source>
-        <translation>%1 мес.</translation>
-    </message>
-    <message>
         <source>1 day</source>
         <translation>1 день</translation>
-    </message>
-    <message>
-        <source>%1 days</source>
-        <translation>%1 дн.</translation>
     </message>
     <message>
         <source>expires today</source>
@@ -1017,11 +1023,37 @@ and none was entered with --watch set-expiry, the time-out passed, or a usage er
     </message>
     <message>
         <source>in %1</source>
+        <extracomment>How far away an expiry is; %1 a span such as &quot;3 months&quot; or &quot;1 year&quot;.</extracomment>
         <translation>через %1</translation>
     </message>
     <message>
         <source>expired %1 ago</source>
+        <extracomment>How long ago a name expired; %1 a span such as &quot;3 days&quot;.</extracomment>
         <translation>истёк %1 назад</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n years</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n months</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1031,11 +1063,8 @@ and none was entered with --watch set-expiry, the time-out passed, or a usage er
         <translation>1 день</translation>
     </message>
     <message>
-        <source>%1 days</source>
-        <translation>%1 дн.</translation>
-    </message>
-    <message>
         <source>%1 is not registered: the registry says it is available</source>
+        <extracomment>Monitoring summary; %1 a domain name.</extracomment>
         <translation>Домен %1 не зарегистрирован: реестр сообщает, что он свободен</translation>
     </message>
     <message>
@@ -1044,14 +1073,17 @@ and none was entered with --watch set-expiry, the time-out passed, or a usage er
     </message>
     <message>
         <source>%1 was not checked: a server refused to answer for now (%2)</source>
+        <extracomment>Monitoring summary; %1 a domain name, %2 the server&apos;s reason.</extracomment>
         <translation>Домен %1 не проверен: сервер пока отказывается отвечать (%2)</translation>
     </message>
     <message>
         <source>%1 was not checked: %2</source>
+        <extracomment>Monitoring summary; %1 a domain name, %2 why the lookup failed.</extracomment>
         <translation>Домен %1 не проверен: %2</translation>
     </message>
     <message>
         <source>%1 cannot be looked up: %2</source>
+        <extracomment>Monitoring summary; %1 a domain name, %2 why the query is refused.</extracomment>
         <translation>Домен %1 не удаётся найти: %2</translation>
     </message>
     <message>
@@ -1092,10 +1124,12 @@ and none was entered with --watch set-expiry, the time-out passed, or a usage er
     </message>
     <message>
         <source>, registrar %1</source>
+        <extracomment>Appended to a monitoring summary; %1 the registrar&apos;s name.</extracomment>
         <translation>, регистратор %1</translation>
     </message>
     <message>
         <source>%1 is being deleted by its registry (%2)%3</source>
+        <extracomment>Monitoring summary; %1 a domain, %2 its EPP statuses, %3 &quot;, registrar NAME&quot; or nothing.</extracomment>
         <translation>Домен %1 удаляется реестром (%2)%3</translation>
     </message>
     <message>
@@ -1112,15 +1146,26 @@ and none was entered with --watch set-expiry, the time-out passed, or a usage er
     </message>
     <message>
         <source>%1 expired %2 (%3 ago%4)</source>
+        <extracomment>Monitoring summary; %1 a domain, %2 the ISO date, %3 a span such as &quot;3 days&quot;, %4 &quot;, entered by you&quot; or nothing.</extracomment>
         <translation>Срок %1 истёк %2 (%3 назад%4)</translation>
     </message>
     <message>
         <source>%1 expires %2 (%3%4)</source>
+        <extracomment>Monitoring summary; %1 a domain, %2 the ISO date, %3 a span such as &quot;30 days&quot;, %4 &quot;, entered by you&quot; or nothing.</extracomment>
         <translation>Срок %1 истекает %2 (%3%4)</translation>
     </message>
     <message>
         <source>%1: %2</source>
+        <extracomment>Monitoring summary; %1 a domain name, %2 why there is no verdict.</extracomment>
         <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1178,6 +1223,7 @@ and none was entered with --watch set-expiry, the time-out passed, or a usage er
     </message>
     <message>
         <source>Copy %1</source>
+        <extracomment>Tool tip of the copy button beside a fact; %1 the fact&apos;s title, e.g. Registrar.</extracomment>
         <translation>Копировать: %1</translation>
     </message>
     <message>
@@ -1186,14 +1232,17 @@ and none was entered with --watch set-expiry, the time-out passed, or a usage er
     </message>
     <message>
         <source>%1 is available: no one has registered this name.</source>
+        <extracomment>Notice on the facts card; %1 a domain name.</extracomment>
         <translation>Домен %1 свободен: никто не зарегистрировал это имя.</translation>
     </message>
     <message>
         <source>%1 is reserved: the registry keeps it, blocks it or sells it apart.</source>
+        <extracomment>Notice on the facts card; %1 a domain name.</extracomment>
         <translation>Домен %1 зарезервирован: реестр оставляет его за собой, блокирует или продаёт отдельно.</translation>
     </message>
     <message>
         <source>This registration expired on %1.</source>
+        <extracomment>Notice on the facts card; %1 the expiry date in the locale&apos;s short format.</extracomment>
         <translation>Срок этой регистрации истёк %1.</translation>
     </message>
     <message>
@@ -1225,6 +1274,7 @@ and none was entered with --watch set-expiry, the time-out passed, or a usage er
     </message>
     <message>
         <source>%1 is not an IPv4 address: %2 is above 255.</source>
+        <extracomment>%1 the query as typed, %2 the part of it above 255.</extracomment>
         <translation>%1 не является адресом IPv4: %2 больше 255.</translation>
     </message>
     <message>
@@ -1261,6 +1311,27 @@ and none was entered with --watch set-expiry, the time-out passed, or a usage er
     <message>
         <source>the keyring did not answer</source>
         <translation>связка ключей не ответила</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageChooser</name>
+    <message>
+        <source>System default</source>
+        <extracomment>The first choice of the Language chooser in Preferences &gt; Appearance: the language the desktop is set to.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The language changes at the next start of Kestova Pro.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <extracomment>Label of the chooser of the window&apos;s language in Preferences &gt; Appearance.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1502,28 +1573,44 @@ and none was entered with --watch set-expiry, the time-out passed, or a usage er
         <translation>1 секунду</translation>
     </message>
     <message>
-        <source>%1 seconds</source>
-        <translation>%1 с</translation>
-    </message>
-    <message>
         <source>1 minute</source>
         <translation>1 минуту</translation>
-    </message>
-    <message>
-        <source>%1 minutes</source>
-        <translation>%1 мин</translation>
     </message>
     <message>
         <source>1 hour</source>
         <translation>1 час</translation>
     </message>
-    <message>
-        <source>%1 hours</source>
-        <translation>%1 ч</translation>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 days</source>
-        <translation>%1 дн.</translation>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1538,6 +1625,7 @@ and none was entered with --watch set-expiry, the time-out passed, or a usage er
     </message>
     <message>
         <source>─── %1 ───</source>
+        <extracomment>Line between two servers&apos; answers in the Raw view; %1 the server&apos;s host name.</extracomment>
         <translation>─── %1 ───</translation>
     </message>
     <message>
@@ -1726,18 +1814,21 @@ and none was entered with --watch set-expiry, the time-out passed, or a usage er
     <message>
         <source>kestova-whois: %1
 </source>
+        <extracomment>Standard error; %1 why the lookup could not run. Keep &quot;kestova-whois: &quot; and the line feed.</extracomment>
         <translation>kestova-whois: %1
 </translation>
     </message>
     <message>
         <source>kestova-whois: %1; try again later
 </source>
+        <extracomment>Standard error; %1 the server&apos;s refusal (a rate limit), in its words or ours.</extracomment>
         <translation>kestova-whois: %1; повторите попытку позже
 </translation>
     </message>
     <message>
         <source>kestova-whois: %1: no server answers for this query; name one with -s
 </source>
+        <extracomment>Standard error; %1 the query as typed. -s is the option, not translated.</extracomment>
         <translation>kestova-whois: %1: ни один сервер не отвечает на этот запрос; укажите сервер с -s
 </translation>
     </message>
@@ -1758,6 +1849,7 @@ and none was entered with --watch set-expiry, the time-out passed, or a usage er
     <name>LookupVerdictText</name>
     <message>
         <source>Answered</source>
+        <extracomment>The status bar after a lookup; %1 the host name of the server that answered.</extracomment>
         <translation>Получен ответ</translation>
     </message>
     <message>
@@ -1766,6 +1858,7 @@ and none was entered with --watch set-expiry, the time-out passed, or a usage er
     </message>
     <message>
         <source>No match: %1</source>
+        <extracomment>The status bar after a lookup; %1 the registry&apos;s words or &quot;the registry holds no such name&quot;.</extracomment>
         <translation>Нет совпадений: %1</translation>
     </message>
     <message>
@@ -1782,6 +1875,7 @@ and none was entered with --watch set-expiry, the time-out passed, or a usage er
     </message>
     <message>
         <source>Failed: %1</source>
+        <extracomment>The status bar after a lookup; %1 why it failed, e.g. &quot;whois.example: host not found&quot;.</extracomment>
         <translation>Сбой: %1</translation>
     </message>
     <message>
@@ -1790,6 +1884,7 @@ and none was entered with --watch set-expiry, the time-out passed, or a usage er
     </message>
     <message>
         <source>Refused for now: %1</source>
+        <extracomment>The status bar after a lookup; %1 the server&apos;s words or the reason it refused (a rate limit).</extracomment>
         <translation>Пока отказано: %1</translation>
     </message>
     <message>
@@ -1798,10 +1893,12 @@ and none was entered with --watch set-expiry, the time-out passed, or a usage er
     </message>
     <message>
         <source>Not sent: %1</source>
+        <extracomment>The status bar; %1 why the query was not sent (e.g. it is no valid name).</extracomment>
         <translation>Не отправлено: %1</translation>
     </message>
     <message>
         <source>%1 (a stored answer)</source>
+        <extracomment>The status bar when the answer came from the store; %1 one of the lines above.</extracomment>
         <translation>%1 (сохранённый ответ)</translation>
     </message>
     <message>
@@ -1861,6 +1958,7 @@ and none was entered with --watch set-expiry, the time-out passed, or a usage er
     <name>MainWindow</name>
     <message>
         <source>%1 — Kestova Pro</source>
+        <extracomment>The main window&apos;s title while it shows a lookup; %1 the query as typed.</extracomment>
         <translation>%1 — Kestova Pro</translation>
     </message>
     <message>
@@ -1894,6 +1992,7 @@ and none was entered with --watch set-expiry, the time-out passed, or a usage er
     <message>
         <source>A newer version of Kestova is available.
 Do you want to download version %1 ?</source>
+        <extracomment>Asked when a newer version is out; %1 its version number, e.g. 2.1.5.</extracomment>
         <translation>Доступна новая версия Kestova.
 Загрузить версию %1?</translation>
     </message>
@@ -1903,10 +2002,12 @@ Do you want to download version %1 ?</source>
     </message>
     <message>
         <source>%1 - %2 - %3, %4</source>
+        <extracomment>An entry of File &gt; Recent Queries: %1 the query, %2 the server asked (or Smart), %3 the lookup&apos;s status, %4 the date and time it ran.</extracomment>
         <translation>%1 - %2 - %3, %4</translation>
     </message>
     <message>
         <source>%1 is watched already.</source>
+        <extracomment>Status bar after Watch on the facts card; %1 a domain name.</extracomment>
         <translation>%1 уже отслеживается.</translation>
     </message>
     <message>
@@ -2183,19 +2284,8 @@ Do you want to download version %1 ?</source>
     </message>
     <message>
         <source>No TLD to search: %1 names none.</source>
+        <extracomment>Status of Name Search; %1 the preset or list the user typed.</extracomment>
         <translation>Нет зон для поиска: %1 не содержит ни одной.</translation>
-    </message>
-    <message>
-        <source>%1 of %2 names, %3 available</source>
-        <translation>%1 из %2 имён, свободно: %3</translation>
-    </message>
-    <message>
-        <source>Stopped: %1 of %2 names, %3 available</source>
-        <translation>Остановлено: %1 из %2 имён, свободно: %3</translation>
-    </message>
-    <message>
-        <source>%1 names, %2 available</source>
-        <translation>Имён: %1, свободно: %2</translation>
     </message>
     <message>
         <source>Export the Names</source>
@@ -2207,7 +2297,35 @@ Do you want to download version %1 ?</source>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
+        <extracomment>%1 a file path, %2 the system&apos;s reason.</extracomment>
         <translation>Не удаётся записать %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n names, %2 available</source>
+        <extracomment>Status of a running Name Search; %1 names checked, %n names in all, %2 available ones.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped: %1 of %n names, %2 available</source>
+        <extracomment>Status of a stopped Name Search; %1 names checked, %n names in all, %2 available ones.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n names, %1 available</source>
+        <extracomment>Status after a Name Search; %n names checked, %1 available ones.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2215,21 +2333,6 @@ Do you want to download version %1 ?</source>
     <message>
         <source>%1 cannot be written: %2</source>
         <translation>Не удаётся записать %1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>Pass</name>
-    <message>
-        <source>the document has a document type declaration</source>
-        <translation>документ содержит объявление типа документа</translation>
-    </message>
-    <message>
-        <source>the document refers to an undeclared entity</source>
-        <translation>документ ссылается на необъявленную сущность</translation>
-    </message>
-    <message>
-        <source>the document nests too deeply</source>
-        <translation>вложенность документа слишком глубока</translation>
     </message>
 </context>
 <context>
@@ -2244,10 +2347,12 @@ Do you want to download version %1 ?</source>
     </message>
     <message>
         <source>%1, %2</source>
+        <extracomment>Caption of a font button in Preferences &gt; Appearance; %1 the font family, %2 its size in points.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
         <source>, %1</source>
+        <extracomment>Appended to a font button&apos;s caption; %1 the style letters B(old), I(talic), U(nderline), S(trike-out), kept as they are.</extracomment>
         <translation>, %1</translation>
     </message>
     <message>
@@ -2272,7 +2377,7 @@ Do you want to download version %1 ?</source>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished">нет</translation>
+        <translation>нет</translation>
     </message>
     <message>
         <source>Run after each check of the Watch List window that has something to report, with the reports as JSON ({&quot;reports&quot;: [...]}) on its standard input. Words are split as a shell would, but no shell runs it.</source>
@@ -2491,6 +2596,7 @@ Do you want to download version %1 ?</source>
     </message>
     <message>
         <source>WHOIS first: .%1 is a country-code top-level domain</source>
+        <extracomment>Log line; %1 a top-level domain without its dot, e.g. &quot;de&quot;.</extracomment>
         <translation>Сначала WHOIS: .%1 — национальный домен верхнего уровня</translation>
     </message>
     <message>
@@ -2506,6 +2612,7 @@ Do you want to download version %1 ?</source>
     <name>ProxyChoice</name>
     <message>
         <source>The proxy %1 is neither socks5://host:port nor http://host:port.</source>
+        <extracomment>%1 the proxy as the user gave it. socks5://host:port and http://host:port are forms to keep.</extracomment>
         <translation>Прокси %1 не имеет вида socks5://host:port или http://host:port.</translation>
     </message>
     <message>
@@ -2668,6 +2775,7 @@ Do you want to download version %1 ?</source>
     </message>
     <message>
         <source>[answer cut after %1 lines]</source>
+        <extracomment>Ends an RDAP answer shown as text that was too long; %1 the number of lines kept.</extracomment>
         <translation>[ответ обрезан после %1 строк]</translation>
     </message>
     <message>
@@ -2676,6 +2784,7 @@ Do you want to download version %1 ?</source>
     </message>
     <message>
         <source>%1 by %2</source>
+        <extracomment>An event of an RDAP answer; %1 its date, %2 who acted (a registrar&apos;s name or handle).</extracomment>
         <translation>%1 (исполнитель: %2)</translation>
     </message>
     <message>
@@ -2756,6 +2865,7 @@ Do you want to download version %1 ?</source>
     </message>
     <message>
         <source>%1 (IANA ID %2)</source>
+        <extracomment>%1 a registrar&apos;s name, %2 its IANA number.</extracomment>
         <translation>%1 (IANA ID %2)</translation>
     </message>
     <message>
@@ -2820,6 +2930,7 @@ Do you want to download version %1 ?</source>
     </message>
     <message>
         <source>Malformed RDAP answer: %1 at byte %2</source>
+        <extracomment>%1 the JSON parser&apos;s error (from Qt), %2 the byte offset where it found it.</extracomment>
         <translation>Неверный ответ RDAP: %1 в байте %2</translation>
     </message>
     <message>
@@ -2839,10 +2950,12 @@ Do you want to download version %1 ?</source>
     <name>ReferralPolicy</name>
     <message>
         <source>the address of %1 could not be looked up in time</source>
+        <extracomment>Why a referral is not followed; %1 a server&apos;s host name.</extracomment>
         <translation>адрес %1 не удалось определить вовремя</translation>
     </message>
     <message>
         <source>%1 is in %2, %3 (%4)</source>
+        <extracomment>Why a referral is not followed; %1 an address, %2 a special-use range (e.g. 10.0.0.0/8), %3 its name (e.g. Private-Use), %4 the RFC that sets it aside (e.g. RFC 1918).</extracomment>
         <translation>%1 входит в %2, %3 (%4)</translation>
     </message>
     <message>
@@ -2893,6 +3006,7 @@ Do you want to download version %1 ?</source>
     </message>
     <message>
         <source>%1 s</source>
+        <extracomment>Seconds since a lookup began, in the status bar; %1 a number such as 12.3.</extracomment>
         <translation>%1 с</translation>
     </message>
     <message>
@@ -2905,10 +3019,12 @@ Do you want to download version %1 ?</source>
     </message>
     <message>
         <source>Asking %1…</source>
+        <extracomment>Status bar during a lookup; %1 the server&apos;s host name.</extracomment>
         <translation>Запрос к %1…</translation>
     </message>
     <message numerus="yes">
         <source>Waiting %n s, as %1 asked, before asking again…</source>
+        <extracomment>Status bar while a server makes us wait; %n seconds, %1 the server&apos;s host name.</extracomment>
         <translation>
             <numerusform>Ожидание %n с по просьбе %1 перед повторным запросом…</numerusform>
             <numerusform>Ожидание %n с по просьбе %1 перед повторным запросом…</numerusform>
@@ -3116,10 +3232,12 @@ Do you want to download version %1 ?</source>
     <name>ServerListLocation</name>
     <message>
         <source>The server list %1 cannot be read (%2) and could not be moved aside.</source>
+        <extracomment>%1 the server list file&apos;s path, %2 why it cannot be read.</extracomment>
         <translation>Список серверов %1 не читается (%2), и его не удалось переместить.</translation>
     </message>
     <message>
         <source>The server list %1 could not be read (%2). It was moved to %3 and the list %4 is used instead.</source>
+        <extracomment>%1 the unreadable file&apos;s path, %2 why, %3 where it was moved, %4 the list used instead.</extracomment>
         <translation>Не удалось прочитать список серверов %1 (%2). Он перемещён в %3, вместо него используется список %4.</translation>
     </message>
 </context>
@@ -3128,6 +3246,18 @@ Do you want to download version %1 ?</source>
     <message>
         <source>the document is larger than %1 bytes</source>
         <translation>документ больше %1 байт</translation>
+    </message>
+    <message>
+        <source>the document has a document type declaration</source>
+        <translation>документ содержит объявление типа документа</translation>
+    </message>
+    <message>
+        <source>the document refers to an undeclared entity</source>
+        <translation>документ ссылается на необъявленную сущность</translation>
+    </message>
+    <message>
+        <source>the document nests too deeply</source>
+        <translation>вложенность документа слишком глубока</translation>
     </message>
 </context>
 <context>
@@ -3289,6 +3419,7 @@ Do you want to download version %1 ?</source>
     <name>StatusBadge</name>
     <message>
         <source>Status: %1</source>
+        <extracomment>Spoken name of the facts card&apos;s status badge; %1 the status, e.g. Registered.</extracomment>
         <translation>Статус: %1</translation>
     </message>
     <message>
@@ -3342,6 +3473,7 @@ Do you want to download version %1 ?</source>
     </message>
     <message>
         <source>The database %1 cannot be used and could not be moved aside: %2</source>
+        <extracomment>%1 the database file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>База данных %1 непригодна, и её не удалось переместить: %2</translation>
     </message>
     <message>
@@ -3386,6 +3518,82 @@ Do you want to download version %1 ?</source>
     <message>
         <source>INTERCEPT</source>
         <translation>ПЕРЕХВАТ</translation>
+    </message>
+    <message>
+        <source>Multiple mail exchangers were found for the e-mail address &lt;b&gt;</source>
+        <translation>Для адреса электронной почты &lt;b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;/b&gt;. All the records will be listed below, but only the mail exchanger with the highest preference (&lt;b&gt;</source>
+        <translation>&lt;/b&gt; найдено несколько почтовых серверов. Ниже перечислены все записи, но для анализа используется только почтовый сервер с наивысшим приоритетом (&lt;b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;/b&gt;) will be used for the analysis.</source>
+        <translation>&lt;/b&gt;).</translation>
+    </message>
+    <message>
+        <source>One mail exchanger was found for the e-mail address &lt;b&gt;</source>
+        <translation>Для адреса электронной почты &lt;b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;/b&gt;.</source>
+        <translation>&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Mail Exchangers (DNS MX records) for &lt;b&gt;%1&lt;/b&gt;:&lt;/i&gt;</source>
+        <translation>&lt;br /&gt;Почтовые серверы (записи DNS MX) для &lt;b&gt;%1&lt;/b&gt;:&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;i&gt;&lt;b&gt;Hostname&lt;/b&gt;&lt;/i&gt;&lt;/td&gt;</source>
+        <translation>&lt;tr&gt;&lt;td&gt;&lt;i&gt;&lt;b&gt;Имя хоста&lt;/b&gt;&lt;/i&gt;&lt;/td&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;td&gt;&lt;i&gt;&lt;b&gt;IP Address&lt;/b&gt;&lt;/i&gt;&lt;/td&gt;</source>
+        <translation>&lt;td&gt;&lt;i&gt;&lt;b&gt;IP-адрес&lt;/b&gt;&lt;/i&gt;&lt;/td&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;td&gt;&lt;i&gt;&lt;b&gt;Preference&lt;br /&gt;(lower = more specific)&lt;/b&gt;&lt;/i&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation>&lt;td&gt;&lt;i&gt;&lt;b&gt;Приоритет&lt;br /&gt;(меньше = точнее)&lt;/b&gt;&lt;/i&gt;&lt;/td&gt;&lt;/tr&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;td&gt;&lt;i&gt;A-record only&lt;/i&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation>&lt;td&gt;&lt;i&gt;Только запись A&lt;/i&gt;&lt;/td&gt;&lt;/tr&gt;</translation>
+    </message>
+    <message>
+        <source>The name &lt;b&gt;%1&lt;/b&gt; did not resolve: DNS holds no address record for it.</source>
+        <translation>Имя &lt;b&gt;%1&lt;/b&gt; не разрешилось: в DNS нет для него записи адреса.</translation>
+    </message>
+    <message>
+        <source>Multiple DNS address records were found for the hostname &lt;b&gt;%1&lt;/b&gt;. </source>
+        <translation>Для имени хоста &lt;b&gt;%1&lt;/b&gt; найдено несколько записей адреса DNS. </translation>
+    </message>
+    <message>
+        <source>All the records will be listed below, but the first record (&lt;b&gt;%1&lt;/b&gt;) will be used for the analysis.</source>
+        <translation>Ниже перечислены все записи, но для анализа используется первая (&lt;b&gt;%1&lt;/b&gt;).</translation>
+    </message>
+    <message>
+        <source>One DNS address record was found for the hostname &lt;b&gt;%1&lt;/b&gt; (&lt;b&gt;%2&lt;/b&gt;).</source>
+        <translation>Для имени хоста &lt;b&gt;%1&lt;/b&gt; найдена одна запись адреса DNS (&lt;b&gt;%2&lt;/b&gt;).</translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;Forward DNS (A-records)&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</source>
+        <translation>&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;Прямой DNS (записи A)&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;Reverse DNS (PTR-record)&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</source>
+        <translation>&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;Обратный DNS (запись PTR)&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;Alternate Name&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</source>
+        <translation>&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;Другое имя&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;Alternate Names&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</source>
+        <translation>&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;Другие имена&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</translation>
+    </message>
+    <message>
+        <source>No routing data for &lt;b&gt;%1&lt;/b&gt;: the routing service %2 could not be asked (%3).</source>
+        <translation>Нет данных маршрутизации для &lt;b&gt;%1&lt;/b&gt;: не удалось обратиться к службе маршрутизации %2 (%3).</translation>
     </message>
 </context>
 <context>
@@ -3452,80 +3660,8 @@ font-size:11px;</translation>
         <translation>Составление сводки по электронной почте...</translation>
     </message>
     <message>
-        <source>Multiple mail exchangers were found for the e-mail address &lt;b&gt;</source>
-        <translation>Для адреса электронной почты &lt;b&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;/b&gt;. All the records will be listed below, but only the mail exchanger with the highest preference (&lt;b&gt;</source>
-        <translation>&lt;/b&gt; найдено несколько почтовых серверов. Ниже перечислены все записи, но для анализа используется только почтовый сервер с наивысшим приоритетом (&lt;b&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;/b&gt;) will be used for the analysis.</source>
-        <translation>&lt;/b&gt;).</translation>
-    </message>
-    <message>
-        <source>One mail exchanger was found for the e-mail address &lt;b&gt;</source>
-        <translation>Для адреса электронной почты &lt;b&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;/b&gt;.</source>
-        <translation>&lt;/b&gt; найден один почтовый сервер.</translation>
-    </message>
-    <message>
-        <source>&lt;br /&gt;Mail Exchangers (DNS MX records) for &lt;b&gt;%1&lt;/b&gt;:&lt;/i&gt;</source>
-        <translation>&lt;br /&gt;Почтовые серверы (записи DNS MX) для &lt;b&gt;%1&lt;/b&gt;:&lt;/i&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;tr&gt;&lt;td&gt;&lt;i&gt;&lt;b&gt;Hostname&lt;/b&gt;&lt;/i&gt;&lt;/td&gt;</source>
-        <translation>&lt;tr&gt;&lt;td&gt;&lt;i&gt;&lt;b&gt;Имя хоста&lt;/b&gt;&lt;/i&gt;&lt;/td&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;td&gt;&lt;i&gt;&lt;b&gt;IP Address&lt;/b&gt;&lt;/i&gt;&lt;/td&gt;</source>
-        <translation>&lt;td&gt;&lt;i&gt;&lt;b&gt;IP-адрес&lt;/b&gt;&lt;/i&gt;&lt;/td&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;td&gt;&lt;i&gt;&lt;b&gt;Preference&lt;br /&gt;(lower = more specific)&lt;/b&gt;&lt;/i&gt;&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation>&lt;td&gt;&lt;i&gt;&lt;b&gt;Приоритет&lt;br /&gt;(меньше = точнее)&lt;/b&gt;&lt;/i&gt;&lt;/td&gt;&lt;/tr&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;td&gt;&lt;i&gt;A-record only&lt;/i&gt;&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation>&lt;td&gt;&lt;i&gt;Только запись A&lt;/i&gt;&lt;/td&gt;&lt;/tr&gt;</translation>
-    </message>
-    <message>
         <source>Generating DNS synopsis...</source>
         <translation>Составление сводки по DNS...</translation>
-    </message>
-    <message>
-        <source>The name &lt;b&gt;%1&lt;/b&gt; did not resolve: DNS holds no address record for it.</source>
-        <translation>Имя &lt;b&gt;%1&lt;/b&gt; не разрешилось: в DNS нет для него записи адреса.</translation>
-    </message>
-    <message>
-        <source>Multiple DNS address records were found for the hostname &lt;b&gt;%1&lt;/b&gt;. </source>
-        <translation>Для имени хоста &lt;b&gt;%1&lt;/b&gt; найдено несколько записей адреса DNS. </translation>
-    </message>
-    <message>
-        <source>All the records will be listed below, but the first record (&lt;b&gt;%1&lt;/b&gt;) will be used for the analysis.</source>
-        <translation>Ниже перечислены все записи, но для анализа используется первая (&lt;b&gt;%1&lt;/b&gt;).</translation>
-    </message>
-    <message>
-        <source>One DNS address record was found for the hostname &lt;b&gt;%1&lt;/b&gt; (&lt;b&gt;%2&lt;/b&gt;).</source>
-        <translation>Для имени хоста &lt;b&gt;%1&lt;/b&gt; найдена одна запись адреса DNS (&lt;b&gt;%2&lt;/b&gt;).</translation>
-    </message>
-    <message>
-        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;Forward DNS (A-records)&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</source>
-        <translation>&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;Прямой DNS (записи A)&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;Reverse DNS (PTR-record)&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</source>
-        <translation>&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;Обратный DNS (запись PTR)&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;Alternate Name&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</source>
-        <translation>&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;Другое имя&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;Alternate Names&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</source>
-        <translation>&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;Другие имена&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</translation>
     </message>
     <message>
         <source>none</source>
@@ -3534,10 +3670,6 @@ font-size:11px;</translation>
     <message>
         <source>Generating routing synopsis...</source>
         <translation>Составление сводки по маршрутизации...</translation>
-    </message>
-    <message>
-        <source>No routing data for &lt;b&gt;%1&lt;/b&gt;: the routing service %2 could not be asked (%3).</source>
-        <translation>Нет данных маршрутизации для &lt;b&gt;%1&lt;/b&gt;: не удалось обратиться к службе маршрутизации %2 (%3).</translation>
     </message>
     <message>
         <source>Generating intercept synopsis...</source>
@@ -3620,10 +3752,6 @@ font-size:11px;</translation>
         <translation>сервер ответил кодом HTTP %1</translation>
     </message>
     <message>
-        <source>no answer came within %1 seconds</source>
-        <translation>ответ не пришёл за %1 с</translation>
-    </message>
-    <message>
         <source>the server gave no usable answer</source>
         <translation>сервер не дал пригодного ответа</translation>
     </message>
@@ -3634,6 +3762,14 @@ font-size:11px;</translation>
     <message>
         <source>the answer named no version</source>
         <translation>в ответе не указана версия</translation>
+    </message>
+    <message numerus="yes">
+        <source>no answer came within %n seconds</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3671,12 +3807,6 @@ font-size:11px;</translation>
         <translation>  (срок введён вами)</translation>
     </message>
     <message>
-        <source>%1: expired %2 days ago (%3)
-</source>
-        <translation>%1: срок истёк %2 дн. назад (%3)
-</translation>
-    </message>
-    <message>
         <source>%1: expires today (%2)
 </source>
         <translation>%1: срок истекает сегодня (%2)
@@ -3689,14 +3819,9 @@ font-size:11px;</translation>
 </translation>
     </message>
     <message>
-        <source>%1: expires in %2 days (%3)
-</source>
-        <translation>%1: срок истекает через %2 дн. (%3)
-</translation>
-    </message>
-    <message>
         <source>%1: not checked: %2
 </source>
+        <extracomment>A line of a watch-list check; %1 a domain, %2 why the lookup failed.</extracomment>
         <translation>%1: не проверено: %2
 </translation>
     </message>
@@ -3727,6 +3852,26 @@ font-size:11px;</translation>
     <message>
         <source>the watch list cannot be opened: %1</source>
         <translation>не удаётся открыть список отслеживания: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: expired %n days ago (%2)
+</source>
+        <extracomment>A line of a watch-list check; %1 a domain, %n days, %2 the ISO date.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: expires in %n days (%2)
+</source>
+        <extracomment>A line of a watch-list check; %1 a domain, %n days, %2 the ISO date.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3764,6 +3909,7 @@ font-size:11px;</translation>
     </message>
     <message>
         <source>%1: %2</source>
+        <extracomment>%1 a domain name, %2 why it could not be added to the watch list.</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -3772,6 +3918,7 @@ font-size:11px;</translation>
     </message>
     <message>
         <source>%1 (entered by you)</source>
+        <extracomment>A change of the expiry date in the watch list; %1 the date the user entered.</extracomment>
         <translation>%1 (введено вами)</translation>
     </message>
 </context>
@@ -3861,6 +4008,7 @@ font-size:11px;</translation>
     </message>
     <message>
         <source>The watch list cannot be opened: %1</source>
+        <extracomment>Status bar of the Watch List; %1 the database&apos;s error, in English.</extracomment>
         <translation>Не удаётся открыть список отслеживания: %1</translation>
     </message>
     <message>
@@ -3897,14 +4045,17 @@ font-size:11px;</translation>
     </message>
     <message>
         <source>Watching %1.</source>
+        <extracomment>Status bar of the Watch List after adding names; %1 the names, comma-separated.</extracomment>
         <translation>%1 отслеживается.</translation>
     </message>
     <message>
         <source>Already watched: %1.</source>
+        <extracomment>Status bar of the Watch List; %1 names already on it, comma-separated.</extracomment>
         <translation>Уже отслеживается: %1.</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
+        <extracomment>The Expiry column of the Watch List; %1 the date, %2 how far away, e.g. &quot;in 3 months&quot;.</extracomment>
         <translation>%1 (%2)</translation>
     </message>
     <message>
@@ -3917,6 +4068,7 @@ font-size:11px;</translation>
     </message>
     <message>
         <source>%1: %2: %3 -&gt; %4</source>
+        <extracomment>A change in the desktop notification of a check; %1 the domain, %2 the field (e.g. Registrar), %3 its value before, %4 its value now.</extracomment>
         <translation>%1: %2: %3 -&gt; %4</translation>
     </message>
     <message>
@@ -3944,11 +4096,8 @@ font-size:11px;</translation>
         <translation>Проверено; ничего нового.</translation>
     </message>
     <message>
-        <source>Watch list: %1 to report</source>
-        <translation>Список отслеживания: есть о чём сообщить (%1)</translation>
-    </message>
-    <message>
         <source>The watch list is empty. Add a name with Add (%1), or with Watch on a lookup&apos;s facts.</source>
+        <extracomment>Shown in the empty Watch List; %1 the Add shortcut, e.g. Ctrl+N.</extracomment>
         <translation>Список отслеживания пуст. Добавьте имя кнопкой «Добавить» (%1) или кнопкой «Отслеживать» в сведениях поиска.</translation>
     </message>
     <message>
@@ -3961,6 +4110,7 @@ font-size:11px;</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>
+        <extracomment>Status bar of the Watch List; %1 a file path, %2 the system&apos;s reason.</extracomment>
         <translation>Не удаётся записать %1: %2</translation>
     </message>
     <message numerus="yes">
@@ -4012,6 +4162,15 @@ font-size:11px;</translation>
         <extracomment>The expiry column of a name whose registry withholds it; %1 the date, %2 how far off it is.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>Watch list: %n to report</source>
+        <extracomment>Title of the desktop notification after a check; %n the number of names with news.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>WatchedName</name>
@@ -4021,6 +4180,7 @@ font-size:11px;</translation>
     </message>
     <message>
         <source>%1 is no valid domain name: &quot;%2&quot; is not allowed in a domain name</source>
+        <extracomment>%1 the name as typed, %2 the character that is not allowed.</extracomment>
         <translation>%1 не является допустимым доменным именем: «%2» недопустимо в доменном имени</translation>
     </message>
     <message>
@@ -4029,6 +4189,7 @@ font-size:11px;</translation>
     </message>
     <message>
         <source>%1 is no valid domain name: %2 is no valid international label</source>
+        <extracomment>%1 the name as typed, %2 the label (xn--...) that does not decode.</extracomment>
         <translation>%1 не является допустимым доменным именем: %2 не является допустимой международной меткой</translation>
     </message>
     <message>

@@ -91,6 +91,7 @@ font-weight:bold;</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MiB.</source>
+        <extracomment>%1 a file path, %2 the largest size allowed, in MiB.</extracomment>
         <translation>%1 大于 %2 MiB。</translation>
     </message>
     <message>
@@ -113,6 +114,7 @@ font-weight:bold;</translation>
     </message>
     <message>
         <source>%1 %2</source>
+        <extracomment>One count of the summary after a batch, e.g. &quot;3 registered&quot;; %1 the count, %2 the status name, which stays English (it is a CSV value).</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
@@ -187,6 +189,7 @@ font-weight:bold;</translation>
     </message>
     <message>
         <source>Line %1 of %2 is no row of a query of this input; the file is left as it is.</source>
+        <extracomment>%1 a line number, %2 a file path.</extracomment>
         <translation>%2 的第 %1 行不属于本输入中的任何查询；文件保持不变。</translation>
     </message>
     <message>
@@ -325,14 +328,17 @@ font-weight:bold;</translation>
     </message>
     <message>
         <source>Start (%1)</source>
+        <extracomment>Tool tip of a Batch Lookup button; %1 its shortcut, e.g. Ctrl+Return.</extracomment>
         <translation>开始 (%1)</translation>
     </message>
     <message>
         <source>Stop (%1)</source>
+        <extracomment>Tool tip of a Batch Lookup button; %1 its shortcut.</extracomment>
         <translation>停止 (%1)</translation>
     </message>
     <message>
         <source>Resume (%1)</source>
+        <extracomment>Tool tip of a Batch Lookup button; %1 its shortcut.</extracomment>
         <translation>继续 (%1)</translation>
     </message>
     <message>
@@ -345,6 +351,7 @@ font-weight:bold;</translation>
     </message>
     <message>
         <source>%1 cannot be loaded: %2</source>
+        <extracomment>%1 a file path, %2 the reason (e.g. too large, or the system&apos;s error).</extracomment>
         <translation>无法加载 %1：%2</translation>
     </message>
     <message>
@@ -355,10 +362,6 @@ font-weight:bold;</translation>
         <source>The run cannot be kept in the store: its results show here only.</source>
         <translation>本次运行无法保存到存储中：结果只显示在这里。</translation>
     </message>
-    <message>
-        <source>%1 waiting</source>
-        <translation>%1 个等待中</translation>
-    </message>
     <message numerus="yes">
         <source>%n write(s) to the store failed: those results are not kept.</source>
         <translation>
@@ -367,6 +370,7 @@ font-weight:bold;</translation>
     </message>
     <message>
         <source>%1 left</source>
+        <extracomment>Progress of the Batch Lookup; %1 the time left, e.g. &quot;2 min 10 s&quot;.</extracomment>
         <translation>剩余 %1</translation>
     </message>
     <message>
@@ -391,7 +395,15 @@ font-weight:bold;</translation>
     </message>
     <message>
         <source>%1 could not be written: %2</source>
+        <extracomment>%1 a file path, %2 the reason.</extracomment>
         <translation>无法写入 %1：%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n waiting</source>
+        <extracomment>Progress note of the Batch Lookup; %n lookups not yet run.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -520,6 +532,7 @@ nothing else was reported.</source>
     </message>
     <message>
         <source>Network time-out for this run, %1 to %2 ms: it bounds each exchange with a server, from connecting to the last byte.</source>
+        <extracomment>--help; %1 and %2 the smallest and largest time-out in milliseconds.</extracomment>
         <translation>本次运行的网络超时，%1 到 %2 毫秒：限制与服务器的每次交换，从连接到最后一个字节。</translation>
     </message>
     <message>
@@ -752,14 +765,17 @@ nothing else was reported.</source>
     </message>
     <message>
         <source>kestova-whois %1.%2 (build %3)</source>
+        <extracomment>--version; %1.%2 the major and minor version, %3 the build number.</extracomment>
         <translation>kestova-whois %1.%2（构建 %3）</translation>
     </message>
     <message>
         <source>--watch %1 takes one name or more.</source>
+        <extracomment>%1 the --watch action as typed (add, remove), not translated.</extracomment>
         <translation>--watch %1 需要一个或多个名称。</translation>
     </message>
     <message>
         <source>--watch %1 takes no names.</source>
+        <extracomment>%1 the --watch action as typed (list, check), not translated.</extracomment>
         <translation>--watch %1 不接受名称。</translation>
     </message>
     <message>
@@ -980,24 +996,12 @@ and none was entered with --watch set-expiry, the time-out passed, or a usage er
         <translation>1 年</translation>
     </message>
     <message>
-        <source>%1 years</source>
-        <translation>%1 年</translation>
-    </message>
-    <message>
         <source>1 month</source>
         <translation>1 个月</translation>
     </message>
     <message>
-        <source>%1 months</source>
-        <translation>%1 个月</translation>
-    </message>
-    <message>
         <source>1 day</source>
         <translation>1 天</translation>
-    </message>
-    <message>
-        <source>%1 days</source>
-        <translation>%1 天</translation>
     </message>
     <message>
         <source>expires today</source>
@@ -1005,11 +1009,31 @@ and none was entered with --watch set-expiry, the time-out passed, or a usage er
     </message>
     <message>
         <source>in %1</source>
+        <extracomment>How far away an expiry is; %1 a span such as &quot;3 months&quot; or &quot;1 year&quot;.</extracomment>
         <translation>%1后</translation>
     </message>
     <message>
         <source>expired %1 ago</source>
+        <extracomment>How long ago a name expired; %1 a span such as &quot;3 days&quot;.</extracomment>
         <translation>%1前已过期</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n years</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n months</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1019,11 +1043,8 @@ and none was entered with --watch set-expiry, the time-out passed, or a usage er
         <translation>1 天</translation>
     </message>
     <message>
-        <source>%1 days</source>
-        <translation>%1 天</translation>
-    </message>
-    <message>
         <source>%1 is not registered: the registry says it is available</source>
+        <extracomment>Monitoring summary; %1 a domain name.</extracomment>
         <translation>%1 未注册：注册局表示可以注册</translation>
     </message>
     <message>
@@ -1032,14 +1053,17 @@ and none was entered with --watch set-expiry, the time-out passed, or a usage er
     </message>
     <message>
         <source>%1 was not checked: a server refused to answer for now (%2)</source>
+        <extracomment>Monitoring summary; %1 a domain name, %2 the server&apos;s reason.</extracomment>
         <translation>%1 未检查：服务器暂时拒绝应答（%2）</translation>
     </message>
     <message>
         <source>%1 was not checked: %2</source>
+        <extracomment>Monitoring summary; %1 a domain name, %2 why the lookup failed.</extracomment>
         <translation>%1 未检查：%2</translation>
     </message>
     <message>
         <source>%1 cannot be looked up: %2</source>
+        <extracomment>Monitoring summary; %1 a domain name, %2 why the query is refused.</extracomment>
         <translation>无法查询 %1：%2</translation>
     </message>
     <message>
@@ -1080,10 +1104,12 @@ and none was entered with --watch set-expiry, the time-out passed, or a usage er
     </message>
     <message>
         <source>, registrar %1</source>
+        <extracomment>Appended to a monitoring summary; %1 the registrar&apos;s name.</extracomment>
         <translation>，注册商 %1</translation>
     </message>
     <message>
         <source>%1 is being deleted by its registry (%2)%3</source>
+        <extracomment>Monitoring summary; %1 a domain, %2 its EPP statuses, %3 &quot;, registrar NAME&quot; or nothing.</extracomment>
         <translation>%1 正被其注册局删除（%2）%3</translation>
     </message>
     <message>
@@ -1100,15 +1126,24 @@ and none was entered with --watch set-expiry, the time-out passed, or a usage er
     </message>
     <message>
         <source>%1 expired %2 (%3 ago%4)</source>
+        <extracomment>Monitoring summary; %1 a domain, %2 the ISO date, %3 a span such as &quot;3 days&quot;, %4 &quot;, entered by you&quot; or nothing.</extracomment>
         <translation>%1 已于 %2 过期（%3前%4）</translation>
     </message>
     <message>
         <source>%1 expires %2 (%3%4)</source>
+        <extracomment>Monitoring summary; %1 a domain, %2 the ISO date, %3 a span such as &quot;30 days&quot;, %4 &quot;, entered by you&quot; or nothing.</extracomment>
         <translation>%1 将于 %2 到期（%3%4）</translation>
     </message>
     <message>
         <source>%1: %2</source>
+        <extracomment>Monitoring summary; %1 a domain name, %2 why there is no verdict.</extracomment>
         <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1166,6 +1201,7 @@ and none was entered with --watch set-expiry, the time-out passed, or a usage er
     </message>
     <message>
         <source>Copy %1</source>
+        <extracomment>Tool tip of the copy button beside a fact; %1 the fact&apos;s title, e.g. Registrar.</extracomment>
         <translation>复制%1</translation>
     </message>
     <message>
@@ -1174,14 +1210,17 @@ and none was entered with --watch set-expiry, the time-out passed, or a usage er
     </message>
     <message>
         <source>%1 is available: no one has registered this name.</source>
+        <extracomment>Notice on the facts card; %1 a domain name.</extracomment>
         <translation>%1 可以注册：没有人注册过此名称。</translation>
     </message>
     <message>
         <source>%1 is reserved: the registry keeps it, blocks it or sells it apart.</source>
+        <extracomment>Notice on the facts card; %1 a domain name.</extracomment>
         <translation>%1 已保留：注册局保留、封锁或单独出售它。</translation>
     </message>
     <message>
         <source>This registration expired on %1.</source>
+        <extracomment>Notice on the facts card; %1 the expiry date in the locale&apos;s short format.</extracomment>
         <translation>此注册已于 %1 过期。</translation>
     </message>
     <message>
@@ -1211,6 +1250,7 @@ and none was entered with --watch set-expiry, the time-out passed, or a usage er
     </message>
     <message>
         <source>%1 is not an IPv4 address: %2 is above 255.</source>
+        <extracomment>%1 the query as typed, %2 the part of it above 255.</extracomment>
         <translation>%1 不是 IPv4 地址：%2 大于 255。</translation>
     </message>
     <message>
@@ -1247,6 +1287,27 @@ and none was entered with --watch set-expiry, the time-out passed, or a usage er
     <message>
         <source>the keyring did not answer</source>
         <translation>密钥环没有响应</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageChooser</name>
+    <message>
+        <source>System default</source>
+        <extracomment>The first choice of the Language chooser in Preferences &gt; Appearance: the language the desktop is set to.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The language changes at the next start of Kestova Pro.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <extracomment>Label of the chooser of the window&apos;s language in Preferences &gt; Appearance.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1488,28 +1549,36 @@ and none was entered with --watch set-expiry, the time-out passed, or a usage er
         <translation>1 秒</translation>
     </message>
     <message>
-        <source>%1 seconds</source>
-        <translation>%1 秒</translation>
-    </message>
-    <message>
         <source>1 minute</source>
         <translation>1 分钟</translation>
-    </message>
-    <message>
-        <source>%1 minutes</source>
-        <translation>%1 分钟</translation>
     </message>
     <message>
         <source>1 hour</source>
         <translation>1 小时</translation>
     </message>
-    <message>
-        <source>%1 hours</source>
-        <translation>%1 小时</translation>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 days</source>
-        <translation>%1 天</translation>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1524,6 +1593,7 @@ and none was entered with --watch set-expiry, the time-out passed, or a usage er
     </message>
     <message>
         <source>─── %1 ───</source>
+        <extracomment>Line between two servers&apos; answers in the Raw view; %1 the server&apos;s host name.</extracomment>
         <translation>─── %1 ───</translation>
     </message>
     <message>
@@ -1712,18 +1782,21 @@ and none was entered with --watch set-expiry, the time-out passed, or a usage er
     <message>
         <source>kestova-whois: %1
 </source>
+        <extracomment>Standard error; %1 why the lookup could not run. Keep &quot;kestova-whois: &quot; and the line feed.</extracomment>
         <translation>kestova-whois: %1
 </translation>
     </message>
     <message>
         <source>kestova-whois: %1; try again later
 </source>
+        <extracomment>Standard error; %1 the server&apos;s refusal (a rate limit), in its words or ours.</extracomment>
         <translation>kestova-whois: %1；请稍后再试
 </translation>
     </message>
     <message>
         <source>kestova-whois: %1: no server answers for this query; name one with -s
 </source>
+        <extracomment>Standard error; %1 the query as typed. -s is the option, not translated.</extracomment>
         <translation>kestova-whois: %1：没有服务器应答此查询；请用 -s 指定一个
 </translation>
     </message>
@@ -1744,6 +1817,7 @@ and none was entered with --watch set-expiry, the time-out passed, or a usage er
     <name>LookupVerdictText</name>
     <message>
         <source>Answered</source>
+        <extracomment>The status bar after a lookup; %1 the host name of the server that answered.</extracomment>
         <translation>已应答</translation>
     </message>
     <message>
@@ -1752,6 +1826,7 @@ and none was entered with --watch set-expiry, the time-out passed, or a usage er
     </message>
     <message>
         <source>No match: %1</source>
+        <extracomment>The status bar after a lookup; %1 the registry&apos;s words or &quot;the registry holds no such name&quot;.</extracomment>
         <translation>无匹配：%1</translation>
     </message>
     <message>
@@ -1768,6 +1843,7 @@ and none was entered with --watch set-expiry, the time-out passed, or a usage er
     </message>
     <message>
         <source>Failed: %1</source>
+        <extracomment>The status bar after a lookup; %1 why it failed, e.g. &quot;whois.example: host not found&quot;.</extracomment>
         <translation>失败：%1</translation>
     </message>
     <message>
@@ -1776,6 +1852,7 @@ and none was entered with --watch set-expiry, the time-out passed, or a usage er
     </message>
     <message>
         <source>Refused for now: %1</source>
+        <extracomment>The status bar after a lookup; %1 the server&apos;s words or the reason it refused (a rate limit).</extracomment>
         <translation>暂时被拒绝：%1</translation>
     </message>
     <message>
@@ -1784,10 +1861,12 @@ and none was entered with --watch set-expiry, the time-out passed, or a usage er
     </message>
     <message>
         <source>Not sent: %1</source>
+        <extracomment>The status bar; %1 why the query was not sent (e.g. it is no valid name).</extracomment>
         <translation>未发送：%1</translation>
     </message>
     <message>
         <source>%1 (a stored answer)</source>
+        <extracomment>The status bar when the answer came from the store; %1 one of the lines above.</extracomment>
         <translation>%1（已存应答）</translation>
     </message>
     <message>
@@ -1847,6 +1926,7 @@ and none was entered with --watch set-expiry, the time-out passed, or a usage er
     <name>MainWindow</name>
     <message>
         <source>%1 — Kestova Pro</source>
+        <extracomment>The main window&apos;s title while it shows a lookup; %1 the query as typed.</extracomment>
         <translation>%1 — Kestova Pro</translation>
     </message>
     <message>
@@ -1880,6 +1960,7 @@ and none was entered with --watch set-expiry, the time-out passed, or a usage er
     <message>
         <source>A newer version of Kestova is available.
 Do you want to download version %1 ?</source>
+        <extracomment>Asked when a newer version is out; %1 its version number, e.g. 2.1.5.</extracomment>
         <translation>Kestova 有新版本可用。
 是否下载版本 %1？</translation>
     </message>
@@ -1889,10 +1970,12 @@ Do you want to download version %1 ?</source>
     </message>
     <message>
         <source>%1 - %2 - %3, %4</source>
+        <extracomment>An entry of File &gt; Recent Queries: %1 the query, %2 the server asked (or Smart), %3 the lookup&apos;s status, %4 the date and time it ran.</extracomment>
         <translation>%1 - %2 - %3, %4</translation>
     </message>
     <message>
         <source>%1 is watched already.</source>
+        <extracomment>Status bar after Watch on the facts card; %1 a domain name.</extracomment>
         <translation>%1 已在监控中。</translation>
     </message>
     <message>
@@ -2169,19 +2252,8 @@ Do you want to download version %1 ?</source>
     </message>
     <message>
         <source>No TLD to search: %1 names none.</source>
+        <extracomment>Status of Name Search; %1 the preset or list the user typed.</extracomment>
         <translation>没有要搜索的顶级域名：%1 中没有。</translation>
-    </message>
-    <message>
-        <source>%1 of %2 names, %3 available</source>
-        <translation>%2 个名称中的 %1 个，%3 个可注册</translation>
-    </message>
-    <message>
-        <source>Stopped: %1 of %2 names, %3 available</source>
-        <translation>已停止：%2 个名称中的 %1 个，%3 个可注册</translation>
-    </message>
-    <message>
-        <source>%1 names, %2 available</source>
-        <translation>%1 个名称，%2 个可注册</translation>
     </message>
     <message>
         <source>Export the Names</source>
@@ -2193,7 +2265,29 @@ Do you want to download version %1 ?</source>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
+        <extracomment>%1 a file path, %2 the system&apos;s reason.</extracomment>
         <translation>无法写入 %1：%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n names, %2 available</source>
+        <extracomment>Status of a running Name Search; %1 names checked, %n names in all, %2 available ones.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped: %1 of %n names, %2 available</source>
+        <extracomment>Status of a stopped Name Search; %1 names checked, %n names in all, %2 available ones.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n names, %1 available</source>
+        <extracomment>Status after a Name Search; %n names checked, %1 available ones.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2201,21 +2295,6 @@ Do you want to download version %1 ?</source>
     <message>
         <source>%1 cannot be written: %2</source>
         <translation>无法写入 %1：%2</translation>
-    </message>
-</context>
-<context>
-    <name>Pass</name>
-    <message>
-        <source>the document has a document type declaration</source>
-        <translation>文档包含文档类型声明</translation>
-    </message>
-    <message>
-        <source>the document refers to an undeclared entity</source>
-        <translation>文档引用了未声明的实体</translation>
-    </message>
-    <message>
-        <source>the document nests too deeply</source>
-        <translation>文档嵌套过深</translation>
     </message>
 </context>
 <context>
@@ -2230,10 +2309,12 @@ Do you want to download version %1 ?</source>
     </message>
     <message>
         <source>%1, %2</source>
+        <extracomment>Caption of a font button in Preferences &gt; Appearance; %1 the font family, %2 its size in points.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
         <source>, %1</source>
+        <extracomment>Appended to a font button&apos;s caption; %1 the style letters B(old), I(talic), U(nderline), S(trike-out), kept as they are.</extracomment>
         <translation>, %1</translation>
     </message>
     <message>
@@ -2258,7 +2339,7 @@ Do you want to download version %1 ?</source>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished">无</translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>Run after each check of the Watch List window that has something to report, with the reports as JSON ({&quot;reports&quot;: [...]}) on its standard input. Words are split as a shell would, but no shell runs it.</source>
@@ -2477,6 +2558,7 @@ Do you want to download version %1 ?</source>
     </message>
     <message>
         <source>WHOIS first: .%1 is a country-code top-level domain</source>
+        <extracomment>Log line; %1 a top-level domain without its dot, e.g. &quot;de&quot;.</extracomment>
         <translation>先 WHOIS：.%1 是国家和地区顶级域名</translation>
     </message>
     <message>
@@ -2492,6 +2574,7 @@ Do you want to download version %1 ?</source>
     <name>ProxyChoice</name>
     <message>
         <source>The proxy %1 is neither socks5://host:port nor http://host:port.</source>
+        <extracomment>%1 the proxy as the user gave it. socks5://host:port and http://host:port are forms to keep.</extracomment>
         <translation>代理 %1 既不是 socks5://host:port 也不是 http://host:port。</translation>
     </message>
     <message>
@@ -2652,6 +2735,7 @@ Do you want to download version %1 ?</source>
     </message>
     <message>
         <source>[answer cut after %1 lines]</source>
+        <extracomment>Ends an RDAP answer shown as text that was too long; %1 the number of lines kept.</extracomment>
         <translation>[应答在 %1 行后截断]</translation>
     </message>
     <message>
@@ -2660,6 +2744,7 @@ Do you want to download version %1 ?</source>
     </message>
     <message>
         <source>%1 by %2</source>
+        <extracomment>An event of an RDAP answer; %1 its date, %2 who acted (a registrar&apos;s name or handle).</extracomment>
         <translation>%1（操作者：%2）</translation>
     </message>
     <message>
@@ -2740,6 +2825,7 @@ Do you want to download version %1 ?</source>
     </message>
     <message>
         <source>%1 (IANA ID %2)</source>
+        <extracomment>%1 a registrar&apos;s name, %2 its IANA number.</extracomment>
         <translation>%1（IANA ID %2）</translation>
     </message>
     <message>
@@ -2804,6 +2890,7 @@ Do you want to download version %1 ?</source>
     </message>
     <message>
         <source>Malformed RDAP answer: %1 at byte %2</source>
+        <extracomment>%1 the JSON parser&apos;s error (from Qt), %2 the byte offset where it found it.</extracomment>
         <translation>RDAP 应答格式错误：%1，位于字节 %2</translation>
     </message>
     <message>
@@ -2823,10 +2910,12 @@ Do you want to download version %1 ?</source>
     <name>ReferralPolicy</name>
     <message>
         <source>the address of %1 could not be looked up in time</source>
+        <extracomment>Why a referral is not followed; %1 a server&apos;s host name.</extracomment>
         <translation>未能及时查到 %1 的地址</translation>
     </message>
     <message>
         <source>%1 is in %2, %3 (%4)</source>
+        <extracomment>Why a referral is not followed; %1 an address, %2 a special-use range (e.g. 10.0.0.0/8), %3 its name (e.g. Private-Use), %4 the RFC that sets it aside (e.g. RFC 1918).</extracomment>
         <translation>%1 位于 %2，%3（%4）</translation>
     </message>
     <message>
@@ -2877,6 +2966,7 @@ Do you want to download version %1 ?</source>
     </message>
     <message>
         <source>%1 s</source>
+        <extracomment>Seconds since a lookup began, in the status bar; %1 a number such as 12.3.</extracomment>
         <translation>%1 秒</translation>
     </message>
     <message>
@@ -2889,10 +2979,12 @@ Do you want to download version %1 ?</source>
     </message>
     <message>
         <source>Asking %1…</source>
+        <extracomment>Status bar during a lookup; %1 the server&apos;s host name.</extracomment>
         <translation>正在询问 %1…</translation>
     </message>
     <message numerus="yes">
         <source>Waiting %n s, as %1 asked, before asking again…</source>
+        <extracomment>Status bar while a server makes us wait; %n seconds, %1 the server&apos;s host name.</extracomment>
         <translation>
             <numerusform>按 %1 的要求等待 %n 秒后再询问…</numerusform>
         </translation>
@@ -3094,10 +3186,12 @@ Do you want to download version %1 ?</source>
     <name>ServerListLocation</name>
     <message>
         <source>The server list %1 cannot be read (%2) and could not be moved aside.</source>
+        <extracomment>%1 the server list file&apos;s path, %2 why it cannot be read.</extracomment>
         <translation>无法读取服务器列表 %1（%2），也无法将其移开。</translation>
     </message>
     <message>
         <source>The server list %1 could not be read (%2). It was moved to %3 and the list %4 is used instead.</source>
+        <extracomment>%1 the unreadable file&apos;s path, %2 why, %3 where it was moved, %4 the list used instead.</extracomment>
         <translation>无法读取服务器列表 %1（%2）。已将其移到 %3，改用列表 %4。</translation>
     </message>
 </context>
@@ -3106,6 +3200,18 @@ Do you want to download version %1 ?</source>
     <message>
         <source>the document is larger than %1 bytes</source>
         <translation>文档大于 %1 字节</translation>
+    </message>
+    <message>
+        <source>the document has a document type declaration</source>
+        <translation>文档包含文档类型声明</translation>
+    </message>
+    <message>
+        <source>the document refers to an undeclared entity</source>
+        <translation>文档引用了未声明的实体</translation>
+    </message>
+    <message>
+        <source>the document nests too deeply</source>
+        <translation>文档嵌套过深</translation>
     </message>
 </context>
 <context>
@@ -3267,6 +3373,7 @@ Do you want to download version %1 ?</source>
     <name>StatusBadge</name>
     <message>
         <source>Status: %1</source>
+        <extracomment>Spoken name of the facts card&apos;s status badge; %1 the status, e.g. Registered.</extracomment>
         <translation>状态：%1</translation>
     </message>
     <message>
@@ -3320,6 +3427,7 @@ Do you want to download version %1 ?</source>
     </message>
     <message>
         <source>The database %1 cannot be used and could not be moved aside: %2</source>
+        <extracomment>%1 the database file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>数据库 %1 无法使用，也无法将其移开：%2</translation>
     </message>
     <message>
@@ -3364,6 +3472,82 @@ Do you want to download version %1 ?</source>
     <message>
         <source>INTERCEPT</source>
         <translation>监听</translation>
+    </message>
+    <message>
+        <source>Multiple mail exchangers were found for the e-mail address &lt;b&gt;</source>
+        <translation>为电子邮件地址 &lt;b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;/b&gt;. All the records will be listed below, but only the mail exchanger with the highest preference (&lt;b&gt;</source>
+        <translation>&lt;/b&gt; 找到了多个邮件交换服务器。下面将列出所有记录，但只使用优先级最高的邮件交换服务器（&lt;b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;/b&gt;) will be used for the analysis.</source>
+        <translation>&lt;/b&gt;）进行分析。</translation>
+    </message>
+    <message>
+        <source>One mail exchanger was found for the e-mail address &lt;b&gt;</source>
+        <translation>为电子邮件地址 &lt;b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;/b&gt;.</source>
+        <translation>&lt;/b&gt;。</translation>
+    </message>
+    <message>
+        <source>&lt;br /&gt;Mail Exchangers (DNS MX records) for &lt;b&gt;%1&lt;/b&gt;:&lt;/i&gt;</source>
+        <translation>&lt;br /&gt;&lt;b&gt;%1&lt;/b&gt; 的邮件交换服务器（DNS MX 记录）：&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;i&gt;&lt;b&gt;Hostname&lt;/b&gt;&lt;/i&gt;&lt;/td&gt;</source>
+        <translation>&lt;tr&gt;&lt;td&gt;&lt;i&gt;&lt;b&gt;主机名&lt;/b&gt;&lt;/i&gt;&lt;/td&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;td&gt;&lt;i&gt;&lt;b&gt;IP Address&lt;/b&gt;&lt;/i&gt;&lt;/td&gt;</source>
+        <translation>&lt;td&gt;&lt;i&gt;&lt;b&gt;IP 地址&lt;/b&gt;&lt;/i&gt;&lt;/td&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;td&gt;&lt;i&gt;&lt;b&gt;Preference&lt;br /&gt;(lower = more specific)&lt;/b&gt;&lt;/i&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation>&lt;td&gt;&lt;i&gt;&lt;b&gt;优先级&lt;br /&gt;（越小越优先）&lt;/b&gt;&lt;/i&gt;&lt;/td&gt;&lt;/tr&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;td&gt;&lt;i&gt;A-record only&lt;/i&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation>&lt;td&gt;&lt;i&gt;仅有 A 记录&lt;/i&gt;&lt;/td&gt;&lt;/tr&gt;</translation>
+    </message>
+    <message>
+        <source>The name &lt;b&gt;%1&lt;/b&gt; did not resolve: DNS holds no address record for it.</source>
+        <translation>名称 &lt;b&gt;%1&lt;/b&gt; 无法解析：DNS 中没有它的地址记录。</translation>
+    </message>
+    <message>
+        <source>Multiple DNS address records were found for the hostname &lt;b&gt;%1&lt;/b&gt;. </source>
+        <translation>为主机名 &lt;b&gt;%1&lt;/b&gt; 找到了多条 DNS 地址记录。 </translation>
+    </message>
+    <message>
+        <source>All the records will be listed below, but the first record (&lt;b&gt;%1&lt;/b&gt;) will be used for the analysis.</source>
+        <translation>下面将列出所有记录，但只使用第一条记录（&lt;b&gt;%1&lt;/b&gt;）进行分析。</translation>
+    </message>
+    <message>
+        <source>One DNS address record was found for the hostname &lt;b&gt;%1&lt;/b&gt; (&lt;b&gt;%2&lt;/b&gt;).</source>
+        <translation>为主机名 &lt;b&gt;%1&lt;/b&gt; 找到了一条 DNS 地址记录（&lt;b&gt;%2&lt;/b&gt;）。</translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;Forward DNS (A-records)&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</source>
+        <translation>&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;正向 DNS（A 记录）&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;Reverse DNS (PTR-record)&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</source>
+        <translation>&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;反向 DNS（PTR 记录）&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;Alternate Name&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</source>
+        <translation>&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;别名&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;Alternate Names&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</source>
+        <translation>&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;别名&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</translation>
+    </message>
+    <message>
+        <source>No routing data for &lt;b&gt;%1&lt;/b&gt;: the routing service %2 could not be asked (%3).</source>
+        <translation>没有 &lt;b&gt;%1&lt;/b&gt; 的路由数据：无法询问路由服务 %2（%3）。</translation>
     </message>
 </context>
 <context>
@@ -3430,80 +3614,8 @@ font-size:11px;</translation>
         <translation>正在生成电子邮件概要...</translation>
     </message>
     <message>
-        <source>Multiple mail exchangers were found for the e-mail address &lt;b&gt;</source>
-        <translation>为电子邮件地址 &lt;b&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;/b&gt;. All the records will be listed below, but only the mail exchanger with the highest preference (&lt;b&gt;</source>
-        <translation>&lt;/b&gt; 找到了多个邮件交换服务器。下面将列出所有记录，但只使用优先级最高的邮件交换服务器（&lt;b&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;/b&gt;) will be used for the analysis.</source>
-        <translation>&lt;/b&gt;）进行分析。</translation>
-    </message>
-    <message>
-        <source>One mail exchanger was found for the e-mail address &lt;b&gt;</source>
-        <translation>为电子邮件地址 &lt;b&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;/b&gt;.</source>
-        <translation>&lt;/b&gt; 找到了一个邮件交换服务器。</translation>
-    </message>
-    <message>
-        <source>&lt;br /&gt;Mail Exchangers (DNS MX records) for &lt;b&gt;%1&lt;/b&gt;:&lt;/i&gt;</source>
-        <translation>&lt;br /&gt;&lt;b&gt;%1&lt;/b&gt; 的邮件交换服务器（DNS MX 记录）：&lt;/i&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;tr&gt;&lt;td&gt;&lt;i&gt;&lt;b&gt;Hostname&lt;/b&gt;&lt;/i&gt;&lt;/td&gt;</source>
-        <translation>&lt;tr&gt;&lt;td&gt;&lt;i&gt;&lt;b&gt;主机名&lt;/b&gt;&lt;/i&gt;&lt;/td&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;td&gt;&lt;i&gt;&lt;b&gt;IP Address&lt;/b&gt;&lt;/i&gt;&lt;/td&gt;</source>
-        <translation>&lt;td&gt;&lt;i&gt;&lt;b&gt;IP 地址&lt;/b&gt;&lt;/i&gt;&lt;/td&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;td&gt;&lt;i&gt;&lt;b&gt;Preference&lt;br /&gt;(lower = more specific)&lt;/b&gt;&lt;/i&gt;&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation>&lt;td&gt;&lt;i&gt;&lt;b&gt;优先级&lt;br /&gt;（越小越优先）&lt;/b&gt;&lt;/i&gt;&lt;/td&gt;&lt;/tr&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;td&gt;&lt;i&gt;A-record only&lt;/i&gt;&lt;/td&gt;&lt;/tr&gt;</source>
-        <translation>&lt;td&gt;&lt;i&gt;仅有 A 记录&lt;/i&gt;&lt;/td&gt;&lt;/tr&gt;</translation>
-    </message>
-    <message>
         <source>Generating DNS synopsis...</source>
         <translation>正在生成 DNS 概要...</translation>
-    </message>
-    <message>
-        <source>The name &lt;b&gt;%1&lt;/b&gt; did not resolve: DNS holds no address record for it.</source>
-        <translation>名称 &lt;b&gt;%1&lt;/b&gt; 无法解析：DNS 中没有它的地址记录。</translation>
-    </message>
-    <message>
-        <source>Multiple DNS address records were found for the hostname &lt;b&gt;%1&lt;/b&gt;. </source>
-        <translation>为主机名 &lt;b&gt;%1&lt;/b&gt; 找到了多条 DNS 地址记录。 </translation>
-    </message>
-    <message>
-        <source>All the records will be listed below, but the first record (&lt;b&gt;%1&lt;/b&gt;) will be used for the analysis.</source>
-        <translation>下面将列出所有记录，但只使用第一条记录（&lt;b&gt;%1&lt;/b&gt;）进行分析。</translation>
-    </message>
-    <message>
-        <source>One DNS address record was found for the hostname &lt;b&gt;%1&lt;/b&gt; (&lt;b&gt;%2&lt;/b&gt;).</source>
-        <translation>为主机名 &lt;b&gt;%1&lt;/b&gt; 找到了一条 DNS 地址记录（&lt;b&gt;%2&lt;/b&gt;）。</translation>
-    </message>
-    <message>
-        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;Forward DNS (A-records)&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</source>
-        <translation>&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;正向 DNS（A 记录）&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;Reverse DNS (PTR-record)&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</source>
-        <translation>&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;反向 DNS（PTR 记录）&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;Alternate Name&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</source>
-        <translation>&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;别名&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;Alternate Names&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</source>
-        <translation>&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;&lt;i&gt;别名&lt;/i&gt;&lt;/b&gt;&lt;/td&gt;&lt;td&gt;</translation>
     </message>
     <message>
         <source>none</source>
@@ -3512,10 +3624,6 @@ font-size:11px;</translation>
     <message>
         <source>Generating routing synopsis...</source>
         <translation>正在生成路由概要...</translation>
-    </message>
-    <message>
-        <source>No routing data for &lt;b&gt;%1&lt;/b&gt;: the routing service %2 could not be asked (%3).</source>
-        <translation>没有 &lt;b&gt;%1&lt;/b&gt; 的路由数据：无法询问路由服务 %2（%3）。</translation>
     </message>
     <message>
         <source>Generating intercept synopsis...</source>
@@ -3598,10 +3706,6 @@ font-size:11px;</translation>
         <translation>服务器返回 HTTP 状态 %1</translation>
     </message>
     <message>
-        <source>no answer came within %1 seconds</source>
-        <translation>%1 秒内没有收到应答</translation>
-    </message>
-    <message>
         <source>the server gave no usable answer</source>
         <translation>服务器没有给出可用的应答</translation>
     </message>
@@ -3612,6 +3716,12 @@ font-size:11px;</translation>
     <message>
         <source>the answer named no version</source>
         <translation>应答中没有版本号</translation>
+    </message>
+    <message numerus="yes">
+        <source>no answer came within %n seconds</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3649,12 +3759,6 @@ font-size:11px;</translation>
         <translation>  （到期日期由您输入）</translation>
     </message>
     <message>
-        <source>%1: expired %2 days ago (%3)
-</source>
-        <translation>%1：已过期 %2 天（%3）
-</translation>
-    </message>
-    <message>
         <source>%1: expires today (%2)
 </source>
         <translation>%1：今天到期（%2）
@@ -3667,14 +3771,9 @@ font-size:11px;</translation>
 </translation>
     </message>
     <message>
-        <source>%1: expires in %2 days (%3)
-</source>
-        <translation>%1：%2 天后到期（%3）
-</translation>
-    </message>
-    <message>
         <source>%1: not checked: %2
 </source>
+        <extracomment>A line of a watch-list check; %1 a domain, %2 why the lookup failed.</extracomment>
         <translation>%1：未检查：%2
 </translation>
     </message>
@@ -3705,6 +3804,22 @@ font-size:11px;</translation>
     <message>
         <source>the watch list cannot be opened: %1</source>
         <translation>无法打开监控列表：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: expired %n days ago (%2)
+</source>
+        <extracomment>A line of a watch-list check; %1 a domain, %n days, %2 the ISO date.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: expires in %n days (%2)
+</source>
+        <extracomment>A line of a watch-list check; %1 a domain, %n days, %2 the ISO date.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3742,6 +3857,7 @@ font-size:11px;</translation>
     </message>
     <message>
         <source>%1: %2</source>
+        <extracomment>%1 a domain name, %2 why it could not be added to the watch list.</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -3750,6 +3866,7 @@ font-size:11px;</translation>
     </message>
     <message>
         <source>%1 (entered by you)</source>
+        <extracomment>A change of the expiry date in the watch list; %1 the date the user entered.</extracomment>
         <translation>%1（由您输入）</translation>
     </message>
 </context>
@@ -3839,6 +3956,7 @@ font-size:11px;</translation>
     </message>
     <message>
         <source>The watch list cannot be opened: %1</source>
+        <extracomment>Status bar of the Watch List; %1 the database&apos;s error, in English.</extracomment>
         <translation>无法打开监控列表：%1</translation>
     </message>
     <message>
@@ -3875,14 +3993,17 @@ font-size:11px;</translation>
     </message>
     <message>
         <source>Watching %1.</source>
+        <extracomment>Status bar of the Watch List after adding names; %1 the names, comma-separated.</extracomment>
         <translation>正在监控 %1。</translation>
     </message>
     <message>
         <source>Already watched: %1.</source>
+        <extracomment>Status bar of the Watch List; %1 names already on it, comma-separated.</extracomment>
         <translation>已在监控中：%1。</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
+        <extracomment>The Expiry column of the Watch List; %1 the date, %2 how far away, e.g. &quot;in 3 months&quot;.</extracomment>
         <translation>%1（%2）</translation>
     </message>
     <message>
@@ -3895,6 +4016,7 @@ font-size:11px;</translation>
     </message>
     <message>
         <source>%1: %2: %3 -&gt; %4</source>
+        <extracomment>A change in the desktop notification of a check; %1 the domain, %2 the field (e.g. Registrar), %3 its value before, %4 its value now.</extracomment>
         <translation>%1: %2: %3 -&gt; %4</translation>
     </message>
     <message>
@@ -3920,11 +4042,8 @@ font-size:11px;</translation>
         <translation>已检查；没有新情况。</translation>
     </message>
     <message>
-        <source>Watch list: %1 to report</source>
-        <translation>监控列表：有 %1 项需要报告</translation>
-    </message>
-    <message>
         <source>The watch list is empty. Add a name with Add (%1), or with Watch on a lookup&apos;s facts.</source>
+        <extracomment>Shown in the empty Watch List; %1 the Add shortcut, e.g. Ctrl+N.</extracomment>
         <translation>监控列表为空。请用“添加”（%1）或查询信息中的“监控”添加名称。</translation>
     </message>
     <message>
@@ -3937,6 +4056,7 @@ font-size:11px;</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>
+        <extracomment>Status bar of the Watch List; %1 a file path, %2 the system&apos;s reason.</extracomment>
         <translation>无法写入 %1：%2</translation>
     </message>
     <message numerus="yes">
@@ -3986,6 +4106,13 @@ font-size:11px;</translation>
         <extracomment>The expiry column of a name whose registry withholds it; %1 the date, %2 how far off it is.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>Watch list: %n to report</source>
+        <extracomment>Title of the desktop notification after a check; %n the number of names with news.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>WatchedName</name>
@@ -3995,6 +4122,7 @@ font-size:11px;</translation>
     </message>
     <message>
         <source>%1 is no valid domain name: &quot;%2&quot; is not allowed in a domain name</source>
+        <extracomment>%1 the name as typed, %2 the character that is not allowed.</extracomment>
         <translation>%1 不是有效的域名：域名中不允许出现“%2”</translation>
     </message>
     <message>
@@ -4003,6 +4131,7 @@ font-size:11px;</translation>
     </message>
     <message>
         <source>%1 is no valid domain name: %2 is no valid international label</source>
+        <extracomment>%1 the name as typed, %2 the label (xn--...) that does not decode.</extracomment>
         <translation>%1 不是有效的域名：%2 不是有效的国际化标签</translation>
     </message>
     <message>

@@ -79,6 +79,7 @@ MainWindow::MainWindow(int offset, QWidget *parent, Qt::WindowFlags flags)
     connect(ui->widget, &LookupForm::verdictReady, ui->statusBar, &QStatusBar::clearMessage);
     // The query names the window, as a document's name does.
     connect(ui->widget, &LookupForm::queryStarted, this, [this](const QString &query) {
+        //: The main window's title while it shows a lookup; %1 the query as typed.
         setWindowTitle(tr("%1 \u2014 Kestova Pro").arg(query.simplified().left(80)));
     });
     connect(ui->widget, &LookupForm::requestStarted, queryStatus, &RequestStatus::requestStarted);
@@ -280,6 +281,7 @@ void MainWindow::customEvent(QEvent *event)
     const QString version = static_cast<NewVersionEvent *>(event)->version();
     UpgradeDialog dialog(this);
     dialog.setMessage(
+        //: Asked when a newer version is out; %1 its version number, e.g. 2.1.5.
         tr("A newer version of Kestova is available.\nDo you want to download version %1 ?").arg(version));
     if (dialog.exec() == QDialog::Accepted)
         openVendorPage(QStringLiteral("/upgrade/"));
@@ -405,6 +407,8 @@ void MainWindow::fillRecentQueries()
     for (const LookupHistory::Entry &entry : entries) {
         const QDateTime ran = QDateTime::fromMSecsSinceEpoch(entry.ranMs).toLocalTime();
         // Texts from the history are the user's and servers' words, not mnemonics.
+        //: An entry of File > Recent Queries: %1 the query, %2 the server asked (or Smart),
+        //: %3 the lookup's status, %4 the date and time it ran.
         QString text = tr("%1 - %2 - %3, %4")
                            .arg(entry.query, entry.target.isEmpty() ? smart : entry.target, entry.status,
                                 QLocale().toString(ran, QLocale::ShortFormat));
@@ -460,6 +464,7 @@ void MainWindow::watchDomain(const QString &domain)
     if (!added)
         ui->statusBar->showMessage(why, 5000);
     else
+        //: Status bar after Watch on the facts card; %1 a domain name.
         ui->statusBar->showMessage(added->isEmpty() ? tr("%1 is watched already.").arg(domain)
                                                     : tr("%1 is on the watch list.").arg(domain), 5000);
     // The lookup on display is the name's first check: it shows at once.

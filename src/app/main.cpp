@@ -3,6 +3,7 @@
 
 #include "app/ProgramStart.h"
 #include "common/AppSettings.h"
+#include "common/Translations.h"
 
 int main(int argc, char **argv)
 {
@@ -14,6 +15,8 @@ int main(int argc, char **argv)
     QCoreApplication::setOrganizationDomain(AppSettings::vendorDomain());
     QCoreApplication::setApplicationName(QStringLiteral("KestovaPro"));
     QGuiApplication::setDesktopFileName(QStringLiteral("com.kestova.KestovaPro"));
+    // After the names above: the preferences may name the language.
+    Translations::install(Translations::forWindow());
 
     // The first window and one server-list check per program start.
     ProgramStart start;

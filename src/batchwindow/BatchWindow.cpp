@@ -164,8 +164,11 @@ QMenuBar *BatchWindow::makeMenus(QPushButton *loadButton)
     m_stopAction = add(run, tr("S&top"), QKeySequence(QStringLiteral("Esc")), [this] { stop(); });
     m_resumeAction = add(run, tr("&Resume"), QKeySequence(QStringLiteral("Ctrl+R")), [this] { resume(); });
     // The buttons name their keys.
+    //: Tool tip of a Batch Lookup button; %1 its shortcut, e.g. Ctrl+Return.
     m_startButton->setToolTip(tr("Start (%1)").arg(m_startAction->shortcut().toString(QKeySequence::NativeText)));
+    //: Tool tip of a Batch Lookup button; %1 its shortcut.
     m_stopButton->setToolTip(tr("Stop (%1)").arg(m_stopAction->shortcut().toString(QKeySequence::NativeText)));
+    //: Tool tip of a Batch Lookup button; %1 its shortcut.
     m_resumeButton->setToolTip(tr("Resume (%1)").arg(m_resumeAction->shortcut().toString(QKeySequence::NativeText)));
     return bar;
 }
@@ -184,6 +187,7 @@ void BatchWindow::loadFile()
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > maxInputBytes) {
         QMessageBox::warning(this, tr("Load Queries"),
+                             //: %1 a file path, %2 the reason (e.g. too large, or the system's error).
                              tr("%1 cannot be loaded: %2")
                                  .arg(QDir::toNativeSeparators(path),
                                       file.isOpen() ? tr("the file is too large") : file.errorString()));
@@ -310,7 +314,8 @@ void BatchWindow::updateProgress()
     if (!isRunning()) {
         QStringList notes;
         if (done != total)
-            notes << tr("%1 waiting").arg(total - done);
+            //: Progress note of the Batch Lookup; %n lookups not yet run.
+            notes << tr("%n waiting", nullptr, int(total - done));
         if (!m_storeProblem.isEmpty())
             notes << m_storeProblem;
         else if (m_storeFailures > 0)
@@ -321,6 +326,7 @@ void BatchWindow::updateProgress()
     if (m_estimate)
         m_estimate->setDone(done);
     const QString left = m_estimate ? m_estimate->timeLeft() : QString();
+    //: Progress of the Batch Lookup; %1 the time left, e.g. "2 min 10 s".
     m_progressText->setText(left.isEmpty() ? QString() : tr("%1 left").arg(left));
 }
 
@@ -381,6 +387,7 @@ void BatchWindow::exportAs(BatchRowFormat::Kind kind)
     QString error;
     if (!exportRows(path, kind, &error)) {
         QMessageBox::warning(this, tr("Export"),
+                             //: %1 a file path, %2 the reason.
                              tr("%1 could not be written: %2").arg(QDir::toNativeSeparators(path), error));
     }
 }

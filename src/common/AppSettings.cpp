@@ -64,6 +64,7 @@ constexpr KeySpec keyTable[] = {
     {AppSettings::RdapAgeNoticeDay, "rdap/agenoticeday", T::String},
     {AppSettings::NameSearchPresets, "namesearch/presets", T::Array},
     {AppSettings::WatchReportCommand, "watch/reportcommand", T::String},
+    {AppSettings::Language, "appearance/language", T::String},
 };
 static_assert(std::size(keyTable) == AppSettings::KeyCount, "every key needs a row");
 
@@ -177,6 +178,8 @@ QVariant AppSettings::defaultValue(Key key)
     case NameSearchPresets: return QStringList();
     // The command the watch window's checks run with their reports; empty: none.
     case WatchReportCommand: return QString();
+    // The window's language (see Translations); empty: the system's.
+    case Language: return QString();
     case KeyCount: break;
     }
     return {};

@@ -49,6 +49,7 @@ public:
         RdapAgeNoticeDay,
         NameSearchPresets,
         WatchReportCommand,
+        Language,
         KeyCount
     };
 

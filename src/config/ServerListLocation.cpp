@@ -134,8 +134,10 @@ bool ServerListLocation::provision(const QString &user, const QString &machine, 
         const QString aside = moveAside(user);
         const QString source = !machine.isEmpty() && QFile::exists(machine) ? machine : shipped;
         const QString notice = aside.isEmpty()
+            //: %1 the server list file's path, %2 why it cannot be read.
             ? tr("The server list %1 cannot be read (%2) and could not be moved aside.")
                   .arg(QDir::toNativeSeparators(user), why)
+            //: %1 the unreadable file's path, %2 why, %3 where it was moved, %4 the list used instead.
             : tr("The server list %1 could not be read (%2). It was moved to %3 and the list %4 is used "
                  "instead.")
                   .arg(QDir::toNativeSeparators(user), why, QDir::toNativeSeparators(aside),

@@ -16,6 +16,9 @@ QString tr(const char *text)
 
 class Pass
 {
+    // The reader's texts, where lupdate files them too.
+    Q_DECLARE_TR_FUNCTIONS(ServerListReader)
+
 public:
     explicit Pass(const QByteArray &data) : reader(data)
     {

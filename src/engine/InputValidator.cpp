@@ -44,6 +44,7 @@ QString addressProblem(const QString &query)
     if (const QRegularExpressionMatch m = dotted.match(query); m.hasMatch()) {
         for (int i = 1; i <= 4; ++i) {
             if (decimalValue(m.capturedView(i), 255) > 255) {
+                //: %1 the query as typed, %2 the part of it above 255.
                 return InputValidator::tr("%1 is not an IPv4 address: %2 is above 255.")
                     .arg(shortened(query), shortened(m.captured(i)));
             }

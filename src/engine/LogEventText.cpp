@@ -118,16 +118,16 @@ QString LogEventText::age(qint64 seconds)
 {
     seconds = qMax<qint64>(seconds, 0);
     if (seconds < 60)
-        return seconds == 1 ? tr("1 second") : tr("%1 seconds").arg(seconds);
+        return seconds == 1 ? tr("1 second") : tr("%n seconds", nullptr, int(seconds));
     if (seconds < 3600) {
         const qint64 minutes = seconds / 60;
-        return minutes == 1 ? tr("1 minute") : tr("%1 minutes").arg(minutes);
+        return minutes == 1 ? tr("1 minute") : tr("%n minutes", nullptr, int(minutes));
     }
     if (seconds < 2 * 86400) {
         const qint64 hours = seconds / 3600;
-        return hours == 1 ? tr("1 hour") : tr("%1 hours").arg(hours);
+        return hours == 1 ? tr("1 hour") : tr("%n hours", nullptr, int(hours));
     }
-    return tr("%1 days").arg(seconds / 86400);
+    return tr("%n days", nullptr, int(seconds / 86400));
 }
 
 QString LogEventText::fill(const QString &lineTemplate, const QStringList &values)

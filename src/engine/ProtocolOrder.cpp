@@ -80,6 +80,7 @@ ProtocolOrder::Decision ProtocolOrder::decide(Choice choice, bool rdapAllowed,
         const QString tld = topLevelDomain(classified.query);
         return {First::RdapOnly,
                 choice == Choice::Whois
+                    //: Log line; %1 a top-level domain without its dot, e.g. "app".
                     ? tr("RDAP only, although WHOIS was chosen: the registry of .%1 runs no WHOIS service").arg(tld)
                     : tr("RDAP only: the registry of .%1 runs no WHOIS service").arg(tld)};
     }
@@ -97,6 +98,7 @@ ProtocolOrder::Decision ProtocolOrder::decide(Choice choice, bool rdapAllowed,
     case ClassifiedQuery::Domain: {
         const QString tld = topLevelDomain(classified.query);
         if (isCountryCode(tld))
+            //: Log line; %1 a top-level domain without its dot, e.g. "de".
             return {First::Whois, tr("WHOIS first: .%1 is a country-code top-level domain").arg(tld)};
         // No service: RDAP is no choice, so there is nothing to say.
         if (bootstrap.forDomain(classified.query).isEmpty())

@@ -98,6 +98,7 @@ public:
     {
         if (lines.size() >= RdapRenderer::maxLines) {
             if (!full)
+                //: Ends an RDAP answer shown as text that was too long; %1 the number of lines kept.
                 lines.append(RdapRenderer::tr("[answer cut after %1 lines]").arg(RdapRenderer::maxLines));
             full = true;
             return;
@@ -149,6 +150,7 @@ void Writer::events(const QJsonObject &o, const QString &indent)
         if (action.isEmpty() || date.isEmpty())
             return;
         const QString actor = scalarText(e.value(QLatin1String("eventActor")));
+        //: An event of an RDAP answer; %1 its date, %2 who acted (a registrar's name or handle).
         add(indent, eventLabel(action), actor.isEmpty() ? date : RdapRenderer::tr("%1 by %2").arg(date, actor));
     });
 }
@@ -216,8 +218,10 @@ void Writer::redactions(const QJsonObject &o)
         const QString method = scalarText(r.value(QLatin1String("method")));
         QString value = what;
         if (!reason.isEmpty())
+            //: After a redacted RDAP field; %1 the registry's reason, in its words. Keep the leading space.
             value += RdapRenderer::tr(" (reason: %1)").arg(reason);
         if (!method.isEmpty())
+            //: After a redacted RDAP field; %1 the method (removal, emptyValue, ...), not translated.
             value += RdapRenderer::tr(" [%1]").arg(method);
         add(QString(), RdapRenderer::tr("Redacted"), value);
     });
@@ -288,6 +292,7 @@ void Writer::entity(const QJsonObject &e, const QString &indent, int depth)
     collectStrings(e.value(QLatin1String("roles")), roles);
     const QString handle = scalarText(e.value(QLatin1String("handle")));
     const QString heading = roles.isEmpty() ? RdapRenderer::tr("Entity")
+                                            //: Heading of an RDAP entity; %1 its roles, e.g. "registrar, abuse", as the server names them.
                                             : RdapRenderer::tr("Entity (%1)").arg(roles.join(QStringLiteral(", ")));
     addLine(indent + heading + QStringLiteral(":") + (handle.isEmpty() ? QString() : QLatin1Char(' ') + handle));
     const QString inner = indent + QStringLiteral("  ");
@@ -337,6 +342,7 @@ QString registrarOf(const QJsonObject &o)
             if (scalarText(id.value(QLatin1String("type"))).contains(QLatin1String("IANA"), Qt::CaseInsensitive))
                 ianaId = scalarText(id.value(QLatin1String("identifier")));
         });
+        //: %1 a registrar's name, %2 its IANA number.
         found = ianaId.isEmpty() ? name : RdapRenderer::tr("%1 (IANA ID %2)").arg(name, ianaId);
     });
     return found;
@@ -443,6 +449,7 @@ RdapRenderer::Result RdapRenderer::render(const QByteArray &json)
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError) {
+        //: %1 the JSON parser's error (from Qt), %2 the byte offset where it found it.
         result.lines = QStringList{tr("Malformed RDAP answer: %1 at byte %2").arg(error.errorString()).arg(error.offset)};
         return result;
     }

@@ -97,6 +97,7 @@ ReferralPolicy::Decision ReferralPolicy::check(const QString &from, const QStrin
         return {};
     const std::optional<QList<QHostAddress>> addresses = addressesOf(host, cancelled);
     if (!addresses)
+        //: Why a referral is not followed; %1 a server's host name.
         return {false, tr("the address of %1 could not be looked up in time").arg(host), {}};
     // A special-use address anywhere among them is what a connection may
     // end up at; the first such one decides.
@@ -116,6 +117,8 @@ ReferralPolicy::Decision ReferralPolicy::check(const QString &from, const QStrin
         const QString shown = specialAddress.toString() == host
             ? host
             : QStringLiteral("%1 (%2)").arg(host, specialAddress.toString());
+        //: Why a referral is not followed; %1 an address, %2 a special-use range (e.g. 10.0.0.0/8),
+        //: %3 its name (e.g. Private-Use), %4 the RFC that sets it aside (e.g. RFC 1918).
         return {false, tr("%1 is in %2, %3 (%4)").arg(shown, special->range, special->name, special->rfc), {}};
     }
     if (!portAllowed(protocol, port)) {

@@ -7,17 +7,17 @@ namespace {
 
 QString years(int n)
 {
-    return n == 1 ? ExpiryDistance::tr("1 year") : ExpiryDistance::tr("%1 years").arg(n);
+    return n == 1 ? ExpiryDistance::tr("1 year") : ExpiryDistance::tr("%n years", nullptr, n);
 }
 
 QString months(int n)
 {
-    return n == 1 ? ExpiryDistance::tr("1 month") : ExpiryDistance::tr("%1 months").arg(n);
+    return n == 1 ? ExpiryDistance::tr("1 month") : ExpiryDistance::tr("%n months", nullptr, n);
 }
 
 QString days(qint64 n)
 {
-    return n == 1 ? ExpiryDistance::tr("1 day") : ExpiryDistance::tr("%1 days").arg(n);
+    return n == 1 ? ExpiryDistance::tr("1 day") : ExpiryDistance::tr("%n days", nullptr, int(n));
 }
 
 } // namespace
@@ -30,7 +30,9 @@ QString ExpiryDistance::text(const QDate &today, const QDate &expiry)
     if (ahead == 0)
         return tr("expires today");
     if (ahead > 0)
+        //: How far away an expiry is; %1 a span such as "3 months" or "1 year".
         return tr("in %1").arg(span(today, expiry));
+    //: How long ago a name expired; %1 a span such as "3 days".
     return tr("expired %1 ago").arg(span(expiry, today));
 }
 

@@ -153,6 +153,7 @@ void NameSearchWindow::start()
     const TldPresets presets(*m_environment.zone, bootstrap, *m_environment.list);
     const QStringList tlds = presets.resolve(m_tlds->currentText());
     if (tlds.isEmpty()) {
+        //: Status of Name Search; %1 the preset or list the user typed.
         m_status->setText(tr("No TLD to search: %1 names none.").arg(m_tlds->currentText()));
         return;
     }
@@ -219,11 +220,14 @@ void NameSearchWindow::updateStatus()
         available += row.available() ? 1 : 0;
     const int done = int(m_model->rows().size());
     if (running())
-        m_status->setText(tr("%1 of %2 names, %3 available").arg(done).arg(m_total).arg(available));
+        //: Status of a running Name Search; %1 names checked, %n names in all, %2 available ones.
+        m_status->setText(tr("%1 of %n names, %2 available", nullptr, int(m_total)).arg(done).arg(available));
     else if (done < m_total)
-        m_status->setText(tr("Stopped: %1 of %2 names, %3 available").arg(done).arg(m_total).arg(available));
+        //: Status of a stopped Name Search; %1 names checked, %n names in all, %2 available ones.
+        m_status->setText(tr("Stopped: %1 of %n names, %2 available", nullptr, int(m_total)).arg(done).arg(available));
     else
-        m_status->setText(tr("%1 names, %2 available").arg(done).arg(available));
+        //: Status after a Name Search; %n names checked, %1 available ones.
+        m_status->setText(tr("%n names, %1 available", nullptr, done).arg(available));
 }
 
 QByteArray NameSearchWindow::csv(bool selectedOnly) const
@@ -256,5 +260,6 @@ void NameSearchWindow::exportCsv()
         return;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(csv(false)) < 0 || !file.commit())
+        //: %1 a file path, %2 the system's reason.
         m_status->setText(tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
 }

@@ -38,6 +38,7 @@ std::optional<QNetworkProxy> ProxyChoice::parse(const QString &text, QString *er
         type = QNetworkProxy::HttpProxy;
         defaultPort = 8080;
     } else {
+        //: %1 the proxy as the user gave it. socks5://host:port and http://host:port are forms to keep.
         return fail(tr("The proxy %1 is neither socks5://host:port nor http://host:port.").arg(trimmed));
     }
     if (!url.isValid() || url.host().isEmpty())

@@ -21,6 +21,7 @@
 #include "gui/ServerListUpdateDialog.h"
 #include "config/CurrentServerList.h"
 #include "config/ServerSettings.h"
+#include "preferences/LanguageChooser.h"
 #include "preferences/LookupPreferences.h"
 #include "preferences/PreferenceChoosers.h"
 #include "store/AnswerCache.h"
@@ -76,6 +77,8 @@ PreferencesDialog::PreferencesDialog(QWidget *parent)
     loadAppearance();
     connectAppearance();
     addReportCommandField();
+    m_language = new LanguageChooser(m_ui->tabColors);
+    m_ui->appearanceLayout->addWidget(m_language);
 
     m_lookups = new LookupPreferences(this);
     m_ui->tabWidget->addTab(m_lookups, tr("Lookups"));
@@ -94,6 +97,7 @@ QString PreferencesDialog::getStyleFromFont(const QFont &font)
 
 QString PreferencesDialog::getButtonCaptionFromFont(const QFont &font)
 {
+    //: Caption of a font button in Preferences > Appearance; %1 the font family, %2 its size in points.
     QString caption = tr("%1, %2").arg(font.family()).arg(font.pointSize());
     QString flags;
     if (font.weight() > QFont::Normal)
@@ -105,6 +109,8 @@ QString PreferencesDialog::getButtonCaptionFromFont(const QFont &font)
     if (font.strikeOut())
         flags += QLatin1Char('S');
     if (!flags.isEmpty())
+        //: Appended to a font button's caption; %1 the style letters B(old), I(talic),
+        //: U(nderline), S(trike-out), kept as they are.
         caption += tr(", %1").arg(flags);
     return caption;
 }
@@ -215,6 +221,7 @@ void PreferencesDialog::saveRegistrySettings()
     };
     AppSettings::setValue(AppSettings::CacheMaxAge, m_ui->cacheAgeSpinBox->value() * 60);
     m_lookups->save();
+    m_language->save();
     for (const AppearanceRow &row : m_rows) {
         if (row.hasBackground())
             storeChanged(row.backgroundKey, row.background);

@@ -16,6 +16,7 @@
 #include "config/ServerList.h"
 
 class QFont;
+class LanguageChooser;
 class LookupPreferences;
 class QLabel;
 class QLineEdit;
@@ -24,7 +25,8 @@ class QToolButton;
 class Ui_PreferencesDialogClass;
 
 // The preferences: update check, time-out and the age of cached answers
-// and the watch list's report command (General), colours and fonts of answer chunks and log lines (Appearance),
+// and the watch list's report command (General), colours and fonts of answer
+// chunks and log lines and the language of the next start (Appearance),
 // the protocol order and the proxy (Lookups), all stored only on OK; the fallback server with its exclusive use (WhoIs
 // Servers), stored at once; and the history, cleared at once.
 class PreferencesDialog : public QDialog
@@ -91,6 +93,7 @@ private:
 
     std::unique_ptr<Ui_PreferencesDialogClass> m_ui;
     LookupPreferences *m_lookups = nullptr; // a page of the tab widget
+    LanguageChooser *m_language = nullptr; // under the Appearance rows
     std::shared_ptr<const ServerList> m_serverList;
     ServerListUpdater m_updateNotifier;
     SignalHub m_signalHub;

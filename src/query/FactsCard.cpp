@@ -134,6 +134,7 @@ void FactsCard::addRow(int row, int column, const QString &key, const QString &t
     copy->setIcon(copyIcon(palette()));
     copy->setIconSize(QSize(12, 12));
     copy->setFixedSize(18, 18);
+    //: Tool tip of the copy button beside a fact; %1 the fact's title, e.g. Registrar.
     copy->setToolTip(tr("Copy %1").arg(title));
     // Six buttons look alike; a screen reader says which one.
     copy->setAccessibleName(copy->toolTip());
@@ -242,13 +243,16 @@ void FactsCard::showFacts(const AnswerFacts &facts, const QDate &today)
 
     // A notice that names the domain stands in for the name: said once.
     if (d.availability == Availability::Available)
+        //: Notice on the facts card; %1 a domain name.
         m_notice->setText(tr("%1 is available: no one has registered this name.").arg(domainOf(d)));
     else if (d.availability == Availability::Reserved)
+        //: Notice on the facts card; %1 a domain name.
         m_notice->setText(tr("%1 is reserved: the registry keeps it, blocks it or sells it apart.").arg(domainOf(d)));
     const bool noticeNamesIt = !m_notice->text().isEmpty();
     if (ExpiryDistance::isSoon(d.expires, today)) {
         const qint64 days = today.daysTo(expiry);
         if (days < 0)
+            //: Notice on the facts card; %1 the expiry date in the locale's short format.
             m_notice->setText(tr("This registration expired on %1.").arg(localDate(d.expires)));
         else if (days == 0)
             m_notice->setText(tr("This registration expires today."));

@@ -140,6 +140,14 @@ QString LookupForm::smartName()
     return QCoreApplication::translate("LookupFormClass", "Smart (Automatic)");
 }
 
+bool LookupForm::smartChosen() const
+{
+    // Known by its place and the item's own text, never by a translated
+    // text compared: the chooser is editable, and an edit keeps the index.
+    return ui->serverCombo->currentIndex() == 0
+        && ui->serverCombo->currentText() == ui->serverCombo->itemText(0);
+}
+
 void LookupForm::connectServerInsertion(bool on)
 {
     QAbstractItemModel *model = ui->serverCombo->model();
@@ -186,7 +194,7 @@ void LookupForm::reloadHistory()
 void LookupForm::startRequest(LookupRequest::Source source)
 {
     const QString query = ui->queryCombo->currentText();
-    const ServerChoice server = serverFromText(ui->serverCombo->currentText());
+    const ServerChoice server = smartChosen() ? ServerChoice{} : serverFromText(ui->serverCombo->currentText());
     if (!server.error.isEmpty()) {
         whoisMessage(server.error.toHtmlEscaped());
         return;
@@ -281,6 +289,7 @@ void LookupForm::whoisRawChunk(const QString &chunk, const QString &server)
         QString marker;
         if (!ui->rawTextBrowser->document()->isEmpty() && !ui->rawTextBrowser->toPlainText().endsWith(QLatin1Char('\n')))
             marker += QLatin1Char('\n');
+        //: Line between two servers' answers in the Raw view; %1 the server's host name.
         marker += tr("\u2500\u2500\u2500 %1 \u2500\u2500\u2500").arg(server) + QLatin1Char('\n');
         cursor.insertText(marker);
     }

@@ -125,6 +125,8 @@ private:
     void setServers(const QStringList &given);
     void orderTabStops();
     static QString smartName();
+    // Whether the chooser stands on its first item, smart resolution.
+    bool smartChosen() const;
 
     // The places where the form meets the synopsis view.
     void startSynopsis(const QString &query);

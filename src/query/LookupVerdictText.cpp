@@ -10,18 +10,24 @@ QString LookupVerdictText::statusLine(const LookupResult &result)
     QString line;
     switch (result.status) {
     case LookupStatus::Answered:
+        //: The status bar after a lookup; %1 the host name of the server that answered.
         line = result.server.isEmpty() ? tr("Answered") : tr("Answered by %1").arg(result.server);
         break;
+    //: The status bar after a lookup; %1 the registry's words or "the registry holds no such name".
     case LookupStatus::Available: line = tr("No match: %1").arg(result.error.isEmpty() ? tr("the registry holds no such name") : result.error); break;
     case LookupStatus::Reserved: line = tr("Reserved: the registry withholds the name"); break;
     case LookupStatus::Local: line = tr("Answered locally: special-use space, nobody was asked"); break;
+    //: The status bar after a lookup; %1 why it failed, e.g. "whois.example: host not found".
     case LookupStatus::Failed: line = tr("Failed: %1").arg(result.failureText()); break;
     case LookupStatus::NoService: line = tr("No service: no server answers for this query"); break;
+    //: The status bar after a lookup; %1 the server's words or the reason it refused (a rate limit).
     case LookupStatus::Throttled: line = tr("Refused for now: %1").arg(result.error); break;
     case LookupStatus::Stopped: line = tr("Stopped"); break;
+    //: The status bar; %1 why the query was not sent (e.g. it is no valid name).
     case LookupStatus::Refused: line = tr("Not sent: %1").arg(result.error); break;
     }
     if (result.fromCache)
+        //: The status bar when the answer came from the store; %1 one of the lines above.
         line = tr("%1 (a stored answer)").arg(line);
     // One line, whatever a server's error text held.
     return line.simplified();
@@ -47,6 +53,7 @@ QString LookupVerdictText::noAnswerText(const LookupResult &result)
         lines << tr("No answer came.");
         for (const LookupResult::ServerFailure &failure : result.failures) {
             lines << (failure.server.isEmpty() ? failure.why
+                                               //: A failed step in the lookup's summary; %1 a server's host name, %2 why it failed.
                                                : tr("%1: %2").arg(failure.server, failure.why));
         }
         if (result.failures.isEmpty() && !result.error.isEmpty())

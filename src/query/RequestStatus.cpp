@@ -18,6 +18,7 @@ RequestStatus::RequestStatus(QWidget *parent)
     server->setAccessibleName(tr("Server being asked"));
     elapsed->setAccessibleName(tr("Time since the request began"));
     // The widest time it shows keeps the label from jumping as it counts.
+    //: Seconds since a lookup began, in the status bar; %1 a number such as 12.3.
     elapsed->setMinimumWidth(elapsed->fontMetrics().horizontalAdvance(tr("%1 s").arg(QLocale().toString(999.9, 'f', 1))));
     elapsed->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // No range: the toolkit shows a bar that moves to and fro.
@@ -55,11 +56,13 @@ void RequestStatus::requestStarted()
 
 void RequestStatus::askingServer(const QString &host)
 {
+    //: Status bar during a lookup; %1 the server's host name.
     server->setText(tr("Asking %1…").arg(host));
 }
 
 void RequestStatus::serverAskedToWait(const QString &host, int seconds)
 {
+    //: Status bar while a server makes us wait; %n seconds, %1 the server's host name.
     server->setText(tr("Waiting %n s, as %1 asked, before asking again…", nullptr, seconds).arg(host));
 }
 
@@ -82,5 +85,6 @@ void RequestStatus::showVerdict(const QString &line)
 
 void RequestStatus::showElapsed()
 {
+    //: Seconds since a lookup began, in the status bar; %1 a number such as 12.3.
     elapsed->setText(tr("%1 s").arg(QLocale().toString(double(clock.elapsed()) / 1000.0, 'f', 1)));
 }

@@ -17,6 +17,7 @@ void StatusBadge::setAvailability(Availability availability)
 {
     m_availability = availability;
     setText(text(availability));
+    //: Spoken name of the facts card's status badge; %1 the status, e.g. Registered.
     setAccessibleName(tr("Status: %1").arg(text(availability)));
     applyColours();
 }

@@ -143,6 +143,7 @@ StoreFile::Prepared StorePreparation::run(QSqlDatabase *borrowed)
         QString moveError;
         const QString aside = moveAside(reason, &moveError);
         if (aside.isEmpty()) {
+            //: %1 the database file's path, %2 the system's reason.
             result.error = tr("The database %1 cannot be used and could not be moved aside: %2")
                                .arg(shownPath, moveError);
             return result;

@@ -35,9 +35,10 @@ bool capture(Field field, const QString &line, QString &value)
     return true;
 }
 
+// Under the context lupdate files these texts in: the class's own name.
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("SynopsisWorker", text);
+    return QCoreApplication::translate("RoutingReport", text);
 }
 
 bool isZero(const QString &text)

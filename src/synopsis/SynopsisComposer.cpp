@@ -10,17 +10,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("SynopsisWidget", text);
-}
-
-// The bodies keep the context they have always been translated in.
-QString bodyTr(const char *text)
-{
-    return QCoreApplication::translate("SynopsisWorker", text);
-}
-
 QString escaped(const QString &text)
 {
     return text.toHtmlEscaped();
@@ -41,20 +30,20 @@ QString SynopsisComposer::emailHeader(int count, const QString &emailAddress, co
 {
     QString header;
     if (count > 1)
-        header = bodyTr("Multiple mail exchangers were found for the e-mail address <b>")
+        header = tr("Multiple mail exchangers were found for the e-mail address <b>")
                  + escaped(emailAddress)
-                 + bodyTr("</b>. All the records will be listed below, but only the mail exchanger "
+                 + tr("</b>. All the records will be listed below, but only the mail exchanger "
                           "with the highest preference (<b>")
-                 + escaped(analysedHost) + bodyTr("</b>) will be used for the analysis.");
+                 + escaped(analysedHost) + tr("</b>) will be used for the analysis.");
     else
-        header = bodyTr("One mail exchanger was found for the e-mail address <b>") + escaped(emailAddress)
-                 + bodyTr("</b>.");
+        header = tr("One mail exchanger was found for the e-mail address <b>") + escaped(emailAddress)
+                 + tr("</b>.");
     header += QStringLiteral("<i>");
-    header += bodyTr("<br />Mail Exchangers (DNS MX records) for <b>%1</b>:</i>").arg(escaped(mailDomain));
+    header += tr("<br />Mail Exchangers (DNS MX records) for <b>%1</b>:</i>").arg(escaped(mailDomain));
     header += QStringLiteral("<table border=\"0\" width=\"100%\" cellspacing=\"0\" cellpadding=\"0\">");
-    header += bodyTr("<tr><td><i><b>Hostname</b></i></td>");
-    header += bodyTr("<td><i><b>IP Address</b></i></td>");
-    header += bodyTr("<td><i><b>Preference<br />(lower = more specific)</b></i></td></tr>");
+    header += tr("<tr><td><i><b>Hostname</b></i></td>");
+    header += tr("<td><i><b>IP Address</b></i></td>");
+    header += tr("<td><i><b>Preference<br />(lower = more specific)</b></i></td></tr>");
     return header;
 }
 
@@ -70,7 +59,7 @@ QString SynopsisComposer::mailExchangerRow(int row, int exchanger, const QString
 QString SynopsisComposer::addressRow(int row, int index, const QString &address)
 {
     const QString cell = choiceCell(row, index, SynopsisLink::Action::ShowRecord, escaped(address));
-    return QStringLiteral("<tr>") + cell + cell + bodyTr("<td><i>A-record only</i></td></tr>");
+    return QStringLiteral("<tr>") + cell + cell + tr("<td><i>A-record only</i></td></tr>");
 }
 
 QString SynopsisComposer::emailTableEnd()
@@ -80,7 +69,7 @@ QString SynopsisComposer::emailTableEnd()
 
 QString SynopsisComposer::unresolvedName(const QString &host)
 {
-    return bodyTr("The name <b>%1</b> did not resolve: DNS holds no address record for it.").arg(escaped(host));
+    return tr("The name <b>%1</b> did not resolve: DNS holds no address record for it.").arg(escaped(host));
 }
 
 QString SynopsisComposer::dnsBody(const QString &host, bool nameInput, const QStringList &addresses, int selected,
@@ -90,12 +79,12 @@ QString SynopsisComposer::dnsBody(const QString &host, bool nameInput, const QSt
     QString body;
     if (nameInput) {
         if (addresses.size() > 1)
-            body += bodyTr("Multiple DNS address records were found for the hostname <b>%1</b>. ").arg(escaped(host))
-                    + bodyTr("All the records will be listed below, but the first record (<b>%1</b>) "
+            body += tr("Multiple DNS address records were found for the hostname <b>%1</b>. ").arg(escaped(host))
+                    + tr("All the records will be listed below, but the first record (<b>%1</b>) "
                              "will be used for the analysis.")
                           .arg(first);
         else
-            body += bodyTr("One DNS address record was found for the hostname <b>%1</b> (<b>%2</b>).")
+            body += tr("One DNS address record was found for the hostname <b>%1</b> (<b>%2</b>).")
                         .arg(escaped(host), first);
     }
     body += QStringLiteral("<table border=\"0\" cellspacing=\"0\" cellpadding=\"3\">");
@@ -106,25 +95,25 @@ QString SynopsisComposer::dnsBody(const QString &host, bool nameInput, const QSt
             forward += (k == selected ? text : SynopsisLink(SynopsisLink::Action::ShowAddress, k).anchor(text))
                        + QStringLiteral("<br>");
         }
-        body += bodyTr("<tr><td><b><i>Forward DNS (A-records)</i></b></td><td>")
+        body += tr("<tr><td><b><i>Forward DNS (A-records)</i></b></td><td>")
                 + QStringLiteral("<i>%1</i></td></tr>").arg(forward);
     }
-    body += bodyTr("<tr><td><b><i>Reverse DNS (PTR-record)</i></b></td><td>")
+    body += tr("<tr><td><b><i>Reverse DNS (PTR-record)</i></b></td><td>")
             + QStringLiteral("<i>%1</i>").arg(escaped(reverseName));
     QString shownAliases;
     for (int a = 0; a < aliases.size(); ++a)
         shownAliases += QString::fromLatin1(a == 0 ? "<i>%1</i>" : "<br><i>%1</i>").arg(escaped(aliases.at(a)));
     if (aliases.size() == 1)
-        body += bodyTr("</td></tr><tr><td><b><i>Alternate Name</i></b></td><td>") + shownAliases;
+        body += tr("</td></tr><tr><td><b><i>Alternate Name</i></b></td><td>") + shownAliases;
     else if (aliases.size() > 1)
-        body += bodyTr("</td></tr><tr><td><b><i>Alternate Names</i></b></td><td>") + shownAliases;
+        body += tr("</td></tr><tr><td><b><i>Alternate Names</i></b></td><td>") + shownAliases;
     body += QStringLiteral("</td></tr></table>");
     return body;
 }
 
 QString SynopsisComposer::routingUnavailable(const QString &address, const QString &service, const QString &why)
 {
-    return bodyTr("No routing data for <b>%1</b>: the routing service %2 could not be asked (%3).")
+    return tr("No routing data for <b>%1</b>: the routing service %2 could not be asked (%3).")
         .arg(escaped(address), escaped(service), escaped(why));
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "synopsis/SynopsisSection.h"
@@ -14,6 +15,7 @@ class SynopsisResults;
 // links written are the page's own (SynopsisLink).
 class SynopsisComposer
 {
+    Q_DECLARE_TR_FUNCTIONS(SynopsisComposer)
 public:
     // The E-MAIL section's head, before its table of mail exchangers (or
     // addresses) of which there are count.

@@ -127,7 +127,7 @@ void VersionChecker::failBecause(const QString &why)
 
 void VersionChecker::timeExpired()
 {
-    failBecause(tr("no answer came within %1 seconds").arg((m_timeoutTimer->interval() + 999) / 1000));
+    failBecause(tr("no answer came within %n seconds", nullptr, (m_timeoutTimer->interval() + 999) / 1000));
     m_aborted = true;
     if (m_reply)
         m_reply->abort(); // completes through httpRequestFinished()

@@ -82,6 +82,7 @@ bool WatchList::setEnteredExpiry(const QString &name, const QDate &day, QString 
         return set;
     });
     if (!done)
+        //: %1 a domain name, %2 why it could not be added to the watch list.
         *why = tr("%1: %2").arg(wanted->first(), failure.isEmpty() ? errorText() : failure);
     return done;
 }
@@ -286,6 +287,7 @@ void WatchList::record(const BatchItemResult &result, const CheckOptions &option
 
     ++summary->checked;
     // The registry's date replacing an entered one is one change, from the entered date.
+    //: A change of the expiry date in the watch list; %1 the date the user entered.
     const QString enteredText = entered.isEmpty() ? QString() : tr("%1 (entered by you)").arg(entered);
     bool enteredReported = entered.isEmpty();
     for (const SnapshotDiff::Change &change : SnapshotDiff::changes(previous, snapshot)) {

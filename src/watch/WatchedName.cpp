@@ -50,6 +50,7 @@ QString labelProblem(const QString &ascii, const QString &typed)
             const bool ldh = (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
                              (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('-');
             if (!ldh) {
+                //: %1 the name as typed, %2 the character that is not allowed.
                 return WatchedName::tr("%1 is no valid domain name: \"%2\" is not allowed in a domain name")
                     .arg(shown(typed), c);
             }
@@ -58,6 +59,7 @@ QString labelProblem(const QString &ascii, const QString &typed)
             return WatchedName::tr("%1 is no valid domain name: a label starts or ends with a hyphen")
                 .arg(shown(typed));
         if (!IdnQuery::isValidAceLabel(label))
+            //: %1 the name as typed, %2 the label (xn--...) that does not decode.
             return WatchedName::tr("%1 is no valid domain name: %2 is no valid international label")
                 .arg(shown(typed), label);
     }

@@ -165,6 +165,7 @@ WatchWindow::WatchWindow(QWidget *parent)
     resize(900, 600);
     reload();
     if (!m_list.isOpen())
+        //: Status bar of the Watch List; %1 the database's error, in English.
         statusBar()->showMessage(tr("The watch list cannot be opened: %1").arg(m_list.errorText()));
 }
 
@@ -251,8 +252,10 @@ void WatchWindow::addNames(const QStringList &names)
     }
     QStringList said;
     if (!added->isEmpty())
+        //: Status bar of the Watch List after adding names; %1 the names, comma-separated.
         said << tr("Watching %1.").arg(added->join(QStringLiteral(", ")));
     if (!already.isEmpty())
+        //: Status bar of the Watch List; %1 names already on it, comma-separated.
         said << tr("Already watched: %1.").arg(already.join(QStringLiteral(", ")));
     statusBar()->showMessage(said.join(QLatin1Char(' ')));
     reload();
@@ -332,6 +335,7 @@ QString WatchWindow::expiryText(const WatchRecords::Entry &entry, const QDate &t
 {
     *shown = SnapshotDiff::expiry(entry.latest);
     if (shown->isValid())
+        //: The Expiry column of the Watch List; %1 the date, %2 how far away, e.g. "in 3 months".
         return tr("%1 (%2)").arg(QLocale().toString(*shown, QLocale::ShortFormat), ExpiryDistance::text(today, *shown));
     // The registry's own date, once it gives one, replaces the entered one.
     *shown = QDate::fromString(entry.enteredExpiry, Qt::ISODate);
@@ -420,6 +424,8 @@ void WatchWindow::notifyAbout(const QList<WatchEvent> &events)
     for (const WatchEvent &event : events) {
         switch (event.kind) {
         case WatchEvent::Kind::Change:
+            //: A change in the desktop notification of a check; %1 the domain, %2 the field
+            //: (e.g. Registrar), %3 its value before, %4 its value now.
             lines << tr("%1: %2: %3 -> %4")
                          .arg(event.name, WatchFieldText::label(event.field),
                               WatchFieldText::value(event.field, event.before),
@@ -428,7 +434,9 @@ void WatchWindow::notifyAbout(const QList<WatchEvent> &events)
         case WatchEvent::Kind::Expiry:
             // A past date expired; it does not expire.
             lines << (event.days < 0
+                          //: Desktop notification line; %1 a domain, %2 a date.
                           ? tr("%1 expired on %2").arg(event.name, QLocale().toString(event.expires, QLocale::ShortFormat))
+                          //: Desktop notification line; %1 a domain, %2 a date.
                           : tr("%1 expires on %2").arg(event.name, QLocale().toString(event.expires, QLocale::ShortFormat)));
             break;
         case WatchEvent::Kind::NotChecked:
@@ -447,7 +455,8 @@ void WatchWindow::notifyAbout(const QList<WatchEvent> &events)
             statusBar()->showMessage(tr("Checked; nothing new."));
         return;
     }
-    const QString title = tr("Watch list: %1 to report").arg(lines.size());
+    //: Title of the desktop notification after a check; %n the number of names with news.
+    const QString title = tr("Watch list: %n to report", nullptr, int(lines.size()));
     // A long list is cut: the window shows it whole.
     const QString body = lines.mid(0, 5).join(QLatin1Char('\n'));
     if (!m_notifier || !m_notifier(title, body))
@@ -467,6 +476,7 @@ void WatchWindow::report(const QList<WatchEvent> &events)
 
 QString WatchWindow::emptyListText()
 {
+    //: Shown in the empty Watch List; %1 the Add shortcut, e.g. Ctrl+N.
     return tr("The watch list is empty. Add a name with Add (%1), or with Watch on a lookup's facts.")
         .arg(QKeySequence(QKeySequence::New).toString(QKeySequence::NativeText));
 }
@@ -480,6 +490,7 @@ void WatchWindow::exportCalendar()
     const QByteArray bytes = CalendarWriter::write(renewals, WatchList::defaultExpiryDays, Clock::nowUtc());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        //: Status bar of the Watch List; %1 a file path, %2 the system's reason.
         statusBar()->showMessage(tr("%1 cannot be written: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
     else
         statusBar()->showMessage(tr("%n renewal(s) exported.", nullptr, int(renewals.size())));

@@ -13,12 +13,16 @@
 //       size, in a light and in a dark palette: the window with its answer,
 //       its facts card, the synopsis, the preferences, the Watch List, a
 //       batch and the About box (scripts/screenshot.sh).
+//   kestova_window_harness language LANG FILE
+//       The same query in the window in a shipped language (de, zh_CN, ...),
+//       chosen as a user chooses it, and a PNG picture of the window.
 //   kestova_window_harness screen FILE
 //       Saves a PNG picture of the whole screen, as it is (what a failed
 //       window check leaves behind).
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPalette>
 #include <QScreen>
@@ -42,6 +46,7 @@
 #include "app/AboutDialog.h"
 #include "app/MainWindow.h"
 #include "common/AppSettings.h"
+#include "common/Translations.h"
 #include "config/ServerList.h"
 #include "config/ServerListLocation.h"
 #include "preferences/PreferencesDialog.h"
@@ -415,6 +420,34 @@ int pictures(const QString &folder)
     return saved ? 0 : 1;
 }
 
+// The main window with its answer in one language, as the preferences' choice.
+int languagePicture(const QString &language, const QString &file)
+{
+    if (!Translations::shipped().contains(language)) {
+        std::fprintf(stderr, "no catalogue for %s\n", qPrintable(language));
+        return 1;
+    }
+    Translations::setChosen(language);
+    Translations::install(Translations::forWindow());
+    FakeWhoisServer whois;
+    whois.setDefaultReply(FakeWhoisReply::answer(registryAnswer));
+    writeServerList(whois);
+    FormSynopsisFakes fakes;
+    MainWindow *window = openWindow(fakes);
+    auto *form = child<LookupForm>(window, "widget");
+    window->findChild<FactsCard *>()->setFolded(false);
+    form->smartRequest(QStringLiteral("lighthouse.example"));
+    if (!waitFor([&] { return !form->isRequestRunning() && !form->isRenderingAnswer(); }, 20000)) {
+        std::fprintf(stderr, "the query did not end\n");
+        return 1;
+    }
+    waitFor([] { return false; }, 300);
+    const QFileInfo target(file);
+    const bool saved = save(window, target.absolutePath(), target.fileName());
+    window->close();
+    return saved ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -436,6 +469,8 @@ int main(int argc, char **argv)
         return probe(app);
     if (args.value(1) == QLatin1String("pictures") && args.size() == 3)
         return pictures(args.at(2));
-    std::fprintf(stderr, "usage: %s probe | pictures DIR | screen FILE\n", argv[0]);
+    if (args.value(1) == QLatin1String("language") && args.size() == 4)
+        return languagePicture(args.at(2), args.at(3));
+    std::fprintf(stderr, "usage: %s probe | pictures DIR | language LANG FILE | screen FILE\n", argv[0]);
     return 64;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -35,6 +36,12 @@ public:
         env.insert(QStringLiteral("XDG_DATA_HOME"), filePath(QStringLiteral("data")));
         env.insert(QStringLiteral("XDG_CACHE_HOME"), filePath(QStringLiteral("cache")));
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        // English, whatever the machine's locale, unless a test names one.
+        for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+            env.remove(QString::fromLatin1(name));
+        env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+        for (auto it = environment.cbegin(); it != environment.cend(); ++it)
+            env.insert(it.key(), it.value());
         process.setProcessEnvironment(env);
     }
 
@@ -57,6 +64,9 @@ public:
         result.err = process.readAllStandardError();
         return result;
     }
+
+    // Variables set for every run, over the machine's (LANG, for one).
+    QHash<QString, QString> environment;
 
 private:
     QTemporaryDir m_dir;
