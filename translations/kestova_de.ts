@@ -406,9 +406,9 @@ font-weight:bold;</translation>
     <message numerus="yes">
         <source>%n waiting</source>
         <extracomment>Progress note of the Batch Lookup; %n lookups not yet run.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n wartet noch</numerusform>
+            <numerusform>%n warten noch</numerusform>
         </translation>
     </message>
 </context>
@@ -1026,23 +1026,23 @@ von der Registry noch per --watch set-expiry, Zeitlimit erreicht, Aufruffehler).
     </message>
     <message numerus="yes">
         <source>%n years</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Jahr</numerusform>
+            <numerusform>%n Jahren</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Monat</numerusform>
+            <numerusform>%n Monaten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tagen</numerusform>
         </translation>
     </message>
 </context>
@@ -1151,9 +1151,9 @@ von der Registry noch per --watch set-expiry, Zeitlimit erreicht, Aufruffehler).
     </message>
     <message numerus="yes">
         <source>%n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tage</numerusform>
         </translation>
     </message>
 </context>
@@ -1306,20 +1306,20 @@ von der Registry noch per --watch set-expiry, Zeitlimit erreicht, Aufruffehler).
     <message>
         <source>System default</source>
         <extracomment>The first choice of the Language chooser in Preferences &gt; Appearance: the language the desktop is set to.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Systemstandard</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>The language changes at the next start of Kestova Pro.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprache ändert sich beim nächsten Start von Kestova Pro.</translation>
     </message>
     <message>
         <source>&amp;Language:</source>
         <extracomment>Label of the chooser of the window&apos;s language in Preferences &gt; Appearance.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sprache:</translation>
     </message>
 </context>
 <context>
@@ -1570,30 +1570,30 @@ von der Registry noch per --watch set-expiry, Zeitlimit erreicht, Aufruffehler).
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Stunde</numerusform>
+            <numerusform>%n Stunden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tagen</numerusform>
         </translation>
     </message>
 </context>
@@ -2287,25 +2287,25 @@ Möchten Sie Version %1 herunterladen?</translation>
     <message numerus="yes">
         <source>%1 of %n names, %2 available</source>
         <extracomment>Status of a running Name Search; %1 names checked, %n names in all, %2 available ones.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 von %n Namen, %2 frei</numerusform>
+            <numerusform>%1 von %n Namen, %2 frei</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Stopped: %1 of %n names, %2 available</source>
         <extracomment>Status of a stopped Name Search; %1 names checked, %n names in all, %2 available ones.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Gestoppt: %1 von %n Namen, %2 frei</numerusform>
+            <numerusform>Gestoppt: %1 von %n Namen, %2 frei</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n names, %1 available</source>
         <extracomment>Status after a Name Search; %n names checked, %1 available ones.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Name, %1 frei</numerusform>
+            <numerusform>%n Namen, %1 frei</numerusform>
         </translation>
     </message>
 </context>
@@ -2354,7 +2354,7 @@ Möchten Sie Version %1 herunterladen?</translation>
     </message>
     <message>
         <source>&amp;Report command of watch list checks:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Meldebefehl für Prüfungen der Beobachtungsliste:</translation>
     </message>
     <message>
         <source>none</source>
@@ -2363,7 +2363,7 @@ Möchten Sie Version %1 herunterladen?</translation>
     <message>
         <source>Run after each check of the Watch List window that has something to report, with the reports as JSON ({&quot;reports&quot;: [...]}) on its standard input. Words are split as a shell would, but no shell runs it.</source>
         <extracomment>Tool tip of the report command field; the JSON key &quot;reports&quot; stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Läuft nach jeder Prüfung im Fenster Beobachtungsliste, die etwas zu melden hat, und erhält die Meldungen als JSON ({&quot;reports&quot;: [...]}) auf seiner Standardeingabe. Die Wörter werden wie von einer Shell getrennt, aber es läuft keine Shell.</translation>
     </message>
 </context>
 <context>
@@ -2971,7 +2971,7 @@ Möchten Sie Version %1 herunterladen?</translation>
     </message>
     <message>
         <source>the report command of the last check is still running</source>
-        <translation type="unfinished"></translation>
+        <translation>der Meldebefehl der letzten Prüfung läuft noch</translation>
     </message>
 </context>
 <context>
@@ -3252,15 +3252,15 @@ Möchten Sie Version %1 herunterladen?</translation>
     <name>ShellWords</name>
     <message>
         <source>the command has an unterminated single quote</source>
-        <translation type="unfinished"></translation>
+        <translation>im Befehl ist ein einfaches Anführungszeichen nicht geschlossen</translation>
     </message>
     <message>
         <source>the command has an unterminated double quote</source>
-        <translation type="unfinished"></translation>
+        <translation>im Befehl ist ein doppeltes Anführungszeichen nicht geschlossen</translation>
     </message>
     <message>
         <source>the command ends in a backslash</source>
-        <translation type="unfinished"></translation>
+        <translation>der Befehl endet mit einem Backslash</translation>
     </message>
 </context>
 <context>
@@ -3742,9 +3742,9 @@ font-size:11px;</translation>
     </message>
     <message numerus="yes">
         <source>no answer came within %n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>innerhalb von %n Sekunde kam keine Antwort</numerusform>
+            <numerusform>innerhalb von %n Sekunden kam keine Antwort</numerusform>
         </translation>
     </message>
 </context>
@@ -3833,18 +3833,22 @@ font-size:11px;</translation>
         <source>%1: expired %n days ago (%2)
 </source>
         <extracomment>A line of a watch-list check; %1 a domain, %n days, %2 the ISO date.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: vor %n Tag abgelaufen (%2)
+</numerusform>
+            <numerusform>%1: vor %n Tagen abgelaufen (%2)
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: expires in %n days (%2)
 </source>
         <extracomment>A line of a watch-list check; %1 a domain, %n days, %2 the ISO date.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: läuft in %n Tag ab (%2)
+</numerusform>
+            <numerusform>%1: läuft in %n Tagen ab (%2)
+</numerusform>
         </translation>
     </message>
 </context>
@@ -4095,51 +4099,51 @@ font-size:11px;</translation>
     </message>
     <message>
         <source>Enter Expiry Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablaufdatum eingeben</translation>
     </message>
     <message>
         <source>The registry of %1 does not publish its expiry. The date you enter is shown as entered by you until the registry gives one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Registry von %1 veröffentlicht kein Ablaufdatum. Das Datum, das Sie eingeben, wird als von Ihnen eingegeben angezeigt, bis die Registry eines nennt.</translation>
     </message>
     <message>
         <source>&amp;Expires:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Läuft ab:</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Lö&amp;schen</translation>
     </message>
     <message>
         <source>The report command failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Meldebefehl ist fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>&amp;Open Last Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Letzte Antwort öffnen</translation>
     </message>
     <message>
         <source>&amp;Enter Expiry Date...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ablaufdatum eingeben...</translation>
     </message>
     <message>
         <source>%1: expires %2, entered by you.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: läuft am %2 ab, von Ihnen eingegeben.</translation>
     </message>
     <message>
         <source>%1: the expiry entered by you is cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Das von Ihnen eingegebene Ablaufdatum ist gelöscht.</translation>
     </message>
     <message>
         <source>%1 (%2), entered by you</source>
         <extracomment>The expiry column of a name whose registry withholds it; %1 the date, %2 how far off it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2), von Ihnen eingegeben</translation>
     </message>
     <message numerus="yes">
         <source>Watch list: %n to report</source>
         <extracomment>Title of the desktop notification after a check; %n the number of names with news.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Beobachtungsliste: %n Meldung</numerusform>
+            <numerusform>Beobachtungsliste: %n Meldungen</numerusform>
         </translation>
     </message>
 </context>

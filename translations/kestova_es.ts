@@ -406,9 +406,9 @@ font-weight:bold;</translation>
     <message numerus="yes">
         <source>%n waiting</source>
         <extracomment>Progress note of the Batch Lookup; %n lookups not yet run.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n en espera</numerusform>
+            <numerusform>%n en espera</numerusform>
         </translation>
     </message>
 </context>
@@ -1026,23 +1026,23 @@ temporal, sin vencimiento ni --watch set-expiry, tiempo agotado, error de uso).<
     </message>
     <message numerus="yes">
         <source>%n years</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n año</numerusform>
+            <numerusform>%n años</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n mes</numerusform>
+            <numerusform>%n meses</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n día</numerusform>
+            <numerusform>%n días</numerusform>
         </translation>
     </message>
 </context>
@@ -1151,9 +1151,9 @@ temporal, sin vencimiento ni --watch set-expiry, tiempo agotado, error de uso).<
     </message>
     <message numerus="yes">
         <source>%n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n día</numerusform>
+            <numerusform>%n días</numerusform>
         </translation>
     </message>
 </context>
@@ -1306,20 +1306,20 @@ temporal, sin vencimiento ni --watch set-expiry, tiempo agotado, error de uso).<
     <message>
         <source>System default</source>
         <extracomment>The first choice of the Language chooser in Preferences &gt; Appearance: the language the desktop is set to.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado del sistema</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>The language changes at the next start of Kestova Pro.</source>
-        <translation type="unfinished"></translation>
+        <translation>El idioma cambia la próxima vez que se inicie Kestova Pro.</translation>
     </message>
     <message>
         <source>&amp;Language:</source>
         <extracomment>Label of the chooser of the window&apos;s language in Preferences &gt; Appearance.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma:</translation>
     </message>
 </context>
 <context>
@@ -1570,30 +1570,30 @@ temporal, sin vencimiento ni --watch set-expiry, tiempo agotado, error de uso).<
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n horas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n día</numerusform>
+            <numerusform>%n días</numerusform>
         </translation>
     </message>
 </context>
@@ -2287,25 +2287,25 @@ Do you want to download version %1 ?</source>
     <message numerus="yes">
         <source>%1 of %n names, %2 available</source>
         <extracomment>Status of a running Name Search; %1 names checked, %n names in all, %2 available ones.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 de %n nombre, disponibles: %2</numerusform>
+            <numerusform>%1 de %n nombres, disponibles: %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Stopped: %1 of %n names, %2 available</source>
         <extracomment>Status of a stopped Name Search; %1 names checked, %n names in all, %2 available ones.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Detenida: %1 de %n nombre, disponibles: %2</numerusform>
+            <numerusform>Detenida: %1 de %n nombres, disponibles: %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n names, %1 available</source>
         <extracomment>Status after a Name Search; %n names checked, %1 available ones.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nombre, disponibles: %1</numerusform>
+            <numerusform>%n nombres, disponibles: %1</numerusform>
         </translation>
     </message>
 </context>
@@ -2354,7 +2354,7 @@ Do you want to download version %1 ?</source>
     </message>
     <message>
         <source>&amp;Report command of watch list checks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden de &amp;informe de las comprobaciones de la lista de seguimiento:</translation>
     </message>
     <message>
         <source>none</source>
@@ -2363,7 +2363,7 @@ Do you want to download version %1 ?</source>
     <message>
         <source>Run after each check of the Watch List window that has something to report, with the reports as JSON ({&quot;reports&quot;: [...]}) on its standard input. Words are split as a shell would, but no shell runs it.</source>
         <extracomment>Tool tip of the report command field; the JSON key &quot;reports&quot; stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Se ejecuta tras cada comprobación de la ventana Lista de seguimiento que tenga algo que informar, con los informes como JSON ({&quot;reports&quot;: [...]}) en su entrada estándar. Las palabras se separan como lo haría un shell, pero no se ejecuta ningún shell.</translation>
     </message>
 </context>
 <context>
@@ -2971,7 +2971,7 @@ Do you want to download version %1 ?</source>
     </message>
     <message>
         <source>the report command of the last check is still running</source>
-        <translation type="unfinished"></translation>
+        <translation>la orden de informe de la última comprobación aún se está ejecutando</translation>
     </message>
 </context>
 <context>
@@ -3252,15 +3252,15 @@ Do you want to download version %1 ?</source>
     <name>ShellWords</name>
     <message>
         <source>the command has an unterminated single quote</source>
-        <translation type="unfinished"></translation>
+        <translation>la orden tiene una comilla simple sin cerrar</translation>
     </message>
     <message>
         <source>the command has an unterminated double quote</source>
-        <translation type="unfinished"></translation>
+        <translation>la orden tiene una comilla doble sin cerrar</translation>
     </message>
     <message>
         <source>the command ends in a backslash</source>
-        <translation type="unfinished"></translation>
+        <translation>la orden termina en una barra invertida</translation>
     </message>
 </context>
 <context>
@@ -3742,9 +3742,9 @@ font-size:11px;</translation>
     </message>
     <message numerus="yes">
         <source>no answer came within %n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>no llegó ninguna respuesta en %n segundo</numerusform>
+            <numerusform>no llegó ninguna respuesta en %n segundos</numerusform>
         </translation>
     </message>
 </context>
@@ -3833,18 +3833,22 @@ font-size:11px;</translation>
         <source>%1: expired %n days ago (%2)
 </source>
         <extracomment>A line of a watch-list check; %1 a domain, %n days, %2 the ISO date.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: venció hace %n día (%2)
+</numerusform>
+            <numerusform>%1: venció hace %n días (%2)
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: expires in %n days (%2)
 </source>
         <extracomment>A line of a watch-list check; %1 a domain, %n days, %2 the ISO date.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: vence en %n día (%2)
+</numerusform>
+            <numerusform>%1: vence en %n días (%2)
+</numerusform>
         </translation>
     </message>
 </context>
@@ -4095,51 +4099,51 @@ font-size:11px;</translation>
     </message>
     <message>
         <source>Enter Expiry Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Introducir fecha de vencimiento</translation>
     </message>
     <message>
         <source>The registry of %1 does not publish its expiry. The date you enter is shown as entered by you until the registry gives one.</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro de %1 no publica su vencimiento. La fecha que introduzca se muestra como introducida por usted hasta que el registro indique una.</translation>
     </message>
     <message>
         <source>&amp;Expires:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vence:</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Borrar</translation>
     </message>
     <message>
         <source>The report command failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la orden de informe: %1</translation>
     </message>
     <message>
         <source>&amp;Open Last Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir última respuesta</translation>
     </message>
     <message>
         <source>&amp;Enter Expiry Date...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Introducir fecha de vencimiento...</translation>
     </message>
     <message>
         <source>%1: expires %2, entered by you.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: vence el %2, fecha introducida por usted.</translation>
     </message>
     <message>
         <source>%1: the expiry entered by you is cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: se borró el vencimiento introducido por usted.</translation>
     </message>
     <message>
         <source>%1 (%2), entered by you</source>
         <extracomment>The expiry column of a name whose registry withholds it; %1 the date, %2 how far off it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2), introducida por usted</translation>
     </message>
     <message numerus="yes">
         <source>Watch list: %n to report</source>
         <extracomment>Title of the desktop notification after a check; %n the number of names with news.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Lista de seguimiento: %n con novedades</numerusform>
+            <numerusform>Lista de seguimiento: %n con novedades</numerusform>
         </translation>
     </message>
 </context>

@@ -406,9 +406,9 @@ font-weight:bold;</translation>
     <message numerus="yes">
         <source>%n waiting</source>
         <extracomment>Progress note of the Batch Lookup; %n lookups not yet run.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n en attente</numerusform>
+            <numerusform>%n en attente</numerusform>
         </translation>
     </message>
 </context>
@@ -1026,23 +1026,23 @@ sans expiration (registre ni --watch set-expiry), hors délai, erreur d&apos;usa
     </message>
     <message numerus="yes">
         <source>%n years</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n an</numerusform>
+            <numerusform>%n ans</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n mois</numerusform>
+            <numerusform>%n mois</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jours</numerusform>
         </translation>
     </message>
 </context>
@@ -1151,9 +1151,9 @@ sans expiration (registre ni --watch set-expiry), hors délai, erreur d&apos;usa
     </message>
     <message numerus="yes">
         <source>%n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jours</numerusform>
         </translation>
     </message>
 </context>
@@ -1306,20 +1306,20 @@ sans expiration (registre ni --watch set-expiry), hors délai, erreur d&apos;usa
     <message>
         <source>System default</source>
         <extracomment>The first choice of the Language chooser in Preferences &gt; Appearance: the language the desktop is set to.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Langue du système</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>The language changes at the next start of Kestova Pro.</source>
-        <translation type="unfinished"></translation>
+        <translation>La langue change au prochain démarrage de Kestova Pro.</translation>
     </message>
     <message>
         <source>&amp;Language:</source>
         <extracomment>Label of the chooser of the window&apos;s language in Preferences &gt; Appearance.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Langue&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1570,30 +1570,30 @@ sans expiration (registre ni --watch set-expiry), hors délai, erreur d&apos;usa
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n heure</numerusform>
+            <numerusform>%n heures</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jours</numerusform>
         </translation>
     </message>
 </context>
@@ -2287,25 +2287,25 @@ Voulez-vous télécharger la version %1&#xa0;?</translation>
     <message numerus="yes">
         <source>%1 of %n names, %2 available</source>
         <extracomment>Status of a running Name Search; %1 names checked, %n names in all, %2 available ones.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 sur %n nom, disponibles&#xa0;: %2</numerusform>
+            <numerusform>%1 sur %n noms, disponibles&#xa0;: %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Stopped: %1 of %n names, %2 available</source>
         <extracomment>Status of a stopped Name Search; %1 names checked, %n names in all, %2 available ones.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Arrêtée&#xa0;: %1 sur %n nom, disponibles&#xa0;: %2</numerusform>
+            <numerusform>Arrêtée&#xa0;: %1 sur %n noms, disponibles&#xa0;: %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n names, %1 available</source>
         <extracomment>Status after a Name Search; %n names checked, %1 available ones.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nom, disponibles&#xa0;: %1</numerusform>
+            <numerusform>%n noms, disponibles&#xa0;: %1</numerusform>
         </translation>
     </message>
 </context>
@@ -2354,7 +2354,7 @@ Voulez-vous télécharger la version %1&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;Report command of watch list checks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande de &amp;rapport des vérifications de la liste de surveillance&#xa0;:</translation>
     </message>
     <message>
         <source>none</source>
@@ -2363,7 +2363,7 @@ Voulez-vous télécharger la version %1&#xa0;?</translation>
     <message>
         <source>Run after each check of the Watch List window that has something to report, with the reports as JSON ({&quot;reports&quot;: [...]}) on its standard input. Words are split as a shell would, but no shell runs it.</source>
         <extracomment>Tool tip of the report command field; the JSON key &quot;reports&quot; stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Exécutée après chaque vérification de la fenêtre Liste de surveillance qui a quelque chose à signaler, avec les rapports en JSON ({&quot;reports&quot;: [...]}) sur son entrée standard. Les mots sont séparés comme le ferait un shell, mais aucun shell ne l&apos;exécute.</translation>
     </message>
 </context>
 <context>
@@ -2971,7 +2971,7 @@ Voulez-vous télécharger la version %1&#xa0;?</translation>
     </message>
     <message>
         <source>the report command of the last check is still running</source>
-        <translation type="unfinished"></translation>
+        <translation>la commande de rapport de la dernière vérification est toujours en cours</translation>
     </message>
 </context>
 <context>
@@ -3252,15 +3252,15 @@ Voulez-vous télécharger la version %1&#xa0;?</translation>
     <name>ShellWords</name>
     <message>
         <source>the command has an unterminated single quote</source>
-        <translation type="unfinished"></translation>
+        <translation>la commande contient un guillemet simple non fermé</translation>
     </message>
     <message>
         <source>the command has an unterminated double quote</source>
-        <translation type="unfinished"></translation>
+        <translation>la commande contient un guillemet double non fermé</translation>
     </message>
     <message>
         <source>the command ends in a backslash</source>
-        <translation type="unfinished"></translation>
+        <translation>la commande se termine par une barre oblique inverse</translation>
     </message>
 </context>
 <context>
@@ -3742,9 +3742,9 @@ font-size:11px;</translation>
     </message>
     <message numerus="yes">
         <source>no answer came within %n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>aucune réponse n&apos;est arrivée en %n seconde</numerusform>
+            <numerusform>aucune réponse n&apos;est arrivée en %n secondes</numerusform>
         </translation>
     </message>
 </context>
@@ -3833,18 +3833,22 @@ font-size:11px;</translation>
         <source>%1: expired %n days ago (%2)
 </source>
         <extracomment>A line of a watch-list check; %1 a domain, %n days, %2 the ISO date.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1&#xa0;: expiré depuis %n jour (%2)
+</numerusform>
+            <numerusform>%1&#xa0;: expiré depuis %n jours (%2)
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: expires in %n days (%2)
 </source>
         <extracomment>A line of a watch-list check; %1 a domain, %n days, %2 the ISO date.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1&#xa0;: expire dans %n jour (%2)
+</numerusform>
+            <numerusform>%1&#xa0;: expire dans %n jours (%2)
+</numerusform>
         </translation>
     </message>
 </context>
@@ -4095,51 +4099,51 @@ font-size:11px;</translation>
     </message>
     <message>
         <source>Enter Expiry Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir la date d&apos;expiration</translation>
     </message>
     <message>
         <source>The registry of %1 does not publish its expiry. The date you enter is shown as entered by you until the registry gives one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le registre de %1 ne publie pas son expiration. La date que vous saisissez est affichée comme saisie par vous jusqu&apos;à ce que le registre en donne une.</translation>
     </message>
     <message>
         <source>&amp;Expires:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Expire le&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;ffacer</translation>
     </message>
     <message>
         <source>The report command failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La commande de rapport a échoué&#xa0;: %1</translation>
     </message>
     <message>
         <source>&amp;Open Last Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir la dernière réponse</translation>
     </message>
     <message>
         <source>&amp;Enter Expiry Date...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Saisir la date d&apos;expiration...</translation>
     </message>
     <message>
         <source>%1: expires %2, entered by you.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: expire le %2, saisie par vous.</translation>
     </message>
     <message>
         <source>%1: the expiry entered by you is cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: l&apos;expiration saisie par vous est effacée.</translation>
     </message>
     <message>
         <source>%1 (%2), entered by you</source>
         <extracomment>The expiry column of a name whose registry withholds it; %1 the date, %2 how far off it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2), saisie par vous</translation>
     </message>
     <message numerus="yes">
         <source>Watch list: %n to report</source>
         <extracomment>Title of the desktop notification after a check; %n the number of names with news.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Liste de surveillance&#xa0;: %n à signaler</numerusform>
+            <numerusform>Liste de surveillance&#xa0;: %n à signaler</numerusform>
         </translation>
     </message>
 </context>

@@ -406,9 +406,9 @@ font-weight:bold;</translation>
     <message numerus="yes">
         <source>%n waiting</source>
         <extracomment>Progress note of the Batch Lookup; %n lookups not yet run.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n aguardando</numerusform>
+            <numerusform>%n aguardando</numerusform>
         </translation>
     </message>
 </context>
@@ -1026,23 +1026,23 @@ temporária, sem expiração nem --watch set-expiry, tempo esgotado, erro de uso
     </message>
     <message numerus="yes">
         <source>%n years</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ano</numerusform>
+            <numerusform>%n anos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n mês</numerusform>
+            <numerusform>%n meses</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dia</numerusform>
+            <numerusform>%n dias</numerusform>
         </translation>
     </message>
 </context>
@@ -1151,9 +1151,9 @@ temporária, sem expiração nem --watch set-expiry, tempo esgotado, erro de uso
     </message>
     <message numerus="yes">
         <source>%n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dia</numerusform>
+            <numerusform>%n dias</numerusform>
         </translation>
     </message>
 </context>
@@ -1306,20 +1306,20 @@ temporária, sem expiração nem --watch set-expiry, tempo esgotado, erro de uso
     <message>
         <source>System default</source>
         <extracomment>The first choice of the Language chooser in Preferences &gt; Appearance: the language the desktop is set to.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Padrão do sistema</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>The language changes at the next start of Kestova Pro.</source>
-        <translation type="unfinished"></translation>
+        <translation>O idioma muda na próxima vez que o Kestova Pro for iniciado.</translation>
     </message>
     <message>
         <source>&amp;Language:</source>
         <extracomment>Label of the chooser of the window&apos;s language in Preferences &gt; Appearance.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma:</translation>
     </message>
 </context>
 <context>
@@ -1570,30 +1570,30 @@ temporária, sem expiração nem --watch set-expiry, tempo esgotado, erro de uso
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n horas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dia</numerusform>
+            <numerusform>%n dias</numerusform>
         </translation>
     </message>
 </context>
@@ -2287,25 +2287,25 @@ Deseja baixar a versão %1?</translation>
     <message numerus="yes">
         <source>%1 of %n names, %2 available</source>
         <extracomment>Status of a running Name Search; %1 names checked, %n names in all, %2 available ones.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 de %n nome, disponíveis: %2</numerusform>
+            <numerusform>%1 de %n nomes, disponíveis: %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Stopped: %1 of %n names, %2 available</source>
         <extracomment>Status of a stopped Name Search; %1 names checked, %n names in all, %2 available ones.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Interrompida: %1 de %n nome, disponíveis: %2</numerusform>
+            <numerusform>Interrompida: %1 de %n nomes, disponíveis: %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n names, %1 available</source>
         <extracomment>Status after a Name Search; %n names checked, %1 available ones.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nome, disponíveis: %1</numerusform>
+            <numerusform>%n nomes, disponíveis: %1</numerusform>
         </translation>
     </message>
 </context>
@@ -2354,7 +2354,7 @@ Deseja baixar a versão %1?</translation>
     </message>
     <message>
         <source>&amp;Report command of watch list checks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de &amp;relatório das verificações da lista de monitoramento:</translation>
     </message>
     <message>
         <source>none</source>
@@ -2363,7 +2363,7 @@ Deseja baixar a versão %1?</translation>
     <message>
         <source>Run after each check of the Watch List window that has something to report, with the reports as JSON ({&quot;reports&quot;: [...]}) on its standard input. Words are split as a shell would, but no shell runs it.</source>
         <extracomment>Tool tip of the report command field; the JSON key &quot;reports&quot; stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Executado após cada verificação da janela Lista de monitoramento que tenha algo a relatar, com os relatórios como JSON ({&quot;reports&quot;: [...]}) na sua entrada padrão. As palavras são separadas como um shell faria, mas nenhum shell o executa.</translation>
     </message>
 </context>
 <context>
@@ -2971,7 +2971,7 @@ Deseja baixar a versão %1?</translation>
     </message>
     <message>
         <source>the report command of the last check is still running</source>
-        <translation type="unfinished"></translation>
+        <translation>o comando de relatório da última verificação ainda está em execução</translation>
     </message>
 </context>
 <context>
@@ -3252,15 +3252,15 @@ Deseja baixar a versão %1?</translation>
     <name>ShellWords</name>
     <message>
         <source>the command has an unterminated single quote</source>
-        <translation type="unfinished"></translation>
+        <translation>o comando tem uma aspa simples sem fechamento</translation>
     </message>
     <message>
         <source>the command has an unterminated double quote</source>
-        <translation type="unfinished"></translation>
+        <translation>o comando tem uma aspa dupla sem fechamento</translation>
     </message>
     <message>
         <source>the command ends in a backslash</source>
-        <translation type="unfinished"></translation>
+        <translation>o comando termina com uma barra invertida</translation>
     </message>
 </context>
 <context>
@@ -3742,9 +3742,9 @@ font-size:11px;</translation>
     </message>
     <message numerus="yes">
         <source>no answer came within %n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>nenhuma resposta chegou em %n segundo</numerusform>
+            <numerusform>nenhuma resposta chegou em %n segundos</numerusform>
         </translation>
     </message>
 </context>
@@ -3833,18 +3833,22 @@ font-size:11px;</translation>
         <source>%1: expired %n days ago (%2)
 </source>
         <extracomment>A line of a watch-list check; %1 a domain, %n days, %2 the ISO date.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: expirou há %n dia (%2)
+</numerusform>
+            <numerusform>%1: expirou há %n dias (%2)
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: expires in %n days (%2)
 </source>
         <extracomment>A line of a watch-list check; %1 a domain, %n days, %2 the ISO date.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: expira em %n dia (%2)
+</numerusform>
+            <numerusform>%1: expira em %n dias (%2)
+</numerusform>
         </translation>
     </message>
 </context>
@@ -4095,51 +4099,51 @@ font-size:11px;</translation>
     </message>
     <message>
         <source>Enter Expiry Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Informar data de expiração</translation>
     </message>
     <message>
         <source>The registry of %1 does not publish its expiry. The date you enter is shown as entered by you until the registry gives one.</source>
-        <translation type="unfinished"></translation>
+        <translation>O registro de %1 não publica a expiração. A data que você informar é mostrada como informada por você até que o registro forneça uma.</translation>
     </message>
     <message>
         <source>&amp;Expires:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Expira:</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Limpar</translation>
     </message>
     <message>
         <source>The report command failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O comando de relatório falhou: %1</translation>
     </message>
     <message>
         <source>&amp;Open Last Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir última resposta</translation>
     </message>
     <message>
         <source>&amp;Enter Expiry Date...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informar data de expiração...</translation>
     </message>
     <message>
         <source>%1: expires %2, entered by you.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: expira em %2, informada por você.</translation>
     </message>
     <message>
         <source>%1: the expiry entered by you is cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: a expiração informada por você foi apagada.</translation>
     </message>
     <message>
         <source>%1 (%2), entered by you</source>
         <extracomment>The expiry column of a name whose registry withholds it; %1 the date, %2 how far off it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2), informada por você</translation>
     </message>
     <message numerus="yes">
         <source>Watch list: %n to report</source>
         <extracomment>Title of the desktop notification after a check; %n the number of names with news.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Lista de monitoramento: %n com novidades</numerusform>
+            <numerusform>Lista de monitoramento: %n com novidades</numerusform>
         </translation>
     </message>
 </context>

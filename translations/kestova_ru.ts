@@ -411,10 +411,10 @@ font-weight:bold;</translation>
     <message numerus="yes">
         <source>%n waiting</source>
         <extracomment>Progress note of the Batch Lookup; %n lookups not yet run.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n в ожидании</numerusform>
+            <numerusform>%n в ожидании</numerusform>
+            <numerusform>%n в ожидании</numerusform>
         </translation>
     </message>
 </context>
@@ -1033,26 +1033,26 @@ and none was entered with --watch set-expiry, the time-out passed, or a usage er
     </message>
     <message numerus="yes">
         <source>%n years</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n год</numerusform>
+            <numerusform>%n года</numerusform>
+            <numerusform>%n лет</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n months</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n месяц</numerusform>
+            <numerusform>%n месяца</numerusform>
+            <numerusform>%n месяцев</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n день</numerusform>
+            <numerusform>%n дня</numerusform>
+            <numerusform>%n дней</numerusform>
         </translation>
     </message>
 </context>
@@ -1161,10 +1161,10 @@ and none was entered with --watch set-expiry, the time-out passed, or a usage er
     </message>
     <message numerus="yes">
         <source>%n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n день</numerusform>
+            <numerusform>%n дня</numerusform>
+            <numerusform>%n дней</numerusform>
         </translation>
     </message>
 </context>
@@ -1318,20 +1318,20 @@ and none was entered with --watch set-expiry, the time-out passed, or a usage er
     <message>
         <source>System default</source>
         <extracomment>The first choice of the Language chooser in Preferences &gt; Appearance: the language the desktop is set to.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Как в системе</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык</translation>
     </message>
     <message>
         <source>The language changes at the next start of Kestova Pro.</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык сменится при следующем запуске Kestova Pro.</translation>
     </message>
     <message>
         <source>&amp;Language:</source>
         <extracomment>Label of the chooser of the window&apos;s language in Preferences &gt; Appearance.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Язык:</translation>
     </message>
 </context>
 <context>
@@ -1582,34 +1582,34 @@ and none was entered with --watch set-expiry, the time-out passed, or a usage er
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n секунду</numerusform>
+            <numerusform>%n секунды</numerusform>
+            <numerusform>%n секунд</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n минуту</numerusform>
+            <numerusform>%n минуты</numerusform>
+            <numerusform>%n минут</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n час</numerusform>
+            <numerusform>%n часа</numerusform>
+            <numerusform>%n часов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n день</numerusform>
+            <numerusform>%n дня</numerusform>
+            <numerusform>%n дней</numerusform>
         </translation>
     </message>
 </context>
@@ -2303,28 +2303,28 @@ Do you want to download version %1 ?</source>
     <message numerus="yes">
         <source>%1 of %n names, %2 available</source>
         <extracomment>Status of a running Name Search; %1 names checked, %n names in all, %2 available ones.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 из %n имени, свободно: %2</numerusform>
+            <numerusform>%1 из %n имён, свободно: %2</numerusform>
+            <numerusform>%1 из %n имён, свободно: %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Stopped: %1 of %n names, %2 available</source>
         <extracomment>Status of a stopped Name Search; %1 names checked, %n names in all, %2 available ones.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Остановлено: %1 из %n имени, свободно: %2</numerusform>
+            <numerusform>Остановлено: %1 из %n имён, свободно: %2</numerusform>
+            <numerusform>Остановлено: %1 из %n имён, свободно: %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n names, %1 available</source>
         <extracomment>Status after a Name Search; %n names checked, %1 available ones.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n имя, свободно: %1</numerusform>
+            <numerusform>%n имени, свободно: %1</numerusform>
+            <numerusform>%n имён, свободно: %1</numerusform>
         </translation>
     </message>
 </context>
@@ -2373,7 +2373,7 @@ Do you want to download version %1 ?</source>
     </message>
     <message>
         <source>&amp;Report command of watch list checks:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Команда отчёта после проверок списка отслеживания:</translation>
     </message>
     <message>
         <source>none</source>
@@ -2382,7 +2382,7 @@ Do you want to download version %1 ?</source>
     <message>
         <source>Run after each check of the Watch List window that has something to report, with the reports as JSON ({&quot;reports&quot;: [...]}) on its standard input. Words are split as a shell would, but no shell runs it.</source>
         <extracomment>Tool tip of the report command field; the JSON key &quot;reports&quot; stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Запускается после каждой проверки в окне «Список отслеживания», которой есть о чём сообщить; отчёты поступают ей на стандартный ввод в виде JSON ({&quot;reports&quot;: [...]}). Слова разделяются так, как это сделала бы командная оболочка, но оболочка не запускается.</translation>
     </message>
 </context>
 <context>
@@ -2991,7 +2991,7 @@ Do you want to download version %1 ?</source>
     </message>
     <message>
         <source>the report command of the last check is still running</source>
-        <translation type="unfinished"></translation>
+        <translation>команда отчёта последней проверки ещё выполняется</translation>
     </message>
 </context>
 <context>
@@ -3275,15 +3275,15 @@ Do you want to download version %1 ?</source>
     <name>ShellWords</name>
     <message>
         <source>the command has an unterminated single quote</source>
-        <translation type="unfinished"></translation>
+        <translation>в команде не закрыта одинарная кавычка</translation>
     </message>
     <message>
         <source>the command has an unterminated double quote</source>
-        <translation type="unfinished"></translation>
+        <translation>в команде не закрыта двойная кавычка</translation>
     </message>
     <message>
         <source>the command ends in a backslash</source>
-        <translation type="unfinished"></translation>
+        <translation>команда заканчивается обратной косой чертой</translation>
     </message>
 </context>
 <context>
@@ -3765,10 +3765,10 @@ font-size:11px;</translation>
     </message>
     <message numerus="yes">
         <source>no answer came within %n seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ответ не пришёл за %n секунду</numerusform>
+            <numerusform>ответ не пришёл за %n секунды</numerusform>
+            <numerusform>ответ не пришёл за %n секунд</numerusform>
         </translation>
     </message>
 </context>
@@ -3857,20 +3857,26 @@ font-size:11px;</translation>
         <source>%1: expired %n days ago (%2)
 </source>
         <extracomment>A line of a watch-list check; %1 a domain, %n days, %2 the ISO date.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: срок истёк %n день назад (%2)
+</numerusform>
+            <numerusform>%1: срок истёк %n дня назад (%2)
+</numerusform>
+            <numerusform>%1: срок истёк %n дней назад (%2)
+</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: expires in %n days (%2)
 </source>
         <extracomment>A line of a watch-list check; %1 a domain, %n days, %2 the ISO date.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: срок истекает через %n день (%2)
+</numerusform>
+            <numerusform>%1: срок истекает через %n дня (%2)
+</numerusform>
+            <numerusform>%1: срок истекает через %n дней (%2)
+</numerusform>
         </translation>
     </message>
 </context>
@@ -4123,52 +4129,52 @@ font-size:11px;</translation>
     </message>
     <message>
         <source>Enter Expiry Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ввод срока окончания</translation>
     </message>
     <message>
         <source>The registry of %1 does not publish its expiry. The date you enter is shown as entered by you until the registry gives one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Реестр %1 не публикует срок окончания регистрации. Введённая вами дата показывается с пометкой «введено вами», пока реестр не сообщит свою.</translation>
     </message>
     <message>
         <source>&amp;Expires:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Истекает:</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Очистить</translation>
     </message>
     <message>
         <source>The report command failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Команда отчёта не удалась: %1</translation>
     </message>
     <message>
         <source>&amp;Open Last Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Открыть последний ответ</translation>
     </message>
     <message>
         <source>&amp;Enter Expiry Date...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ввести срок окончания...</translation>
     </message>
     <message>
         <source>%1: expires %2, entered by you.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: срок истекает %2, введён вами.</translation>
     </message>
     <message>
         <source>%1: the expiry entered by you is cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: введённый вами срок удалён.</translation>
     </message>
     <message>
         <source>%1 (%2), entered by you</source>
         <extracomment>The expiry column of a name whose registry withholds it; %1 the date, %2 how far off it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2), введено вами</translation>
     </message>
     <message numerus="yes">
         <source>Watch list: %n to report</source>
         <extracomment>Title of the desktop notification after a check; %n the number of names with news.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Список отслеживания: %n сообщение</numerusform>
+            <numerusform>Список отслеживания: %n сообщения</numerusform>
+            <numerusform>Список отслеживания: %n сообщений</numerusform>
         </translation>
     </message>
 </context>
