@@ -75,6 +75,7 @@ PreferencesDialog::PreferencesDialog(QWidget *parent)
     m_ui->cacheAgeSpinBox->setValue(AppSettings::intValue(AppSettings::CacheMaxAge) / 60);
 
     loadAppearance();
+    alignAppearanceLabels();
     connectAppearance();
     addReportCommandField();
     m_language = new LanguageChooser(m_ui->tabColors);
@@ -156,6 +157,19 @@ QFont PreferencesDialog::exampleFont(QLabel *example)
     // The style sheet's font reaches font() once the label is polished.
     example->ensurePolished();
     return example->font();
+}
+
+void PreferencesDialog::alignAppearanceLabels()
+{
+    // As wide as the widest, so the rows line up and a longer translation
+    // is never cut.
+    const std::array<QLabel *, 5> labels{m_ui->cServRespHeaderLabel, m_ui->cServRespContentLabel,
+                                         m_ui->cInfMsgLabel, m_ui->cWrnMsgLabel, m_ui->cErrMsgLabel};
+    int width = 0;
+    for (QLabel *label : labels)
+        width = std::max(width, label->sizeHint().width());
+    for (QLabel *label : labels)
+        label->setMinimumWidth(width);
 }
 
 void PreferencesDialog::connectAppearance()

@@ -77,6 +77,7 @@ private:
     };
 
     void loadAppearance();
+    void alignAppearanceLabels();
     void connectAppearance();
     // The colour and font choosers of one row; the example follows the choice.
     void chooseColour(AppearanceRow &row, QColor &colour, QToolButton *button);

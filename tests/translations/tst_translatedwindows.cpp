@@ -44,16 +44,18 @@ namespace {
 const QStringList sameEverywhere{"Kestova Pro", "WHOIS", "WhoIs", "RDAP", "OK", "DNS", "DNSSEC", "IP", "AS",
                                  "TLD", "URL", "CSV", "JSON", "IANA", "IDN", "ICANN", "HTTP", "HTTPS", "Proxy"};
 const QHash<QString, QStringList> sameIn{
-    {"de", {"Name", "Status", "Server", "Registrar", "Export", "Start", "Domain", "Details"}},
-    {"fr", {"Question", "Date", "Options", "Description", "Statut", "Registrar"}},
-    {"es", {"General", "Error", "Total"}},
+    {"de", {"Name", "Status", "Server", "Registrar", "Export", "Start", "Domain", "Details", "Filter", "Host", "Port"}},
+    {"fr", {"Question", "Date", "Options", "Description", "Statut", "Registrar", "minutes"}},
+    {"es", {"General", "Error", "Total", "Host"}},
     {"pt_BR", {"Status", "Total", "Host"}},
     {"ru", {}},
     {"zh_CN", {}},
 };
 
-// Widgets whose text is data (a date, a server), the same in every language.
-const QStringList dataWidgets{"labelDateTime"};
+// Widgets whose text is data (a date, a server, a font's family), the same
+// in every language.
+const QStringList dataWidgets{"labelDateTime", "chunkHeaderFont", "chunkContentFont", "infMsgFont", "wrnMsgFont",
+                              "errMsgFont"};
 
 // What the registry's fake answers: its names and values show as they are.
 const QByteArray registryAnswer =
@@ -71,8 +73,10 @@ bool isData(const QString &text)
     const bool fromAnswer = std::all_of(parts.cbegin(), parts.cend(), [&answer](const QString &part) {
         return answer.contains(part, Qt::CaseInsensitive);
     });
+    // A number with its unit ("0.0 s").
+    static const QRegularExpression measure(QStringLiteral("^[\\d.,]+\\s?\\w{0,2}$"));
     const QLocale locale;
-    return fromAnswer || locale.toDate(text, QLocale::ShortFormat).isValid()
+    return fromAnswer || measure.match(text).hasMatch() || locale.toDate(text, QLocale::ShortFormat).isValid()
         || locale.toDate(text, QLocale::LongFormat).isValid();
 }
 
@@ -304,9 +308,14 @@ private Q_SLOTS:
         QStringList english;
         if (!language.isEmpty()) {
             const QStringList allowed = sameEverywhere + sameIn.value(language);
+            // A label's colon and an accelerator's mark do not make a word English.
+            const auto bare = [](QString text) {
+                text.remove(QLatin1Char('&'));
+                return text.endsWith(QLatin1Char(':')) ? text.chopped(1).trimmed() : text;
+            };
             static const QRegularExpression letter(QStringLiteral("\\p{L}"));
             for (const auto &[place, text] : seen.texts) {
-                if (m_english.contains(text) && text.contains(letter) && !allowed.contains(text) && !isData(text)
+                if (m_english.contains(text) && text.contains(letter) && !allowed.contains(bare(text)) && !isData(text)
                     && !queryTitle.match(text).hasMatch())
                     english << QStringLiteral("%1: \"%2\"").arg(place, text);
             }
