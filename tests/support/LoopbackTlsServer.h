@@ -19,14 +19,14 @@ class LoopbackTlsServer : public QObject
 public:
     static QSslCertificate certificate()
     {
-        QFile file(QStringLiteral(KESTOVA_SOURCE_DIR "/tests/updater/loopback-cert.pem"));
+        QFile file(QStringLiteral(KESTOVA_SUPPORT_SOURCE_DIR "/updater-loopback-cert.pem"));
         return file.open(QIODevice::ReadOnly) ? QSslCertificate(file.readAll(), QSsl::Pem) : QSslCertificate();
     }
 
     bool start(const QByteArray &answerBody)
     {
         body = answerBody;
-        QFile keyFile(QStringLiteral(KESTOVA_SOURCE_DIR "/tests/updater/loopback-key.pem"));
+        QFile keyFile(QStringLiteral(KESTOVA_SUPPORT_SOURCE_DIR "/updater-loopback-key.pem"));
         if (!keyFile.open(QIODevice::ReadOnly))
             return false;
         QSslConfiguration conf = QSslConfiguration::defaultConfiguration();
