@@ -45,82 +45,82 @@
 
 LookupForm::LookupForm(QWidget *parent)
     : QWidget(parent)
-    , ui(std::make_unique<Ui_LookupFormClass>())
-    , worker(new LookupWorker)
-    , serverChooser(new ServerChooser(this))
+    , m_ui(std::make_unique<Ui_LookupFormClass>())
+    , m_worker(new LookupWorker)
+    , m_serverChooser(new ServerChooser(this))
 {
-    ui->setupUi(this);
-    ui->splitter->setSizes({400, 100});
-    ui->answerTextBrowser->setOpenExternalLinks(true);
+    m_ui->setupUi(this);
+    m_ui->splitter->setSizes({400, 100});
+    m_ui->answerTextBrowser->setOpenExternalLinks(true);
     // Text of scripts that need no shaping is laid out without it, several
     // times faster for long answers; scripts that need shaping still get it.
-    QFont answerFont = ui->answerTextBrowser->font();
+    QFont answerFont = m_ui->answerTextBrowser->font();
     answerFont.setStyleStrategy(QFont::PreferNoShaping);
-    ui->answerTextBrowser->setFont(answerFont);
+    m_ui->answerTextBrowser->setFont(answerFont);
     // What came off the wire, in columns as the server laid it out.
     QFont rawFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     rawFont.setStyleStrategy(QFont::PreferNoShaping);
-    ui->rawTextBrowser->setFont(rawFont);
-    answerView = std::make_unique<AnswerView>(ui->answerTextBrowser);
-    answerExport = std::make_unique<AnswerExport>(this, ui->tabWidget, ui->answerTextBrowser,
-                                                  ui->rawTextBrowser, ui->synopsisGenerator,
-                                                  [this] { answerView->flush(); });
-    factsCard = new FactsCard(ui->answerTextBrowser->parentWidget());
-    if (auto *box = qobject_cast<QBoxLayout *>(ui->answerTextBrowser->parentWidget()->layout()))
-        box->insertWidget(0, factsCard);
+    m_ui->rawTextBrowser->setFont(rawFont);
+    m_answerView = std::make_unique<AnswerView>(m_ui->answerTextBrowser);
+    m_answerExport = std::make_unique<AnswerExport>(this, m_ui->tabWidget, m_ui->answerTextBrowser,
+                                                  m_ui->rawTextBrowser, m_ui->synopsisGenerator,
+                                                  [this] { m_answerView->flush(); });
+    m_factsCard = new FactsCard(m_ui->answerTextBrowser->parentWidget());
+    if (auto *box = qobject_cast<QBoxLayout *>(m_ui->answerTextBrowser->parentWidget()->layout()))
+        box->insertWidget(0, m_factsCard);
 
     updateColorConfig();
 
     setUIFontSize(font().pointSizeF());
     setOutputFontSize(font().pointSizeF());
-    uiFontSizeSet = false;
-    outputFontSizeSet = false;
+    m_uiFontSizeSet = false;
+    m_outputFontSizeSet = false;
 
     // Answers come from the cache when it has them young enough, and every
     // request goes into the history the query box completes from.
-    worker->setUsesStore(true);
-    historyModel = new QStringListModel(this);
-    auto *completer = new QCompleter(historyModel, this);
+    m_worker->setUsesStore(true);
+    m_historyModel = new QStringListModel(this);
+    auto *completer = new QCompleter(m_historyModel, this);
     completer->setCaseSensitivity(Qt::CaseInsensitive);
-    ui->queryCombo->setCompleter(completer);
+    m_ui->queryCombo->setCompleter(completer);
     reloadHistory();
 
     // The worker's requests take the list the chooser shows.
-    worker->setServerList(serverChooser->serverList());
-    connect(serverChooser, &ServerChooser::listChanged, this,
-            [this](std::shared_ptr<const ServerList> list) { worker->setServerList(std::move(list)); });
-    setServers(serverChooser->servers(false));
+    m_worker->setServerList(m_serverChooser->serverList());
+    connect(m_serverChooser, &ServerChooser::listChanged, this,
+            [this](std::shared_ptr<const ServerList> list) { m_worker->setServerList(std::move(list)); });
+    setServers(m_serverChooser->servers(false));
 
     // Typing in the server box lists the hosts that hold what was typed.
-    auto *serverFilter = new QCompleter(ui->serverCombo->model(), this);
+    auto *serverFilter = new QCompleter(m_ui->serverCombo->model(), this);
     serverFilter->setFilterMode(Qt::MatchContains);
     serverFilter->setCaseSensitivity(Qt::CaseInsensitive);
     serverFilter->setCompletionMode(QCompleter::PopupCompletion);
-    ui->serverCombo->setCompleter(serverFilter);
+    m_ui->serverCombo->setCompleter(serverFilter);
 
     // The query box takes the keyboard whenever the form is given it.
-    setFocusProxy(ui->queryCombo);
+    setFocusProxy(m_ui->queryCombo);
     orderTabStops();
 
-    connect(ui->queryCombo, &QComboBox::editTextChanged, this,
+    connect(m_ui->queryCombo, &QComboBox::editTextChanged, this,
             &LookupForm::on_queryCombo_textChanged);
-    connect(ui->queryCombo->lineEdit(), &QLineEdit::returnPressed, ui->pb_Go, &QPushButton::click);
-    connect(ui->serverCombo->lineEdit(), &QLineEdit::returnPressed, ui->pb_Go, &QPushButton::click);
-    connect(worker, &LookupWorker::reported, this, &LookupForm::workerReported);
+    connect(m_ui->queryCombo->lineEdit(), &QLineEdit::returnPressed, m_ui->pb_Go, &QPushButton::click);
+    connect(m_ui->serverCombo->lineEdit(), &QLineEdit::returnPressed, m_ui->pb_Go, &QPushButton::click);
+    connect(m_worker, &LookupWorker::reported, this, &LookupForm::workerReported);
     connect(qApp, &QApplication::focusChanged, this, &LookupForm::internalFocusChangedHandler);
     connectServerInsertion(true);
-    connect(&signalProvider, &SignalHub::serversListChanged, this,
+    connect(&m_signalHub, &SignalHub::serversListChanged, this,
             &LookupForm::serversListChangedHandler);
-    connect(&signalProvider, &SignalHub::fallbackExclusiveChanged, this,
+    connect(&m_signalHub, &SignalHub::fallbackExclusiveChanged, this,
             &LookupForm::fallbackExclusiveChanged);
-    connect(&signalProvider, &SignalHub::fallbackHostChanged, this,
+    connect(&m_signalHub, &SignalHub::fallbackHostChanged, this,
             &LookupForm::fallbackHostChanged);
-    connect(&signalProvider, &SignalHub::coloursChanged, this,
+    connect(&m_signalHub, &SignalHub::coloursChanged, this,
             &LookupForm::updateColorConfig);
 
     if (ServerSettings::isFallbackExclusive()) {
         selectFallbackServer();
-        ui->serverCombo->setEnabled(false);
+        m_ui->serverCombo->setEnabled(false);
     }
 }
 
@@ -128,7 +128,7 @@ LookupForm::~LookupForm()
 {
     // A request still inside the system resolver is left to end on its own:
     // the window closes at once.
-    worker->release();
+    m_worker->release();
     // Destroying the child views moves the focus; the application must not
     // call back into this half-destroyed form while that happens.
     disconnect(qApp, &QApplication::focusChanged, this, &LookupForm::internalFocusChangedHandler);
@@ -144,13 +144,13 @@ bool LookupForm::smartChosen() const
 {
     // Known by its place and the item's own text, never by a translated
     // text compared: the chooser is editable, and an edit keeps the index.
-    return ui->serverCombo->currentIndex() == 0
-        && ui->serverCombo->currentText() == ui->serverCombo->itemText(0);
+    return m_ui->serverCombo->currentIndex() == 0
+        && m_ui->serverCombo->currentText() == m_ui->serverCombo->itemText(0);
 }
 
 void LookupForm::connectServerInsertion(bool on)
 {
-    QAbstractItemModel *model = ui->serverCombo->model();
+    QAbstractItemModel *model = m_ui->serverCombo->model();
     if (on)
         connect(model, &QAbstractItemModel::rowsInserted, this, &LookupForm::newServerInserted);
     else
@@ -160,9 +160,9 @@ void LookupForm::connectServerInsertion(bool on)
 
 void LookupForm::on_queryCombo_textChanged(QString text)
 {
-    if (requestRunning)
+    if (m_requestRunning)
         return;
-    ui->pb_Go->setEnabled(!text.isEmpty() && !ui->serverCombo->currentText().isEmpty());
+    m_ui->pb_Go->setEnabled(!text.isEmpty() && !m_ui->serverCombo->currentText().isEmpty());
 }
 
 void LookupForm::on_pb_Go_clicked()
@@ -175,42 +175,42 @@ void LookupForm::on_pb_Go_clicked()
 
 void LookupForm::reopen(const QString &query, const QString &target)
 {
-    if (requestRunning)
+    if (m_requestRunning)
         return;
     if (target.isEmpty())
-        ui->serverCombo->setCurrentIndex(0);
+        m_ui->serverCombo->setCurrentIndex(0);
     else
-        ui->serverCombo->setEditText(target);
-    ui->queryCombo->setEditText(query);
+        m_ui->serverCombo->setEditText(target);
+    m_ui->queryCombo->setEditText(query);
     startRequest(LookupRequest::Source::Cache);
 }
 
 void LookupForm::reloadHistory()
 {
     StoreConnection store;
-    historyModel->setStringList(LookupHistory(store).queries(500));
+    m_historyModel->setStringList(LookupHistory(store).queries(500));
 }
 
 void LookupForm::startRequest(LookupRequest::Source source)
 {
-    const QString query = ui->queryCombo->currentText();
-    const ServerChoice server = smartChosen() ? ServerChoice{} : serverFromText(ui->serverCombo->currentText());
+    const QString query = m_ui->queryCombo->currentText();
+    const ServerChoice server = smartChosen() ? ServerChoice{} : serverFromText(m_ui->serverCombo->currentText());
     if (!server.error.isEmpty()) {
         whoisMessage(server.error.toHtmlEscaped());
         return;
     }
-    answerView->clear();
-    ui->answerTextBrowser->clear();
-    ui->rawTextBrowser->clear();
-    factsCard->clearFacts();
+    m_answerView->clear();
+    m_ui->answerTextBrowser->clear();
+    m_ui->rawTextBrowser->clear();
+    m_factsCard->clearFacts();
     m_lastResult.reset();
-    answerShown = false;
-    requestRunning = true;
-    ui->pb_Go->setEnabled(false);
+    m_answerShown = false;
+    m_requestRunning = true;
+    m_ui->pb_Go->setEnabled(false);
     emit requestStarted();
     emit queryStarted(query);
 
-    worker->whoisQuery(server.host, server.port, query, source);
+    m_worker->whoisQuery(server.host, server.port, query, source);
     // The synopsis asks the network itself: a reopened answer goes without it.
     if (source == LookupRequest::Source::Cache)
         resetSynopsis(tr("The synopsis asks the network, so it is not made for an answer reopened from the history."));
@@ -220,9 +220,9 @@ void LookupForm::startRequest(LookupRequest::Source source)
 
 void LookupForm::stopRequest()
 {
-    if (requestRunning)
-        worker->stopRequests();
-    ui->synopsisGenerator->stopSynopsisGeneration();
+    if (m_requestRunning)
+        m_worker->stopRequests();
+    m_ui->synopsisGenerator->stopSynopsisGeneration();
 }
 
 LookupForm::ServerChoice LookupForm::serverFromText(const QString &text)
@@ -239,9 +239,9 @@ LookupForm::ServerChoice LookupForm::serverFromText(const QString &text)
 
 void LookupForm::smartRequest(QString text)
 {
-    ui->serverCombo->setCurrentIndex(0);
-    ui->queryCombo->setEditText(text);
-    ui->pb_Go->click();
+    m_ui->serverCombo->setCurrentIndex(0);
+    m_ui->queryCombo->setEditText(text);
+    m_ui->pb_Go->click();
 }
 
 void LookupForm::workerReported(const WorkerReport &report)
@@ -262,32 +262,32 @@ void LookupForm::workerReported(const WorkerReport &report)
 
 void LookupForm::whoisMessage(QString msg)
 {
-    const QString size = QString::number(ui->logTextBrowser->fontPointSize());
-    ui->logTextBrowser->append(tr("<span style=\"font-size: %1pt\">%2</span>").arg(size, msg));
+    const QString size = QString::number(m_ui->logTextBrowser->fontPointSize());
+    m_ui->logTextBrowser->append(tr("<span style=\"font-size: %1pt\">%2</span>").arg(size, msg));
     // The log follows its newest line, wherever it was scrolled to.
-    QScrollBar *bar = ui->logTextBrowser->verticalScrollBar();
+    QScrollBar *bar = m_ui->logTextBrowser->verticalScrollBar();
     bar->setValue(bar->maximum());
 }
 
 bool LookupForm::isRenderingAnswer() const
 {
-    return !answerView->isIdle();
+    return !m_answerView->isIdle();
 }
 
 void LookupForm::whoisAnswerChunk(QString servName, const QString &text)
 {
-    answerShown = true;
-    answerView->append(servName, text);
+    m_answerShown = true;
+    m_answerView->append(servName, text);
 }
 
 void LookupForm::whoisRawChunk(const QString &chunk, const QString &server)
 {
-    QTextCursor cursor(ui->rawTextBrowser->document());
+    QTextCursor cursor(m_ui->rawTextBrowser->document());
     cursor.movePosition(QTextCursor::End);
     // Each server's bytes under a line that names it, never run together.
     if (!server.isEmpty()) {
         QString marker;
-        if (!ui->rawTextBrowser->document()->isEmpty() && !ui->rawTextBrowser->toPlainText().endsWith(QLatin1Char('\n')))
+        if (!m_ui->rawTextBrowser->document()->isEmpty() && !m_ui->rawTextBrowser->toPlainText().endsWith(QLatin1Char('\n')))
             marker += QLatin1Char('\n');
         //: Line between two servers' answers in the Raw view; %1 the server's host name.
         marker += tr("\u2500\u2500\u2500 %1 \u2500\u2500\u2500").arg(server) + QLatin1Char('\n');
@@ -298,8 +298,8 @@ void LookupForm::whoisRawChunk(const QString &chunk, const QString &server)
 
 void LookupForm::whoisFinished()
 {
-    requestRunning = false;
-    ui->pb_Go->setEnabled(true);
+    m_requestRunning = false;
+    m_ui->pb_Go->setEnabled(true);
     reloadHistory();
     emit requestEnded();
     if (m_lastResult)
@@ -310,8 +310,8 @@ void LookupForm::whoisLookupEnded(const LookupResult &result)
 {
     m_lastResult = result;
     if (result.answerFacts)
-        factsCard->showFacts(*result.answerFacts, QDateTime::currentDateTimeUtc().date());
-    if (answerShown) {
+        m_factsCard->showFacts(*result.answerFacts, QDateTime::currentDateTimeUtc().date());
+    if (m_answerShown) {
         if (result.cut)
             whoisAnswerChunk(tr("Answer cut"), LookupVerdictText::cutText());
         return;
@@ -334,28 +334,28 @@ void LookupForm::internalFocusChangedHandler(QWidget *old, QWidget *now)
 void LookupForm::newServerInserted(const QModelIndex &parent, int start, int end)
 {
     Q_UNUSED(parent)
-    if (serverInsertionGuard)
+    if (m_serverInsertionGuard)
         return;
-    serverInsertionGuard = true;
+    m_serverInsertionGuard = true;
     for (int row = start; row <= end; ++row)
-        serverChooser->addUserServer(ui->serverCombo->itemText(row));
-    serverInsertionGuard = false;
+        m_serverChooser->addUserServer(m_ui->serverCombo->itemText(row));
+    m_serverInsertionGuard = false;
 }
 
 void LookupForm::serversListChangedHandler()
 {
     // The form that is registering a server keeps its chooser as typed.
-    if (serverInsertionGuard)
+    if (m_serverInsertionGuard)
         return;
-    const QString current = ServerSettings::normalizeHostName(ui->serverCombo->currentText());
-    QStringList servers = serverChooser->servers(true);
-    ui->serverCombo->clear();
+    const QString current = ServerSettings::normalizeHostName(m_ui->serverCombo->currentText());
+    QStringList servers = m_serverChooser->servers(true);
+    m_ui->serverCombo->clear();
     servers.prepend(smartName());
     connectServerInsertion(false);
     setServers(servers);
     connectServerInsertion(true);
-    ui->serverCombo->setCurrentIndex(
-        ui->serverCombo->findText(current, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    m_ui->serverCombo->setCurrentIndex(
+        m_ui->serverCombo->findText(current, Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
 
 void LookupForm::setServers(const QStringList &given)
@@ -367,17 +367,17 @@ void LookupForm::setServers(const QStringList &given)
     order.setCaseSensitivity(Qt::CaseInsensitive);
     order.setNumericMode(true);
     std::sort(first, servers.end(), [&order](const QString &a, const QString &b) { return order.compare(a, b) < 0; });
-    ui->serverCombo->addItems(servers);
+    m_ui->serverCombo->addItems(servers);
     // The closed chooser keeps a modest width so the query box gets the room;
     // its list opens as wide as the widest name. Measuring all of some 1,400
     // names would cost milliseconds a window: the widest is among the longest.
     constexpr int measured = 16;
     QList<std::pair<qsizetype, int>> rows;
-    for (int row = 0; row < ui->serverCombo->count(); ++row)
-        rows.append({ui->serverCombo->itemText(row).size(), row});
+    for (int row = 0; row < m_ui->serverCombo->count(); ++row)
+        rows.append({m_ui->serverCombo->itemText(row).size(), row});
     const auto top = rows.begin() + std::min<qsizetype>(measured, rows.size());
     std::partial_sort(rows.begin(), top, rows.end(), std::greater<>());
-    QAbstractItemView *list = ui->serverCombo->view();
+    QAbstractItemView *list = m_ui->serverCombo->view();
     int widest = 0;
     for (auto it = rows.begin(); it != top; ++it)
         widest = std::max(widest, list->sizeHintForIndex(list->model()->index(it->second, 0)).width());
@@ -392,52 +392,52 @@ void LookupForm::orderTabStops()
     // As a node of its own the tab widget would take the keyboard a second
     // time after the log; setting its policy passes on to the bar, which
     // gets its own back.
-    QTabBar *tabs = ui->tabWidget->findChild<QTabBar *>(QString(), Qt::FindDirectChildrenOnly);
-    ui->tabWidget->setFocusPolicy(Qt::NoFocus);
+    QTabBar *tabs = m_ui->tabWidget->findChild<QTabBar *>(QString(), Qt::FindDirectChildrenOnly);
+    m_ui->tabWidget->setFocusPolicy(Qt::NoFocus);
     tabs->setFocusPolicy(Qt::TabFocus);
-    QList<QWidget *> order{ui->queryCombo, ui->serverCombo, ui->pb_Go, tabs};
-    for (QWidget *child : factsCard->findChildren<QWidget *>())
+    QList<QWidget *> order{m_ui->queryCombo, m_ui->serverCombo, m_ui->pb_Go, tabs};
+    for (QWidget *child : m_factsCard->findChildren<QWidget *>())
         if (child->focusPolicy() & Qt::TabFocus)
             order << child;
-    order << ui->answerTextBrowser << ui->rawTextBrowser;
-    for (QWidget *child : ui->synopsisGenerator->findChildren<QWidget *>())
+    order << m_ui->answerTextBrowser << m_ui->rawTextBrowser;
+    for (QWidget *child : m_ui->synopsisGenerator->findChildren<QWidget *>())
         if (child->focusPolicy() & Qt::TabFocus)
             order << child;
-    order << ui->logTextBrowser;
+    order << m_ui->logTextBrowser;
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order.at(i - 1), order.at(i));
 }
 
 void LookupForm::saveViewState() const
 {
-    AppSettings::setValue(AppSettings::LayoutSplitter, ui->splitter->saveState());
-    AppSettings::setValue(AppSettings::LayoutTab, ui->tabWidget->currentIndex());
+    AppSettings::setValue(AppSettings::LayoutSplitter, m_ui->splitter->saveState());
+    AppSettings::setValue(AppSettings::LayoutTab, m_ui->tabWidget->currentIndex());
 }
 
 void LookupForm::restoreViewState()
 {
     const QByteArray split = AppSettings::value(AppSettings::LayoutSplitter).toByteArray();
     if (!split.isEmpty())
-        ui->splitter->restoreState(split);
+        m_ui->splitter->restoreState(split);
     const int tab = AppSettings::intValue(AppSettings::LayoutTab);
-    if (tab >= 0 && tab < ui->tabWidget->count())
-        ui->tabWidget->setCurrentIndex(tab);
+    if (tab >= 0 && tab < m_ui->tabWidget->count())
+        m_ui->tabWidget->setCurrentIndex(tab);
 }
 
 void LookupForm::selectFallbackServer()
 {
-    const QString fallback = serverChooser->fallbackName();
-    ui->serverCombo->setCurrentIndex(
-        ui->serverCombo->findText(fallback, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    const QString fallback = m_serverChooser->fallbackName();
+    m_ui->serverCombo->setCurrentIndex(
+        m_ui->serverCombo->findText(fallback, Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
 
 void LookupForm::fallbackExclusiveChanged()
 {
     if (ServerSettings::isFallbackExclusive()) {
         selectFallbackServer();
-        ui->serverCombo->setEnabled(false);
+        m_ui->serverCombo->setEnabled(false);
     } else {
-        ui->serverCombo->setEnabled(true);
+        m_ui->serverCombo->setEnabled(true);
     }
 }
 
@@ -449,26 +449,26 @@ void LookupForm::fallbackHostChanged()
 
 void LookupForm::clearAnswer()
 {
-    answerView->clear();
-    ui->answerTextBrowser->clear();
-    ui->rawTextBrowser->clear();
-    factsCard->clearFacts();
+    m_answerView->clear();
+    m_ui->answerTextBrowser->clear();
+    m_ui->rawTextBrowser->clear();
+    m_factsCard->clearFacts();
     resetSynopsis(tr("A synopsis will be generated when you execute a trace."));
 }
 
 void LookupForm::clearLog()
 {
-    ui->logTextBrowser->clear();
+    m_ui->logTextBrowser->clear();
 }
 
 void LookupForm::saveAnswer()
 {
-    answerExport->save();
+    m_answerExport->save();
 }
 
 void LookupForm::print(QPrinter *printer)
 {
-    answerExport->print(printer);
+    m_answerExport->print(printer);
 }
 
 QLineEdit *LookupForm::focusedComboEdit() const
@@ -476,7 +476,7 @@ QLineEdit *LookupForm::focusedComboEdit() const
     QWidget *focus = focusWidget();
     if (!focus)
         return nullptr;
-    for (QComboBox *combo : {ui->queryCombo, ui->serverCombo}) {
+    for (QComboBox *combo : {m_ui->queryCombo, m_ui->serverCombo}) {
         if (focus == combo || combo->isAncestorOf(focus))
             return combo->lineEdit();
     }
@@ -513,35 +513,35 @@ void LookupForm::deleteHandler()
 
 void LookupForm::updateColorConfig()
 {
-    answerView->reloadColours();
-    worker->setSeparatorColour(ui->logTextBrowser->palette().color(QPalette::Text));
+    m_answerView->reloadColours();
+    m_worker->setSeparatorColour(m_ui->logTextBrowser->palette().color(QPalette::Text));
 }
 
 double LookupForm::getUIFontSize() const
 {
-    return ui->labelWhoIs->font().pointSizeF();
+    return m_ui->labelWhoIs->font().pointSizeF();
 }
 
 void LookupForm::setUIFontSize(double size)
 {
-    QFont font = ui->labelWhoIs->font();
+    QFont font = m_ui->labelWhoIs->font();
     font.setPointSizeF(size);
-    for (QWidget *widget : std::initializer_list<QWidget *>{ui->label, ui->labelWhoIs, ui->queryCombo,
-                                                             ui->serverCombo, ui->pb_Go})
+    for (QWidget *widget : std::initializer_list<QWidget *>{m_ui->label, m_ui->labelWhoIs, m_ui->queryCombo,
+                                                             m_ui->serverCombo, m_ui->pb_Go})
         widget->setFont(font);
-    uiFontSizeSet = true;
+    m_uiFontSizeSet = true;
 }
 
 double LookupForm::getOutputFontSize() const
 {
-    return ui->logTextBrowser->fontPointSize();
+    return m_ui->logTextBrowser->fontPointSize();
 }
 
 void LookupForm::setOutputFontSize(double size)
 {
-    ui->answerTextBrowser->setFontPointSize(size);
-    ui->logTextBrowser->setFontPointSize(size);
-    outputFontSizeSet = true;
+    m_ui->answerTextBrowser->setFontPointSize(size);
+    m_ui->logTextBrowser->setFontPointSize(size);
+    m_outputFontSizeSet = true;
 }
 
 void LookupForm::changeEvent(QEvent *event)
@@ -550,13 +550,13 @@ void LookupForm::changeEvent(QEvent *event)
     // desktop switches between a light and a dark theme.
     if (event->type() == QEvent::PaletteChange) {
         updateColorConfig();
-        worker->updateColorConfig();
+        m_worker->updateColorConfig();
     }
     if (event->type() == QEvent::FontChange) {
         const double size = font().pointSizeF();
-        if (!uiFontSizeSet)
+        if (!m_uiFontSizeSet)
             setUIFontSize(size);
-        if (!outputFontSizeSet)
+        if (!m_outputFontSizeSet)
             setOutputFontSize(size);
     }
     QWidget::changeEvent(event);
@@ -564,10 +564,10 @@ void LookupForm::changeEvent(QEvent *event)
 
 void LookupForm::startSynopsis(const QString &query)
 {
-    ui->synopsisGenerator->startSynopsisGeneration(query);
+    m_ui->synopsisGenerator->startSynopsisGeneration(query);
 }
 
 void LookupForm::resetSynopsis(const QString &text)
 {
-    ui->synopsisGenerator->resetSynopsisReport(text);
+    m_ui->synopsisGenerator->resetSynopsisReport(text);
 }

@@ -60,7 +60,7 @@ public:
     // True while a long answer is still going into the "WhoIs" view.
     bool isRenderingAnswer() const;
     // From Go until the worker has finished the request, stopped or not.
-    bool isRequestRunning() const { return requestRunning; }
+    bool isRequestRunning() const { return m_requestRunning; }
     // What the last request came to; none before the first ends.
     const std::optional<LookupResult> &lastResult() const { return m_lastResult; }
 
@@ -132,21 +132,21 @@ private:
     void startSynopsis(const QString &query);
     void resetSynopsis(const QString &text);
 
-    std::unique_ptr<Ui_LookupFormClass> ui;
+    std::unique_ptr<Ui_LookupFormClass> m_ui;
     // Made with the form and let go (not waited for) when it closes.
-    LookupWorker *worker;
+    LookupWorker *m_worker;
     // What the server chooser offers, and the list the worker's requests take.
-    ServerChooser *serverChooser = nullptr;
-    FactsCard *factsCard = nullptr;
+    ServerChooser *m_serverChooser = nullptr;
+    FactsCard *m_factsCard = nullptr;
     std::optional<LookupResult> m_lastResult;
     // Whether the running request has shown an answer.
-    bool answerShown = false;
-    QStringListModel *historyModel = nullptr;
-    std::unique_ptr<AnswerView> answerView;
-    std::unique_ptr<AnswerExport> answerExport;
-    bool serverInsertionGuard = false;
-    bool uiFontSizeSet = false;
-    bool outputFontSizeSet = false;
-    bool requestRunning = false;
-    SignalHub signalProvider;
+    bool m_answerShown = false;
+    QStringListModel *m_historyModel = nullptr;
+    std::unique_ptr<AnswerView> m_answerView;
+    std::unique_ptr<AnswerExport> m_answerExport;
+    bool m_serverInsertionGuard = false;
+    bool m_uiFontSizeSet = false;
+    bool m_outputFontSizeSet = false;
+    bool m_requestRunning = false;
+    SignalHub m_signalHub;
 };
