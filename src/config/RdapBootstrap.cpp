@@ -4,14 +4,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QRegularExpression>
 #include <QSaveFile>
 
 #include "common/ShippedData.h"
 #include "config/AddressBlock.h"
+#include "config/BootstrapServices.h"
 #include "config/ServerListLocation.h"
 
 namespace {
@@ -145,9 +143,17 @@ bool RdapBootstrap::addDomains(const QByteArray &data, QString *why)
     Tables parsed;
     if (!parse(Dns, data, parsed, why))
         return false;
+    // This file's services count for a domain only when none of those
+    // already read has usable URLs: they go in front of them.
+    const int offset = int(m_tables.dnsServices.size());
+    m_tables.dnsServices += parsed.dnsServices;
     for (auto it = parsed.domains.cbegin(); it != parsed.domains.cend(); ++it) {
-        if (!m_tables.domains.contains(it.key()))
-            m_tables.domains.insert(it.key(), it.value());
+        QList<int> candidates;
+        candidates.reserve(it.value().size());
+        for (int service : it.value())
+            candidates.append(service + offset);
+        QList<int> &known = m_tables.domains[it.key()];
+        known = candidates + known;
     }
     m_read |= 1u << Dns;
     return true;
@@ -179,7 +185,10 @@ bool RdapBootstrap::read(Registry registry, const QByteArray &data, QString *why
         return false;
     m_read |= 1u << registry;
     switch (registry) {
-    case Dns: m_tables.domains = parsed.domains; break;
+    case Dns:
+        m_tables.domains = parsed.domains;
+        m_tables.dnsServices = parsed.dnsServices;
+        break;
     case Ipv4: m_tables.blocks4 = parsed.blocks4; break;
     case Ipv6: m_tables.blocks6 = parsed.blocks6; break;
     case Asn: m_tables.ranges = parsed.ranges; break;
@@ -201,60 +210,57 @@ bool RdapBootstrap::parse(Registry registry, const QByteArray &data, Tables &int
         w = QStringLiteral("larger than %1 bytes").arg(maxFileSize);
         return false;
     }
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(data, &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject()) {
-        w = error.error != QJsonParseError::NoError ? error.errorString() : QStringLiteral("not an object");
+    const std::optional<QList<BootstrapServices::Service>> list = BootstrapServices::read(data, &w);
+    if (!list)
         return false;
-    }
-    const QJsonValue services = doc.object().value(QLatin1String("services"));
-    if (!services.isArray() || services.toArray().isEmpty()) {
+    if (list->isEmpty()) {
         w = QStringLiteral("no services");
         return false;
     }
-    const QJsonArray list = services.toArray();
-    if (list.size() > maxServices) {
+    if (list->size() > maxServices) {
         w = QStringLiteral("too many services");
         return false;
     }
     int usable = 0;
-    for (const QJsonValue &service : list) {
-        const QJsonArray pair = service.toArray();
+    for (const BootstrapServices::Service &service : *list) {
         // [[entries...], [urls...]]; an object-tags file adds a leading array.
-        if (pair.size() != 2 || !pair.at(0).isArray() || !pair.at(1).isArray()) {
+        if (!service.pairOfLists) {
             w = QStringLiteral("a service is not a pair of lists");
             return false;
         }
-        const QJsonArray entries = pair.at(0).toArray();
-        const QJsonArray urlValues = pair.at(1).toArray();
-        if (entries.size() > maxEntriesPerService) {
+        if (service.entries.size() > maxEntriesPerService) {
             w = QStringLiteral("a service has too many entries");
             return false;
         }
-        QList<QUrl> urls;
-        for (const QJsonValue &u : urlValues) {
-            const QUrl url(u.toString(), QUrl::StrictMode);
-            const QString scheme = url.scheme().toLower();
-            if (url.isValid() && !url.host().isEmpty()
-                && (scheme == QLatin1String("https") || scheme == QLatin1String("http"))
-                && urls.size() < maxUrlsPerService)
-                urls.append(url);
+        if (registry == Dns) {
+            // A service without usable URLs names no domain; which one is
+            // used is decided when a domain is asked for. The file needs one
+            // usable entry, which the first service usually has.
+            const int index = int(into.dnsServices.size());
+            into.dnsServices.append(service.urls);
+            bool checked = false;
+            for (const QString &e : service.entries) {
+                const QString entry = e.trimmed();
+                if (!isDomainEntry(entry))
+                    continue;
+                if (usable == 0 && !checked) {
+                    checked = true;
+                    if (serviceUrls(service.urls).isEmpty())
+                        break;
+                }
+                into.domains[entry.toLower()].append(index);
+                if (checked)
+                    ++usable;
+            }
+            continue;
         }
-        // HTTPS first, in the file's order otherwise.
-        std::stable_sort(urls.begin(), urls.end(), [](const QUrl &a, const QUrl &b) {
-            return a.scheme().toLower() == QLatin1String("https")
-                && b.scheme().toLower() != QLatin1String("https");
-        });
+        const QList<QUrl> urls = serviceUrls(service.urls);
         if (urls.isEmpty())
             continue;
-        for (const QJsonValue &e : entries) {
-            const QString entry = e.toString().trimmed();
+        for (const QString &e : service.entries) {
+            const QString entry = e.trimmed();
             switch (registry) {
             case Dns:
-                if (isDomainEntry(entry)) {
-                    into.domains.insert(entry.toLower(), urls);
-                    ++usable;
-                }
                 break;
             case Ipv4:
             case Ipv6: {
@@ -317,12 +323,44 @@ QList<QUrl> RdapBootstrap::forDomain(const QString &name) const
     // Longest suffix of whole labels first: "co.uk" before "uk".
     for (int guard = 0; !rest.isEmpty() && guard < 127; ++guard) {
         const auto it = m_tables.domains.constFind(rest);
-        if (it != m_tables.domains.cend())
-            return *it;
+        if (it != m_tables.domains.cend()) {
+            if (QList<QUrl> urls = servicesOf(*it); !urls.isEmpty())
+                return urls;
+        }
         const qsizetype dot = rest.indexOf(QLatin1Char('.'));
         if (dot < 0)
             break;
         rest = rest.mid(dot + 1);
+    }
+    return {};
+}
+
+QList<QUrl> RdapBootstrap::serviceUrls(const QStringList &texts)
+{
+    QList<QUrl> urls;
+    for (const QString &text : texts) {
+        const QUrl url(text, QUrl::StrictMode);
+        const QString scheme = url.scheme().toLower();
+        if (url.isValid() && !url.host().isEmpty()
+            && (scheme == QLatin1String("https") || scheme == QLatin1String("http"))
+            && urls.size() < maxUrlsPerService)
+            urls.append(url);
+    }
+    // HTTPS first, in the file's order otherwise.
+    std::stable_sort(urls.begin(), urls.end(), [](const QUrl &a, const QUrl &b) {
+        return a.scheme().toLower() == QLatin1String("https")
+            && b.scheme().toLower() != QLatin1String("https");
+    });
+    return urls;
+}
+
+QList<QUrl> RdapBootstrap::servicesOf(const QList<int> &candidates) const
+{
+    // Of the services naming a domain the last one read with usable URLs
+    // counts, as if the others had never named it.
+    for (auto it = candidates.crbegin(); it != candidates.crend(); ++it) {
+        if (QList<QUrl> urls = serviceUrls(m_tables.dnsServices.at(*it)); !urls.isEmpty())
+            return urls;
     }
     return {};
 }

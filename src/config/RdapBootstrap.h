@@ -91,13 +91,22 @@ private:
     };
     struct Tables
     {
-        QHash<QString, QList<QUrl>> domains; // lower-case label suffix
+        // The DNS registry's services as their URL texts, read into URLs
+        // only for the domain asked: a file names hundreds of them.
+        QList<QStringList> dnsServices;
+        // Lower-case label suffix: the services naming it, the one to use
+        // last (see servicesOf).
+        QHash<QString, QList<int>> domains;
         QList<Block> blocks4;
         QList<Block> blocks6;
         QList<AsRange> ranges;
     };
     static bool parse(Registry registry, const QByteArray &data, Tables &into, QString *why);
     void loadRegistry(Registry registry);
+    // The usable base URLs of a service, HTTPS first; empty for none.
+    static QList<QUrl> serviceUrls(const QStringList &texts);
+    // The URLs of the last service of candidates that has any.
+    QList<QUrl> servicesOf(const QList<int> &candidates) const;
     static QList<QUrl> lookupBlock(const QList<Block> &blocks, const QByteArray &address, int *prefix);
 
     Tables m_tables;
