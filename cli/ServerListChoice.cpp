@@ -5,6 +5,8 @@
 #include "config/CurrentServerList.h"
 #include "config/ServerList.h"
 #include "config/ServerSettings.h"
+#include "engine/ResponseFilters.h"
+#include "engine/SmartResolver.h"
 
 std::shared_ptr<const ServerList> ServerListChoice::load(const QString &path, QString *error)
 {
@@ -35,6 +37,39 @@ std::shared_ptr<const ServerList> ServerListChoice::prepare(CliOptions &options,
 {
     std::shared_ptr<const ServerList> list =
         options.configFile.isEmpty() ? CurrentServerList::get() : load(options.configFile, error);
+    return withFallback(std::move(list), options);
+}
+
+std::shared_ptr<const ServerList> ServerListChoice::prepareToRoute(CliOptions &options, const QString &query,
+                                                                   QString *error)
+{
+    // The name routing looks up, as smart resolution prepares it; the list
+    // plays no part in that.
+    const SmartResolver::Prepared prepared =
+        SmartResolver::prepare(ServerList(), ResponseFilters::stripUrl(query).trimmed());
+    const QString domain = prepared.classified.query;
+    const QString tld = domain.section(QLatin1Char('.'), -1).toLower();
+    if (!options.serverHost.isEmpty() || !prepared.refusal.isEmpty() || !prepared.localAnswer.isEmpty()
+        || prepared.idnFailed || prepared.classified.kind != ClassifiedQuery::Domain || tld.isEmpty())
+        return prepare(options, error);
+    QStringList hosts;
+    if (const QString fallback = ServerSettings::fallbackHost(); !fallback.isEmpty())
+        hosts << fallback;
+    std::shared_ptr<const ServerList> list;
+    if (options.configFile.isEmpty()) {
+        list = CurrentServerList::forDomain(tld, hosts);
+    } else {
+        QString why;
+        list = ServerList::readForDomain(options.configFile, tld, hosts, &why);
+        if (!list)
+            *error = cannotUse(options.configFile, why);
+    }
+    return withFallback(std::move(list), options);
+}
+
+std::shared_ptr<const ServerList> ServerListChoice::withFallback(std::shared_ptr<const ServerList> list,
+                                                                 CliOptions &options)
+{
     if (!list)
         return nullptr;
     if (options.serverHost.isEmpty() && ServerSettings::isFallbackExclusive()) {
