@@ -6,7 +6,8 @@
 #include "config/ServerList.h"
 #include "config/ServerSettings.h"
 #include "engine/ResponseFilters.h"
-#include "engine/SmartResolver.h"
+#include "engine/IdnQuery.h"
+#include "engine/InputClassifier.h"
 
 std::shared_ptr<const ServerList> ServerListChoice::load(const QString &path, QString *error)
 {
@@ -43,14 +44,16 @@ std::shared_ptr<const ServerList> ServerListChoice::prepare(CliOptions &options,
 std::shared_ptr<const ServerList> ServerListChoice::prepareToRoute(CliOptions &options, const QString &query,
                                                                    QString *error)
 {
-    // The name routing looks up, as smart resolution prepares it; the list
-    // plays no part in that.
-    const SmartResolver::Prepared prepared =
-        SmartResolver::prepare(ServerList(), ResponseFilters::stripUrl(query).trimmed());
-    const QString domain = prepared.classified.query;
+    // The top-level domain of the name routing looks up, as smart resolution
+    // prepares it (see SmartResolver::prepare): the registered domain it may
+    // take in place of the name keeps the name's top-level domain. A query
+    // refused or answered locally reads no list; its part does no harm.
+    const ClassifiedQuery classified = InputClassifier::classify(ResponseFilters::stripUrl(query).trimmed());
+    QString domain = classified.query;
+    if (classified.kind == ClassifiedQuery::Domain && IdnQuery::isInternational(domain))
+        domain = IdnQuery::toAscii(domain);
     const QString tld = domain.section(QLatin1Char('.'), -1).toLower();
-    if (!options.serverHost.isEmpty() || !prepared.refusal.isEmpty() || !prepared.localAnswer.isEmpty()
-        || prepared.idnFailed || prepared.classified.kind != ClassifiedQuery::Domain || tld.isEmpty())
+    if (!options.serverHost.isEmpty() || classified.kind != ClassifiedQuery::Domain || tld.isEmpty())
         return prepare(options, error);
     QStringList hosts;
     if (const QString fallback = ServerSettings::fallbackHost(); !fallback.isEmpty())

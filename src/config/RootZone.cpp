@@ -121,11 +121,24 @@ const QHash<QString, RootZone::Kind> &RootZone::kinds() const
 RootZone::Kind RootZone::scan(const QString &lowerTld) const
 {
     Kind found = Kind::Unknown;
-    // Of two lines of one TLD the later counts, as in the table.
-    forEachLine(m_table->text, [&](QByteArrayView name, Kind kind) {
-        if (name.size() == lowerTld.size() && sameName(name, lowerTld))
-            found = kind;
-    });
+    if (lowerTld.contains(QLatin1Char('\t')))
+        return found;
+    // The lines of forEachLine(), each one's kind read only when the name is
+    // tld's. Of two lines of one TLD the later counts, as in the table.
+    const QByteArray &data = m_table->text;
+    qsizetype start = 0;
+    while (start < data.size()) {
+        qsizetype end = data.indexOf('\n', start);
+        if (end < 0)
+            end = data.size();
+        const QByteArrayView line(data.constData() + start, end - start);
+        start = end + 1;
+        if (line.size() <= lowerTld.size() || line.at(lowerTld.size()) != '\t' || line.front() == '#'
+            || lowerTld.isEmpty() || !sameName(line.first(lowerTld.size()), lowerTld))
+            continue;
+        if (const std::optional<Kind> kind = kindNamed(line.sliced(lowerTld.size() + 1).trimmed()))
+            found = *kind;
+    }
     return found;
 }
 

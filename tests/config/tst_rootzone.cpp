@@ -21,6 +21,7 @@ private slots:
         const QStringList asked{QStringLiteral("com"), QStringLiteral("COM"), QStringLiteral("de"),
                                 QStringLiteral("old"), QStringLiteral("arpa"), QStringLiteral("co"),
                                 QStringLiteral("om"), QStringLiteral("xn--p1ai"), QStringLiteral(""),
+                                QStringLiteral("com\tgtld"), QStringLiteral("#"),
                                 QStringLiteral("nope")};
         QTest::newRow("plain") << QByteArray("com\tgtld\nde\tcctld\nold\tretired\narpa\tinfrastructure\n")
                                << asked;
