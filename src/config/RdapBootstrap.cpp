@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "config/RdapBootstrap.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,6 +20,9 @@ namespace {
 constexpr int maxServices = 5000;
 constexpr int maxEntriesPerService = 20000;
 constexpr int maxUrlsPerService = 8;
+// Domains looked for in the services before they are indexed: routing one
+// query asks for two or three.
+constexpr int lookupsBeforeIndex = 8;
 
 // "a.b.c.d/n" or "x:y::/n" of the wanted family, the network as the bytes
 // of its address with the host bits cleared.
@@ -42,6 +47,24 @@ bool isDomainEntry(const QString &entry)
         return false;
     for (QChar c : entry) {
         if (!(c.isLetterOrNumber() && c.unicode() < 0x80) && c != QLatin1Char('-') && c != QLatin1Char('.'))
+            return false;
+    }
+    return true;
+}
+
+// Whether a service's entry names the lower-case label suffix: the entry,
+// trimmed, is a domain entry whose lower case is suffix.
+bool namesDomain(const QString &entry, const QString &suffix)
+{
+    const QString trimmed = entry.trimmed();
+    if (trimmed.size() != suffix.size() || !isDomainEntry(trimmed))
+        return false;
+    // A domain entry is ASCII.
+    for (qsizetype i = 0; i < trimmed.size(); ++i) {
+        char16_t c = trimmed.at(i).unicode();
+        if (c >= u'A' && c <= u'Z')
+            c = char16_t(c - u'A' + u'a');
+        if (c != suffix.at(i).unicode())
             return false;
     }
     return true;
@@ -144,17 +167,10 @@ bool RdapBootstrap::addDomains(const QByteArray &data, QString *why)
     if (!parse(Dns, data, parsed, why))
         return false;
     // This file's services count for a domain only when none of those
-    // already read has usable URLs: they go in front of them.
-    const int offset = int(m_tables.dnsServices.size());
+    // already read has usable URLs.
+    m_tables.dnsFiles.append(m_tables.dnsServices.size());
     m_tables.dnsServices += parsed.dnsServices;
-    for (auto it = parsed.domains.cbegin(); it != parsed.domains.cend(); ++it) {
-        QList<int> candidates;
-        candidates.reserve(it.value().size());
-        for (int service : it.value())
-            candidates.append(service + offset);
-        QList<int> &known = m_tables.domains[it.key()];
-        known = candidates + known;
-    }
+    m_tables.dnsIndex = std::make_shared<DomainIndex>();
     m_read |= 1u << Dns;
     return true;
 }
@@ -186,8 +202,9 @@ bool RdapBootstrap::read(Registry registry, const QByteArray &data, QString *why
     m_read |= 1u << registry;
     switch (registry) {
     case Dns:
-        m_tables.domains = parsed.domains;
         m_tables.dnsServices = parsed.dnsServices;
+        m_tables.dnsFiles = {0};
+        m_tables.dnsIndex = std::make_shared<DomainIndex>();
         break;
     case Ipv4: m_tables.blocks4 = parsed.blocks4; break;
     case Ipv6: m_tables.blocks6 = parsed.blocks6; break;
@@ -236,21 +253,15 @@ bool RdapBootstrap::parse(Registry registry, const QByteArray &data, Tables &int
             // A service without usable URLs names no domain; which one is
             // used is decided when a domain is asked for. The file needs one
             // usable entry, which the first service usually has.
-            const int index = int(into.dnsServices.size());
-            into.dnsServices.append(service.urls);
-            bool checked = false;
+            into.dnsServices.append(service);
+            if (usable > 0)
+                continue;
             for (const QString &e : service.entries) {
-                const QString entry = e.trimmed();
-                if (!isDomainEntry(entry))
-                    continue;
-                if (usable == 0 && !checked) {
-                    checked = true;
-                    if (serviceUrls(service.urls).isEmpty())
-                        break;
+                if (isDomainEntry(e.trimmed())) {
+                    if (!serviceUrls(service.urls).isEmpty())
+                        ++usable;
+                    break;
                 }
-                into.domains[entry.toLower()].append(index);
-                if (checked)
-                    ++usable;
             }
             continue;
         }
@@ -322,11 +333,8 @@ QList<QUrl> RdapBootstrap::forDomain(const QString &name) const
         rest.chop(1);
     // Longest suffix of whole labels first: "co.uk" before "uk".
     for (int guard = 0; !rest.isEmpty() && guard < 127; ++guard) {
-        const auto it = m_tables.domains.constFind(rest);
-        if (it != m_tables.domains.cend()) {
-            if (QList<QUrl> urls = servicesOf(*it); !urls.isEmpty())
-                return urls;
-        }
+        if (QList<QUrl> urls = servicesOf(rest); !urls.isEmpty())
+            return urls;
         const qsizetype dot = rest.indexOf(QLatin1Char('.'));
         if (dot < 0)
             break;
@@ -354,15 +362,58 @@ QList<QUrl> RdapBootstrap::serviceUrls(const QStringList &texts)
     return urls;
 }
 
-QList<QUrl> RdapBootstrap::servicesOf(const QList<int> &candidates) const
+QList<QUrl> RdapBootstrap::servicesOf(const QString &suffix) const
 {
-    // Of the services naming a domain the last one read with usable URLs
-    // counts, as if the others had never named it.
-    for (auto it = candidates.crbegin(); it != candidates.crend(); ++it) {
-        if (QList<QUrl> urls = serviceUrls(m_tables.dnsServices.at(*it)); !urls.isEmpty())
+    DomainIndex &index = *m_tables.dnsIndex;
+    QList<qsizetype> candidates;
+    if (index.lookups.fetch_add(1, std::memory_order_relaxed) < lookupsBeforeIndex) {
+        candidates = scanFor(suffix);
+    } else {
+        std::call_once(index.built, [this] { buildIndex(); });
+        candidates = index.candidates.value(suffix);
+    }
+    for (const qsizetype s : std::as_const(candidates)) {
+        if (QList<QUrl> urls = serviceUrls(m_tables.dnsServices.at(s).urls); !urls.isEmpty())
             return urls;
     }
     return {};
+}
+
+QList<qsizetype> RdapBootstrap::scanFor(const QString &suffix) const
+{
+    QList<qsizetype> candidates;
+    const QList<BootstrapServices::Service> &services = m_tables.dnsServices;
+    for (qsizetype f = 0; f < m_tables.dnsFiles.size(); ++f) {
+        const qsizetype first = m_tables.dnsFiles.at(f);
+        const qsizetype end = f + 1 < m_tables.dnsFiles.size() ? m_tables.dnsFiles.at(f + 1) : services.size();
+        for (qsizetype s = end - 1; s >= first; --s) {
+            const QStringList &entries = services.at(s).entries;
+            if (std::any_of(entries.cbegin(), entries.cend(),
+                            [&suffix](const QString &entry) { return namesDomain(entry, suffix); }))
+                candidates.append(s);
+        }
+    }
+    return candidates;
+}
+
+void RdapBootstrap::buildIndex() const
+{
+    QHash<QString, QList<qsizetype>> &candidates = m_tables.dnsIndex->candidates;
+    const QList<BootstrapServices::Service> &services = m_tables.dnsServices;
+    for (qsizetype f = 0; f < m_tables.dnsFiles.size(); ++f) {
+        const qsizetype first = m_tables.dnsFiles.at(f);
+        const qsizetype end = f + 1 < m_tables.dnsFiles.size() ? m_tables.dnsFiles.at(f + 1) : services.size();
+        for (qsizetype s = end - 1; s >= first; --s) {
+            for (const QString &e : services.at(s).entries) {
+                const QString entry = e.trimmed();
+                if (!isDomainEntry(entry))
+                    continue;
+                QList<qsizetype> &list = candidates[entry.toLower()];
+                if (list.isEmpty() || list.constLast() != s)
+                    list.append(s);
+            }
+        }
+    }
 }
 
 QList<QUrl> RdapBootstrap::lookupBlock(const QList<Block> &blocks, const QByteArray &address, int *prefix)

@@ -75,10 +75,14 @@ private slots:
         QVERIFY(bootstrap.read(RdapBootstrap::Dns, file(services)));
         if (!overrides.isEmpty())
             QVERIFY(bootstrap.addDomains(overrides));
-        QStringList found;
-        for (const QUrl &url : bootstrap.forDomain(domain))
-            found << url.toString();
-        QCOMPARE(found, expected);
+        // The first lookups look through the services, later ones use the
+        // index built then: both find the same.
+        for (int i = 0; i < 12; ++i) {
+            QStringList found;
+            for (const QUrl &url : bootstrap.forDomain(domain))
+                found << url.toString();
+            QCOMPARE(found, expected);
+        }
     }
 
     // The plain reader gives what the JSON reader gives, and leaves to it
