@@ -246,21 +246,22 @@ bool plainLiteral(QStringView entry, QString *literal)
         entry.chop(1);
     if (entry.startsWith(QLatin1String("(?i:")) && entry.endsWith(QLatin1Char(')')))
         entry = entry.sliced(4, entry.size() - 5);
-    literal->clear();
-    literal->reserve(entry.size());
     const qsizetype end = entry.endsWith(QLatin1Char('$')) ? entry.size() - 1 : entry.size();
+    if (end == 0)
+        return false;
     for (qsizetype i = 0; i < end; ++i) {
         const char16_t c = entry.at(i).unicode();
-        if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'-') {
-            literal->append(QChar(c));
-        } else if (c == u'\\' && i + 1 < end && entry.at(i + 1) == QLatin1Char('.')) {
-            literal->append(QLatin1Char('.'));
+        if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'-')
+            continue;
+        if (c == u'\\' && i + 1 < end && entry.at(i + 1) == QLatin1Char('.')) {
             ++i;
-        } else {
-            return false;
+            continue;
         }
+        return false;
     }
-    return !literal->isEmpty();
+    *literal = entry.first(end).toString();
+    literal->replace(QLatin1String("\\."), QLatin1String("."));
+    return true;
 }
 
 bool mayMatchUnder(const QStringList &domains, const QString &tld)
