@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
 
 #include "common/ShippedData.h"
@@ -68,6 +67,32 @@ bool namesDomain(const QString &entry, const QString &suffix)
             return false;
     }
     return true;
+}
+
+// The value of the first "publication": "..." in text, of 1 to 40
+// characters; null when there is none. Spaces as a pattern's "\\s" reads
+// them around the colon.
+QString publicationText(QByteArrayView text)
+{
+    const auto isSpace = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    static constexpr QByteArrayView key("\"publication\"");
+    for (qsizetype found = text.indexOf(key); found >= 0; found = text.indexOf(key, found + 1)) {
+        qsizetype at = found + key.size();
+        while (at < text.size() && isSpace(text[at]))
+            ++at;
+        if (at == text.size() || text[at] != ':')
+            continue;
+        ++at;
+        while (at < text.size() && isSpace(text[at]))
+            ++at;
+        if (at == text.size() || text[at] != '"')
+            continue;
+        const qsizetype start = ++at;
+        const qsizetype close = text.indexOf('"', start);
+        if (close > start && close - start <= 40)
+            return QString::fromLatin1(text.sliced(start, close - start));
+    }
+    return QString();
 }
 
 } // namespace
@@ -146,13 +171,12 @@ QDateTime RdapBootstrap::publicationOf(const QByteArray &data)
 {
     // IANA's files name it before their services; a text search spares
     // reading the whole file as JSON.
-    static const QRegularExpression publication(QStringLiteral("\"publication\"\\s*:\\s*\"([^\"]{1,40})\""));
-    const QRegularExpressionMatch m = publication.match(QString::fromLatin1(data.left(4096)));
-    if (!m.hasMatch())
+    const QString text = publicationText(data.left(4096));
+    if (text.isNull())
         return QDateTime();
-    QDateTime date = QDateTime::fromString(m.captured(1), Qt::ISODate);
+    QDateTime date = QDateTime::fromString(text, Qt::ISODate);
     if (!date.isValid())
-        date = QDateTime(QDate::fromString(m.captured(1).left(10), Qt::ISODate), QTime(0, 0), Qt::UTC);
+        date = QDateTime(QDate::fromString(text.left(10), Qt::ISODate), QTime(0, 0), Qt::UTC);
     return date;
 }
 

@@ -146,6 +146,38 @@ private slots:
         }
     }
 
+    // The publication date a file names near its start, found without
+    // reading it as JSON.
+    void publication_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QDateTime>("expected");
+        const QDateTime none;
+        QTest::newRow("IANA's form")
+            << q("{'description':'x','publication':'2026-07-23T02:00:03Z','services':[]}")
+            << QDateTime(QDate(2026, 7, 23), QTime(2, 0, 3), Qt::UTC);
+        QTest::newRow("spaces around the colon") << q("{'publication' \n:\t\r '2026-01-02T00:00:00Z'}")
+                                                 << QDateTime(QDate(2026, 1, 2), QTime(0, 0), Qt::UTC);
+        QTest::newRow("a date alone") << q("{'publication':'2025-03-04'}")
+                                      << QDateTime(QDate(2025, 3, 4), QTime(0, 0), Qt::UTC);
+        QTest::newRow("too long, then good")
+            << q("{'publication':'") + QByteArray(41, 'x') + q("','publication':'2024-01-01T00:00:00Z'}")
+            << QDateTime(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC);
+        QTest::newRow("empty, then good") << q("{'publication':'', 'publication' : '2024-01-01'}")
+                                          << QDateTime(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC);
+        QTest::newRow("no colon") << q("{'publication' '2024-01-01'}") << none;
+        QTest::newRow("not closed") << q("{'publication':'2024-01-01") << none;
+        QTest::newRow("not a date") << q("{'publication':'soon'}") << none;
+        QTest::newRow("past the first 4 KiB")
+            << QByteArray(4096, ' ') + q("{'publication':'2024-01-01'}") << none;
+    }
+    void publication()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(QDateTime, expected);
+        QCOMPARE(RdapBootstrap::publicationOf(data), expected);
+    }
+
     // A file reads when one service with a usable URL names a domain.
     void validity_data()
     {
