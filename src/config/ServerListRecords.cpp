@@ -249,18 +249,22 @@ bool plainLiteral(QStringView entry, QString *literal)
     const qsizetype end = entry.endsWith(QLatin1Char('$')) ? entry.size() - 1 : entry.size();
     if (end == 0)
         return false;
+    // Written in place: one allocation per entry.
+    literal->resize(end);
+    QChar *out = literal->data();
+    qsizetype written = 0;
     for (qsizetype i = 0; i < end; ++i) {
         const char16_t c = entry.at(i).unicode();
-        if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'-')
-            continue;
-        if (c == u'\\' && i + 1 < end && entry.at(i + 1) == QLatin1Char('.')) {
+        if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'-') {
+            out[written++] = QChar(c);
+        } else if (c == u'\\' && i + 1 < end && entry.at(i + 1) == QLatin1Char('.')) {
+            out[written++] = QLatin1Char('.');
             ++i;
-            continue;
+        } else {
+            return false;
         }
-        return false;
     }
-    *literal = entry.first(end).toString();
-    literal->replace(QLatin1String("\\."), QLatin1String("."));
+    literal->truncate(written);
     return true;
 }
 
