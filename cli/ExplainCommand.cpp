@@ -70,7 +70,7 @@ int ExplainCommand::run(const CliOptions &options)
 {
     CliOptions chosen = options;
     QString error;
-    const std::shared_ptr<const ServerList> list = ServerListChoice::prepare(chosen, &error);
+    const std::shared_ptr<const ServerList> list = ServerListChoice::prepareToRoute(chosen, options.query, &error);
     if (!list) {
         Console::err(QStringLiteral("kestova-whois: %1\n").arg(error));
         return ExitStatus::Usage;

@@ -25,7 +25,15 @@ public:
     // query reads (see ServerList::readForServer). Null, with error set, as
     // for load().
     static std::shared_ptr<const ServerList> forServer(const CliOptions &options, QString *error);
+    // prepare() for routing query alone: for a domain name only the part of
+    // the list that routing it reads (see ServerList::readForDomain), else
+    // the whole list.
+    static std::shared_ptr<const ServerList> prepareToRoute(CliOptions &options, const QString &query,
+                                                            QString *error);
 
 private:
+    // list, with options' server set to an exclusive fallback server.
+    static std::shared_ptr<const ServerList> withFallback(std::shared_ptr<const ServerList> list,
+                                                          CliOptions &options);
     static QString cannotUse(const QString &path, const QString &why);
 };

@@ -134,12 +134,14 @@ int main(int argc, char **argv)
     const Command &asked = commands[1];
     const Command &version = commands[gnuWhois.isEmpty() ? 2 : 3];
     if (!direct.failed && !asked.failed && !version.failed) {
-        std::printf("ratio direct query / --version          %8.2f (target at most 1.5)\n",
+        std::printf("ratio direct query / --version          %8.2f (target at most 1.2)\n",
                     median(direct.times) / median(version.times));
-        std::printf("ratio direct query asked / --version    %8.2f\n", median(asked.times) / median(version.times));
+        std::printf("ratio direct query asked / --version    %8.2f (target at most 1.2)\n",
+                    median(asked.times) / median(version.times));
     }
     if (const Command &explained = commands.back(); !explained.failed && !version.failed)
-        std::printf("ratio --explain / --version              %8.2f\n", median(explained.times) / median(version.times));
+        std::printf("ratio --explain / --version              %8.2f (target at most 1.2)\n",
+                    median(explained.times) / median(version.times));
     if (gnuWhois.isEmpty()) {
         std::printf("GNU whois is not installed (Debian package \"whois\"): no ratio\n");
     } else if (!asked.failed && !commands[2].failed) {

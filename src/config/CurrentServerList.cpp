@@ -76,3 +76,15 @@ std::shared_ptr<const ServerList> CurrentServerList::forServer(const QString &ho
     warnUnread(path, why);
     return std::make_shared<const ServerList>();
 }
+
+std::shared_ptr<const ServerList> CurrentServerList::forDomain(const QString &tld, const QStringList &hosts)
+{
+    ServerListLocation::prepareUserList();
+    const QString path = ServerListLocation::userListPath();
+    QString why;
+    std::shared_ptr<const ServerList> part = ServerList::readForDomain(path, tld, hosts, &why);
+    if (part)
+        return part;
+    warnUnread(path, why);
+    return std::make_shared<const ServerList>();
+}

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QString>
+#include <QStringList>
+
 #include <memory>
 
 class ServerList;
@@ -21,4 +24,8 @@ public:
     // ServerList::readForServer), read now and kept by no one else; an empty
     // list when it cannot be read.
     static std::shared_ptr<const ServerList> forServer(const QString &host);
+    // The part of the user's list that routing a domain name under tld
+    // reads (see ServerList::readForDomain), kept by no one else; an empty
+    // list when it cannot be read.
+    static std::shared_ptr<const ServerList> forDomain(const QString &tld, const QStringList &hosts);
 };

@@ -1,17 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "config/RdapBootstrap.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QRegularExpression>
 #include <QSaveFile>
 
 #include "common/ShippedData.h"
 #include "config/AddressBlock.h"
+#include "config/BootstrapServices.h"
 #include "config/ServerListLocation.h"
 
 namespace {
@@ -20,6 +19,9 @@ namespace {
 constexpr int maxServices = 5000;
 constexpr int maxEntriesPerService = 20000;
 constexpr int maxUrlsPerService = 8;
+// Domains looked for in the services before they are indexed: routing one
+// query asks for two or three.
+constexpr int lookupsBeforeIndex = 8;
 
 // "a.b.c.d/n" or "x:y::/n" of the wanted family, the network as the bytes
 // of its address with the host bits cleared.
@@ -47,6 +49,50 @@ bool isDomainEntry(const QString &entry)
             return false;
     }
     return true;
+}
+
+// Whether a service's entry names the lower-case label suffix: the entry,
+// trimmed, is a domain entry whose lower case is suffix.
+bool namesDomain(const QString &entry, const QString &suffix)
+{
+    const QString trimmed = entry.trimmed();
+    if (trimmed.size() != suffix.size() || !isDomainEntry(trimmed))
+        return false;
+    // A domain entry is ASCII.
+    for (qsizetype i = 0; i < trimmed.size(); ++i) {
+        char16_t c = trimmed.at(i).unicode();
+        if (c >= u'A' && c <= u'Z')
+            c = char16_t(c - u'A' + u'a');
+        if (c != suffix.at(i).unicode())
+            return false;
+    }
+    return true;
+}
+
+// The value of the first "publication": "..." in text, of 1 to 40
+// characters; null when there is none. Spaces as a pattern's "\\s" reads
+// them around the colon.
+QString publicationText(QByteArrayView text)
+{
+    const auto isSpace = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    static constexpr QByteArrayView key("\"publication\"");
+    for (qsizetype found = text.indexOf(key); found >= 0; found = text.indexOf(key, found + 1)) {
+        qsizetype at = found + key.size();
+        while (at < text.size() && isSpace(text[at]))
+            ++at;
+        if (at == text.size() || text[at] != ':')
+            continue;
+        ++at;
+        while (at < text.size() && isSpace(text[at]))
+            ++at;
+        if (at == text.size() || text[at] != '"')
+            continue;
+        const qsizetype start = ++at;
+        const qsizetype close = text.indexOf('"', start);
+        if (close > start && close - start <= 40)
+            return QString::fromLatin1(text.sliced(start, close - start));
+    }
+    return QString();
 }
 
 } // namespace
@@ -125,13 +171,12 @@ QDateTime RdapBootstrap::publicationOf(const QByteArray &data)
 {
     // IANA's files name it before their services; a text search spares
     // reading the whole file as JSON.
-    static const QRegularExpression publication(QStringLiteral("\"publication\"\\s*:\\s*\"([^\"]{1,40})\""));
-    const QRegularExpressionMatch m = publication.match(QString::fromLatin1(data.left(4096)));
-    if (!m.hasMatch())
+    const QString text = publicationText(data.left(4096));
+    if (text.isNull())
         return QDateTime();
-    QDateTime date = QDateTime::fromString(m.captured(1), Qt::ISODate);
+    QDateTime date = QDateTime::fromString(text, Qt::ISODate);
     if (!date.isValid())
-        date = QDateTime(QDate::fromString(m.captured(1).left(10), Qt::ISODate), QTime(0, 0), Qt::UTC);
+        date = QDateTime(QDate::fromString(text.left(10), Qt::ISODate), QTime(0, 0), Qt::UTC);
     return date;
 }
 
@@ -145,10 +190,11 @@ bool RdapBootstrap::addDomains(const QByteArray &data, QString *why)
     Tables parsed;
     if (!parse(Dns, data, parsed, why))
         return false;
-    for (auto it = parsed.domains.cbegin(); it != parsed.domains.cend(); ++it) {
-        if (!m_tables.domains.contains(it.key()))
-            m_tables.domains.insert(it.key(), it.value());
-    }
+    // This file's services count for a domain only when none of those
+    // already read has usable URLs.
+    m_tables.dnsFiles.append(m_tables.dnsServices.size());
+    m_tables.dnsServices += parsed.dnsServices;
+    m_tables.dnsIndex = std::make_shared<DomainIndex>();
     m_read |= 1u << Dns;
     return true;
 }
@@ -179,7 +225,11 @@ bool RdapBootstrap::read(Registry registry, const QByteArray &data, QString *why
         return false;
     m_read |= 1u << registry;
     switch (registry) {
-    case Dns: m_tables.domains = parsed.domains; break;
+    case Dns:
+        m_tables.dnsServices = parsed.dnsServices;
+        m_tables.dnsFiles = {0};
+        m_tables.dnsIndex = std::make_shared<DomainIndex>();
+        break;
     case Ipv4: m_tables.blocks4 = parsed.blocks4; break;
     case Ipv6: m_tables.blocks6 = parsed.blocks6; break;
     case Asn: m_tables.ranges = parsed.ranges; break;
@@ -201,60 +251,51 @@ bool RdapBootstrap::parse(Registry registry, const QByteArray &data, Tables &int
         w = QStringLiteral("larger than %1 bytes").arg(maxFileSize);
         return false;
     }
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(data, &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject()) {
-        w = error.error != QJsonParseError::NoError ? error.errorString() : QStringLiteral("not an object");
+    const std::optional<QList<BootstrapServices::Service>> list = BootstrapServices::read(data, &w);
+    if (!list)
         return false;
-    }
-    const QJsonValue services = doc.object().value(QLatin1String("services"));
-    if (!services.isArray() || services.toArray().isEmpty()) {
+    if (list->isEmpty()) {
         w = QStringLiteral("no services");
         return false;
     }
-    const QJsonArray list = services.toArray();
-    if (list.size() > maxServices) {
+    if (list->size() > maxServices) {
         w = QStringLiteral("too many services");
         return false;
     }
     int usable = 0;
-    for (const QJsonValue &service : list) {
-        const QJsonArray pair = service.toArray();
+    for (const BootstrapServices::Service &service : *list) {
         // [[entries...], [urls...]]; an object-tags file adds a leading array.
-        if (pair.size() != 2 || !pair.at(0).isArray() || !pair.at(1).isArray()) {
+        if (!service.pairOfLists) {
             w = QStringLiteral("a service is not a pair of lists");
             return false;
         }
-        const QJsonArray entries = pair.at(0).toArray();
-        const QJsonArray urlValues = pair.at(1).toArray();
-        if (entries.size() > maxEntriesPerService) {
+        if (service.entries.size() > maxEntriesPerService) {
             w = QStringLiteral("a service has too many entries");
             return false;
         }
-        QList<QUrl> urls;
-        for (const QJsonValue &u : urlValues) {
-            const QUrl url(u.toString(), QUrl::StrictMode);
-            const QString scheme = url.scheme().toLower();
-            if (url.isValid() && !url.host().isEmpty()
-                && (scheme == QLatin1String("https") || scheme == QLatin1String("http"))
-                && urls.size() < maxUrlsPerService)
-                urls.append(url);
+        if (registry == Dns) {
+            // A service without usable URLs names no domain; which one is
+            // used is decided when a domain is asked for. The file needs one
+            // usable entry, which the first service usually has.
+            into.dnsServices.append(service);
+            if (usable > 0)
+                continue;
+            for (const QString &e : service.entries) {
+                if (isDomainEntry(e.trimmed())) {
+                    if (!serviceUrls(service.urls).isEmpty())
+                        ++usable;
+                    break;
+                }
+            }
+            continue;
         }
-        // HTTPS first, in the file's order otherwise.
-        std::stable_sort(urls.begin(), urls.end(), [](const QUrl &a, const QUrl &b) {
-            return a.scheme().toLower() == QLatin1String("https")
-                && b.scheme().toLower() != QLatin1String("https");
-        });
+        const QList<QUrl> urls = serviceUrls(service.urls);
         if (urls.isEmpty())
             continue;
-        for (const QJsonValue &e : entries) {
-            const QString entry = e.toString().trimmed();
+        for (const QString &e : service.entries) {
+            const QString entry = e.trimmed();
             switch (registry) {
             case Dns:
-                if (isDomainEntry(entry)) {
-                    into.domains.insert(entry.toLower(), urls);
-                    ++usable;
-                }
                 break;
             case Ipv4:
             case Ipv6: {
@@ -316,15 +357,87 @@ QList<QUrl> RdapBootstrap::forDomain(const QString &name) const
         rest.chop(1);
     // Longest suffix of whole labels first: "co.uk" before "uk".
     for (int guard = 0; !rest.isEmpty() && guard < 127; ++guard) {
-        const auto it = m_tables.domains.constFind(rest);
-        if (it != m_tables.domains.cend())
-            return *it;
+        if (QList<QUrl> urls = servicesOf(rest); !urls.isEmpty())
+            return urls;
         const qsizetype dot = rest.indexOf(QLatin1Char('.'));
         if (dot < 0)
             break;
         rest = rest.mid(dot + 1);
     }
     return {};
+}
+
+QList<QUrl> RdapBootstrap::serviceUrls(const QStringList &texts)
+{
+    QList<QUrl> urls;
+    for (const QString &text : texts) {
+        const QUrl url(text, QUrl::StrictMode);
+        const QString scheme = url.scheme().toLower();
+        if (url.isValid() && !url.host().isEmpty()
+            && (scheme == QLatin1String("https") || scheme == QLatin1String("http"))
+            && urls.size() < maxUrlsPerService)
+            urls.append(url);
+    }
+    // HTTPS first, in the file's order otherwise.
+    std::stable_sort(urls.begin(), urls.end(), [](const QUrl &a, const QUrl &b) {
+        return a.scheme().toLower() == QLatin1String("https")
+            && b.scheme().toLower() != QLatin1String("https");
+    });
+    return urls;
+}
+
+QList<QUrl> RdapBootstrap::servicesOf(const QString &suffix) const
+{
+    DomainIndex &index = *m_tables.dnsIndex;
+    QList<qsizetype> candidates;
+    if (index.lookups.fetch_add(1, std::memory_order_relaxed) < lookupsBeforeIndex) {
+        candidates = scanFor(suffix);
+    } else {
+        std::call_once(index.built, [this] { buildIndex(); });
+        candidates = index.candidates.value(suffix);
+    }
+    for (const qsizetype s : std::as_const(candidates)) {
+        if (QList<QUrl> urls = serviceUrls(m_tables.dnsServices.at(s).urls); !urls.isEmpty())
+            return urls;
+    }
+    return {};
+}
+
+QList<qsizetype> RdapBootstrap::scanFor(const QString &suffix) const
+{
+    QList<qsizetype> candidates;
+    const QList<BootstrapServices::Service> &services = m_tables.dnsServices;
+    for (qsizetype f = 0; f < m_tables.dnsFiles.size(); ++f) {
+        const qsizetype first = m_tables.dnsFiles.at(f);
+        const qsizetype end = f + 1 < m_tables.dnsFiles.size() ? m_tables.dnsFiles.at(f + 1) : services.size();
+        for (qsizetype s = end - 1; s >= first; --s) {
+            const QStringList &entries = services.at(s).entries;
+            if (std::any_of(entries.cbegin(), entries.cend(),
+                            [&suffix](const QString &entry) { return namesDomain(entry, suffix); }))
+                candidates.append(s);
+        }
+    }
+    return candidates;
+}
+
+void RdapBootstrap::buildIndex() const
+{
+    QHash<QString, QList<qsizetype>> &candidates = m_tables.dnsIndex->candidates;
+    const QList<BootstrapServices::Service> &services = m_tables.dnsServices;
+    for (qsizetype f = 0; f < m_tables.dnsFiles.size(); ++f) {
+        const qsizetype first = m_tables.dnsFiles.at(f);
+        const qsizetype end = f + 1 < m_tables.dnsFiles.size() ? m_tables.dnsFiles.at(f + 1) : services.size();
+        for (qsizetype s = end - 1; s >= first; --s) {
+            for (const QString &e : services.at(s).entries) {
+                const QString entry = e.trimmed();
+                if (!isDomainEntry(entry))
+                    continue;
+                QList<qsizetype> &list = candidates[entry.toLower()];
+                if (list.isEmpty() || list.constLast() != s)
+                    list.append(s);
+            }
+        }
+    }
 }
 
 QList<QUrl> RdapBootstrap::lookupBlock(const QList<Block> &blocks, const QByteArray &address, int *prefix)

@@ -11,7 +11,12 @@
 #include <QUrl>
 
 #include <array>
+#include <atomic>
+#include <memory>
+#include <mutex>
 #include <optional>
+
+#include "config/BootstrapServices.h"
 
 // The RDAP bootstrap registries (dns, ipv4, ipv6 and asn .json files): which
 // RDAP service answers for a top-level domain, an address block or a range of
@@ -89,15 +94,41 @@ private:
         quint32 last = 0;
         QList<QUrl> urls;
     };
+    // Lower-case label suffix: the services naming it, in the order
+    // servicesOf() tries them.
+    struct DomainIndex
+    {
+        std::once_flag built;
+        QHash<QString, QList<qsizetype>> candidates;
+        std::atomic<int> lookups{0};
+    };
     struct Tables
     {
-        QHash<QString, QList<QUrl>> domains; // lower-case label suffix
+        // The DNS registry's services as read, each file's after the one
+        // before; a domain asked for is looked for in them (see
+        // servicesOf): building a table of the domains of every service
+        // would cost more than the few lookups of a run.
+        QList<BootstrapServices::Service> dnsServices;
+        // Where the services of each file read begin, in the order they count.
+        QList<qsizetype> dnsFiles;
+        // Built for a bootstrap asked for many domains (a name search asks
+        // for every top-level domain); made anew whenever the services change.
+        std::shared_ptr<DomainIndex> dnsIndex = std::make_shared<DomainIndex>();
         QList<Block> blocks4;
         QList<Block> blocks6;
         QList<AsRange> ranges;
     };
     static bool parse(Registry registry, const QByteArray &data, Tables &into, QString *why);
     void loadRegistry(Registry registry);
+    // The usable base URLs of a service, HTTPS first; empty for none.
+    static QList<QUrl> serviceUrls(const QStringList &texts);
+    // The URLs of the service naming the lower-case label suffix: of the
+    // files read the first that has one, of its services naming it the
+    // last with usable URLs; as if no service without them named it.
+    QList<QUrl> servicesOf(const QString &suffix) const;
+    // The services servicesOf() tries for suffix, found without the index.
+    QList<qsizetype> scanFor(const QString &suffix) const;
+    void buildIndex() const;
     static QList<QUrl> lookupBlock(const QList<Block> &blocks, const QByteArray &address, int *prefix);
 
     Tables m_tables;

@@ -75,6 +75,15 @@ std::shared_ptr<const ServerList> ServerList::readForServer(const QString &path,
     return std::make_shared<const ServerList>(std::move(records));
 }
 
+std::shared_ptr<const ServerList> ServerList::readForDomain(const QString &path, const QString &tld,
+                                                           const QStringList &hosts, QString *error)
+{
+    std::shared_ptr<const ServerListRecords> records = ServerListCache::readForDomain(path, tld, hosts, error);
+    if (!records)
+        return nullptr;
+    return std::make_shared<const ServerList>(std::move(records));
+}
+
 std::shared_ptr<const ServerList> ServerList::withStoredBootstrap(std::shared_ptr<const ServerListRecords> records)
 {
     std::shared_ptr<const RdapBootstrap> refreshed;

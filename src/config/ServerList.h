@@ -52,6 +52,13 @@ public:
     // files. Every other lookup in it may find nothing. Null as for read().
     static std::shared_ptr<const ServerList> readForServer(const QString &path, const QString &host,
                                                            QString *error = nullptr);
+    // The part of the list in the file at path that routing a domain name
+    // under the top-level domain tld reads: the records its domain lookup,
+    // a lookup of hosts by name and the super server find (see
+    // ServerListCache::readForDomain), without the bootstrap files. Every
+    // other lookup in it may find nothing. Null as for read().
+    static std::shared_ptr<const ServerList> readForDomain(const QString &path, const QString &tld,
+                                                           const QStringList &hosts, QString *error = nullptr);
     // The list of these records with the refreshed bootstrap files stored now.
     static std::shared_ptr<const ServerList> withStoredBootstrap(std::shared_ptr<const ServerListRecords> records);
 

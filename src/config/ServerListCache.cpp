@@ -86,6 +86,14 @@ std::shared_ptr<const ServerListRecords> ServerListCache::readForServer(const QS
     return read(path, error);
 }
 
+std::shared_ptr<const ServerListRecords> ServerListCache::readForDomain(const QString &path, const QString &tld,
+                                                                        const QStringList &hosts, QString *error)
+{
+    if (std::shared_ptr<const ServerListRecords> part = ServerListDiskCache::loadForDomain(path, tld, hosts))
+        return part;
+    return read(path, error);
+}
+
 bool ServerListCache::isReadable(const QString &path, QString *error)
 {
     return ServerListDiskCache::holds(path) || read(path, error);

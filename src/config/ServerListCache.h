@@ -24,6 +24,10 @@ public:
     // the file or decoding the rest, else all of it. Null as for read().
     static std::shared_ptr<const ServerListRecords> readForServer(const QString &path, const QString &host,
                                                                   QString *error = nullptr);
+    // What routing a name under the top-level domain tld reads of that file
+    // (see ServerListDiskCache::loadForDomain), else all of it. Null as for read().
+    static std::shared_ptr<const ServerListRecords> readForDomain(const QString &path, const QString &tld,
+                                                                  const QStringList &hosts, QString *error = nullptr);
     // Whether the file can be read as a list, as cheaply as can be told: a
     // disk cache entry for the file as it is counts, else it is read.
     static bool isReadable(const QString &path, QString *error = nullptr);

@@ -233,6 +233,18 @@ std::shared_ptr<const ServerListRecords> ServerListDiskCache::loadForServer(cons
     return records;
 }
 
+std::shared_ptr<const ServerListRecords> ServerListDiskCache::loadForDomain(const QString &sourcePath,
+                                                                          const QString &tld,
+                                                                          const QStringList &hosts)
+{
+    const Entry entry(sourcePath, nullptr, Entry::Whole);
+    auto records = std::make_shared<ServerListRecords>();
+    if (entry.payload().isEmpty() || !records->fromBytesForDomain(entry.payload(), tld, hosts))
+        return nullptr;
+    entry.settle(sourcePath);
+    return records;
+}
+
 bool ServerListDiskCache::holds(const QString &sourcePath)
 {
     // The records are checked when they are read: a damaged entry is then

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -21,7 +22,7 @@ class ServerListDiskCache
 {
 public:
     // Raised whenever what the entries hold changes.
-    static constexpr quint32 formatVersion = 8;
+    static constexpr quint32 formatVersion = 9;
 
     // The records stored for the list at sourcePath whose bytes are source;
     // null when there is no usable entry.
@@ -30,6 +31,11 @@ public:
     // to the named server reads (see ServerListRecords::fromBytesForServer);
     // null when there is no usable entry.
     static std::shared_ptr<const ServerListRecords> loadForServer(const QString &sourcePath, const QString &host);
+    // The part that routing a name under the top-level domain tld reads
+    // (see ServerListRecords::fromBytesForDomain); null when there is no
+    // usable entry.
+    static std::shared_ptr<const ServerListRecords> loadForDomain(const QString &sourcePath, const QString &tld,
+                                                                  const QStringList &hosts);
     // Whether an entry is stored for the list file as it is, without reading
     // its records: it was made from a list that parsed, byte for byte the same.
     static bool holds(const QString &sourcePath);

@@ -4,10 +4,12 @@
 #include <QDebug>
 #include <QHash>
 
+#include <algorithm>
 #include <cstring>
 #include <type_traits>
 
 #include "common/ServerAddress.h"
+#include "config/ListPatternShape.h"
 
 namespace {
 
@@ -34,9 +36,11 @@ QStringList childList(const ServerElement &server, const QString &name)
 template <typename Stream, typename Record>
 void fields(Stream &stream, Record &r)
 {
-    stream & r.name & r.isExact & r.port & r.type & r.domQuery & r.handleQuery & r.path & r.stripHtml
+    // The name and the domains first: a reader choosing records by them
+    // steps over the rest.
+    stream & r.name & r.domains & r.isExact & r.port & r.type & r.domQuery & r.handleQuery & r.path & r.stripHtml
         & r.stripHtmlStupid & r.preStrip & r.truncDomain & r.queryIntervalMs & r.utf8 & r.asciiOnly & r.asnPrefix & r.ipAdjustment
-        & r.referralMasks & r.ipBlocks & r.ip6Blocks & r.asBlocks & r.handles & r.domains & r.trashMasks;
+        & r.referralMasks & r.ipBlocks & r.ip6Blocks & r.asBlocks & r.handles & r.trashMasks;
 }
 // The size of the record as fields() knows it: a field added to the record
 // must be added there too, and the disk cache's format version raised.
@@ -229,6 +233,60 @@ void readRecords(Reader &in, std::vector<ServerRecord> &list)
     }
 }
 
+// Whether a domain entry may match a name under the top-level domain tld
+// (lower case): a "default", any real pattern, and a literal suffix that
+// ends the same way as that name. Errs towards true.
+// The literal of the usual entry, letters, digits, hyphens and escaped dots
+// with perhaps a "$" at the end (\.co\.uk), perhaps in "(?i:...)", read
+// without the pattern tokenizer; false for any other entry. The case is
+// left to the caller.
+bool plainLiteral(QStringView entry, QString *literal)
+{
+    if (entry.endsWith(QLatin1Char('$')))
+        entry.chop(1);
+    if (entry.startsWith(QLatin1String("(?i:")) && entry.endsWith(QLatin1Char(')')))
+        entry = entry.sliced(4, entry.size() - 5);
+    const qsizetype end = entry.endsWith(QLatin1Char('$')) ? entry.size() - 1 : entry.size();
+    if (end == 0)
+        return false;
+    // Written in place: one allocation per entry.
+    literal->resize(end);
+    QChar *out = literal->data();
+    qsizetype written = 0;
+    for (qsizetype i = 0; i < end; ++i) {
+        const char16_t c = entry.at(i).unicode();
+        if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'-') {
+            out[written++] = QChar(c);
+        } else if (c == u'\\' && i + 1 < end && entry.at(i + 1) == QLatin1Char('.')) {
+            out[written++] = QLatin1Char('.');
+            ++i;
+        } else {
+            return false;
+        }
+    }
+    literal->truncate(written);
+    return true;
+}
+
+bool mayMatchUnder(const QStringList &domains, const QString &tld)
+{
+    const QString dotted = QLatin1Char('.') + tld;
+    for (const QString &entry : domains) {
+        QString literal;
+        bool ignoreCase = false;
+        if (entry.isEmpty())
+            continue;
+        if (entry == QLatin1String("default")
+            || (!plainLiteral(entry, &literal) && !ListPatternShape::domainLiteral(entry, &literal, &ignoreCase)))
+            return true;
+        // A name under tld ends with ".tld", or is tld itself.
+        if (literal.endsWith(dotted, Qt::CaseInsensitive) || dotted.endsWith(literal, Qt::CaseInsensitive)
+            || literal.compare(tld, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 std::optional<ServerRecord> ServerListRecords::build(const ServerElement &element, bool *superServer)
@@ -393,5 +451,56 @@ bool ServerListRecords::fromBytesForServer(QByteArrayView bytes, const QString &
         superServer = int(exact.size()) + (super - exactCount);
     else
         superServer = super >= 0 && super == kept ? 0 : -1;
+    return true;
+}
+
+bool ServerListRecords::fromBytesForDomain(QByteArrayView bytes, const QString &tld, const QStringList &hosts)
+{
+    Reader in{bytes.data(), bytes.data() + bytes.size()};
+    qint32 super = -1;
+    in & hasDate & date & super & notFoundMasks;
+    // First the name and domains of every exact record, to choose. Every
+    // record of a chosen name is kept: the list's lookups keep the last of
+    // a name, and the super server may be an earlier one.
+    struct Seen
+    {
+        QString name;
+        const char *start = nullptr;
+        const char *end = nullptr;
+    };
+    const qint32 exactCount = recordCount(in);
+    std::vector<Seen> seen;
+    seen.reserve(std::max(exactCount, 0));
+    QStringList chosen = hosts;
+    for (qint32 i = 0; i < exactCount && in.ok; ++i) {
+        const char *recordEnd = in.recordEnd();
+        if (!recordEnd)
+            break;
+        Seen record{QString(), in.at, recordEnd};
+        QStringList domains;
+        in & record.name & domains;
+        if (mayMatchUnder(domains, tld) || i == super)
+            chosen.append(record.name);
+        seen.push_back(std::move(record));
+        in.at = recordEnd;
+    }
+    exact.clear();
+    qint32 superKept = -1;
+    for (qint32 i = 0; i < qint32(seen.size()) && in.ok; ++i) {
+        if (!chosen.contains(seen[i].name))
+            continue;
+        Reader one{seen[i].start, seen[i].end};
+        ServerRecord record;
+        readRecord(one, seen[i].end, record);
+        in.ok = one.ok;
+        if (i == super)
+            superKept = qint32(exact.size());
+        exact.push_back(std::move(record));
+    }
+    readRecords(in, masks);
+    if (!in.ok || in.at != in.end || qint64(seen.size()) != exactCount || super < -1
+        || super >= qint64(exactCount) + qint64(masks.size()))
+        return false;
+    superServer = super >= exactCount ? int(exact.size()) + (super - exactCount) : superKept;
     return true;
 }

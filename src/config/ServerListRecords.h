@@ -39,6 +39,13 @@ struct ServerListRecords
     // and the no-match patterns. The super server stays only when it is one
     // of the records kept. Steps over the other records without decoding them.
     bool fromBytesForServer(QByteArrayView bytes, const QString &host);
+    // What routing a domain name under the top-level domain tld (lower
+    // case, ASCII) reads: every exact record whose domains may match such a
+    // name (see ListPatternShape::domainLiteral), every record named one of
+    // hosts, the super server, every mask record and the no-match patterns.
+    // A lookup of such a name, of hosts by name and of the super server
+    // finds what it finds in the whole list; any other may find nothing.
+    bool fromBytesForDomain(QByteArrayView bytes, const QString &tld, const QStringList &hosts);
 
     friend bool operator==(const ServerListRecords &, const ServerListRecords &) = default;
 };

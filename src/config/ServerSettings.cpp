@@ -59,6 +59,17 @@ const ServerRecord *ServerSettings::fallbackServer(const ServerList &list)
     return address ? list.recordFor(*address) : nullptr;
 }
 
+QString ServerSettings::fallbackHost()
+{
+    const QString setting = AppSettings::stringValue(AppSettings::FallbackServer);
+    if (setting == defaultKeyword)
+        return QString();
+    // Quietly: fallbackServer() tells of a setting it cannot use.
+    QString why;
+    const std::optional<ServerAddress> address = ServerAddress::parse(setting, 43, &why);
+    return address ? address->host : QString();
+}
+
 void ServerSettings::setFallbackServer(QString server, const ServerList &list)
 {
     if (server != defaultKeyword) {

@@ -26,6 +26,9 @@ public:
     // settings with the list's record of it; null when there is none.
     // Valid while the list lives.
     static const ServerRecord *fallbackServer(const ServerList &list);
+    // The host fallbackServer() looks up by name; empty when it takes the
+    // list's super server or the setting names no server.
+    static QString fallbackHost();
     // Stores the fallback; the list's own super server is stored as "default".
     static void setFallbackServer(QString server, const ServerList &list);
     static bool isFallbackExclusive();

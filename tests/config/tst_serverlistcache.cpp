@@ -231,6 +231,111 @@ private Q_SLOTS:
         QCOMPARE(partList.date(), whole.date());
     }
 
+    // Routing a domain name reads only the records whose domains may match
+    // a name under its top-level domain; the lookups routing makes find in
+    // that part what they find in the whole list.
+    void partForDomain_data()
+    {
+        QTest::addColumn<QString>("domain");
+        QTest::addColumn<QStringList>("hosts");
+        const QStringList none;
+        const QStringList fallback{QStringLiteral("fallback.example")};
+        QTest::newRow("literal suffix") << QStringLiteral("name.com") << none;
+        QTest::newRow("longer literal suffix") << QStringLiteral("name.co.uk") << none;
+        QTest::newRow("literal without case") << QStringLiteral("NAME.DE") << none;
+        QTest::newRow("suffix ending inside the tld") << QStringLiteral("name.zk") << none;
+        QTest::newRow("pattern entry") << QStringLiteral("x-1.org") << none;
+        QTest::newRow("later record of a name wins") << QStringLiteral("name.net") << none;
+        QTest::newRow("only the default") << QStringLiteral("name.qq") << fallback;
+        QTest::newRow("the tld itself") << QStringLiteral("uk") << fallback;
+    }
+
+    void partForDomain()
+    {
+        QFETCH(QString, domain);
+        QFETCH(QStringList, hosts);
+        ConfigFixture fixture;
+        const QString path = fixture.write(ConfigFixture::list(
+            QStringLiteral(
+                "<server exactname=\"com.example\" type=\"whois\"><domains>|\\.com|</domains></server>"
+                "<server exactname=\"uk.example\" type=\"whois\"><domains>|\\.uk|</domains></server>"
+                "<server exactname=\"co.uk.example\" type=\"whois\"><domains>|\\.co\\.uk|</domains></server>"
+                "<server exactname=\"de.example\" type=\"whois\"><domains>|(?i:\\.de)|</domains></server>"
+                "<server exactname=\"k.example\" type=\"whois\"><domains>|k|</domains></server>"
+                "<server exactname=\"org.example\" type=\"whois\"><domains>|x-[0-9]\\.org|</domains></server>"
+                "<server exactname=\"twice.example\" type=\"whois\"><domains>|\\.net|</domains></server>"
+                "<server exactname=\"default.example\" type=\"whois\"><domains>|default|</domains></server>"
+                "<server exactname=\"super.example\" type=\"whois\" superserver=\"true\"/>"
+                "<server exactname=\"fallback.example\" type=\"whois\" port=\"4343\"/>"
+                "<server exactname=\"twice.example\" type=\"rwhois\"><domains>|\\.info|</domains></server>"),
+            QStringLiteral("<server regexname=\"whois\\.nic\\.[a-z]+\" type=\"whois\"><domains>|\\.zz|</domains></server>"),
+            QStringLiteral("<notfoundmasks>|^No entries|</notfoundmasks>")));
+        const QByteArray bytes = readAll(path);
+        const auto records = std::make_shared<const ServerListRecords>(parsed(bytes));
+        ServerListDiskCache::store(path, bytes, *records);
+
+        const QString tld = domain.section(QLatin1Char('.'), -1).toLower();
+        const auto part = ServerListDiskCache::loadForDomain(path, tld, hosts);
+        QVERIFY(part);
+        QVERIFY(part->exact.size() < records->exact.size());
+        QCOMPARE(part->masks, records->masks);
+        const ServerList whole(records);
+        const ServerList partList(part);
+        for (const bool useDefault : {false, true}) {
+            for (const bool includeMasks : {false, true}) {
+                const ServerRecord *expected = whole.findConfigByDomainName(domain, useDefault, includeMasks);
+                const ServerRecord *found = partList.findConfigByDomainName(domain, useDefault, includeMasks);
+                QCOMPARE(found != nullptr, expected != nullptr);
+                if (expected) {
+                    QCOMPARE(found->name, expected->name);
+                    QVERIFY(*found == *expected);
+                }
+            }
+        }
+        for (const QString &host : hosts) {
+            QVERIFY(partList.findConfigByName(host));
+            QVERIFY(*partList.findConfigByName(host) == *whole.findConfigByName(host));
+        }
+        QVERIFY(partList.superServer());
+        QVERIFY(*partList.superServer() == *whole.superServer());
+        QVERIFY(partList.isNotFoundAnswer(QStringLiteral("No entries found\n")));
+        QCOMPARE(partList.date(), whole.date());
+    }
+
+    // The shipped list: every name of a table routed through its part and
+    // through the whole list goes to the same server.
+    void shippedPartForDomain_data()
+    {
+        QTest::addColumn<QString>("domain");
+        for (const char *name : {"example.com", "example.net", "example.org", "example.co.uk", "example.de",
+                                 "example.jp", "example.com.br", "example.xn--p1ai", "example.io", "example.zz",
+                                 "example.gov", "example.edu", "example.arpa", "1.0.0.127.in-addr.arpa",
+                                 "example.ac.jp", "example.museum", "example.aero", "uk"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+
+    void shippedPartForDomain()
+    {
+        QFETCH(QString, domain);
+        const QString path = ServerListLocation::shippedListPath();
+        const QByteArray bytes = readAll(path);
+        QVERIFY(!bytes.isEmpty());
+        ConfigFixture fixture;
+        const QString copy = fixture.writeBytes(bytes);
+        const auto records = std::make_shared<const ServerListRecords>(parsed(bytes));
+        ServerListDiskCache::store(copy, bytes, *records);
+        const auto part = ServerListDiskCache::loadForDomain(copy, domain.section(QLatin1Char('.'), -1), {});
+        QVERIFY(part);
+        QVERIFY(part->exact.size() * 4 < records->exact.size());
+        const ServerList whole(records);
+        const ServerList partList(part);
+        const ServerRecord *expected = whole.findConfigByDomainName(domain, true, false);
+        const ServerRecord *found = partList.findConfigByDomainName(domain, true, false);
+        QCOMPARE(found != nullptr, expected != nullptr);
+        if (expected)
+            QVERIFY(*found == *expected);
+    }
+
     // An entry made right after the list changed is checked against the
     // list's bytes; once that change is old, the entry is written again to be
     // trusted on the list's status alone, and then stays as it is.
