@@ -41,7 +41,7 @@ int main(int argc, char **argv)
     if (!configList)
         return 1;
     const ServerList &config = *configList;
-    const ServerRecord *registry = config.findConfigByName(QStringLiteral("whois.verisign-grs.com"));
+    const ServerRecord *registry = config.serverForName(QStringLiteral("whois.verisign-grs.com"));
     if (!registry) {
         std::fprintf(stderr, "shipped list without whois.verisign-grs.com\n");
         return 1;

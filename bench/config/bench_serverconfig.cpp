@@ -79,17 +79,17 @@ int main(int argc, char **argv)
                          .arg(gen.bounded(256));
 
     const double d = perCallMicroseconds(domains, [&](const QString &q) {
-        return config.findConfigByDomainName(q, true, false);
+        return config.serverForDomainName(q, true, false);
     });
-    std::printf("findConfigByDomainName: %.2f us per call (target < 20 us)\n", d);
+    std::printf("serverForDomainName: %.2f us per call (target < 20 us)\n", d);
     const double ip = perCallMicroseconds(addresses, [&](const QString &q) {
-        return config.findConfigByIP(q, true, false);
+        return config.serverForIP(q, true, false);
     });
-    std::printf("findConfigByIP: %.2f us per call (target < 20 us)\n", ip);
+    std::printf("serverForIP: %.2f us per call (target < 20 us)\n", ip);
     const double h = perCallMicroseconds(handles, [&](const QString &q) {
-        return config.findConfigByHandle(q, true);
+        return config.serverForHandle(q, true);
     });
-    std::printf("findConfigByHandle: %.2f us per call (target < 20 us)\n", h);
+    std::printf("serverForHandle: %.2f us per call (target < 20 us)\n", h);
     ServerListLocation::resetOverrides();
     return 0;
 }

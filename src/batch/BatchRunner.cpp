@@ -221,7 +221,7 @@ BatchRunner::Pending BatchRunner::predict(const BatchItem &item) const
     pending.item = item;
     if (!m_options.host.isEmpty() && m_options.port != 0) {
         pending.host = m_options.host.trimmed().toLower();
-        if (const ServerRecord *record = m_list->findConfigByName(m_options.host))
+        if (const ServerRecord *record = m_list->serverForName(m_options.host))
             pending.intervalMs = record->queryIntervalMs;
         return pending;
     }

@@ -29,17 +29,17 @@ ServerList::ServerList(std::shared_ptr<const ServerListRecords> records, std::sh
     // Exact servers first, whatever the order in the file: of two super
     // servers the one read last wins. Of two exact servers of one name the
     // later stays in the map; the earlier stays alive through m_records,
-    // as the super server may be that one.
+    // as the fallback server may be that one.
     int position = 0;
     for (const ServerRecord &record : parsed.exact) {
-        if (position++ == parsed.superServer)
-            m_superServer = &record;
+        if (position++ == parsed.fallbackServer)
+            m_fallbackServer = &record;
         m_exact[record.name] = Record(m_records, &record);
     }
     for (const ServerRecord &record : parsed.masks) {
         m_masks.push_back(Record(m_records, &record));
-        if (position++ == parsed.superServer)
-            m_superServer = &record;
+        if (position++ == parsed.fallbackServer)
+            m_fallbackServer = &record;
     }
     m_notFoundMasks = parsed.notFoundMasks;
 
@@ -92,23 +92,23 @@ std::shared_ptr<const ServerList> ServerList::withStoredBootstrap(std::shared_pt
     return std::make_shared<const ServerList>(std::move(records), std::move(refreshed));
 }
 
-const ServerRecord *ServerList::findConfigByName(const QString &host) const
+const ServerRecord *ServerList::serverForName(const QString &host) const
 {
     return m_index->byName(host);
 }
 
-const ServerRecord *ServerList::findConfigByDomainName(const QString &domain, bool useDefault,
+const ServerRecord *ServerList::serverForDomainName(const QString &domain, bool useDefault,
                                                             bool includeMasks) const
 {
     return m_index->byDomain(domain, useDefault, includeMasks);
 }
 
-const ServerRecord *ServerList::findConfigByHandle(const QString &handle, bool useDefault) const
+const ServerRecord *ServerList::serverForHandle(const QString &handle, bool useDefault) const
 {
     return m_index->byHandle(handle, useDefault);
 }
 
-const ServerRecord *ServerList::findConfigByIP(const QString &address, bool useDefault,
+const ServerRecord *ServerList::serverForIP(const QString &address, bool useDefault,
                                                     bool includeMasks) const
 {
     int listed = 0;
@@ -127,7 +127,7 @@ const ServerRecord *ServerList::findConfigByIP(const QString &address, bool useD
     return useDefault ? m_index->byIP(address, true, includeMasks) : nullptr;
 }
 
-const ServerRecord *ServerList::findConfigByAsNumber(quint32 number, bool useDefault) const
+const ServerRecord *ServerList::serverForAsNumber(quint32 number, bool useDefault) const
 {
     quint64 listedSpan = 0;
     const ServerRecord *record = m_index->byAsNumber(number, &listedSpan);
@@ -143,7 +143,7 @@ const ServerRecord *ServerList::findConfigByAsNumber(quint32 number, bool useDef
     }
     if (record || !useDefault || !(m_hasAsBlocks || refreshedAsn))
         return record;
-    return findConfigByName(QStringLiteral("whois.iana.org"));
+    return serverForName(QStringLiteral("whois.iana.org"));
 }
 
 const ServerRecord *ServerList::registryOf(const QList<QUrl> &rdapServices) const
@@ -168,7 +168,7 @@ bool ServerList::isNotFoundAnswer(const QString &answer, int budgetMs) const
 
 const ServerRecord *ServerList::recordFor(const ServerAddress &address) const
 {
-    const ServerRecord *found = findConfigByName(address.host);
+    const ServerRecord *found = serverForName(address.host);
     if (found && found->isExact && found->port == address.port)
         return found;
 

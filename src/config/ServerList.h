@@ -54,7 +54,7 @@ public:
                                                            QString *error = nullptr);
     // The part of the list in the file at path that routing a domain name
     // under the top-level domain tld reads: the records its domain lookup,
-    // a lookup of hosts by name and the super server find (see
+    // a lookup of hosts by name and the fallback server find (see
     // ServerListCache::readForDomain), without the bootstrap files. Every
     // other lookup in it may find nothing. Null as for read().
     static std::shared_ptr<const ServerList> readForDomain(const QString &path, const QString &tld,
@@ -70,24 +70,24 @@ public:
     // invalid for the empty list.
     QDateTime date() const { return m_date; }
 
-    const ServerRecord *findConfigByName(const QString &host) const;
-    const ServerRecord *findConfigByDomainName(const QString &domain, bool useDefault,
+    const ServerRecord *serverForName(const QString &host) const;
+    const ServerRecord *serverForDomainName(const QString &domain, bool useDefault,
                                                     bool includeMasks) const;
-    const ServerRecord *findConfigByHandle(const QString &handle, bool useDefault) const;
+    const ServerRecord *serverForHandle(const QString &handle, bool useDefault) const;
     // Address blocks and AS numbers: a refreshed RDAP bootstrap file the
     // updater stored names the registry first, unless the list knows a more
     // specific block (a national registry's, a transferred AS number).
-    const ServerRecord *findConfigByIP(const QString &address, bool useDefault,
+    const ServerRecord *serverForIP(const QString &address, bool useDefault,
                                             bool includeMasks) const;
     // useDefault: an AS number no block holds goes to whois.iana.org, whose
     // answer refers on (only for lists that carry AS blocks at all).
-    const ServerRecord *findConfigByAsNumber(quint32 number, bool useDefault) const;
+    const ServerRecord *serverForAsNumber(quint32 number, bool useDefault) const;
     // Whether an answer says the server holds nothing for the query: empty,
     // or matched by a no-match pattern of the list within budgetMs.
     bool isNotFoundAnswer(const QString &answer, int budgetMs = ListPattern::searchBudgetMs) const;
 
-    // The server the list marks as its super server; null when none.
-    const ServerRecord *superServer() const { return m_superServer; }
+    // The server the list marks as its fallback server; null when none.
+    const ServerRecord *fallbackServer() const { return m_fallbackServer; }
     // The record to use for a server named outside the list (the fallback of
     // the settings): the list's own when it knows that host and port, else a
     // record built once and kept for the life of the list: the list's record
@@ -109,7 +109,7 @@ private:
     std::map<QString, Record> m_exact;
     std::vector<Record> m_masks;
     QStringList m_notFoundMasks;
-    const ServerRecord *m_superServer = nullptr;
+    const ServerRecord *m_fallbackServer = nullptr;
     std::unique_ptr<const ServerListIndex> m_index;
     std::shared_ptr<const RdapBootstrap> m_refreshed;
     bool m_hasAsBlocks = false;

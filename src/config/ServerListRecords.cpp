@@ -289,7 +289,7 @@ bool mayMatchUnder(const QStringList &domains, const QString &tld)
 
 } // namespace
 
-std::optional<ServerRecord> ServerListRecords::build(const ServerElement &element, bool *superServer)
+std::optional<ServerRecord> ServerListRecords::build(const ServerElement &element, bool *fallbackServer)
 {
     ServerRecord record;
     if (element.has(QStringLiteral("exactname"))) {
@@ -338,7 +338,7 @@ std::optional<ServerRecord> ServerListRecords::build(const ServerElement &elemen
     }
 
     if (element.attribute(QStringLiteral("superserver")).toLower() == QLatin1String("true"))
-        *superServer = true;
+        *fallbackServer = true;
 
     const QString strip = element.attribute(QStringLiteral("stripHtml")).toLower();
     record.stripHtml = strip == QLatin1String("true") || strip == QLatin1String("stupid");
@@ -380,7 +380,7 @@ ServerListRecords ServerListRecords::fromContent(const ServerListReader::Content
             continue;
         if (std::optional<ServerRecord> record = build(element, &marked)) {
             if (marked)
-                records.superServer = int(records.exact.size());
+                records.fallbackServer = int(records.exact.size());
             records.exact.push_back(std::move(*record));
         }
         marked = false;
@@ -390,7 +390,7 @@ ServerListRecords ServerListRecords::fromContent(const ServerListReader::Content
             continue;
         if (std::optional<ServerRecord> record = build(element, &marked)) {
             if (marked)
-                records.superServer = int(records.exact.size() + records.masks.size());
+                records.fallbackServer = int(records.exact.size() + records.masks.size());
             records.masks.push_back(std::move(*record));
         }
         marked = false;
@@ -403,7 +403,7 @@ QByteArray ServerListRecords::toBytes() const
 {
     QByteArray bytes;
     Writer out{bytes};
-    out & hasDate & date & qint32(superServer) & notFoundMasks;
+    out & hasDate & date & qint32(fallbackServer) & notFoundMasks;
     writeRecords(out, exact);
     writeRecords(out, masks);
     return bytes;
@@ -416,8 +416,8 @@ bool ServerListRecords::fromBytes(QByteArrayView bytes)
     in & hasDate & date & super & notFoundMasks;
     readRecords(in, exact);
     readRecords(in, masks);
-    superServer = super;
-    return in.ok && in.at == in.end && superServer >= -1 && superServer < qint64(exact.size() + masks.size());
+    fallbackServer = super;
+    return in.ok && in.at == in.end && fallbackServer >= -1 && fallbackServer < qint64(exact.size() + masks.size());
 }
 
 bool ServerListRecords::fromBytesForServer(QByteArrayView bytes, const QString &host)
@@ -446,11 +446,11 @@ bool ServerListRecords::fromBytesForServer(QByteArrayView bytes, const QString &
     readRecords(in, masks);
     if (!in.ok || in.at != in.end || super < -1 || super >= qint64(exactCount) + qint64(masks.size()))
         return false;
-    // The super server's position among the records kept; none when it was left out.
+    // The fallback server's position among the records kept; none when it was left out.
     if (super >= exactCount)
-        superServer = int(exact.size()) + (super - exactCount);
+        fallbackServer = int(exact.size()) + (super - exactCount);
     else
-        superServer = super >= 0 && super == kept ? 0 : -1;
+        fallbackServer = super >= 0 && super == kept ? 0 : -1;
     return true;
 }
 
@@ -461,7 +461,7 @@ bool ServerListRecords::fromBytesForDomain(QByteArrayView bytes, const QString &
     in & hasDate & date & super & notFoundMasks;
     // First the name and domains of every exact record, to choose. Every
     // record of a chosen name is kept: the list's lookups keep the last of
-    // a name, and the super server may be an earlier one.
+    // a name, and the fallback server may be an earlier one.
     struct Seen
     {
         QString name;
@@ -501,6 +501,6 @@ bool ServerListRecords::fromBytesForDomain(QByteArrayView bytes, const QString &
     if (!in.ok || in.at != in.end || qint64(seen.size()) != exactCount || super < -1
         || super >= qint64(exactCount) + qint64(masks.size()))
         return false;
-    superServer = super >= exactCount ? int(exact.size()) + (super - exactCount) : superKept;
+    fallbackServer = super >= exactCount ? int(exact.size()) + (super - exactCount) : superKept;
     return true;
 }

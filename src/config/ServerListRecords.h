@@ -20,15 +20,15 @@ struct ServerListRecords
     QString date;                        // root "datetime" as written
     std::vector<ServerRecord> exact; // "exactname" servers, file order
     std::vector<ServerRecord> masks; // "regexname" servers, file order
-    // The list's super server, the last one marked so: an index into exact,
+    // The list's fallback server, the last one marked so: an index into exact,
     // or exact.size() + i for masks[i]; -1 for none.
-    int superServer = -1;
+    int fallbackServer = -1;
     QStringList notFoundMasks;
 
     static ServerListRecords fromContent(const ServerListReader::Content &content);
     // The record of one "server" element; none when it names no server or
-    // no known type. superServer tells whether the element is marked so.
-    static std::optional<ServerRecord> build(const ServerElement &element, bool *superServer);
+    // no known type. fallbackServer tells whether the element is marked so.
+    static std::optional<ServerRecord> build(const ServerElement &element, bool *fallbackServer);
 
     // The compact binary form of the disk cache, for this machine only;
     // fromBytes() is false for data that is not exactly what toBytes() made.
@@ -36,14 +36,14 @@ struct ServerListRecords
     bool fromBytes(QByteArrayView bytes);
     // What a query to the named server reads of those bytes: of the exact
     // records only the one a lookup of host by name finds, every mask record,
-    // and the no-match patterns. The super server stays only when it is one
+    // and the no-match patterns. The fallback server stays only when it is one
     // of the records kept. Steps over the other records without decoding them.
     bool fromBytesForServer(QByteArrayView bytes, const QString &host);
     // What routing a domain name under the top-level domain tld (lower
     // case, ASCII) reads: every exact record whose domains may match such a
     // name (see ListPatternShape::domainLiteral), every record named one of
-    // hosts, the super server, every mask record and the no-match patterns.
-    // A lookup of such a name, of hosts by name and of the super server
+    // hosts, the fallback server, every mask record and the no-match patterns.
+    // A lookup of such a name, of hosts by name and of the fallback server
     // finds what it finds in the whole list; any other may find nothing.
     bool fromBytesForDomain(QByteArrayView bytes, const QString &tld, const QStringList &hosts);
 

@@ -54,7 +54,7 @@ const ServerRecord *ServerSettings::fallbackServer(const ServerList &list)
 {
     const QString setting = AppSettings::stringValue(AppSettings::FallbackServer);
     if (setting == defaultKeyword)
-        return list.superServer();
+        return list.fallbackServer();
     const std::optional<ServerAddress> address = settingAddress(setting);
     return address ? list.recordFor(*address) : nullptr;
 }
@@ -75,7 +75,7 @@ void ServerSettings::setFallbackServer(QString server, const ServerList &list)
     if (server != defaultKeyword) {
         QString why;
         const std::optional<ServerAddress> hp = ServerAddress::parse(server, 43, &why);
-        const ServerRecord *super = list.superServer();
+        const ServerRecord *super = list.fallbackServer();
         if (hp && super && super->name == hp->host && super->port == hp->port)
             server = defaultKeyword;
     }

@@ -22,14 +22,14 @@ public:
     // The three hosts moved to the front of the choices, in promotion order.
     static QStringList promotedHosts();
 
-    // The fallback server: the list's super server, or the one named in the
+    // The fallback server: the list's fallback server, or the one named in the
     // settings with the list's record of it; null when there is none.
     // Valid while the list lives.
     static const ServerRecord *fallbackServer(const ServerList &list);
     // The host fallbackServer() looks up by name; empty when it takes the
-    // list's super server or the setting names no server.
+    // list's fallback server or the setting names no server.
     static QString fallbackHost();
-    // Stores the fallback; the list's own super server is stored as "default".
+    // Stores the fallback; the list's own fallback server is stored as "default".
     static void setFallbackServer(QString server, const ServerList &list);
     static bool isFallbackExclusive();
     static void setFallbackExclusive(bool exclusive);

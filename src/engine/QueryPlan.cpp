@@ -28,7 +28,7 @@ QueryPlan::Prepared QueryPlan::prepare(const ServerList &config, const QString &
         return prepared;
     switch (classified.kind) {
     case ClassifiedQuery::Ip:
-        prepared.server = config.findConfigByIP(classified.query, true, false);
+        prepared.server = config.serverForIP(classified.query, true, false);
         break;
     case ClassifiedQuery::Domain:
         if (IdnQuery::isInternational(classified.query)) {
@@ -53,17 +53,17 @@ QueryPlan::Prepared QueryPlan::prepare(const ServerList &config, const QString &
         prepared.localAnswer = retiredAnswer(classified.query);
         if (!prepared.localAnswer.isEmpty())
             return prepared;
-        prepared.server = config.findConfigByDomainName(classified.query, true, false);
+        prepared.server = config.serverForDomainName(classified.query, true, false);
         break;
     case ClassifiedQuery::Handle:
         if (classified.autonomousSystem) {
             bool ok = false;
             const quint32 number = classified.query.toUInt(&ok);
             if (ok)
-                prepared.server = config.findConfigByAsNumber(number, true);
+                prepared.server = config.serverForAsNumber(number, true);
         }
         if (!prepared.server)
-            prepared.server = config.findConfigByHandle(classified.query, true);
+            prepared.server = config.serverForHandle(classified.query, true);
         break;
     }
     return prepared;

@@ -60,7 +60,7 @@ ResolutionOutcome Resolution::direct(const QString &host, quint16 port, const QS
     }
     ResolutionOutcome outcome;
     WhoisTransport::Answer answer;
-    if (!m_exchange.askWhois(host, port, wire, m_config.findConfigByName(host), answer, outcome.errorText,
+    if (!m_exchange.askWhois(host, port, wire, m_config.serverForName(host), answer, outcome.errorText,
                              outcome.errorCode)) {
         // A stopped exchange ends without an answer; that is no network failure.
         if (m_sink.cancelled()) {

@@ -28,7 +28,7 @@ ResolutionOptions ResolutionOptions::fromSettings(const ServerList &config, int 
     ResolutionOptions options = fromSettings(timeoutOverrideMs);
     if (const ServerRecord *fallback = ServerSettings::fallbackServer(config)) {
         options.fallbackServer = *fallback;
-        if (fallback != config.superServer())
+        if (fallback != config.fallbackServer())
             options.referrals.addUserNamed(fallback->name, fallback->port);
     }
     return options;

@@ -237,7 +237,7 @@ std::optional<ResolutionOutcome> SmartResolver::askListedServer(const Classified
     }
 
     // Referrals, never from the fallback server's answer.
-    m_named = m_config.findConfigByName(server.name);
+    m_named = m_config.serverForName(server.name);
     if (m_fallback || !m_named || m_named->referralMasks.isEmpty()) {
         m_server = nullptr;
         return std::nullopt;
@@ -268,11 +268,11 @@ std::optional<ResolutionOutcome> SmartResolver::afterListedServers(const Classif
     if (m_failure.failed())
         return m_failure;
     if (!m_answered) {
-        const ServerRecord *superServer =
+        const ServerRecord *fallbackServer =
             m_fallback || !m_options.fallbackServer ? nullptr : &*m_options.fallbackServer;
-        if (superServer) {
-            m_sink.log({Kind::QueryingFallback, {superServer->name}});
-            m_server = superServer;
+        if (fallbackServer) {
+            m_sink.log({Kind::QueryingFallback, {fallbackServer->name}});
+            m_server = fallbackServer;
             m_current = m_prepared;
             m_retries = 0;
             m_fallback = true;
@@ -433,7 +433,7 @@ ServerRecord SmartResolver::referralRecord(const Referral &referral) const
     // The whole record of a server the list knows, so that its dialect,
     // filters and patterns all come along; only the port may differ.
     ServerRecord record;
-    if (const ServerRecord *known = m_config.findConfigByName(referral.host)) {
+    if (const ServerRecord *known = m_config.serverForName(referral.host)) {
         record = *known;
         record.isExact = true;
     } else {

@@ -141,7 +141,7 @@ private Q_SLOTS:
         for (bool useDefault : {false, true}) {
             for (bool includeMasks : {false, true}) {
                 for (const QString &d : domains) {
-                    const auto *got = config.findConfigByDomainName(d, useDefault, includeMasks);
+                    const auto *got = config.serverForDomainName(d, useDefault, includeMasks);
                     const auto *want = reference.byDomain(d, useDefault, includeMasks);
                     hits += got != nullptr;
                     if (got != want)
@@ -150,7 +150,7 @@ private Q_SLOTS:
                                           .arg(describe(got), describe(want));
                 }
                 for (const QString &a : addresses) {
-                    const auto *got = config.findConfigByIP(a, useDefault, includeMasks);
+                    const auto *got = config.serverForIP(a, useDefault, includeMasks);
                     const auto *want = reference.byIP(a, useDefault, includeMasks);
                     if (got != want)
                         mismatches << QStringLiteral("address %1 (%2,%3): %4, walk %5")
@@ -159,7 +159,7 @@ private Q_SLOTS:
                 }
             }
             for (const QString &h : handles) {
-                const auto *got = config.findConfigByHandle(h, useDefault);
+                const auto *got = config.serverForHandle(h, useDefault);
                 const auto *want = reference.byHandle(h, useDefault);
                 if (got != want)
                     mismatches << QStringLiteral("handle \"%1\" (%2): %3, walk %4")

@@ -97,7 +97,7 @@ private Q_SLOTS:
         QString xml = registryList();
         xml.replace(QStringLiteral("|3000-3999|"), QStringLiteral("|3000-3099|\n|3100-3199|\n|3200-3999|"));
         const auto config = fixture.load(xml);
-        const ServerRecord *found = config->findConfigByAsNumber(number, false);
+        const ServerRecord *found = config->serverForAsNumber(number, false);
         QCOMPARE(found ? found->name : QString(), registry);
     }
 
@@ -105,12 +105,12 @@ private Q_SLOTS:
     {
         ConfigFixture fixture;
         const auto config = fixture.load(registryList());
-        const ServerRecord *found = config->findConfigByAsNumber(2000, true);
+        const ServerRecord *found = config->serverForAsNumber(2000, true);
         QVERIFY(found);
         QCOMPARE(found->name, QStringLiteral("whois.iana.org"));
         // A list without AS blocks keeps leaving AS numbers to its handles.
         const auto plain = fixture.load(ConfigFixture::list(server(QStringLiteral("whois.iana.org"), QString())));
-        QVERIFY(!plain->findConfigByAsNumber(2000, true));
+        QVERIFY(!plain->serverForAsNumber(2000, true));
     }
 
     void malformedAsBlocksAreIgnored()
@@ -122,8 +122,8 @@ private Q_SLOTS:
                                                  QStringLiteral("4294967296"), QStringLiteral("1-2-3"),
                                                  QStringLiteral("50")}))));
         for (quint32 n : {5u, 10u, 15u, 20u, 0u})
-            QVERIFY2(!config->findConfigByAsNumber(n, false), qPrintable(QString::number(n)));
-        QVERIFY(config->findConfigByAsNumber(50, false));
+            QVERIFY2(!config->serverForAsNumber(n, false), qPrintable(QString::number(n)));
+        QVERIFY(config->serverForAsNumber(50, false));
     }
 
     // A bootstrap file's blocks and ranges are read as strictly as the
@@ -206,8 +206,8 @@ private Q_SLOTS:
                     server(QStringLiteral("whois.lacnic.net"), QString()) + QStringLiteral("</exactservers>"));
         const auto config = fixture.load(xml);
         const ServerRecord *found = query.startsWith(QLatin1String("AS"))
-            ? config->findConfigByAsNumber(query.mid(2).toUInt(), true)
-            : config->findConfigByIP(query, true, false);
+            ? config->serverForAsNumber(query.mid(2).toUInt(), true)
+            : config->serverForIP(query, true, false);
         QVERIFY(found);
         QCOMPARE(found->name, registry);
     }

@@ -137,7 +137,7 @@ private Q_SLOTS:
 
         const std::shared_ptr<const ServerList> held = CurrentServerList::get();
         QCOMPARE(CurrentServerList::get(), held);
-        const ServerRecord *kept = held->findConfigByName(QStringLiteral("aa.example"));
+        const ServerRecord *kept = held->serverForName(QStringLiteral("aa.example"));
         QVERIFY(kept);
         const ServerRecord *fallback = ServerSettings::fallbackServer(*held);
         QVERIFY(fallback);
@@ -150,11 +150,11 @@ private Q_SLOTS:
         overwrite(user, oneServer(QStringLiteral("bb.example")));
         const std::shared_ptr<const ServerList> changed = CurrentServerList::get();
         QVERIFY(changed != reloaded);
-        QVERIFY(changed->findConfigByName(QStringLiteral("bb.example")));
-        QVERIFY(!changed->findConfigByName(QStringLiteral("aa.example")));
-        QCOMPARE(held->findConfigByName(QStringLiteral("aa.example")), kept);
+        QVERIFY(changed->serverForName(QStringLiteral("bb.example")));
+        QVERIFY(!changed->serverForName(QStringLiteral("aa.example")));
+        QCOMPARE(held->serverForName(QStringLiteral("aa.example")), kept);
         QCOMPARE(kept->name, QStringLiteral("aa.example"));
-        QVERIFY(!held->findConfigByName(QStringLiteral("bb.example")));
+        QVERIFY(!held->serverForName(QStringLiteral("bb.example")));
         QCOMPARE(ServerSettings::fallbackServer(*held), fallback);
         QCOMPARE(fallback->port, 4343);
 
@@ -171,7 +171,7 @@ private Q_SLOTS:
         QVERIFY(!bytes.isEmpty());
         const ServerListRecords records = parsed(bytes);
         QVERIFY(records.exact.size() > 100);
-        QVERIFY(records.superServer >= 0);
+        QVERIFY(records.fallbackServer >= 0);
         QVERIFY(std::any_of(records.exact.cbegin(), records.exact.cend(),
                             [](const ServerRecord &r) { return !r.asBlocks.isEmpty(); }));
         ServerListDiskCache::store(path, bytes, records);
@@ -192,7 +192,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("isSuper");
         QTest::newRow("listed once") << QStringLiteral("one.example") << false;
         QTest::newRow("listed twice: the later record") << QStringLiteral("twice.example") << false;
-        QTest::newRow("the super server") << QStringLiteral("super.example") << true;
+        QTest::newRow("the fallback server") << QStringLiteral("super.example") << true;
         QTest::newRow("a mask server") << QStringLiteral("whois.nic.zz") << false;
         QTest::newRow("not listed") << QStringLiteral("elsewhere.example") << false;
     }
@@ -218,16 +218,16 @@ private Q_SLOTS:
         QVERIFY(part->exact.size() <= 1);
         const ServerList whole(records);
         const ServerList partList(part);
-        const ServerRecord *expected = whole.findConfigByName(host);
-        const ServerRecord *found = partList.findConfigByName(host);
+        const ServerRecord *expected = whole.serverForName(host);
+        const ServerRecord *found = partList.serverForName(host);
         QCOMPARE(found != nullptr, expected != nullptr);
         if (expected)
             QVERIFY(*found == *expected);
         QVERIFY(partList.isNotFoundAnswer(QStringLiteral("No entries found\n")));
         QVERIFY(!partList.isNotFoundAnswer(QStringLiteral("Domain: x.example\n")));
-        QCOMPARE(partList.superServer() != nullptr, isSuper);
+        QCOMPARE(partList.fallbackServer() != nullptr, isSuper);
         if (isSuper)
-            QVERIFY(*partList.superServer() == *whole.superServer());
+            QVERIFY(*partList.fallbackServer() == *whole.fallbackServer());
         QCOMPARE(partList.date(), whole.date());
     }
 
@@ -283,8 +283,8 @@ private Q_SLOTS:
         const ServerList partList(part);
         for (const bool useDefault : {false, true}) {
             for (const bool includeMasks : {false, true}) {
-                const ServerRecord *expected = whole.findConfigByDomainName(domain, useDefault, includeMasks);
-                const ServerRecord *found = partList.findConfigByDomainName(domain, useDefault, includeMasks);
+                const ServerRecord *expected = whole.serverForDomainName(domain, useDefault, includeMasks);
+                const ServerRecord *found = partList.serverForDomainName(domain, useDefault, includeMasks);
                 QCOMPARE(found != nullptr, expected != nullptr);
                 if (expected) {
                     QCOMPARE(found->name, expected->name);
@@ -293,11 +293,11 @@ private Q_SLOTS:
             }
         }
         for (const QString &host : hosts) {
-            QVERIFY(partList.findConfigByName(host));
-            QVERIFY(*partList.findConfigByName(host) == *whole.findConfigByName(host));
+            QVERIFY(partList.serverForName(host));
+            QVERIFY(*partList.serverForName(host) == *whole.serverForName(host));
         }
-        QVERIFY(partList.superServer());
-        QVERIFY(*partList.superServer() == *whole.superServer());
+        QVERIFY(partList.fallbackServer());
+        QVERIFY(*partList.fallbackServer() == *whole.fallbackServer());
         QVERIFY(partList.isNotFoundAnswer(QStringLiteral("No entries found\n")));
         QCOMPARE(partList.date(), whole.date());
     }
@@ -329,8 +329,8 @@ private Q_SLOTS:
         QVERIFY(part->exact.size() * 4 < records->exact.size());
         const ServerList whole(records);
         const ServerList partList(part);
-        const ServerRecord *expected = whole.findConfigByDomainName(domain, true, false);
-        const ServerRecord *found = partList.findConfigByDomainName(domain, true, false);
+        const ServerRecord *expected = whole.serverForDomainName(domain, true, false);
+        const ServerRecord *found = partList.serverForDomainName(domain, true, false);
         QCOMPARE(found != nullptr, expected != nullptr);
         if (expected)
             QVERIFY(*found == *expected);

@@ -164,7 +164,7 @@ private Q_SLOTS:
         QFETCH(QString, children);
         const auto config = fixture.load(ConfigFixture::list(
             QStringLiteral("<server exactname=\"w\" type=\"whois\">%1</server>").arg(children)));
-        const ServerRecord *r = config->findConfigByName(QStringLiteral("w"));
+        const ServerRecord *r = config->serverForName(QStringLiteral("w"));
         QVERIFY(r);
         QTEST(r->domQuery, "domQuery");
         QTEST(r->handleQuery, "handleQuery");
@@ -195,7 +195,7 @@ private Q_SLOTS:
         const auto config = fixture.load(ConfigFixture::list(
             QStringLiteral("<server exactname=\"w\" type=\"whois\"><trashmasks>%1</trashmasks></server>").arg(escaped),
             QString(), QStringLiteral("<notfoundmasks>%1</notfoundmasks>").arg(escaped)));
-        const ServerRecord *r = config->findConfigByName(QStringLiteral("w"));
+        const ServerRecord *r = config->serverForName(QStringLiteral("w"));
         QVERIFY(r);
         QTEST(r->trashMasks, "entries");
         QTEST(config->notFoundMaskList(), "entries");
@@ -222,8 +222,8 @@ private Q_SLOTS:
         const auto config = fixture.load(xml);
         QVERIFY(config->isLoaded());
         QCOMPARE(config->exactServerMap().size(), size_t(1));
-        QCOMPARE(config->findConfigByName(QStringLiteral("dup"))->domQuery, QStringLiteral("second"));
-        QVERIFY(!config->findConfigByName(QStringLiteral("ignored")));
+        QCOMPARE(config->serverForName(QStringLiteral("dup"))->domQuery, QStringLiteral("second"));
+        QVERIFY(!config->serverForName(QStringLiteral("ignored")));
         // Both names under templservers: the exact name, kept among the masks.
         QCOMPARE(config->maskServerList().size(), size_t(2));
         QCOMPARE(config->maskServerList().front()->name, QStringLiteral("both.example"));
@@ -308,7 +308,7 @@ private Q_SLOTS:
         file.close();
         const std::shared_ptr<const ServerList> list = ServerList::read(path);
         QVERIFY(list);
-        QVERIFY(list->findConfigByName(QStringLiteral("w")));
+        QVERIFY(list->serverForName(QStringLiteral("w")));
     }
 
     // The streaming reader gives the records a DOM of the file gives.
@@ -364,10 +364,10 @@ private Q_SLOTS:
             QString(), QStringLiteral("<notfoundmasks>||\n|a*|\n|(|\n|No match|</notfoundmasks>")));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("invalid domain pattern")));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("invalid domain pattern")));
-        QCOMPARE(config->findConfigByDomainName(QStringLiteral("x.uk"), false, false)->name, QStringLiteral("good"));
-        QVERIFY(!config->findConfigByDomainName(QStringLiteral("x.de"), false, false));
+        QCOMPARE(config->serverForDomainName(QStringLiteral("x.uk"), false, false)->name, QStringLiteral("good"));
+        QVERIFY(!config->serverForDomainName(QStringLiteral("x.de"), false, false));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("invalid handle pattern")));
-        QVERIFY(!config->findConfigByHandle(QStringLiteral("("), false));
+        QVERIFY(!config->serverForHandle(QStringLiteral("("), false));
         // "", "a*" would be found in every answer; "(" does not compile.
         QVERIFY(!config->isNotFoundAnswer({QStringLiteral("Domain: example.com")}));
         QVERIFY(config->isNotFoundAnswer({QStringLiteral("no MATCH for example.com")}));

@@ -76,7 +76,7 @@ private Q_SLOTS:
         UpdaterFixture fx;
         fx.server.setReply("/servers/", FakeHttpReply::ok(newList));
         const std::shared_ptr<const ServerList> before = CurrentServerList::get();
-        QVERIFY(before->findConfigByName(QStringLiteral("whois.old.example")));
+        QVERIFY(before->serverForName(QStringLiteral("whois.old.example")));
         std::shared_ptr<const ServerList> announced;
         SignalHub hub;
         connect(&hub, &SignalHub::serversListChanged, this,
@@ -93,12 +93,12 @@ private Q_SLOTS:
         // The new snapshot is current when the change is announced; the one
         // held before stays as it was.
         QVERIFY(announced);
-        QVERIFY(!announced->findConfigByName(QStringLiteral("whois.old.example")));
-        const ServerRecord *found = announced->findConfigByDomainName(QStringLiteral("a.new"), false, true);
+        QVERIFY(!announced->serverForName(QStringLiteral("whois.old.example")));
+        const ServerRecord *found = announced->serverForDomainName(QStringLiteral("a.new"), false, true);
         QVERIFY(found);
         QCOMPARE(found->name, QStringLiteral("whois.new.example"));
         QVERIFY(announced->isNotFoundAnswer({QStringLiteral("Aucun r\u00e9sultat pour a.new")}));
-        QVERIFY(before->findConfigByName(QStringLiteral("whois.old.example")));
+        QVERIFY(before->serverForName(QStringLiteral("whois.old.example")));
         // No temporary file is left beside the list.
         QCOMPARE(QDir(fx.dir.path()).entryList(QDir::Files), QStringList({QStringLiteral("serverslist.xml")}));
     }

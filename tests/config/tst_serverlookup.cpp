@@ -46,7 +46,7 @@ private Q_SLOTS:
         QVERIFY(config->isLoaded());
     }
 
-    void findConfigByDomainName_data()
+    void serverForDomainName_data()
     {
         QTest::addColumn<QString>("domain");
         QTest::addColumn<bool>("useDefault");
@@ -68,15 +68,15 @@ private Q_SLOTS:
         QTest::newRow("mask default comes last") << "nothing.zz" << true << true << "mask\\..*";
     }
 
-    void findConfigByDomainName()
+    void serverForDomainName()
     {
         QFETCH(QString, domain);
         QFETCH(bool, useDefault);
         QFETCH(bool, includeMasks);
-        QTEST(nameOf(config->findConfigByDomainName(domain, useDefault, includeMasks)), "expected");
+        QTEST(nameOf(config->serverForDomainName(domain, useDefault, includeMasks)), "expected");
     }
 
-    void findConfigByHandle_data()
+    void serverForHandle_data()
     {
         QTest::addColumn<QString>("handle");
         QTest::addColumn<bool>("useDefault");
@@ -90,14 +90,14 @@ private Q_SLOTS:
         QTest::newRow("whole handle only") << "NET-ARIN-X" << false << "";
     }
 
-    void findConfigByHandle()
+    void serverForHandle()
     {
         QFETCH(QString, handle);
         QFETCH(bool, useDefault);
-        QTEST(nameOf(config->findConfigByHandle(handle, useDefault)), "expected");
+        QTEST(nameOf(config->serverForHandle(handle, useDefault)), "expected");
     }
 
-    void findConfigByIP_data()
+    void serverForIP_data()
     {
         QTest::addColumn<QString>("address");
         QTest::addColumn<bool>("useDefault");
@@ -119,15 +119,15 @@ private Q_SLOTS:
         QTest::newRow("not an address") << "example.com" << false << false << "";
     }
 
-    void findConfigByIP()
+    void serverForIP()
     {
         QFETCH(QString, address);
         QFETCH(bool, useDefault);
         QFETCH(bool, includeMasks);
-        QTEST(nameOf(config->findConfigByIP(address, useDefault, includeMasks)), "expected");
+        QTEST(nameOf(config->serverForIP(address, useDefault, includeMasks)), "expected");
     }
 
-    void findConfigByName_data()
+    void serverForName_data()
     {
         QTest::addColumn<QString>("host");
         QTest::addColumn<QString>("expected");
@@ -137,10 +137,10 @@ private Q_SLOTS:
         QTest::newRow("mask not in part") << "xmask.anything" << "";
     }
 
-    void findConfigByName()
+    void serverForName()
     {
         QFETCH(QString, host);
-        QTEST(nameOf(config->findConfigByName(host)), "expected");
+        QTEST(nameOf(config->serverForName(host)), "expected");
     }
 
     void ipv4Mask_data()
@@ -246,7 +246,7 @@ private Q_SLOTS:
         QTEST(r->domQuery, "domQuery");
         QTEST(r->asnPrefix, "asnPrefix");
         QTEST(r->ipAdjustment, "ipAdjustment");
-        QCOMPARE(r == c->findConfigByName(r->name), listRecord);
+        QCOMPARE(r == c->serverForName(r->name), listRecord);
         if (!listRecord) {
             QVERIFY(r->isExact);
             QCOMPARE(r->truncDomain, -1);
@@ -273,9 +273,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("server");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("the list's super server") << "super.example:43" << "default";
-        QTest::newRow("the list's super server without port") << "super.example" << "default";
-        QTest::newRow("the super server on another port") << "super.example:4343" << "super.example:4343";
+        QTest::newRow("the list's fallback server") << "super.example:43" << "default";
+        QTest::newRow("the list's fallback server without port") << "super.example" << "default";
+        QTest::newRow("the fallback server on another port") << "super.example:4343" << "super.example:4343";
         QTest::newRow("another server") << "other.example:43" << "other.example:43";
         QTest::newRow("default") << "default" << "default";
     }

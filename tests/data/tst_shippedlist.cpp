@@ -182,7 +182,7 @@ private:
 
     const ServerRecord &server(const char *host)
     {
-        const ServerRecord *found = config().findConfigByName(QString::fromLatin1(host));
+        const ServerRecord *found = config().serverForName(QString::fromLatin1(host));
         if (!found)
             qFatal("%s is not in the shipped list", host);
         return *found;
@@ -205,12 +205,12 @@ private Q_SLOTS:
         QCOMPARE(super->name, QStringLiteral("whois.iana.org"));
         QVERIFY(!config().notFoundMaskList().isEmpty());
         // The default servers of the three lookups.
-        QCOMPARE(config().findConfigByDomainName(QStringLiteral("x.invalid"), true, false)->name,
+        QCOMPARE(config().serverForDomainName(QStringLiteral("x.invalid"), true, false)->name,
                  QStringLiteral("whois.iana.org"));
-        QVERIFY(!config().findConfigByDomainName(QStringLiteral("x.invalid"), false, false));
-        QCOMPARE(config().findConfigByIP(QStringLiteral("240.1.2.3"), true, false)->name,
+        QVERIFY(!config().serverForDomainName(QStringLiteral("x.invalid"), false, false));
+        QCOMPARE(config().serverForIP(QStringLiteral("240.1.2.3"), true, false)->name,
                  QStringLiteral("whois.iana.org"));
-        QCOMPARE(config().findConfigByHandle(QStringLiteral("GOGL"), true)->name,
+        QCOMPARE(config().serverForHandle(QStringLiteral("GOGL"), true)->name,
                  QStringLiteral("whois.arin.net"));
     }
 
@@ -336,20 +336,20 @@ private Q_SLOTS:
         const ServerRecord *found = nullptr;
         QString text;
         if (ipv4.match(query).hasMatch()) {
-            found = config().findConfigByIP(query, true, false);
+            found = config().serverForIP(query, true, false);
             QVERIFY(found);
             text = found->domQuery.arg(query);
         } else if (domain.match(query).hasMatch()) {
-            found = config().findConfigByDomainName(query, true, false);
+            found = config().serverForDomainName(query, true, false);
             QVERIFY(found);
             QCOMPARE(found->truncDomain, -1);
             text = found->domQuery.arg(query);
         } else {
             const QRegularExpressionMatch m = asn.match(query);
             const QString handle = m.hasMatch() ? m.captured(1) : query;
-            found = m.hasMatch() ? config().findConfigByAsNumber(handle.toUInt(), true) : nullptr;
+            found = m.hasMatch() ? config().serverForAsNumber(handle.toUInt(), true) : nullptr;
             if (!found)
-                found = config().findConfigByHandle(handle, true);
+                found = config().serverForHandle(handle, true);
             QVERIFY(found);
             text = found->handleQuery.arg(m.hasMatch() ? found->asnPrefix + handle : handle);
         }
@@ -476,11 +476,11 @@ private Q_SLOTS:
             const QString address = QStringLiteral("%1.1.2.3").arg(octet);
             if (SpecialUse::forAddress(address))
                 continue;
-            if (!config().findConfigByIP(address, false, false))
+            if (!config().serverForIP(address, false, false))
                 gaps << address;
         }
         for (quint32 n = 1; n < 64496; ++n) {
-            if (!SpecialUse::forAsNumber(n) && !config().findConfigByAsNumber(n, false))
+            if (!SpecialUse::forAsNumber(n) && !config().serverForAsNumber(n, false))
                 gaps << QStringLiteral("AS%1").arg(n);
         }
         QVERIFY2(gaps.isEmpty(), qPrintable(gaps.mid(0, 20).join(QLatin1Char(' '))));
@@ -578,7 +578,7 @@ private Q_SLOTS:
         if (host.isEmpty())
             return;
         // What the referral record takes over from the list's record of the target.
-        const ServerRecord *target = config().findConfigByName(host);
+        const ServerRecord *target = config().serverForName(host);
         const int type = target ? target->type : int(ServerRecord::Whois);
         const int portUsed = !port.isEmpty() ? port.toInt() : target ? target->port : 43;
         QCOMPARE(type, targetType);
@@ -592,7 +592,7 @@ private Q_SLOTS:
         // A full record of one network is not re-queried.
         QCOMPARE(adjustedQuery(arin, lines(arinTransferred)), QString());
         // The picked handle goes back to ARIN as a handle query.
-        QCOMPARE(config().findConfigByHandle(QStringLiteral("NET-8-8-8-0-2"), true), &arin);
+        QCOMPARE(config().serverForHandle(QStringLiteral("NET-8-8-8-0-2"), true), &arin);
     }
 
     void notFound_data()

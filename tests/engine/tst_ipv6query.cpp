@@ -114,12 +114,12 @@ private Q_SLOTS:
         QVERIFY(configList);
         const ServerList &config = *configList;
         QVERIFY(config.isLoaded());
-        const ServerRecord *found = config.findConfigByIP(address, true, false);
+        const ServerRecord *found = config.serverForIP(address, true, false);
         QVERIFY(found);
         QCOMPARE(found->name, server);
         // The rdap type reads with its default port.
-        QCOMPARE(config.findConfigByName("whois.doc.example")->type, int(ServerRecord::Rdap));
-        QCOMPARE(config.findConfigByName("whois.doc.example")->port, 443);
+        QCOMPARE(config.serverForName("whois.doc.example")->type, int(ServerRecord::Rdap));
+        QCOMPARE(config.serverForName("whois.doc.example")->port, 443);
     }
 
     void shippedListSendsIpv6ToItsRegistry_data()
@@ -142,7 +142,7 @@ private Q_SLOTS:
         QVERIFY(configList);
         const ServerList &config = *configList;
         QVERIFY(config.isLoaded());
-        const ServerRecord *found = config.findConfigByIP(address, true, false);
+        const ServerRecord *found = config.serverForIP(address, true, false);
         QVERIFY(found);
         QCOMPARE(found->name, server);
     }
@@ -160,8 +160,8 @@ private Q_SLOTS:
         const std::shared_ptr<const ServerList> configList = ServerList::read(path);
         QVERIFY(configList);
         const ServerList &config = *configList;
-        QCOMPARE(config.findConfigByIP("2001:db8::1", true, false)->name, QStringLiteral("whois.iana.example"));
-        QCOMPARE(config.findConfigByIP("2001:db8::1", false, false), nullptr);
+        QCOMPARE(config.serverForIP("2001:db8::1", true, false)->name, QStringLiteral("whois.iana.example"));
+        QCOMPARE(config.serverForIP("2001:db8::1", false, false), nullptr);
     }
 
     // The shipped bootstrap names the regional registries; a refreshed copy

@@ -81,19 +81,19 @@ public:
         list.exact(registrar.host(), registrar.port())
             .handles({QStringLiteral("NET-.*")})
             .referrals({referrals});
-        list.exact(fallback.host(), fallback.port()).superServer().referrals({referrals});
+        list.exact(fallback.host(), fallback.port()).fallbackServer().referrals({referrals});
         list.notFound({QStringLiteral("^NO MATCH")});
         if (!list.writeTo(ServerListLocation::userListPath()))
             return {QStringLiteral("server list not written")};
         const std::shared_ptr<const ServerList> config = ServerList::read(ServerListLocation::userListPath());
-        if (!config || !config->superServer())
+        if (!config || !config->fallbackServer())
             return {QStringLiteral("server list not read")};
 
         ResolutionOptions options;
         options.timeoutMs = 3000;
         // RDAP has tests of its own; these are about the WHOIS chain.
         options.rdapFallback = false;
-        options.fallbackServer = *config->superServer();
+        options.fallbackServer = *config->fallbackServer();
         options.maxReferrals = maxReferrals;
         RecordingSink sink;
         const ResolutionOutcome outcome = Resolution(*config, options, sink).run(query);

@@ -413,7 +413,7 @@ private Q_SLOTS:
         list.exact(QStringLiteral("as.test"), 43)
             .attribute(QStringLiteral("asnprefix"), QStringLiteral("AS"))
             .handles({QStringLiteral("^\\d+$")});
-        list.exact(QStringLiteral("fallback.test"), 43).superServer();
+        list.exact(QStringLiteral("fallback.test"), 43).fallbackServer();
         const std::shared_ptr<const ServerList> loaded = load(list);
         QVERIFY(loaded);
         const ServerList &config = *loaded;

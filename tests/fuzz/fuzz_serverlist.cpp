@@ -46,12 +46,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!configList)
         configList = std::make_shared<const ServerList>();
     const ServerList &config = *configList;
-    config.findConfigByName(QStringLiteral("whois.example.net"));
-    config.findConfigByDomainName(QStringLiteral("www.example.co.uk"), true, true);
-    config.findConfigByHandle(QStringLiteral("AS64496"), true);
-    config.findConfigByHandle(QStringLiteral("EXAMPLE-RIPE"), false);
-    config.findConfigByIP(QStringLiteral("192.0.2.77"), true, true);
-    config.findConfigByIP(QStringLiteral("2001:db8::1"), true, true);
+    config.serverForName(QStringLiteral("whois.example.net"));
+    config.serverForDomainName(QStringLiteral("www.example.co.uk"), true, true);
+    config.serverForHandle(QStringLiteral("AS64496"), true);
+    config.serverForHandle(QStringLiteral("EXAMPLE-RIPE"), false);
+    config.serverForIP(QStringLiteral("192.0.2.77"), true, true);
+    config.serverForIP(QStringLiteral("2001:db8::1"), true, true);
     config.isNotFoundAnswer(QStringLiteral("No match for \"EXAMPLE.COM\".\n"));
     ServerSettings::fallbackServer(config);
     return 0;

@@ -56,7 +56,7 @@ public:
         ServerListLocation::resetOverrides();
     }
 
-    // Two WHOIS servers, the second the list's super server, an RWHOIS server
+    // Two WHOIS servers, the second the list's fallback server, an RWHOIS server
     // and an HTTP gateway, which is never offered as a choice.
     static QString list(const QString &date, const QString &extra = QString())
     {

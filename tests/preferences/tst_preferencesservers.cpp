@@ -60,7 +60,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<int>("exclusive");
         QTest::addColumn<QString>("selected");
-        QTest::newRow("fresh store: the list's super server") << QString() << 0 << "whois.beta.test:43";
+        QTest::newRow("fresh store: the list's fallback server") << QString() << 0 << "whois.beta.test:43";
         QTest::newRow("listed server") << "whois.alpha.test:43" << 0 << "whois.alpha.test:43";
         QTest::newRow("listed server without port") << "whois.alpha.test" << 1 << "whois.alpha.test:43";
         QTest::newRow("another port is not that entry") << "whois.alpha.test:4343" << 0 << "";
@@ -109,8 +109,8 @@ private Q_SLOTS:
         QCOMPARE(storedFallback(), QStringLiteral("rwhois.gamma.test:4321"));
         QCOMPARE(hostChanged.count(), 1);
 
-        // The list's own super server is stored as "default", so a later list
-        // that names another super server moves the fallback with it.
+        // The list's own fallback server is stored as "default", so a later list
+        // that names another fallback server moves the fallback with it.
         chooser->setCurrentIndex(chooser->findText(QStringLiteral("whois.beta.test:43")));
         QCOMPARE(storedFallback(), QStringLiteral("default"));
         QCOMPARE(hostChanged.count(), 2);
@@ -159,7 +159,7 @@ private Q_SLOTS:
         QCOMPARE(storedFallback(), QStringLiteral("whois.alpha.test"));
     }
 
-    // With "default" stored, a list that marks another super server moves the
+    // With "default" stored, a list that marks another fallback server moves the
     // selection to it without storing anything.
     void refillFollowsANewSuperServer()
     {

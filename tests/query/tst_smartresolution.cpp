@@ -322,7 +322,7 @@ private Q_SLOTS:
         list.exact(registry.host(), registry.port())
             .domains({QStringLiteral("\\.test")})
             .text(QStringLiteral("domquery"), domQuery);
-        list.exact(fallback.host(), fallback.port()).superServer();
+        list.exact(fallback.host(), fallback.port()).fallbackServer();
         list.notFound({QStringLiteral("^NO MATCH")});
 
         const QStringList entries = resolve(list, query);
@@ -565,7 +565,7 @@ private Q_SLOTS:
         ServerListBuilder list;
         list.exact(registry.host(), registry.port()).domains({QStringLiteral("\\.test")});
         list.exact(fallback.host(), fallback.port())
-            .superServer()
+            .fallbackServer()
             .referrals({QStringLiteral("refer: (\\S+)")});
         list.exact(referred.host(), referred.port());
         list.notFound({QStringLiteral("^NO MATCH")});

@@ -29,7 +29,7 @@ public:
             return *this;
         }
         Server &port(int value) { return attribute(QStringLiteral("port"), QString::number(value)); }
-        Server &superServer() { return attribute(QStringLiteral("superserver"), QStringLiteral("true")); }
+        Server &fallbackServer() { return attribute(QStringLiteral("superserver"), QStringLiteral("true")); }
         Server &text(const QString &element, const QString &value)
         {
             children << qMakePair(element, value.toHtmlEscaped());
