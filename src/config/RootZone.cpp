@@ -30,9 +30,10 @@ std::optional<RootZone::Kind> kindNamed(QByteArrayView name)
     return std::nullopt;
 }
 
-// Calls take(name, kind) for every good line in file order.
-template <typename Take>
-void forEachLine(const QByteArray &data, Take take)
+// Calls visit(line) for every line of data but comments and empty ones, in
+// file order, without copying.
+template <typename Visit>
+void forEachTextLine(const QByteArray &data, Visit visit)
 {
     qsizetype start = 0;
     while (start < data.size()) {
@@ -41,14 +42,22 @@ void forEachLine(const QByteArray &data, Take take)
             end = data.size();
         const QByteArrayView line(data.constData() + start, end - start);
         start = end + 1;
-        if (line.isEmpty() || line.front() == '#')
-            continue;
+        if (!line.isEmpty() && line.front() != '#')
+            visit(line);
+    }
+}
+
+// Calls take(name, kind) for every good line in file order.
+template <typename Take>
+void forEachLine(const QByteArray &data, Take take)
+{
+    forEachTextLine(data, [&take](QByteArrayView line) {
         const qsizetype tab = line.indexOf('\t');
         if (tab <= 0)
-            continue;
+            return;
         if (const std::optional<RootZone::Kind> kind = kindNamed(line.sliced(tab + 1).trimmed()))
             take(line.first(tab), *kind);
-    }
+    });
 }
 
 // Whether the table's name, in lower case, is lowerTld: ASCII compared in
@@ -125,20 +134,15 @@ RootZone::Kind RootZone::scan(const QString &lowerTld) const
         return found;
     // The lines of forEachLine(), each one's kind read only when the name is
     // tld's. Of two lines of one TLD the later counts, as in the table.
-    const QByteArray &data = m_table->text;
-    qsizetype start = 0;
-    while (start < data.size()) {
-        qsizetype end = data.indexOf('\n', start);
-        if (end < 0)
-            end = data.size();
-        const QByteArrayView line(data.constData() + start, end - start);
-        start = end + 1;
-        if (line.size() <= lowerTld.size() || line.at(lowerTld.size()) != '\t' || line.front() == '#'
-            || lowerTld.isEmpty() || !sameName(line.first(lowerTld.size()), lowerTld))
-            continue;
+    if (lowerTld.isEmpty())
+        return found;
+    forEachTextLine(m_table->text, [&](QByteArrayView line) {
+        if (line.size() <= lowerTld.size() || line.at(lowerTld.size()) != '\t'
+            || !sameName(line.first(lowerTld.size()), lowerTld))
+            return;
         if (const std::optional<Kind> kind = kindNamed(line.sliced(lowerTld.size() + 1).trimmed()))
             found = *kind;
-    }
+    });
     return found;
 }
 

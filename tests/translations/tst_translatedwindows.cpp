@@ -201,22 +201,9 @@ struct Seen
     }
 };
 
-bool waitFor(const std::function<bool()> &ready, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!ready()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return true;
-}
-
 void settle()
 {
-    waitFor([] { return false; }, 100);
+    QTest::qWait(100);
 }
 
 } // namespace
@@ -235,7 +222,7 @@ class TestTranslatedWindows : public QObject
         window->show();
         auto *form = window->findChild<LookupForm *>();
         form->smartRequest(QStringLiteral("lighthouse.example"));
-        if (!waitFor([&] { return !form->isRequestRunning() && !form->isRenderingAnswer(); }, 20000))
+        if (!QTest::qWaitFor([&] { return !form->isRequestRunning() && !form->isRenderingAnswer(); }, 20000))
             seen.cut << QStringLiteral("the lookup did not end");
         window->findChild<FactsCard *>()->setFolded(false);
         settle();
