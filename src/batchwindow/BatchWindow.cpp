@@ -27,8 +27,8 @@
 #include "batch/BatchInput.h"
 #include "batch/BatchRunner.h"
 #include "common/AppSettings.h"
-#include "config/CurrentServerList.h"
 #include "config/ServerList.h"
+#include "config/ServerListSource.h"
 #include "engine/ResolutionOptions.h"
 #include "batchwindow/BatchTableModel.h"
 #include "batch/BatchRecords.h"
@@ -250,10 +250,7 @@ void BatchWindow::launch(const QList<BatchItem> &items, qint64 runId)
     options.runId = runId;
     auto storeFailures = std::make_shared<std::atomic<int>>(0);
     const bool started = m_job.start([items, options, storeFailures, listFile = m_listFile](auto &run) {
-        std::shared_ptr<const ServerList> list =
-            listFile.isEmpty() ? CurrentServerList::get() : ServerList::read(listFile);
-        if (!list)
-            list = std::make_shared<const ServerList>();
+        const std::shared_ptr<const ServerList> list = ServerListSource::fileOrCurrent(listFile).get();
         BatchRunner runner(list, ResolutionOptions::fromSettings(*list), options);
         run.setStopper([&runner] { runner.stop(); });
         runner.run(run.stopRequested() ? QList<BatchItem>() : items,

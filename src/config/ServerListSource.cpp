@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "config/ServerListSource.h"
 
+#include "config/CurrentServerList.h"
 #include "config/ServerList.h"
 
 ServerListSource ServerListSource::of(std::shared_ptr<const ServerList> list)
@@ -15,6 +16,13 @@ ServerListSource ServerListSource::readWhenNeeded(Read read)
     ServerListSource source;
     source.m_read = std::move(read);
     return source;
+}
+
+ServerListSource ServerListSource::fileOrCurrent(const QString &path)
+{
+    if (path.isEmpty())
+        return readWhenNeeded([] { return CurrentServerList::get(); });
+    return readWhenNeeded([path] { return ServerList::read(path); });
 }
 
 std::shared_ptr<const ServerList> ServerListSource::get()

@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 
+#include <QString>
+
 class ServerList;
 
 // A server list handed over only when it is needed: a lookup the answer
@@ -19,6 +21,9 @@ public:
     // A list read by read() on the first call of get(); a null one stands
     // for the list without servers.
     static ServerListSource readWhenNeeded(Read read);
+    // The list of the file at path, read when needed; the current list
+    // (CurrentServerList) when path is empty. What the windows' jobs take.
+    static ServerListSource fileOrCurrent(const QString &path);
 
     // The list, read now when it was not yet; never null.
     std::shared_ptr<const ServerList> get();

@@ -28,8 +28,8 @@
 
 #include "common/AppSettings.h"
 #include "common/Clock.h"
-#include "config/CurrentServerList.h"
 #include "config/ServerList.h"
+#include "config/ServerListSource.h"
 #include "engine/ResolutionOptions.h"
 #include "gui/ExpiryDistance.h"
 #include "watch/CalendarWriter.h"
@@ -395,10 +395,7 @@ void WatchWindow::checkNow(bool refresh)
     options.jobs = AppSettings::intValue(AppSettings::BatchJobs);
     options.intervalMs = AppSettings::intValue(AppSettings::BatchInterval);
     m_job.start([options, listFile = m_listFile](auto &run) {
-        std::shared_ptr<const ServerList> config =
-            listFile.isEmpty() ? CurrentServerList::get() : ServerList::read(listFile);
-        if (!config)
-            config = std::make_shared<const ServerList>();
+        const std::shared_ptr<const ServerList> config = ServerListSource::fileOrCurrent(listFile).get();
         // The store connection belongs to this thread.
         WatchList list;
         run.setStopper([&list] { list.stop(); });
