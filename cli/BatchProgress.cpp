@@ -29,6 +29,7 @@ void BatchProgress::show()
 {
     m_lastShownMs = m_estimate.elapsedMs();
     const QString left = m_estimate.timeLeft();
+    //: Batch progress on standard error; %1 items done, %2 all items, %3 items a second, %4 the time left.
     const QString line = tr("%1/%2 items, %3/s, %4 left")
                              .arg(m_estimate.done())
                              .arg(m_estimate.total())

@@ -18,6 +18,7 @@ QString safeList(const QStringList &values)
 
 QString daysText(int days)
 {
+    //: How far off an expiry is, in the monitoring plugin's status line.
     return days == 1 ? ExpiryVerdict::tr("1 day") : ExpiryVerdict::tr("%n days", nullptr, int(days));
 }
 
@@ -65,6 +66,7 @@ ExpiryVerdict ExpiryVerdict::of(const QString &name, const Facts &facts, const T
         break;
     }
     if (lookupStatusLearned(facts.status) && facts.status != LookupStatus::Local) {
+        //: Lines of the monitoring plugin's long output: the registrar, the statuses as the registry names them, the name servers.
         verdict.m_details << tr("Registrar: %1").arg(facts.registrar.isEmpty() ? tr("not known") : safe(facts.registrar))
                           << tr("Status: %1").arg(facts.statuses.isEmpty() ? tr("not given") : safeList(facts.statuses))
                           << tr("Name servers: %1")

@@ -33,6 +33,7 @@ void SearchProgress::show()
     m_lastShownMs = m_estimate.elapsedMs();
     QStringList counts;
     for (auto count = m_counts.cbegin(); count != m_counts.cend(); ++count)
+        //: One count of the name search's progress; %1 a number, %2 a verdict as the CSV writes it (not translated).
         counts << tr("%1 %2").arg(count.value()).arg(count.key());
     const QString left = m_estimate.timeLeft();
     const QString line = tr("%1/%2 names (%3), %4/s, %5 left")

@@ -82,6 +82,7 @@ QString WatchNagiosSummary::text() const
     // The first few of the worst; the lines below name them all.
     if (!worst.isEmpty())
         line += QStringLiteral("; ") + worst.mid(0, 3).join(QStringLiteral("; "))
+            //: After the first three names of the monitoring summary; %1 how many more. Keep the leading "; ".
             + (worst.size() > 3 ? tr("; and %1 more").arg(worst.size() - 3) : QString());
     if (!perf.isEmpty())
         line += QStringLiteral(" | ") + perf.join(QLatin1Char(' '));

@@ -20,26 +20,12 @@
         <translation>Sobre o Kestova Pro</translation>
     </message>
     <message>
-        <source>font-size:14px;
-font-weight:bold;</source>
-        <translation>font-size:14px;
-font-weight:bold;</translation>
-    </message>
-    <message>
         <source>Kestova Pro</source>
         <translation>Kestova Pro</translation>
     </message>
     <message>
-        <source>font-size:11px; font-weight: bold;</source>
-        <translation>font-size:11px; font-weight: bold;</translation>
-    </message>
-    <message>
         <source>Version 2.0 build 317</source>
         <translation>Versão 2.0, build 317</translation>
-    </message>
-    <message>
-        <source>font-size: 11px;</source>
-        <translation>font-size: 11px;</translation>
     </message>
     <message>
         <source>Copyright © BRONSK. Free software under the GNU General Public License, version 3 or later.</source>
@@ -140,6 +126,7 @@ font-weight:bold;</translation>
     <name>BatchEstimate</name>
     <message>
         <source>%1 s</source>
+        <extracomment>The time a batch has left: %1 seconds; below, %1 minutes and %2 seconds, %1 hours and %2 minutes.</extracomment>
         <translation>%1 s</translation>
     </message>
     <message>
@@ -174,6 +161,7 @@ font-weight:bold;</translation>
     <name>BatchProgress</name>
     <message>
         <source>%1/%2 items, %3/s, %4 left</source>
+        <extracomment>Batch progress on standard error; %1 items done, %2 all items, %3 items a second, %4 the time left.</extracomment>
         <translation>%1/%2 itens, %3/s, faltam %4</translation>
     </message>
     <message>
@@ -431,6 +419,7 @@ font-weight:bold;</translation>
     <name>CalendarWriter</name>
     <message>
         <source>%1 expires</source>
+        <extracomment>Title of a renewal in the exported calendar; %1 the domain name. Below, its description; %1 the registrar.</extracomment>
         <translation>%1 expira</translation>
     </message>
     <message>
@@ -1000,6 +989,7 @@ temporária, sem expiração nem --watch set-expiry, tempo esgotado, erro de uso
     <name>ExpiryDistance</name>
     <message>
         <source>1 year</source>
+        <extracomment>How far off a date is, shown in brackets after it, e.g. &quot;13.08.2029 (2 years)&quot;.</extracomment>
         <translation>1 ano</translation>
     </message>
     <message>
@@ -1050,6 +1040,7 @@ temporária, sem expiração nem --watch set-expiry, tempo esgotado, erro de uso
     <name>ExpiryVerdict</name>
     <message>
         <source>1 day</source>
+        <extracomment>How far off an expiry is, in the monitoring plugin&apos;s status line.</extracomment>
         <translation>1 dia</translation>
     </message>
     <message>
@@ -1090,6 +1081,7 @@ temporária, sem expiração nem --watch set-expiry, tempo esgotado, erro de uso
     </message>
     <message>
         <source>Registrar: %1</source>
+        <extracomment>Lines of the monitoring plugin&apos;s long output: the registrar, the statuses as the registry names them, the name servers.</extracomment>
         <translation>Registrador: %1</translation>
     </message>
     <message>
@@ -1558,6 +1550,7 @@ temporária, sem expiração nem --watch set-expiry, tempo esgotado, erro de uso
     </message>
     <message>
         <source>1 second</source>
+        <extracomment>A span of time in the log, e.g. how long a server asked to be left alone.</extracomment>
         <translation>1 segundo</translation>
     </message>
     <message>
@@ -1602,10 +1595,6 @@ temporária, sem expiração nem --watch set-expiry, tempo esgotado, erro de uso
     <message>
         <source>The synopsis asks the network, so it is not made for an answer reopened from the history.</source>
         <translation>O resumo consulta a rede, então ele não é gerado para uma resposta reaberta do histórico.</translation>
-    </message>
-    <message>
-        <source>&lt;span style=&quot;font-size: %1pt&quot;&gt;%2&lt;/span&gt;</source>
-        <translation>&lt;span style=&quot;font-size: %1pt&quot;&gt;%2&lt;/span&gt;</translation>
     </message>
     <message>
         <source>─── %1 ───</source>
@@ -1696,6 +1685,7 @@ temporária, sem expiração nem --watch set-expiry, tempo esgotado, erro de uso
     <name>LookupJudge</name>
     <message>
         <source>HTTP status %1</source>
+        <extracomment>Why an RDAP lookup failed; %1 the HTTP status code, a number.</extracomment>
         <translation>Status HTTP %1</translation>
     </message>
     <message>
@@ -2319,10 +2309,6 @@ Deseja baixar a versão %1?</translation>
 <context>
     <name>PreferencesDialog</name>
     <message>
-        <source>font-family: &apos;%1&apos;; font-size: %2pt;</source>
-        <translation>font-family: &apos;%1&apos;; font-size: %2pt;</translation>
-    </message>
-    <message>
         <source>Lookups</source>
         <translation>Consultas</translation>
     </message>
@@ -2423,10 +2409,6 @@ Deseja baixar a versão %1?</translation>
     <message>
         <source>Appearance</source>
         <translation>Aparência</translation>
-    </message>
-    <message>
-        <source>font-size: 11px;</source>
-        <translation>font-size: 11px;</translation>
     </message>
     <message>
         <source>Server Response Header:</source>
@@ -2963,6 +2945,7 @@ Deseja baixar a versão %1?</translation>
     </message>
     <message>
         <source>%1 crashed</source>
+        <extracomment>%1 the report command&apos;s program.</extracomment>
         <translation>%1 travou</translation>
     </message>
     <message>
@@ -3130,6 +3113,7 @@ Deseja baixar a versão %1?</translation>
     <name>SearchProgress</name>
     <message>
         <source>%1 %2</source>
+        <extracomment>One count of the name search&apos;s progress; %1 a number, %2 a verdict as the CSV writes it (not translated).</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
@@ -3611,12 +3595,6 @@ a </translation>
         <source>Synopsis</source>
         <translation>Resumo</translation>
     </message>
-    <message>
-        <source>font-family:&apos;Verdana&apos;;
-font-size:11px;</source>
-        <translation>font-family:&apos;Verdana&apos;;
-font-size:11px;</translation>
-    </message>
 </context>
 <context>
     <name>SynopsisWorker</name>
@@ -3920,6 +3898,7 @@ font-size:11px;</translation>
     </message>
     <message>
         <source>; and %1 more</source>
+        <extracomment>After the first three names of the monitoring summary; %1 how many more. Keep the leading &quot;; &quot;.</extracomment>
         <translation>; e mais %1</translation>
     </message>
 </context>

@@ -20,26 +20,12 @@
         <translation>О программе Kestova Pro</translation>
     </message>
     <message>
-        <source>font-size:14px;
-font-weight:bold;</source>
-        <translation>font-size:14px;
-font-weight:bold;</translation>
-    </message>
-    <message>
         <source>Kestova Pro</source>
         <translation>Kestova Pro</translation>
     </message>
     <message>
-        <source>font-size:11px; font-weight: bold;</source>
-        <translation>font-size:11px; font-weight: bold;</translation>
-    </message>
-    <message>
         <source>Version 2.0 build 317</source>
         <translation>Версия 2.0, сборка 317</translation>
-    </message>
-    <message>
-        <source>font-size: 11px;</source>
-        <translation>font-size: 11px;</translation>
     </message>
     <message>
         <source>Copyright © BRONSK. Free software under the GNU General Public License, version 3 or later.</source>
@@ -144,6 +130,7 @@ font-weight:bold;</translation>
     <name>BatchEstimate</name>
     <message>
         <source>%1 s</source>
+        <extracomment>The time a batch has left: %1 seconds; below, %1 minutes and %2 seconds, %1 hours and %2 minutes.</extracomment>
         <translation>%1 с</translation>
     </message>
     <message>
@@ -178,6 +165,7 @@ font-weight:bold;</translation>
     <name>BatchProgress</name>
     <message>
         <source>%1/%2 items, %3/s, %4 left</source>
+        <extracomment>Batch progress on standard error; %1 items done, %2 all items, %3 items a second, %4 the time left.</extracomment>
         <translation>%1/%2 запросов, %3/с, осталось %4</translation>
     </message>
     <message>
@@ -437,6 +425,7 @@ font-weight:bold;</translation>
     <name>CalendarWriter</name>
     <message>
         <source>%1 expires</source>
+        <extracomment>Title of a renewal in the exported calendar; %1 the domain name. Below, its description; %1 the registrar.</extracomment>
         <translation>Истекает срок регистрации %1</translation>
     </message>
     <message>
@@ -1007,6 +996,7 @@ and none was entered with --watch set-expiry, the time-out passed, or a usage er
     <name>ExpiryDistance</name>
     <message>
         <source>1 year</source>
+        <extracomment>How far off a date is, shown in brackets after it, e.g. &quot;13.08.2029 (2 years)&quot;.</extracomment>
         <translation>1 год</translation>
     </message>
     <message>
@@ -1060,6 +1050,7 @@ and none was entered with --watch set-expiry, the time-out passed, or a usage er
     <name>ExpiryVerdict</name>
     <message>
         <source>1 day</source>
+        <extracomment>How far off an expiry is, in the monitoring plugin&apos;s status line.</extracomment>
         <translation>1 день</translation>
     </message>
     <message>
@@ -1100,6 +1091,7 @@ and none was entered with --watch set-expiry, the time-out passed, or a usage er
     </message>
     <message>
         <source>Registrar: %1</source>
+        <extracomment>Lines of the monitoring plugin&apos;s long output: the registrar, the statuses as the registry names them, the name servers.</extracomment>
         <translation>Регистратор: %1</translation>
     </message>
     <message>
@@ -1570,6 +1562,7 @@ and none was entered with --watch set-expiry, the time-out passed, or a usage er
     </message>
     <message>
         <source>1 second</source>
+        <extracomment>A span of time in the log, e.g. how long a server asked to be left alone.</extracomment>
         <translation>1 секунду</translation>
     </message>
     <message>
@@ -1618,10 +1611,6 @@ and none was entered with --watch set-expiry, the time-out passed, or a usage er
     <message>
         <source>The synopsis asks the network, so it is not made for an answer reopened from the history.</source>
         <translation>Сводка требует обращения к сети, поэтому для ответа, открытого из истории, она не составляется.</translation>
-    </message>
-    <message>
-        <source>&lt;span style=&quot;font-size: %1pt&quot;&gt;%2&lt;/span&gt;</source>
-        <translation>&lt;span style=&quot;font-size: %1pt&quot;&gt;%2&lt;/span&gt;</translation>
     </message>
     <message>
         <source>─── %1 ───</source>
@@ -1712,6 +1701,7 @@ and none was entered with --watch set-expiry, the time-out passed, or a usage er
     <name>LookupJudge</name>
     <message>
         <source>HTTP status %1</source>
+        <extracomment>Why an RDAP lookup failed; %1 the HTTP status code, a number.</extracomment>
         <translation>Код HTTP %1</translation>
     </message>
     <message>
@@ -2338,10 +2328,6 @@ Do you want to download version %1 ?</source>
 <context>
     <name>PreferencesDialog</name>
     <message>
-        <source>font-family: &apos;%1&apos;; font-size: %2pt;</source>
-        <translation>font-family: &apos;%1&apos;; font-size: %2pt;</translation>
-    </message>
-    <message>
         <source>Lookups</source>
         <translation>Запросы</translation>
     </message>
@@ -2442,10 +2428,6 @@ Do you want to download version %1 ?</source>
     <message>
         <source>Appearance</source>
         <translation>Оформление</translation>
-    </message>
-    <message>
-        <source>font-size: 11px;</source>
-        <translation>font-size: 11px;</translation>
     </message>
     <message>
         <source>Server Response Header:</source>
@@ -2983,6 +2965,7 @@ Do you want to download version %1 ?</source>
     </message>
     <message>
         <source>%1 crashed</source>
+        <extracomment>%1 the report command&apos;s program.</extracomment>
         <translation>%1 аварийно завершилась</translation>
     </message>
     <message>
@@ -3153,6 +3136,7 @@ Do you want to download version %1 ?</source>
     <name>SearchProgress</name>
     <message>
         <source>%1 %2</source>
+        <extracomment>One count of the name search&apos;s progress; %1 a number, %2 a verdict as the CSV writes it (not translated).</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
@@ -3634,12 +3618,6 @@ with </source>
         <source>Synopsis</source>
         <translation>Сводка</translation>
     </message>
-    <message>
-        <source>font-family:&apos;Verdana&apos;;
-font-size:11px;</source>
-        <translation>font-family:&apos;Verdana&apos;;
-font-size:11px;</translation>
-    </message>
 </context>
 <context>
     <name>SynopsisWorker</name>
@@ -3948,6 +3926,7 @@ font-size:11px;</translation>
     </message>
     <message>
         <source>; and %1 more</source>
+        <extracomment>After the first three names of the monitoring summary; %1 how many more. Keep the leading &quot;; &quot;.</extracomment>
         <translation>; и ещё %1</translation>
     </message>
 </context>

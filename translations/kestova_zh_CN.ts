@@ -20,26 +20,12 @@
         <translation>关于 Kestova Pro</translation>
     </message>
     <message>
-        <source>font-size:14px;
-font-weight:bold;</source>
-        <translation>font-size:14px;
-font-weight:bold;</translation>
-    </message>
-    <message>
         <source>Kestova Pro</source>
         <translation>Kestova Pro</translation>
     </message>
     <message>
-        <source>font-size:11px; font-weight: bold;</source>
-        <translation>font-size:11px; font-weight: bold;</translation>
-    </message>
-    <message>
         <source>Version 2.0 build 317</source>
         <translation>版本 2.0 构建 317</translation>
-    </message>
-    <message>
-        <source>font-size: 11px;</source>
-        <translation>font-size: 11px;</translation>
     </message>
     <message>
         <source>Copyright © BRONSK. Free software under the GNU General Public License, version 3 or later.</source>
@@ -136,6 +122,7 @@ font-weight:bold;</translation>
     <name>BatchEstimate</name>
     <message>
         <source>%1 s</source>
+        <extracomment>The time a batch has left: %1 seconds; below, %1 minutes and %2 seconds, %1 hours and %2 minutes.</extracomment>
         <translation>%1 秒</translation>
     </message>
     <message>
@@ -170,6 +157,7 @@ font-weight:bold;</translation>
     <name>BatchProgress</name>
     <message>
         <source>%1/%2 items, %3/s, %4 left</source>
+        <extracomment>Batch progress on standard error; %1 items done, %2 all items, %3 items a second, %4 the time left.</extracomment>
         <translation>%1/%2 项，%3/秒，剩余 %4</translation>
     </message>
     <message>
@@ -425,6 +413,7 @@ font-weight:bold;</translation>
     <name>CalendarWriter</name>
     <message>
         <source>%1 expires</source>
+        <extracomment>Title of a renewal in the exported calendar; %1 the domain name. Below, its description; %1 the registrar.</extracomment>
         <translation>%1 到期</translation>
     </message>
     <message>
@@ -993,6 +982,7 @@ and none was entered with --watch set-expiry, the time-out passed, or a usage er
     <name>ExpiryDistance</name>
     <message>
         <source>1 year</source>
+        <extracomment>How far off a date is, shown in brackets after it, e.g. &quot;13.08.2029 (2 years)&quot;.</extracomment>
         <translation>1 年</translation>
     </message>
     <message>
@@ -1040,6 +1030,7 @@ and none was entered with --watch set-expiry, the time-out passed, or a usage er
     <name>ExpiryVerdict</name>
     <message>
         <source>1 day</source>
+        <extracomment>How far off an expiry is, in the monitoring plugin&apos;s status line.</extracomment>
         <translation>1 天</translation>
     </message>
     <message>
@@ -1080,6 +1071,7 @@ and none was entered with --watch set-expiry, the time-out passed, or a usage er
     </message>
     <message>
         <source>Registrar: %1</source>
+        <extracomment>Lines of the monitoring plugin&apos;s long output: the registrar, the statuses as the registry names them, the name servers.</extracomment>
         <translation>注册商：%1</translation>
     </message>
     <message>
@@ -1546,6 +1538,7 @@ and none was entered with --watch set-expiry, the time-out passed, or a usage er
     </message>
     <message>
         <source>1 second</source>
+        <extracomment>A span of time in the log, e.g. how long a server asked to be left alone.</extracomment>
         <translation>1 秒</translation>
     </message>
     <message>
@@ -1586,10 +1579,6 @@ and none was entered with --watch set-expiry, the time-out passed, or a usage er
     <message>
         <source>The synopsis asks the network, so it is not made for an answer reopened from the history.</source>
         <translation>概要需要访问网络，因此不会为从历史记录重新打开的应答生成概要。</translation>
-    </message>
-    <message>
-        <source>&lt;span style=&quot;font-size: %1pt&quot;&gt;%2&lt;/span&gt;</source>
-        <translation>&lt;span style=&quot;font-size: %1pt&quot;&gt;%2&lt;/span&gt;</translation>
     </message>
     <message>
         <source>─── %1 ───</source>
@@ -1680,6 +1669,7 @@ and none was entered with --watch set-expiry, the time-out passed, or a usage er
     <name>LookupJudge</name>
     <message>
         <source>HTTP status %1</source>
+        <extracomment>Why an RDAP lookup failed; %1 the HTTP status code, a number.</extracomment>
         <translation>HTTP 状态 %1</translation>
     </message>
     <message>
@@ -2300,10 +2290,6 @@ Do you want to download version %1 ?</source>
 <context>
     <name>PreferencesDialog</name>
     <message>
-        <source>font-family: &apos;%1&apos;; font-size: %2pt;</source>
-        <translation>font-family: &apos;%1&apos;; font-size: %2pt;</translation>
-    </message>
-    <message>
         <source>Lookups</source>
         <translation>查询</translation>
     </message>
@@ -2404,10 +2390,6 @@ Do you want to download version %1 ?</source>
     <message>
         <source>Appearance</source>
         <translation>外观</translation>
-    </message>
-    <message>
-        <source>font-size: 11px;</source>
-        <translation>font-size: 11px;</translation>
     </message>
     <message>
         <source>Server Response Header:</source>
@@ -2943,6 +2925,7 @@ Do you want to download version %1 ?</source>
     </message>
     <message>
         <source>%1 crashed</source>
+        <extracomment>%1 the report command&apos;s program.</extracomment>
         <translation>%1 崩溃了</translation>
     </message>
     <message>
@@ -3107,6 +3090,7 @@ Do you want to download version %1 ?</source>
     <name>SearchProgress</name>
     <message>
         <source>%1 %2</source>
+        <extracomment>One count of the name search&apos;s progress; %1 a number, %2 a verdict as the CSV writes it (not translated).</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
@@ -3588,12 +3572,6 @@ with </source>
         <source>Synopsis</source>
         <translation>摘要</translation>
     </message>
-    <message>
-        <source>font-family:&apos;Verdana&apos;;
-font-size:11px;</source>
-        <translation>font-family:&apos;Verdana&apos;;
-font-size:11px;</translation>
-    </message>
 </context>
 <context>
     <name>SynopsisWorker</name>
@@ -3892,6 +3870,7 @@ font-size:11px;</translation>
     </message>
     <message>
         <source>; and %1 more</source>
+        <extracomment>After the first three names of the monitoring summary; %1 how many more. Keep the leading &quot;; &quot;.</extracomment>
         <translation>；另有 %1 个</translation>
     </message>
 </context>

@@ -37,6 +37,7 @@ QString BatchEstimate::timeLeft() const
 QString BatchEstimate::duration(qint64 seconds)
 {
     if (seconds < 60)
+        //: The time a batch has left: %1 seconds; below, %1 minutes and %2 seconds, %1 hours and %2 minutes.
         return tr("%1 s").arg(seconds);
     if (seconds < 3600)
         return tr("%1 min %2 s").arg(seconds / 60).arg(seconds % 60);

@@ -118,6 +118,7 @@ QString LogEventText::age(qint64 seconds)
 {
     seconds = qMax<qint64>(seconds, 0);
     if (seconds < 60)
+        //: A span of time in the log, e.g. how long a server asked to be left alone.
         return seconds == 1 ? tr("1 second") : tr("%n seconds", nullptr, int(seconds));
     if (seconds < 3600) {
         const qint64 minutes = seconds / 60;

@@ -21,6 +21,7 @@ void LookupJudge::log(const LogEvent &event)
     case Kind::SocketError:
     case Kind::RdapUnusable:
     case Kind::RdapRegistrarFailed: failed(event.args.value(0)); break;
+    //: Why an RDAP lookup failed; %1 the HTTP status code, a number.
     case Kind::RdapHttpStatus: failed(tr("HTTP status %1").arg(event.args.value(0))); break;
     case Kind::AnsweredLocally: m_local = true; break;
     case Kind::RdapUnavailable: m_unavailable = true; break;

@@ -7,6 +7,7 @@ namespace {
 
 QString years(int n)
 {
+    //: How far off a date is, shown in brackets after it, e.g. "13.08.2029 (2 years)".
     return n == 1 ? ExpiryDistance::tr("1 year") : ExpiryDistance::tr("%n years", nullptr, n);
 }
 

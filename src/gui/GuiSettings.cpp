@@ -69,7 +69,7 @@ quint32 GuiSettings::paletteColour(AppSettings::Key key, quint32 fixed)
 
 QString GuiSettings::styleOf(const QFont &font)
 {
-    QString style = QCoreApplication::translate("PreferencesDialog", "font-family: '%1'; font-size: %2pt;")
+    QString style = QStringLiteral("font-family: '%1'; font-size: %2pt;")
                         .arg(font.family())
                         .arg(font.pointSizeF(), 0, 'g');
     if (font.weight() > QFont::Normal)

@@ -263,7 +263,7 @@ void LookupForm::workerReported(const WorkerReport &report)
 void LookupForm::whoisMessage(QString msg)
 {
     const QString size = QString::number(m_ui->logTextBrowser->fontPointSize());
-    m_ui->logTextBrowser->append(tr("<span style=\"font-size: %1pt\">%2</span>").arg(size, msg));
+    m_ui->logTextBrowser->append(QStringLiteral("<span style=\"font-size: %1pt\">%2</span>").arg(size, msg));
     // The log follows its newest line, wherever it was scrolled to.
     QScrollBar *bar = m_ui->logTextBrowser->verticalScrollBar();
     bar->setValue(bar->maximum());

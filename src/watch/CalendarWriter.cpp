@@ -90,6 +90,7 @@ QByteArray CalendarWriter::write(const QList<Renewal> &renewals, int alarmDays, 
         out += folded(QStringLiteral("DTSTART;VALUE=DATE:") + renewal.expires.toString(QStringLiteral("yyyyMMdd")));
         out += folded(QStringLiteral("DTEND;VALUE=DATE:")
                       + renewal.expires.addDays(1).toString(QStringLiteral("yyyyMMdd")));
+        //: Title of a renewal in the exported calendar; %1 the domain name. Below, its description; %1 the registrar.
         out += folded(QStringLiteral("SUMMARY:") + escaped(tr("%1 expires").arg(renewal.name)));
         if (!renewal.registrar.isEmpty())
             out += folded(QStringLiteral("DESCRIPTION:") + escaped(tr("Registrar: %1").arg(renewal.registrar)));

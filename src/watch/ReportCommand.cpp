@@ -68,6 +68,7 @@ QString ReportCommand::timeoutFailure(const QString &program, int timeoutMs)
 QString ReportCommand::endFailure(const QProcess &process, const QString &program)
 {
     if (process.exitStatus() != QProcess::NormalExit)
+        //: %1 the report command's program.
         return tr("%1 crashed").arg(program);
     if (process.exitCode() != 0)
         return tr("%1 exited with status %2").arg(program).arg(process.exitCode());
