@@ -130,12 +130,10 @@ const QHash<QString, RootZone::Kind> &RootZone::kinds() const
 RootZone::Kind RootZone::scan(const QString &lowerTld) const
 {
     Kind found = Kind::Unknown;
-    if (lowerTld.contains(QLatin1Char('\t')))
+    if (lowerTld.isEmpty() || lowerTld.contains(QLatin1Char('\t')))
         return found;
     // The lines of forEachLine(), each one's kind read only when the name is
     // tld's. Of two lines of one TLD the later counts, as in the table.
-    if (lowerTld.isEmpty())
-        return found;
     forEachTextLine(m_table->text, [&](QByteArrayView line) {
         if (line.size() <= lowerTld.size() || line.at(lowerTld.size()) != '\t'
             || !sameName(line.first(lowerTld.size()), lowerTld))
