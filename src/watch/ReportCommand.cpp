@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "watch/ReportCommand.h"
 
+#include <QEventLoop>
 #include <QStringList>
 
 #include "common/ShellWords.h"
@@ -9,9 +10,10 @@ ReportCommand::ReportCommand(QObject *parent) : QObject(parent)
 {
     m_deadline.setSingleShot(true);
     connect(&m_deadline, &QTimer::timeout, this, [this] {
+        // Told first: the kill's own "finished" must not pass for a crash.
+        end(timeoutFailure(m_program, m_timeoutMs));
         m_process.kill();
         m_process.waitForFinished(5000);
-        end(timeoutFailure(m_program, m_timeoutMs));
     });
     connect(&m_process, &QProcess::started, this, [this] {
         m_process.write(m_input);
@@ -77,24 +79,19 @@ QString ReportCommand::endFailure(const QProcess &process, const QString &progra
 
 bool ReportCommand::run(const QString &command, const QByteArray &input, int timeoutMs, QString *why)
 {
-    QProcess process;
-    QString program;
-    if (!launch(process, command, &program, why))
-        return false;
-    if (!process.waitForStarted(timeoutMs)) {
-        *why = startFailure(process, program);
-        return false;
-    }
-    process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(timeoutMs)) {
-        process.kill();
-        process.waitForFinished(5000);
-        *why = timeoutFailure(program, timeoutMs);
-        return false;
-    }
-    *why = endFailure(process, program);
-    return why->isEmpty();
+    // The same run as start()'s, waited for in a loop of its own.
+    ReportCommand report;
+    QEventLoop loop;
+    QString failure;
+    connect(&report, &ReportCommand::finished, &loop, [&](const QString &reason) {
+        failure = reason;
+        loop.quit();
+    });
+    report.start(command, input, timeoutMs);
+    if (report.isRunning())
+        loop.exec();
+    *why = failure;
+    return failure.isEmpty();
 }
 
 void ReportCommand::start(const QString &command, const QByteArray &input, int timeoutMs)
